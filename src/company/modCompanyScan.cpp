@@ -5,6 +5,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
 #include <QtSql/QSqlQuery>
 #include <algorithm>
 #include <optional>
@@ -16,6 +17,7 @@
 
 #include "common/Db.h"
 #include "common/modFormat.h"
+#include "common/ProgramFolder.h"
 #include "company/modCompanyPaths.h"
 #include "common/ErrorBox.h"
 #include "company/CompanyListCache.h"
@@ -60,6 +62,62 @@ QStringList WalkFolders(const QString &root, QString *error)
         first = last;
     }
     return folders;
+}
+
+namespace {
+// The books' real file, where a link leads: their journal lies beside it.
+QString realBooks(const QString &dbFile)
+{
+    const QString real = QFileInfo(dbFile).canonicalFilePath();
+    return real.isEmpty() ? dbFile : real;
+}
+}  // namespace
+
+bool PrivateCopyOfBooks::JournalBeside(const QString &dbFile)
+{
+    return QFileInfo(realBooks(dbFile) + QStringLiteral("-journal")).isFile();
+}
+
+PrivateCopyOfBooks::PrivateCopyOfBooks(const QString &dbFile)
+{
+    const QString real = realBooks(dbFile);
+    const QString journal = real + QStringLiteral("-journal");
+    if (!QFileInfo(journal).isFile())
+        return;
+    // The working folder is owner-only and removed by the next start when
+    // this process is killed: the copy is the books themselves.
+    const QString work = ProgramFolder::WorkFolder(QStringLiteral("Books"));
+    if (work.isEmpty())
+        return;
+    QTemporaryDir dir(work + QStringLiteral("/copy-XXXXXX"));
+    if (!dir.isValid())
+        return;
+    const QString copy = dir.filePath(QFileInfo(real).fileName());
+    // The journal first: a save finished meanwhile elsewhere leaves the
+    // books whole and its journal no longer hot, and the copy whole either
+    // way (playing the journal back over the books rolled back already is
+    // writing the same pages again).
+    if (!QFile::copy(journal, copy + QStringLiteral("-journal")))
+        return;
+    const DbFileHold hold(real);
+    if (!hold.copyTo(copy))
+        return;
+    try {
+        Db::PlayBackJournal(copy, 0);
+    } catch (const DbError &) {
+        return;
+    }
+    if (QFileInfo::exists(copy + QStringLiteral("-journal")))
+        return;
+    dir.setAutoRemove(false);
+    m_folder = dir.path();
+    m_path = copy;
+}
+
+PrivateCopyOfBooks::~PrivateCopyOfBooks()
+{
+    if (!m_folder.isEmpty())
+        QDir(m_folder).removeRecursively();
 }
 
 QString RestoreCopyName(const QString &dbFileName)
@@ -398,13 +456,33 @@ QList<CompanyListRow> ReadCompanyFiles(const QStringList &folders, QStringList *
                         completeRows(found, f, file);
                         rows << found;
                     } else if (unreadable) {
-                        CompanyListRow r;
-                        r.companyName = QFileInfo(f).fileName();
-                        r.dbFile = file;
-                        r.folder = QDir::cleanPath(f);
-                        r.busy = e.busy();
-                        r.leftMidSave = !e.busy();
-                        *unreadable << r;
+                        // Books left in the middle of a save are read, for
+                        // their company's name, from a private copy with
+                        // the save played back, their own journal untouched.
+                        QList<CompanyListRow> read;
+                        if (leftMidSave && handle) {
+                            const PrivateCopyOfBooks copy(file);
+                            if (!copy.path().isEmpty()) {
+                                try {
+                                    read = readFile(handle, copy.path());
+                                } catch (const DbError &) {
+                                    read.clear();
+                                }
+                            }
+                            completeRows(read, f, file);
+                        }
+                        if (read.isEmpty()) {
+                            CompanyListRow r;
+                            r.companyName = QFileInfo(f).fileName();
+                            r.dbFile = file;
+                            r.folder = QDir::cleanPath(f);
+                            read << r;
+                        }
+                        for (CompanyListRow &r : read) {
+                            r.busy = e.busy();
+                            r.leftMidSave = !e.busy();
+                        }
+                        *unreadable << read;
                     } else if (errors) {
                         *errors << ErrorBoxText(e);
                     }

@@ -79,6 +79,26 @@ struct ReadCounts {
 QList<CompanyListRow> ReadCompanyFiles(const QStringList &folders, QStringList *errors = nullptr,
                                        ReadCounts *counts = nullptr, QList<CompanyListRow> *unreadable = nullptr);
 
+// A private copy of books a killed save left with its journal beside them
+// where this program can't play it back (their folder can't be written):
+// the journal and then the file copied into a working folder of this
+// process, where the engine plays the copy of the journal back into the copy
+// of the books. The books and their journal are only read. path() is empty
+// when no copy could be made; the copy goes with the object.
+class PrivateCopyOfBooks {
+public:
+    explicit PrivateCopyOfBooks(const QString &dbFile);
+    ~PrivateCopyOfBooks();
+    PrivateCopyOfBooks(const PrivateCopyOfBooks &) = delete;
+    PrivateCopyOfBooks &operator=(const PrivateCopyOfBooks &) = delete;
+    const QString &path() const { return m_path; }
+    // Whether a journal lies beside the books (where a link leads).
+    static bool JournalBeside(const QString &dbFile);
+
+private:
+    QString m_folder, m_path;
+};
+
 // How long the list waits for a company file that another connection holds
 // to itself before it lists it as busy, and the detail panel before it
 // leaves a part out.

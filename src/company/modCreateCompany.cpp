@@ -8,6 +8,8 @@
 #include <QtCore/QTemporaryDir>
 
 #include <algorithm>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "common/Db.h"
@@ -134,6 +136,55 @@ QString NewCompanyWorkFolder(const QString &dataFolder)
     return dataFolder + QStringLiteral("/.new-company-%1-%2-XXXXXX").arg(computerPart()).arg(::getpid());
 }
 
+WorkFolderInUse::WorkFolderInUse(const QString &folder)
+{
+    const QByteArray mark = QFile::encodeName(folder + QLatin1Char('/') + QLatin1String(kWorkFolderMark));
+    m_fd = ::open(mark.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (m_fd < 0)
+        return;
+    // A lock of the open file itself (not of the process), so that no other
+    // descriptor of this program lets it go.
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    if (::fcntl(m_fd, F_OFD_SETLK, &lock) != 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+}
+
+WorkFolderInUse::~WorkFolderInUse()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+namespace {
+
+enum class Mark { None, Held, Free };
+
+// Whether a work folder's mark is there and held by a running process.
+Mark markOf(const QString &folder)
+{
+    const QByteArray mark = QFile::encodeName(folder + QLatin1Char('/') + QLatin1String(kWorkFolderMark));
+    struct stat st {};
+    if (::lstat(mark.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return Mark::None;
+    const int fd = ::open(mark.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return Mark::None;
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    const bool asked = ::fcntl(fd, F_OFD_GETLK, &lock) == 0;
+    ::close(fd);
+    if (!asked)
+        return Mark::None;
+    return lock.l_type == F_UNLCK ? Mark::Free : Mark::Held;
+}
+
+}  // namespace
+
 int RemoveStaleWorkFolders(const QString &dataFolder)
 {
     static const QRegularExpression work(QStringLiteral("^\\.new-company-(?:(\\w+)-(\\d+)-)?[A-Za-z0-9]{6}$"));
@@ -145,7 +196,10 @@ int RemoveStaleWorkFolders(const QString &dataFolder)
         if (!m.hasMatch() || e.isSymLink())
             continue;
         const bool ours = m.captured(1) == here;
-        if (ours ? ProgramFolder::ProcessRuns(m.captured(2).toLongLong()) : lastTouched(e) > oldest)
+        const Mark mark = markOf(e.absoluteFilePath());
+        if (mark == Mark::Held)
+            continue;
+        if (ours ? mark == Mark::None && ProgramFolder::ProcessRuns(m.captured(2).toLongLong()) : lastTouched(e) > oldest)
             continue;
         if (QDir(e.absoluteFilePath()).removeRecursively())
             ++removed;
@@ -158,6 +212,9 @@ Result PlaceNewCompany(QTemporaryDir &work, const QString &dataPathText, const I
     const QString dataFolder = CompanyPaths::ResolveDataFolder(dataPathText);
     const qint64 id = CompanyPaths::NextFreeCompanyId(dataFolder);
     const QString folder = CompanyPaths::CompanyFolder(dataFolder, id);
+    // The company's folder holds no mark of the work; until the rename the
+    // running process's id in the folder's name keeps it.
+    QFile::remove(work.path() + QLatin1Char('/') + QLatin1String(kWorkFolderMark));
     if (QFileInfo::exists(folder) || !QDir().rename(work.path(), folder))
         throw DbError(75, QStringLiteral("Path/File access error: cannot make the folder ") + folder);
     work.setAutoRemove(false);
@@ -191,9 +248,11 @@ Result Create(const Input &in, const QString &dataPathText)
     const QString templateFile = ProgramFolder::path(QLatin1String(CompanyPaths::kTemplateFile));
     if (!QFileInfo(templateFile).isFile())
         throw DbError(3024, QStringLiteral("Could not find file '%1'.").arg(templateFile));
+    RemoveStaleWorkFolders(dataFolder);
     QTemporaryDir work(NewCompanyWorkFolder(dataFolder));
     if (!work.isValid())
         throw DbError(75, QStringLiteral("Path/File access error: cannot make a folder in ") + dataFolder);
+    const WorkFolderInUse inUse(work.path());
     const QString file = CompanyPaths::CompanyFile(work.path());
     if (!QFile::copy(templateFile, file))
         throw DbError(75, QStringLiteral("Path/File access error: cannot copy the company template"));

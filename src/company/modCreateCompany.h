@@ -44,11 +44,31 @@ struct Result {
 // ".new-company-<computer>-<process id>-XXXXXX", the data folder being
 // shared by the counters of a shop.
 QString NewCompanyWorkFolder(const QString &dataFolder);
+// Marks a work folder as in use for as long as it lives: a lock on a file
+// of the folder (kWorkFolderMark), which the system lets go when the
+// process ends, however it ends (a process killed and not yet reaped, or
+// another process given its id, holds none). Taken right after the folder
+// is made; PlaceNewCompany removes the file before the folder becomes a
+// company's.
+class WorkFolderInUse {
+public:
+    explicit WorkFolderInUse(const QString &folder);
+    ~WorkFolderInUse();
+    WorkFolderInUse(const WorkFolderInUse &) = delete;
+    WorkFolderInUse &operator=(const WorkFolderInUse &) = delete;
+
+private:
+    int m_fd = -1;
+};
+inline constexpr const char *kWorkFolderMark = ".in-use";
 // Removes from the data folder the work folders a creation or restore that
-// was killed left: this computer's of processes no longer running, and
-// those of another computer or of an earlier release (which carry no id)
-// once untouched for kForeignWorkFolderAgeSeconds. Run at every start.
-// Gives the folders removed.
+// was killed left: this computer's whose mark no one holds (those without a
+// mark, of an earlier release or not yet marked, when the process named in
+// them no longer runs), and those of another computer or of an earlier
+// release (which carry no id) once untouched for
+// kForeignWorkFolderAgeSeconds and unmarked. A folder another running
+// creation or restore marks stays. Run at every start and before every
+// restore as a new company. Gives the folders removed.
 int RemoveStaleWorkFolders(const QString &dataFolder);
 inline constexpr qint64 kForeignWorkFolderAgeSeconds = 24 * 60 * 60;
 // Puts the work folder, holding a whole company file, in place as the next

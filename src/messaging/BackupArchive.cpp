@@ -2,6 +2,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryFile>
@@ -15,6 +16,7 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
+#include <vector>
 
 #include "common/Db.h"
 #include "common/LazyLibraries.h"
@@ -46,57 +48,267 @@ void report(const Progress &progress, int percent)
         progress(percent);
 }
 
+// The engine's answer in the program's words: what the shop can do about it.
+QString copyFailure(int rc, const QString &from)
+{
+    switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return QStringLiteral("The company file was kept busy by another counter's saves for longer than the %1 a "
+                              "save waits, so no backup was made; back up again once the other counters have saved: %2")
+            .arg(std::max(DbBusyTimeoutMs(), 1000) <= 1000 ? QStringLiteral("second")
+                                                          : QStringLiteral("%1 seconds").arg(std::max(DbBusyTimeoutMs(), 1000) / 1000.0))
+            .arg(from);
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return QStringLiteral("The company file is damaged, so no backup was made of it: ") + from;
+    case SQLITE_FULL:
+        return QStringLiteral("The working folder's disk is full, so no backup was made: ") +
+               ProgramFolder::path(QStringLiteral("Temp"));
+    case SQLITE_NOMEM:
+        return QStringLiteral("The computer ran out of memory while copying the company file, so no backup was made: ") + from;
+    default:
+        return QStringLiteral("The company file could not be read from the disk, so no backup was made: ") + from;
+    }
+}
+
+// One step of the copy holds a reader's lock on the file: a save on another
+// counter, whose commit waits for every reader to let go, waits for no more
+// than one step (a megabyte of pages) and the pause after it.
+constexpr int kStepPages = 256;
+constexpr int kRetryPauseUs = 2000;
+
+// Reads the held file once through the program's own descriptor, without
+// any lock of the engine's: its pages are then in the system's cache, and
+// the engine's copy of them holds its read for as long as a copy in memory
+// takes, not as long as the disk.
+void readIntoCache(const DbFileHold &hold)
+{
+    if (!hold.held())
+        return;
+    std::vector<char> buf(1 << 20);
+    for (off_t at = 0;;) {
+        const ssize_t n = ::pread(hold.descriptor(), buf.data(), buf.size(), at);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return;
+        at += n;
+    }
+}
+
 // The online backup of SQLite: a snapshot of every committed page (an
 // earlier release's log included) while other connections keep the file
 // open; the copy is then made a plain rollback-journal file, so it stands
 // alone in the archive. The file is held by the program's one descriptor of
 // it while the engine reads it, and a journal a killed save left beside it
 // is played back first.
+//
+// With the rollback journal a reader keeps every other counter's commit
+// waiting, and a commit made between two steps starts the copy again from
+// its first page. So the copy goes in short steps, each tried again after a
+// short pause while a save holds the file; once another counter's save has
+// made it start again, the pages are read into the system's cache without
+// any lock (through the held descriptor) and the whole copy is taken within
+// one read, which then lasts as long as copying pages from memory: saves
+// coming one after another can't keep the backup from finishing, and each
+// waits only that long.
 void consistentCopy(const QString &from, const QString &to, const Progress &progress)
 {
     const DbFileHold hold(from);
     Db::PlayBackJournal(from, DbBusyTimeoutMs());
     sqlite3 *src = nullptr;
     sqlite3 *dst = nullptr;
-    auto closeBoth = [&] {
+    sqlite3_backup *b = nullptr;
+    bool reading = false;
+    auto closeAll = [&] {
+        if (b)
+            sqlite3_backup_finish(b);
+        b = nullptr;
+        if (reading)
+            sqlite3_exec(src, "COMMIT", nullptr, nullptr, nullptr);
+        reading = false;
         if (src)
             sqlite3_close(src);
         if (dst)
             sqlite3_close(dst);
+        src = dst = nullptr;
     };
-    if (sqlite3_open_v2(QFile::encodeName(from).constData(), &src, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        const QString err = src ? QString::fromUtf8(sqlite3_errmsg(src)) : QString();
-        closeBoth();
-        throw BackupError(QStringLiteral("The company file cannot be read: ") + err);
-    }
-    sqlite3_busy_timeout(src, DbBusyTimeoutMs());
+    auto fail = [&](const QString &text) {
+        closeAll();
+        QFile::remove(to);
+        throw BackupError(text);
+    };
+    if (sqlite3_open_v2(QFile::encodeName(from).constData(), &src, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        fail(QStringLiteral("The company file cannot be read, so no backup was made: ") + from);
+    // No busy handler of the engine's: a lock another counter holds is
+    // waited for here, in short pauses, for as long as the busy timeout.
+    sqlite3_busy_timeout(src, 0);
     QFile::remove(to);
-    if (sqlite3_open_v2(QFile::encodeName(to).constData(), &dst, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        closeBoth();
-        throw BackupError(QStringLiteral("The working copy cannot be made in ") + QFileInfo(to).absolutePath());
-    }
-    sqlite3_backup *b = sqlite3_backup_init(dst, "main", src, "main");
-    if (!b) {
-        const QString err = QString::fromUtf8(sqlite3_errmsg(dst));
-        closeBoth();
-        throw BackupError(QStringLiteral("The company file cannot be copied: ") + err);
-    }
-    int rc = SQLITE_OK;
-    do {
-        rc = sqlite3_backup_step(b, 2048);
+    if (sqlite3_open_v2(QFile::encodeName(to).constData(), &dst, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+        fail(QStringLiteral("The working copy cannot be made in ") + QFileInfo(to).absolutePath());
+    // The working copy needs no journal nor syncs of its own: a failure
+    // removes it, and the archive made of it is synced and read back.
+    sqlite3_exec(dst, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
+    b = sqlite3_backup_init(dst, "main", src, "main");
+    if (!b)
+        fail(QStringLiteral("The working copy cannot be made in ") + QFileInfo(to).absolutePath());
+
+    QElapsedTimer waiting;  // since the copy last got on
+    waiting.start();
+    const qint64 bound = std::max(DbBusyTimeoutMs(), 1000);
+    int lastRemaining = -1;
+    for (;;) {
+        const int rc = sqlite3_backup_step(b, kStepPages);
+        const int code = rc & 0xff;
+        if (code == SQLITE_DONE)
+            break;
+        if (code == SQLITE_BUSY || code == SQLITE_LOCKED) {
+            if (waiting.elapsed() > bound)
+                fail(copyFailure(rc, from));
+            ::usleep(kRetryPauseUs);
+            continue;
+        }
+        if (code != SQLITE_OK)
+            fail(copyFailure(rc, from));
+        waiting.restart();
         const int total = sqlite3_backup_pagecount(b);
+        const int remaining = sqlite3_backup_remaining(b);
         if (total > 0)
-            report(progress, 35 * (total - sqlite3_backup_remaining(b)) / total);
-    } while (rc == SQLITE_OK);
-    sqlite3_backup_finish(b);
-    if (rc != SQLITE_DONE) {
-        const QString err = QString::fromUtf8(sqlite3_errstr(rc));
-        closeBoth();
-        throw BackupError(QStringLiteral("The company file cannot be copied: ") + err);
+            report(progress, 35 * (total - remaining) / total);
+        if (reading || lastRemaining < 0 || remaining <= lastRemaining) {
+            lastRemaining = remaining;
+            continue;
+        }
+        // Started again by another counter's save: the rest within one read.
+        readIntoCache(hold);
+        for (;;) {
+            const int r = sqlite3_exec(src, "BEGIN; SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr);
+            if (r == SQLITE_OK)
+                break;
+            sqlite3_exec(src, "ROLLBACK", nullptr, nullptr, nullptr);
+            const int c = r & 0xff;
+            if ((c != SQLITE_BUSY && c != SQLITE_LOCKED) || waiting.elapsed() > bound)
+                fail(copyFailure(r, from));
+            ::usleep(kRetryPauseUs);
+        }
+        reading = true;
     }
+    sqlite3_backup_finish(b);
+    b = nullptr;
+    if (reading)
+        sqlite3_exec(src, "COMMIT", nullptr, nullptr, nullptr);
+    reading = false;
     sqlite3_exec(dst, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
-    closeBoth();
+    closeAll();
     QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+struct CentralEntry {
+    QByteArray name;
+    quint32 madeOn = 0;      // the system that wrote it: 3 Unix, 19 macOS
+    quint32 attributes = 0;  // for those two, the file's mode in the high half
+    QDateTime time;          // the entry's time as the zip's own fields give it (local, 2 s)
+};
+
+// The first entries of an archive as its zip's central directory records
+// them (at most 16, within a megabyte of the directory). Read with plain file
+// reads: it needs no library. Throws BackupError for an archive whose
+// directory can't be found.
+QList<CentralEntry> centralEntries(const QString &path)
+{
+    QFile f(path);
+    const QString damaged = QStringLiteral("The archive is damaged (its list of files can't be read), so nothing was restored: ") + path;
+    if (!f.open(QIODevice::ReadOnly))
+        throw BackupError(QStringLiteral("The archive cannot be opened: ") + path);
+    const qint64 size = f.size();
+    // The end record lies in the last 64 KiB (its comment's bound) and 22 bytes.
+    const qint64 tailSize = std::min<qint64>(size, 65535 + 22);
+    if (tailSize < 22 || !f.seek(size - tailSize))
+        throw BackupError(damaged);
+    const QByteArray tail = f.read(tailSize);
+    auto u16 = [](const QByteArray &b, qsizetype at) {
+        return quint32(quint8(b[at])) | quint32(quint8(b[at + 1])) << 8;
+    };
+    auto u32 = [&](const QByteArray &b, qsizetype at) { return u16(b, at) | u16(b, at + 2) << 16; };
+    auto u64 = [&](const QByteArray &b, qsizetype at) { return quint64(u32(b, at)) | quint64(u32(b, at + 4)) << 32; };
+    qsizetype end = -1;
+    for (qsizetype at = tail.size() - 22; at >= 0 && end < 0; --at)
+        if (tail.at(at) == 'P' && tail.at(at + 1) == 'K' && tail.at(at + 2) == 5 && tail.at(at + 3) == 6)
+            end = at;
+    if (end < 0)
+        throw BackupError(damaged);
+    quint64 count = u16(tail, end + 10);
+    quint64 dirSize = u32(tail, end + 12);
+    quint64 dirAt = u32(tail, end + 16);
+    if (count == 0xffff || dirSize == 0xffffffffu || dirAt == 0xffffffffu) {
+        // A zip64 archive: its own end record, found through its locator.
+        const qint64 locatorAt = size - tailSize + end - 20;
+        if (locatorAt < 0 || !f.seek(locatorAt))
+            throw BackupError(damaged);
+        const QByteArray locator = f.read(20);
+        if (locator.size() != 20 || !locator.startsWith(QByteArrayView("PK\x06\x07", 4)) || !f.seek(qint64(u64(locator, 8))))
+            throw BackupError(damaged);
+        const QByteArray record = f.read(56);
+        if (record.size() != 56 || !record.startsWith(QByteArrayView("PK\x06\x06", 4)))
+            throw BackupError(damaged);
+        count = u64(record, 32);
+        dirSize = u64(record, 40);
+        dirAt = u64(record, 48);
+    }
+    if (dirAt > quint64(size) || !f.seek(qint64(dirAt)))
+        throw BackupError(damaged);
+    const QByteArray dir = f.read(qint64(std::min<quint64>(dirSize, 1 << 20)));
+    QList<CentralEntry> out;
+    qsizetype at = 0;
+    for (quint64 n = 0; n < std::min<quint64>(count, 16); ++n) {
+        if (at + 46 > dir.size() || !dir.mid(at, 4).startsWith(QByteArrayView("PK\x01\x02", 4)))
+            throw BackupError(damaged);
+        CentralEntry e;
+        e.madeOn = u16(dir, at + 4) >> 8;
+        const quint32 dosTime = u16(dir, at + 12), dosDate = u16(dir, at + 14);
+        e.time = QDateTime(QDate(1980 + int(dosDate >> 9), int((dosDate >> 5) & 15), int(dosDate & 31)),
+                           QTime(int(dosTime >> 11), int((dosTime >> 5) & 63), int(dosTime & 31) * 2));
+        const qsizetype nameLength = u16(dir, at + 28);
+        e.attributes = u32(dir, at + 38);
+        e.name = dir.mid(at + 46, nameLength);
+        at += 46 + nameLength + u16(dir, at + 30) + u16(dir, at + 32);
+        out << e;
+    }
+    return out;
+}
+
+// The kind of each entry as the zip's central directory records it. The
+// archive library passes most kinds on, but gives an entry marked as a pipe
+// as a plain file, so the rule that only plain files are taken is kept on
+// what the archive itself says. Empty when every entry is a plain file;
+// else what the first other one is. Throws BackupError.
+QString firstEntryNotPlain(const QString &path)
+{
+    for (const CentralEntry &e : centralEntries(path)) {
+        const quint32 type = (e.madeOn == 3 || e.madeOn == 19) ? (e.attributes >> 16) & 0170000 : 0;
+        const QString shown = QString::fromUtf8(e.name);
+        // The folder mark of the zip's own attributes, whichever system wrote it.
+        if ((e.attributes & 0x10) || e.name.endsWith('/') || type == 0040000)
+            return QStringLiteral("%1 is a folder").arg(shown);
+        switch (type) {
+        case 0:
+        case 0100000:
+            continue;
+        case 0120000:
+            return QStringLiteral("%1 is a link").arg(shown);
+        case 0010000:
+            return QStringLiteral("%1 is a pipe").arg(shown);
+        case 0020000:
+        case 0060000:
+            return QStringLiteral("%1 is a device").arg(shown);
+        case 0140000:
+            return QStringLiteral("%1 is a socket").arg(shown);
+        default:
+            return QStringLiteral("%1 is of no known kind").arg(shown);
+        }
+    }
+    return {};
 }
 
 QString archiveError(archive *a)
@@ -374,6 +586,27 @@ void StampLastBackup(const Db &catalog, const QDateTime &at)
     t.commit();
 }
 
+bool FirstEntry(const QString &archivePath, QString *name, QDateTime *time)
+{
+    try {
+        const QList<backup_archive_detail::CentralEntry> entries = backup_archive_detail::centralEntries(archivePath);
+        if (entries.isEmpty())
+            return false;
+        *name = QString::fromUtf8(entries.front().name);
+        *time = entries.front().time;
+        return true;
+    } catch (const BackupError &) {
+        return false;
+    }
+}
+
+void CheckPlainEntries(const QString &archivePath)
+{
+    const QString what = backup_archive_detail::firstEntryNotPlain(archivePath);
+    if (!what.isEmpty())
+        throw BackupError(QStringLiteral("The archive's entry %1, not a plain file, so nothing was restored: %2").arg(what, archivePath));
+}
+
 qint64 DefaultMaxExtractBytes()
 {
     bool ok = false;
@@ -410,6 +643,7 @@ try {
     archive_read_support_format_zip(a);
     if (archive_read_open_filename(a, QFile::encodeName(archivePath).constData(), 1 << 20) != ARCHIVE_OK)
         throw BackupError(QStringLiteral("The archive cannot be opened: ") + archivePath);
+    CheckPlainEntries(archivePath);
     archive_entry *e = nullptr;
     if (archive_read_next_header(a, &e) != ARCHIVE_OK)
         throw BackupError(QStringLiteral("The archive holds no copy: ") + archivePath);

@@ -77,6 +77,13 @@ void StampLastBackup(const Db &catalog, const QDateTime &at);
 // The most a restored copy may unpack to: the setting Backup/MaxExtractMiB
 // (1024 MiB when unset).
 qint64 DefaultMaxExtractBytes();
+// The name and time of an archive's first entry (the books) as its zip
+// directory records them; false for an archive whose directory can't be read.
+bool FirstEntry(const QString &archive, QString *name, QDateTime *time);
+// Refuses (BackupError) an archive with an entry that is not a plain file by
+// what its zip directory records (a folder, a link, a pipe, a device, a
+// socket): the extractions and the restore take only plain files.
+void CheckPlainEntries(const QString &archive);
 // Extracts the one entry of an archive to a file (tests, and a restore made
 // by hand). The copy is written under a temporary name beside the file and
 // renamed over it only when whole, so a kill, a damaged archive or a refusal

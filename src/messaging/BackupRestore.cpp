@@ -31,6 +31,8 @@ namespace BackupRestore {
 
 namespace backup_restore_detail {
 
+CompanyIdentity readIdentity(const QString &dbFile);
+
 QString sysError()
 {
     return QString::fromLocal8Bit(std::strerror(errno));
@@ -59,6 +61,8 @@ void inspectArchive(const QString &path, qint64 cap)
     archive_read_support_format_zip_seekable(a);
     if (archive_read_open_filename(a, QFile::encodeName(path).constData(), 1 << 16) != ARCHIVE_OK)
         throw BackupError(QStringLiteral("The backup is damaged or is not a backup archive, so nothing was restored: ") + path);
+    // Only plain files, by what the zip's own directory says of each entry.
+    BackupArchive::CheckPlainEntries(path);
     archive_entry *e = nullptr;
     int entries = 0;
     for (;;) {
@@ -312,9 +316,7 @@ QList<BackupFile> ListBackups(const QString &folder, bool nested)
         BackupFile b;
         b.path = f.absoluteFilePath();
         b.fileName = f.fileName();
-        b.madeAt = stampOf(f.completeBaseName());
-        if (!b.madeAt.isValid())
-            b.madeAt = f.lastModified();
+        b.madeAt = MadeAt(b.path);
         b.size = f.size();
         out << b;
     }
@@ -328,6 +330,27 @@ QList<BackupFile> ListBackups(const QString &folder, bool nested)
     return out;
 }
 
+QDateTime MadeAt(const QString &archivePath)
+{
+    using backup_restore_detail::stampOf;
+    QString entry;
+    QDateTime entryTime;
+    const bool read = BackupArchive::FirstEntry(archivePath, &entry, &entryTime);
+    if (read) {
+        const QDateTime stamped = stampOf(QFileInfo(entry).completeBaseName());
+        if (stamped.isValid())
+            return stamped;
+    }
+    const QFileInfo f(archivePath);
+    const QDateTime named = stampOf(f.completeBaseName());
+    if (named.isValid())
+        return named;
+    // A zip's entry without a time of its own reads as the first day of 1980.
+    if (read && entryTime.isValid() && entryTime > QDateTime(QDate(1980, 1, 2), QTime(0, 0)))
+        return entryTime;
+    return f.lastModified();
+}
+
 QString SizeText(qint64 bytes)
 {
     if (bytes >= 1024 * 1024)
@@ -338,6 +361,27 @@ QString SizeText(qint64 bytes)
 }
 
 CompanyIdentity ReadIdentity(const QString &dbFile)
+{
+    try {
+        return backup_restore_detail::readIdentity(dbFile);
+    } catch (const BackupError &) {
+        // Books a killed save left with a journal this program can't play
+        // back (their folder can't be written) are read from a private copy
+        // with the save played back; their own journal stays as it is.
+        if (!CompanyScan::PrivateCopyOfBooks::JournalBeside(dbFile))
+            throw;
+        const CompanyScan::PrivateCopyOfBooks copy(dbFile);
+        if (copy.path().isEmpty())
+            throw;
+        try {
+            return backup_restore_detail::readIdentity(copy.path());
+        } catch (const BackupError &) {
+        }
+        throw;
+    }
+}
+
+CompanyIdentity backup_restore_detail::readIdentity(const QString &dbFile)
 {
     static QAtomicInteger<int> serial;
     CompanyIdentity id;
@@ -622,9 +666,13 @@ try : m_archive(QFileInfo(archivePath).absoluteFilePath()), m_dataPathText(dataP
     // Unpacked and checked in a hidden folder of the data folder, so the
     // last step is one rename on one file system; the company list passes
     // such folders by, and a killed restore leaves none a company.
+    // What a killed restore or creation left there goes first, as the
+    // restore into a company's folder removes its copy.
+    CreateCompany::RemoveStaleWorkFolders(m_dataFolder);
     m_work = std::make_unique<QTemporaryDir>(CreateCompany::NewCompanyWorkFolder(m_dataFolder));
     if (!m_work->isValid())
         throw BackupError(QStringLiteral("No folder could be made in %1, so nothing was restored").arg(m_dataFolder));
+    m_inUse = std::make_unique<CreateCompany::WorkFolderInUse>(m_work->path());
     const QString copy = CompanyPaths::CompanyFile(m_work->path());
     try {
         BackupArchive::ExtractFirstEntry(m_archive, copy, cap);

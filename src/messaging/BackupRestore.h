@@ -34,13 +34,16 @@
 #include "printing/ReportDesigns.h"
 
 class QTemporaryDir;
+namespace CreateCompany {
+class WorkFolderInUse;
+}
 
 namespace BackupRestore {
 
 struct BackupFile {
     QString path;      // absolute
     QString fileName;
-    QDateTime madeAt;  // from the name's "yyyyMMdd_HHmmss", else the file's time
+    QDateTime madeAt;  // MadeAt
     qint64 size = 0;   // bytes
 };
 // The backups in a folder, newest first: its plain "*.zip" files (no links,
@@ -48,6 +51,11 @@ struct BackupFile {
 // those of the folders in it (not nested): the program's Backup folder
 // holds one per company and year. A missing folder gives none.
 QList<BackupFile> ListBackups(const QString &folder, bool nested = false);
+// When a backup was made, which a copy of it (onto another computer, a pen
+// drive) keeps: the "yyyyMMdd_HHmmss" its books' entry is named with, else
+// that of the archive's name, else the time the archive gives the entry; the
+// archive file's own time (its copy's) only when none says.
+QDateTime MadeAt(const QString &archive);
 // "1.4 MB", "820 KB", "512 bytes".
 QString SizeText(qint64 bytes);
 
@@ -129,6 +137,7 @@ private:
     QString m_archive, m_dataPathText, m_dataFolder, m_folder;
     CompanyIdentity m_found;
     std::unique_ptr<QTemporaryDir> m_work;
+    std::unique_ptr<CreateCompany::WorkFolderInUse> m_inUse;
 };
 
 // Restores the archive as the company and year it holds, for a program

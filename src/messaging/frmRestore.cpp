@@ -271,12 +271,7 @@ bool frmRestore::PickArchive()
     b.path = f.absoluteFilePath();
     b.fileName = f.fileName();
     b.size = f.size();
-    const QList<BackupRestore::BackupFile> one = BackupRestore::ListBackups(f.absolutePath(), true);
-    for (const BackupRestore::BackupFile &listed : one)
-        if (listed.path == b.path)
-            b.madeAt = listed.madeAt;
-    if (!b.madeAt.isValid())
-        b.madeAt = f.lastModified();
+    b.madeAt = BackupRestore::MadeAt(b.path);
     // Listed first, so the window shows what is being restored.
     for (qsizetype i = m_backups.size() - 1; i >= 0; --i)
         if (m_backups[i].path == b.path) {

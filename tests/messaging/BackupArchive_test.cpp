@@ -7,12 +7,20 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QProcess>
+#include <QtCore/QThread>
+#include <QtCore/QCoreApplication>
+#include <QtSql/QSqlQuery>
 #include <archive.h>
+#include <ctime>
+#include <iostream>
 #include <archive_entry.h>
+#include <sqlite3.h>
 
 #include "common/Db.h"
 #include "common/Facades.h"
 #include "common/ProgramFolder.h"
+#include "common/Settings.h"
 #include "common/globals.h"
 #include "messaging/BackupArchive.h"
 #include "support/TestEnv.h"
@@ -232,6 +240,12 @@ TEST_F(BackupArchiveTest, ExtractionRefusesWhatIsNoWholeCompanyFile)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     }
+    // The whole archive, its entry marked as another kind of file.
+    for (const auto &[kind, mode] : {std::pair{"fifo", 0010600u}, {"device", 0020600u}, {"socket", 0140600u}}) {
+        QFile f(home() + QStringLiteral("/%1.zip").arg(QLatin1String(kind)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(WithFirstEntryMode(fileBytes(good), mode));
+    }
     const QByteArray sqliteHead("SQLite format 3\0", 16);
     const struct Case {
         const char *what;
@@ -248,6 +262,9 @@ TEST_F(BackupArchiveTest, ExtractionRefusesWhatIsNoWholeCompanyFile)
         // a 2 GiB bomb against the default bound.
         {"a bomb", {{"Test.mdb", AE_IFREG, sqliteHead, 4 << 20}}, {}, "than 1 MiB, so nothing was restored"},
         {"damaged data", {}, damaged, "damaged", 0},
+        {"a pipe", {}, home() + QStringLiteral("/fifo.zip"), "is a pipe, not a plain file"},
+        {"a device", {}, home() + QStringLiteral("/device.zip"), "is a device, not a plain file"},
+        {"a socket", {}, home() + QStringLiteral("/socket.zip"), "is a socket, not a plain file"},
         {"no archive", {}, home() + QStringLiteral("/nothing.zip"), "cannot be opened"},
     };
     const QString target = home() + QStringLiteral("/restore/Restored.mdb");
@@ -290,6 +307,172 @@ TEST_F(BackupArchiveTest, TheStampGoesIntoEveryPathRow)
     const QDateTime at(QDate(2025, 6, 5), QTime(9, 7, 3));
     BackupArchive::StampLastBackup(gCatalogDb, at);
     EXPECT_EQ(gCatalogDb.scalar("SELECT OD1 FROM Path").toString(), QStringLiteral("2025-06-05 09:07:03"));
+}
+
+namespace {
+qint64 monotonicMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return qint64(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+}
+}  // namespace
+
+// A backup of books another connection keeps locked for longer than a save
+// waits is refused in the program's words, leaving nothing; once the lock is
+// let go the backup is made.
+TEST_F(BackupArchiveTest, ABackupOfBooksKeptLockedIsRefusedInPlainWords)
+{
+    Settings::setValue(QStringLiteral("Database/BusyTimeoutSeconds"), 1);
+    const QString file = gCompanyDb.path();
+    sqlite3 *other = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(file).constData(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const QString folder = home() + QStringLiteral("/bk-locked");
+    try {
+        BackupArchive::Make(file, QStringLiteral("Test_Tailors_2526_20250605_090700"), folder);
+        ADD_FAILURE() << "made";
+    } catch (const BackupError &e) {
+        EXPECT_EQ(e.text(), QStringLiteral("The company file was kept busy by another counter's saves for longer than the second a "
+                                           "save waits, so no backup was made; back up again once the other counters have saved: ") +
+                                file);
+    }
+    EXPECT_TRUE(QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_TRUE(QDir(ProgramFolder::WorkFolder(QStringLiteral("Backup"))).isEmpty());
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_NO_THROW(BackupArchive::Make(file, QStringLiteral("Test_Tailors_2526_20250605_090701"), folder));
+}
+
+// The other counter of the test below: this test program started again for
+// this test alone. Every GARNAVO_SAVER_PAUSE_MS it saves, through the
+// program's own writer, a pair of lines that cancel out (and a mark of the
+// save) into GARNAVO_SAVER_FILE, until GARNAVO_SAVER_STOP exists, and writes
+// each outcome to GARNAVO_SAVER_LOG: "<n> saved <ms the save took>" or
+// "<n> refused <text>".
+TEST(BackupSaver, DISABLED_SavesUntilStopped)
+{
+    const QString file = qEnvironmentVariable("GARNAVO_SAVER_FILE");
+    const QString stop = qEnvironmentVariable("GARNAVO_SAVER_STOP");
+    const int pause = qEnvironmentVariableIntValue("GARNAVO_SAVER_PAUSE_MS");
+    QFile log(qEnvironmentVariable("GARNAVO_SAVER_LOG"));
+    ASSERT_FALSE(file.isEmpty());
+    ASSERT_TRUE(log.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered));
+    Db db(QStringLiteral("backup-saver"));
+    db.open(file);
+    for (int n = 1; !QFileInfo::exists(stop) && n < 100000; ++n) {
+        const qint64 began = monotonicMs();
+        try {
+            DbTransaction t(db);
+            db.exec(QStringLiteral("INSERT INTO Line (Account, Amount, Note) VALUES (1, ?, randomblob(3000)), (2, ?, randomblob(3000))"),
+                    {n * 7, -n * 7});
+            db.exec(QStringLiteral("INSERT INTO Saved (N) VALUES (?)"), {n});
+            t.commit();
+            log.write(QStringLiteral("%1 saved %2\n").arg(n).arg(monotonicMs() - began).toUtf8());
+        } catch (const DbError &e) {
+            log.write(QStringLiteral("%1 refused %2\n").arg(n).arg(e.text().simplified()).toUtf8());
+        }
+        QThread::msleep(pause);
+    }
+}
+
+// A backup beside a counter that saves every 150 ms (and one saving faster
+// than the whole file can be copied) into books big enough to be copied in
+// many steps: every backup is made, each archive holds whole books of one
+// moment (the engine's check passes, the lines add up, the saves in it are
+// the first n), and every save of the other counter goes through, none
+// waiting long for the backup.
+TEST_F(BackupArchiveTest, ABackupBesideACounterSavingIsMadeAndTheSavesGoOn)
+{
+    for (const int pauseMs : {150, 30}) {
+    SCOPED_TRACE(pauseMs);
+    const QString file = home() + QStringLiteral("/big-%1/Razidudiru12.mdb").arg(pauseMs);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
+    {
+        Db db(QStringLiteral("backup-big-%1").arg(pauseMs));
+        db.open(file, true);
+        db.exec(QStringLiteral("CREATE TABLE Line (ID INTEGER PRIMARY KEY, Account INTEGER, Amount INTEGER, Note BLOB)"));
+        db.exec(QStringLiteral("CREATE TABLE Saved (N INTEGER PRIMARY KEY)"));
+        // About 48 MB: some fifty steps of the copy.
+        DbTransaction t(db);
+        db.exec(QStringLiteral("WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < 8000) "
+                               "INSERT INTO Line (Account, Amount, Note) SELECT 1 + i % 2, CASE i % 2 WHEN 1 THEN i ELSE -(i - 1) END, "
+                               "randomblob(6000) FROM k"));
+        t.commit();
+        ASSERT_EQ(db.scalar(QStringLiteral("SELECT sum(Amount) FROM Line")).toLongLong(), 0);
+    }
+    const QString log = home() + QStringLiteral("/saver-%1.log").arg(pauseMs);
+    const QString stop = home() + QStringLiteral("/saver-%1.stop").arg(pauseMs);
+    QProcess saver;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("GARNAVO_SAVER_FILE"), file);
+    env.insert(QStringLiteral("GARNAVO_SAVER_LOG"), log);
+    env.insert(QStringLiteral("GARNAVO_SAVER_STOP"), stop);
+    env.insert(QStringLiteral("GARNAVO_SAVER_PAUSE_MS"), QString::number(pauseMs));
+    saver.setProcessEnvironment(env);
+    saver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    saver.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_also_run_disabled_tests"), QStringLiteral("--gtest_filter=BackupSaver.*")});
+    ASSERT_TRUE(saver.waitForStarted());
+    const auto lines = [&] {
+        QFile f(log);
+        return f.open(QIODevice::ReadOnly) ? f.readAll().split('\n') : QList<QByteArray>();
+    };
+    const auto saved = [&] {
+        int n = 0;
+        for (const QByteArray &l : lines())
+            n += l.contains(" saved ") ? 1 : 0;
+        return n;
+    };
+    for (int i = 0; i < 1000 && saved() < 3; ++i)
+        QThread::msleep(10);
+    ASSERT_GE(saved(), 3) << "the other counter saves";
+    QStringList made;
+    QList<int> savedBefore;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        savedBefore << saved();
+        try {
+            made << BackupArchive::Make(file, QStringLiteral("Big_2526_20250605_09%1%2").arg(pauseMs % 60, 2, 10, QLatin1Char('0')).arg(round, 2, 10, QLatin1Char('0')), home() + QStringLiteral("/bk-%1").arg(pauseMs));
+        } catch (const BackupError &e) {
+            ADD_FAILURE() << e.text().toStdString();
+        }
+        // The other counter saved during the backup.
+        EXPECT_GT(saved(), savedBefore.last());
+    }
+    {
+        QFile f(stop);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    EXPECT_TRUE(saver.waitForFinished(30000));
+    qint64 longest = 0;
+    int refused = 0;
+    for (const QByteArray &l : lines()) {
+        const QList<QByteArray> f = l.split(' ');
+        if (f.size() >= 3 && f[1] == "saved")
+            longest = std::max(longest, f[2].toLongLong());
+        else if (f.size() >= 2 && f[1] == "refused")
+            ++refused, ADD_FAILURE() << l.toStdString();
+    }
+    EXPECT_EQ(refused, 0);
+    // A save waits for one short step of the copy, or for the copy of the
+    // whole file from memory, not for the backup.
+    EXPECT_LT(longest, 1000) << "the longest save took " << longest << " ms";
+    std::cout << "saving every " << pauseMs << " ms, the longest save beside the backups took " << longest << " ms\n";
+    for (qsizetype i = 0; i < made.size(); ++i) {
+        SCOPED_TRACE(made[i].toStdString());
+        const QString copy = home() + QStringLiteral("/check-%1-%2.mdb").arg(pauseMs).arg(i);
+        BackupArchive::ExtractFirstEntry(made[i], copy);
+        Db db(QStringLiteral("backup-big-check-%1-%2").arg(pauseMs).arg(i));
+        db.open(copy, false, true);
+        EXPECT_EQ(db.scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT sum(Amount) FROM Line")).toLongLong(), 0);
+        const int n = db.scalar(QStringLiteral("SELECT count(*) FROM Saved")).toInt();
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT coalesce(max(N), 0) FROM Saved")).toInt(), n);
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM Line")).toInt(), 8000 + 2 * n);
+        EXPECT_GE(n, savedBefore[i]);
+    }
+    }
 }
 
 }  // namespace backup_archive_test

@@ -14,6 +14,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QSet>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
@@ -28,6 +29,7 @@
 #include <archive.h>
 #include <archive_entry.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <sys/time.h>
 #include <sqlite3.h>
 #include <functional>
@@ -42,6 +44,7 @@
 #include "common/globals.h"
 #include "company/modCompanyPaths.h"
 #include "company/modCompanyScan.h"
+#include "company/modCreateCompany.h"
 #include "company/frmCompanyList.h"
 #include "company/modOpenCompany.h"
 #include "company/modYearChange.h"
@@ -295,6 +298,10 @@ TEST_F(BackupRestoreTest, DamagedOrForeignBackupsAreRefusedWithNothingChanged)
     // Another year's books zipped by hand from a company file, in the log's
     // form: reading the copy makes its log and shared memory.
     writeZip(dir + QStringLiteral("/walform.zip"), {{"Sai.mdb", bytesOf(CompanyPaths::CompanyFile(otherFolder))}});
+    // The backup itself, its books' entry marked as another kind of file.
+    for (const auto &[kind, mode] : {std::pair{"fifo", 0010600u}, {"chardevice", 0020600u}, {"blockdevice", 0060600u},
+                                     {"socket", 0140600u}, {"folder", 0040700u}, {"link", 0120777u}})
+        writeBytes(dir + QStringLiteral("/%1.zip").arg(QLatin1String(kind)), WithFirstEntryMode(zip, mode));
 
     const std::string before = booksOf(file);
     const QByteArray beforeBytes = bytesOf(file);
@@ -310,6 +317,12 @@ TEST_F(BackupRestoreTest, DamagedOrForeignBackupsAreRefusedWithNothingChanged)
         {"climb.zip", "does not hold a company file"},
         {"notbooks.zip", "is not a copy of the books"},
         {"walform.zip", "F.Y code 2425"},
+        {"fifo.zip", "is a pipe, not a plain file"},
+        {"chardevice.zip", "is a device, not a plain file"},
+        {"blockdevice.zip", "is a device, not a plain file"},
+        {"socket.zip", "is a socket, not a plain file"},
+        {"folder.zip", "is a folder, not a plain file"},
+        {"link.zip", "not a plain file"},
         {nullptr, "not of Sai Tailors"},  // the other company's
         {"", "F.Y code 2425"},           // the other year's
     };
@@ -338,6 +351,87 @@ TEST_F(BackupRestoreTest, DamagedOrForeignBackupsAreRefusedWithNothingChanged)
     BackupRestore::CompanyIdentity renamed = company;
     renamed.name = QStringLiteral("Sai Tailors & Sons");
     EXPECT_NO_THROW(BackupRestore::Restore(good, folder, renamed, QString(), QDateTime::currentDateTime()));
+}
+
+// A backup copied onto another computer, a pen drive or under another name
+// keeps the time it was made: the stamp its books' entry is named with,
+// else its own name's, else the time the archive gives the entry -- never
+// the copy's file time; and F6's list and question show that time.
+TEST_F(BackupRestoreTest, ACopiedBackupKeepsTheTimeItWasMade)
+{
+    const QString made = backup(file, QStringLiteral("Sai Tailors"), QDateTime(QDate(2025, 6, 5), QTime(20, 6, 25)));
+    gCompanyDb.close();
+    const QString drive = home() + QStringLiteral("/pen drive");
+    QDir().mkpath(drive);
+    const QDateTime copiedAt = QDateTime::currentDateTime().addSecs(-60);
+    const auto copy = [&](const QString &from, const QString &name) {
+        const QString to = drive + QLatin1Char('/') + name;
+        EXPECT_TRUE(QFile::copy(from, to));
+        const timeval at[2] = {{time_t(copiedAt.toSecsSinceEpoch()), 0}, {time_t(copiedAt.toSecsSinceEpoch()), 0}};
+        EXPECT_EQ(::utimes(QFile::encodeName(to).constData(), at), 0);
+        return to;
+    };
+    // Kept name; renamed; an earlier release's entry of a bare name with a
+    // time of its own, in an archive named by that release; neither.
+    copy(made, QFileInfo(made).fileName());
+    copy(made, QStringLiteral("books from the shop.zip"));
+    {
+        const QString old = home() + QStringLiteral("/old.zip");
+        archive *a = archive_write_new();
+        archive_write_set_format_zip(a);
+        ASSERT_EQ(archive_write_open_filename(a, QFile::encodeName(old).constData()), ARCHIVE_OK);
+        const QByteArray books = bytesOf(file);
+        for (const char *entryName : {"Razidudiru12.mdb"}) {
+            archive_entry *e = archive_entry_new();
+            archive_entry_set_pathname(e, entryName);
+            archive_entry_set_size(e, books.size());
+            archive_entry_set_filetype(e, AE_IFREG);
+            archive_entry_set_perm(e, 0600);
+            archive_entry_set_mtime(e, QDateTime(QDate(2025, 5, 31), QTime(18, 30, 10)).toSecsSinceEpoch(), 0);
+            archive_write_header(a, e);
+            archive_write_data(a, books.constData(), size_t(books.size()));
+            archive_entry_free(e);
+        }
+        archive_write_close(a);
+        archive_write_free(a);
+        copy(old, QStringLiteral("Sai_Tailors_2526_20250531_183000.zip"));
+        copy(old, QStringLiteral("old backup.zip"));
+    }
+    const QMap<QString, QDateTime> expected{
+        {QFileInfo(made).fileName(), QDateTime(QDate(2025, 6, 5), QTime(20, 6, 25))},
+        {QStringLiteral("books from the shop.zip"), QDateTime(QDate(2025, 6, 5), QTime(20, 6, 25))},
+        {QStringLiteral("Sai_Tailors_2526_20250531_183000.zip"), QDateTime(QDate(2025, 5, 31), QTime(18, 30))},
+        {QStringLiteral("old backup.zip"), QDateTime(QDate(2025, 5, 31), QTime(18, 30, 10))},
+    };
+    QMap<QString, QDateTime> listed;
+    for (const BackupRestore::BackupFile &b : BackupRestore::ListBackups(drive))
+        listed.insert(b.fileName, b.madeAt);
+    EXPECT_EQ(listed, expected);
+    // Text that is no archive has only its file's time.
+    writeBytes(drive + QStringLiteral("/notes.zip"), "not an archive");
+    EXPECT_EQ(BackupRestore::MadeAt(drive + QStringLiteral("/notes.zip")), QFileInfo(drive + QStringLiteral("/notes.zip")).lastModified());
+
+    auto *w = static_cast<frmRestore *>(Windows::Show(QStringLiteral("frmRestore")));
+    ASSERT_NE(w, nullptr);
+    Windows::SetControlText(w, QStringLiteral("txtSelectedPath"), folder);
+    Windows::SetControlText(w, QStringLiteral("txtCompanyName"), QStringLiteral("Sai Tailors"));
+    Windows::SetControlText(w, QStringLiteral("txtFYCode"), QStringLiteral("2526"));
+    Windows::SetControlText(w, QStringLiteral("txtPath"), drive);
+    w->GetLoadAllCompany();
+    int found = 0;
+    for (int i = 0; i < w->Lv1->topLevelItemCount(); ++i)
+        if (w->Lv1->topLevelItem(i)->text(2) == QStringLiteral("books from the shop.zip")) {
+            ++found;
+            EXPECT_EQ(w->Lv1->topLevelItem(i)->text(0), QStringLiteral("05-06-2025 20:06:25"));
+            w->Lv1->setCurrentItem(w->Lv1->topLevelItem(i));
+        }
+    ASSERT_EQ(found, 1);
+    MsgBox::History().clear();
+    MsgBox::ScriptAnswer(MsgBox::vbNo);
+    EXPECT_FALSE(w->RestoreSelected());
+    ASSERT_FALSE(MsgBox::History().empty());
+    EXPECT_TRUE(MsgBox::History().front().text.contains(QStringLiteral("from the backup of 05-06-2025 20:06:25")))
+        << MsgBox::History().front().text.toStdString();
 }
 
 // The window as F6 fills it: the backups listed with date and size, No
@@ -721,6 +815,86 @@ TEST_F(BackupRestoreTest, ARestoreAsItsCompanyKilledAtAnyMomentLeavesWholeBooks)
     Db designs(QStringLiteral("kill-designs-last"));
     designs.open(BackupArchive::DesignsFile(), false, true);
     EXPECT_EQ(designs.scalar(QStringLiteral("SELECT group_concat(OT1) FROM ByProducts")).toString(), QStringLiteral("Daily Bills"));
+}
+
+// A restore as a new company killed (kill -9) while its copy is unpacked
+// leaves its work folder in the data folder: the next restore removes it
+// first, even while the killed process is not yet reaped and its id still
+// taken; a work folder another running restore marks stays, whatever id its
+// name carries.
+TEST_F(BackupRestoreTest, AKilledRestoresWorkFolderGoesWithTheNextRestore)
+{
+    const QString archive = BackupArchive::Make(
+        file, BackupArchive::BaseName(QStringLiteral("Sai Tailors"), QStringLiteral("2526"), QDateTime(QDate(2025, 6, 5), QTime(18, 0))),
+        home() + QStringLiteral("/pen drive"));
+    ClearCompanyState();
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    gCatalogDb.exec(QStringLiteral("DELETE FROM Company"));
+    const QString data = ProgramFolder::path(QStringLiteral("Data"));
+    const auto hidden = [&] {
+        return QDir(data).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot).filter(QRegularExpression(QStringLiteral("^\\.new-company-")));
+    };
+    const auto state = [](qint64 pid) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            return 'X';
+        const QByteArray line = stat.readAll();
+        const qsizetype at = line.lastIndexOf(')');
+        return at > 0 && at + 2 < line.size() ? line.at(at + 2) : 'X';
+    };
+    int caught = 0;
+    for (int round = 0; round < 40 && caught < 3; ++round) {
+        SCOPED_TRACE(round);
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("GARNAVO_RESTORE_ARCHIVE"), archive);
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_also_run_disabled_tests"),
+                                                              QStringLiteral("--gtest_filter=RestoreAsItsCompanyChild.*")});
+        ASSERT_TRUE(child.waitForStarted());
+        const qint64 pid = child.processId();
+        for (int i = 0; i < 20000 && hidden().isEmpty() && state(pid) != 'Z' && state(pid) != 'X'; ++i)
+            QThread::usleep(200 + 37 * (round % 5));
+        ::kill(pid_t(pid), SIGKILL);
+        // Dead, not reaped: its id stays taken until the wait below.
+        for (int i = 0; i < 5000 && state(pid) != 'Z' && state(pid) != 'X'; ++i)
+            QThread::usleep(200);
+        const QStringList left = hidden();
+        if (!left.isEmpty() && state(pid) == 'Z') {
+            ++caught;
+            {
+                BackupRestore::UnpackedBackup next(archive, QStringLiteral("Data"));
+                const QStringList now = hidden();
+                EXPECT_EQ(now.size(), 1) << now.join(' ').toStdString();
+                for (const QString &f : left)
+                    EXPECT_FALSE(now.contains(f)) << f.toStdString();
+            }
+            EXPECT_TRUE(hidden().isEmpty()) << hidden().join(' ').toStdString();
+        }
+        child.waitForFinished(30000);
+        CreateCompany::RemoveStaleWorkFolders(data);
+        EXPECT_TRUE(hidden().isEmpty()) << hidden().join(' ').toStdString();
+    }
+    EXPECT_GE(caught, 3) << "the child was killed while it unpacked the backup";
+
+    // A running restore's folder stays, named with any id; let go, it goes.
+    const QString running = QString(CreateCompany::NewCompanyWorkFolder(data))
+                                .replace(QStringLiteral("-%1-").arg(QCoreApplication::applicationPid()), QStringLiteral("-999999999-"));
+    {
+        QTemporaryDir work(running);
+        ASSERT_TRUE(work.isValid());
+        work.setAutoRemove(false);
+        const CreateCompany::WorkFolderInUse inUse(work.path());
+        EXPECT_EQ(CreateCompany::RemoveStaleWorkFolders(data), 0);
+        EXPECT_EQ(hidden().size(), 1);
+    }
+    EXPECT_EQ(CreateCompany::RemoveStaleWorkFolders(data), 1);
+    EXPECT_TRUE(hidden().isEmpty());
+    // The restore completes, and its company's folder holds no mark.
+    const BackupRestore::Outcome done = BackupRestore::RestoreAsItsCompany(archive, QStringLiteral("Data"), QString(), Clock::now());
+    EXPECT_TRUE(done.newCompany || !done.restored.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(done.restored).absolutePath() + QLatin1Char('/') + QLatin1String(CreateCompany::kWorkFolderMark)));
 }
 
 // The other counter of the two-program test below: this test program started
@@ -1366,6 +1540,86 @@ TEST_F(BackupRestoreTest, ABooksJournalLeftByAKilledSaveIsPlayedBackNeverCalledD
         OpenCompany::OpenCompanyFolder(folder);
         expectWhole();
     }
+}
+
+// Makes a folder one this program can't write (owner-only read for a plain
+// user; the file system's immutable mark for the superuser, whom modes
+// don't stop) for as long as the object lives; held() is false where that
+// can't be done here.
+class UnwritableFolder {
+public:
+    explicit UnwritableFolder(const QString &folder) : m_folder(folder)
+    {
+        if (::geteuid() != 0) {
+            m_held = ::chmod(QFile::encodeName(folder).constData(), 0500) == 0;
+            return;
+        }
+        m_held = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), folder}) == 0;
+        m_immutable = m_held;
+    }
+    ~UnwritableFolder()
+    {
+        if (m_immutable)
+            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), m_folder});
+        else if (m_held)
+            ::chmod(QFile::encodeName(m_folder).constData(), 0700);
+    }
+    bool held() const { return m_held; }
+
+private:
+    QString m_folder;
+    bool m_held = false, m_immutable = false;
+};
+
+// Books a killed save left with its journal in a folder this program can't
+// write: the company list's row names the company (its books read from a
+// private copy with the save played back) and says it was left in the
+// middle of a save, the restore's look at the books reads whose they are,
+// and the books and their journal stay as they were.
+TEST_F(BackupRestoreTest, BooksLeftMidSaveInAFolderThatCantBeWrittenAreReadByTheirName)
+{
+    gCompanyDb.exec(QStringLiteral("INSERT INTO Diary (Date, Diary) VALUES ('2025-06-05', 'saved')"));
+    gCompanyDb.close();
+    const QString journal = file + QStringLiteral("-journal");
+    {
+        QProcess child;
+        startMidSave(child, file);
+        if (HasFatalFailure())
+            return;
+        ::kill(pid_t(child.processId()), SIGKILL);
+        child.waitForFinished(10000);
+    }
+    ASSERT_GT(QFileInfo(journal).size(), 0) << "the killed save left its journal";
+    const QByteArray journalBytes = bytesOf(journal);
+    {
+        const UnwritableFolder locked(folder);
+        if (!locked.held())
+            GTEST_SKIP() << "no folder can be made unwritable here";
+        QStringList errors;
+        QList<CompanyListRow> unreadable;
+        const auto rows = CompanyScan::ReadCompanyFiles(CompanyScan::WalkFolders(ProgramFolder::path(QStringLiteral("Data"))),
+                                                        &errors, nullptr, &unreadable);
+        EXPECT_TRUE(rows.isEmpty());
+        ASSERT_EQ(unreadable.size(), 1) << errors.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(unreadable[0].leftMidSave);
+        EXPECT_EQ(unreadable[0].companyName, QStringLiteral("Sai Tailors"));
+        EXPECT_EQ(unreadable[0].gstin, QStringLiteral("27AAAAA0000A1Z5"));
+        EXPECT_EQ(unreadable[0].folder, QDir::cleanPath(folder));
+        EXPECT_EQ(CompanyScan::YearCode(unreadable[0].startDate, unreadable[0].endDate), QStringLiteral("2526"));
+
+        const BackupRestore::CompanyIdentity id = BackupRestore::ReadIdentity(file);
+        EXPECT_EQ(id.name, QStringLiteral("Sai Tailors"));
+        EXPECT_EQ(id.yearCode, QStringLiteral("2526"));
+        EXPECT_EQ(bytesOf(journal), journalBytes);
+        // No copy is left in the working folder.
+        EXPECT_TRUE(QDir(ProgramFolder::WorkFolder(QStringLiteral("Books"))).isEmpty());
+    }
+    // Opened where it can be written, the save is played back.
+    Db look(QStringLiteral("left-mid-save-look"));
+    look.open(file, false, true);
+    EXPECT_EQ(look.scalar("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
+    EXPECT_EQ(look.scalar("SELECT count(*) FROM Diary WHERE Diary LIKE 'killed-%'").toInt(), 0);
+    EXPECT_FALSE(QFileInfo::exists(journal));
 }
 
 // Restored as its company, a backup whose books another counter holds just

@@ -62,6 +62,10 @@ std::string QueryRows(const Db &db, const QString &sql);
 
 // One file inside a zip archive (a workbook's part), or empty bytes.
 QByteArray ZipEntry(const QString &archive, const char *name);
+// A zip archive's bytes with the kind its central directory records for its
+// first entry changed to the Unix mode given (0010644: a pipe, 0020644: a
+// device ...), as an archive made elsewhere may say; the data stays.
+QByteArray WithFirstEntryMode(QByteArray zip, quint32 mode);
 
 // A listening socket on 127.0.0.1 at a free port (written to *port), or -1
 // when none can be made. The local servers of the tests start from it.

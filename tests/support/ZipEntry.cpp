@@ -23,3 +23,15 @@ QByteArray ZipEntry(const QString &archive, const char *name)
     zip_close(z);
     return out;
 }
+
+QByteArray WithFirstEntryMode(QByteArray zip, quint32 mode)
+{
+    const qsizetype at = zip.indexOf(QByteArrayView("PK\x01\x02", 4));
+    if (at < 0 || at + 46 > zip.size())
+        return zip;
+    zip[at + 5] = char(3);  // made on Unix: the high half of the attributes is the mode
+    const quint32 attributes = mode << 16;
+    for (int i = 0; i < 4; ++i)
+        zip[at + 38 + i] = char((attributes >> (8 * i)) & 0xff);
+    return zip;
+}
