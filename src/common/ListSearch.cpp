@@ -101,19 +101,32 @@ constexpr int kTipAgain = 100;
 
 class TypedSearch : public QObject {
 public:
-    using QObject::QObject;
+    explicit TypedSearch(QObject *parent) : QObject(parent)
+    {
+        m_tipAgain.setSingleShot(true);
+        m_tipAgain.setInterval(kTipAgain);
+        connect(&m_tipAgain, &QTimer::timeout, this, [this] {
+            if (m_tipBox && m_tipBox->isVisible())
+                QToolTip::showText(m_tipBox->mapToGlobal(QPoint(0, m_tipBox->height())), m_tipText, m_tipBox);
+        });
+    }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         switch (event->type()) {
         case QEvent::KeyPress:
             return key(watched, static_cast<QKeyEvent *>(event));
-        case QEvent::ShortcutOverride:
+        case QEvent::ShortcutOverride: {
             // Esc shuts an open list before its key press comes: the list
-            // shut so takes nothing.
-            if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
+            // shut so takes nothing. Enter shuts it too, taking the row
+            // highlighted, as the list's own.
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Escape)
                 escape(watched);
+            else if (key == Qt::Key_Return || key == Qt::Key_Enter)
+                listTakes(watched);
             return false;
+        }
         case QEvent::Show:
             opened(watched);
             return false;
@@ -188,6 +201,7 @@ private:
             return false;
         if (m_typed.isEmpty())
             remember(t);
+        m_tipAgain.stop();  // a new search: the last one's tip is no more
         m_box = t.box;
         m_typed += text;
         choose(t);
@@ -363,7 +377,7 @@ private:
     struct OpenList {
         QPointer<QComboBox> box;
         bool typed = false;
-        bool cancelled = false;
+        bool cancelled = false;  // shut by Esc, or by Enter on a row the list takes itself
         QPersistentModelIndex choice;
     };
 
@@ -382,6 +396,15 @@ private:
     {
         const Target t = targetOf(watched);
         if (t.view && m_open.box == t.box)
+            m_open.cancelled = true;
+    }
+
+    // Enter on a row the list can take: the list takes it and tells the
+    // window itself.
+    void listTakes(QObject *watched)
+    {
+        const Target t = targetOf(watched);
+        if (t.view && m_open.box == t.box && (t.view->currentIndex().flags() & Qt::ItemIsEnabled))
             m_open.cancelled = true;
     }
 
@@ -417,14 +440,11 @@ private:
     {
         const bool unfound = !m_typed.isEmpty() && !m_found;
         if (unfound && leaving && m_box) {
-            const QPointer<QWidget> box = m_box.data();
-            const QString tip = NoEntryMessage(m_typed, m_beforeText);
             // Not at once: the tip shown while typing goes with the focus
             // change and is deleted after it, with Qt's note of the tip.
-            QTimer::singleShot(kTipAgain, qApp, [box, tip] {
-                if (box && box->isVisible())
-                    QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), tip, box);
-            });
+            m_tipBox = m_box.data();
+            m_tipText = NoEntryMessage(m_typed, m_beforeText);
+            m_tipAgain.start();
         } else if (unfound) {
             QToolTip::hideText();
         }
@@ -447,6 +467,9 @@ private:
     QString m_shown;  // the box's entry as the search left it (a list filled again keeps it)
     QPointer<QComboBox> m_box;  // the box the search is typed into, shut or open
     OpenList m_open;
+    QTimer m_tipAgain;  // shows a tip again once its box has been left
+    QPointer<QWidget> m_tipBox;
+    QString m_tipText;
 };
 
 }  // namespace list_search
