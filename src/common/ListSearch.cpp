@@ -1,13 +1,18 @@
 #include "common/ListSearch.h"
 
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QPersistentModelIndex>
 #include <QtCore/QPointer>
+#include <QtCore/QTimer>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QListView>
 #include <QtWidgets/QToolTip>
+#include <utility>
+
+#include "common/modWindowHelpers.h"
 
 namespace ListSearch {
 
@@ -28,9 +33,10 @@ int Find(const QStringList &entries, const QString &typed, const QList<bool> &ch
     return first;
 }
 
-QString NoEntryMessage(const QString &typed)
+QString NoEntryMessage(const QString &typed, const QString &kept)
 {
-    return QStringLiteral("No entry begins with \"%1\"").arg(typed);
+    const QString none = QStringLiteral("No entry begins with \"%1\"").arg(typed);
+    return kept.isEmpty() ? none : none + QStringLiteral("; \"%1\" stays").arg(kept);
 }
 
 namespace list_search {
@@ -68,22 +74,73 @@ Target targetOf(QObject *watched)
     return {};
 }
 
+// Whether a row may be chosen: shown, enabled and selectable.
+bool choosable(const Target &t, int row)
+{
+    const QModelIndex at = t.index(row);
+    const auto *list = qobject_cast<QListView *>(t.view);
+    return at.isValid() && (at.flags() & Qt::ItemIsEnabled) && (at.flags() & Qt::ItemIsSelectable) &&
+           !(list && list->isRowHidden(row));
+}
+
+// Makes the row the box's entry, telling the window as a choice by the keys
+// always has; nothing for the entry it holds already.
+void chooseInBox(QComboBox *box, int row)
+{
+    if (!box || row == box->currentIndex())
+        return;
+    box->setCurrentIndex(row);
+    if (row >= 0) {
+        emit box->activated(row);
+        emit box->textActivated(box->itemText(row));
+    }
+}
+
+// How long after the box is left its tip shows again, in milliseconds.
+constexpr int kTipAgain = 100;
+
 class TypedSearch : public QObject {
 public:
-    using QObject::QObject;
+    explicit TypedSearch(QObject *parent) : QObject(parent)
+    {
+        m_tipAgain.setSingleShot(true);
+        m_tipAgain.setInterval(kTipAgain);
+        connect(&m_tipAgain, &QTimer::timeout, this, [this] {
+            if (m_tipBox && m_tipBox->isVisible())
+                QToolTip::showText(m_tipBox->mapToGlobal(QPoint(0, m_tipBox->height())), m_tipText, m_tipBox);
+        });
+    }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         switch (event->type()) {
         case QEvent::KeyPress:
             return key(watched, static_cast<QKeyEvent *>(event));
+        case QEvent::ShortcutOverride: {
+            // Esc shuts an open list before its key press comes: the list
+            // shut so takes nothing. Enter shuts it too, taking the row
+            // highlighted, as the list's own.
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Escape)
+                escape(watched);
+            else if (key == Qt::Key_Return || key == Qt::Key_Enter)
+                listTakes(watched);
+            return false;
+        }
+        case QEvent::Show:
+            opened(watched);
+            return false;
+        case QEvent::Hide:
+            shut(watched);
+            return false;
         case QEvent::FocusOut:
-            if (watched == m_widget && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
-                end();
+        case QEvent::FocusIn:
+            if (m_box && watched == m_box && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
+                end(event->type() == QEvent::FocusOut);
             return false;
         case QEvent::MouseButtonPress:
-            if (m_widget && (watched == m_widget || watched == m_box))
-                end();
+            if (m_box && (watched == m_box || watched == m_box->view()))
+                end(false);
             return false;
         default:
             return false;
@@ -96,19 +153,29 @@ private:
         const Target t = targetOf(watched);
         if (!t.widget())
             return false;
-        if (t.widget() != m_widget || m_clock.elapsed() - m_lastKey > kPause)
-            end();
+        // The box's search goes on from the shut box into its list opening
+        // meanwhile (a list that opens as the focus comes, the first keys
+        // typed before it has); another entry the box took from elsewhere
+        // since (the window, the mouse) ends it.
+        if (t.box != m_box || m_clock.elapsed() - m_lastKey > kPause || t.box->currentText() != m_shown)
+            end(false);
         const bool modified = k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
         const QString text = k->text();
         const bool typing = !modified && !text.isEmpty() && text.at(0).isPrint();
+        if (k->key() == Qt::Key_Escape && t.view) {
+            escape(watched);
+            end(false);
+            return false;
+        }
         if (k->key() == Qt::Key_Backspace && !modified && !m_typed.isEmpty()) {
             m_typed.chop(1);
             if (m_typed.isEmpty()) {
                 restore(t);
-                end();
+                end(false);
                 return true;
             }
             choose(t);
+            m_shown = t.box->currentText();
             m_lastKey = m_clock.elapsed();
             return true;
         }
@@ -118,15 +185,14 @@ private:
             return false;
         if (!typing) {
             // A key that is no typing (an arrow, Enter, Tab) ends the
-            // search and does what it does. Enter or Tab in an open list
-            // whose search found nothing takes nothing.
-            const bool takes = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Tab ||
-                               k->key() == Qt::Key_Backtab;
-            if (takes && t.box && t.view && !m_typed.isEmpty() && !m_found) {
-                t.box->setCurrentIndex(-1);
-                t.box->hidePopup();
-            }
-            end();
+            // search and does what it does.
+            const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+            const bool tab = k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab;
+            if (t.view && (enter || tab))
+                return leaveOpenList(t, k, tab);
+            end(enter || tab);
+            if (t.view && m_open.box == t.box && m_open.typed)
+                followKeys(t);
             return false;
         }
         // A space that begins no name of the list keeps its own meaning (it
@@ -134,11 +200,12 @@ private:
         if (m_typed.isEmpty() && text.trimmed().isEmpty() && !anyBeginsWith(t, text))
             return false;
         if (m_typed.isEmpty())
-            m_before = t.view ? t.view->currentIndex().row() : t.box->currentIndex();
-        m_widget = t.widget();
+            remember(t);
+        m_tipAgain.stop();  // a new search: the last one's tip is no more
         m_box = t.box;
         m_typed += text;
         choose(t);
+        m_shown = t.box->currentText();
         // The pause is counted from the moment the window has heard of the
         // choice: a window slow to follow it (a month's calendar drawn again)
         // does not end the search of a user typing on.
@@ -146,28 +213,71 @@ private:
         return true;
     }
 
+    // Enter or Tab in an open list. The list takes its highlighted entry;
+    // a search that found nothing leaves the box its entry from before.
+    // Enter is the list's own (it takes the entry and shuts, a box that
+    // drops its list as the focus comes moves on); so is Tab in such a box.
+    // Tab elsewhere shuts the list and moves on as in the shut box.
+    bool leaveOpenList(const Target &t, QKeyEvent *k, bool tab)
+    {
+        const bool found = m_typed.isEmpty() || m_found;
+        end(true);
+        if (!found) {
+            m_open = {};
+            t.box->hidePopup();
+            if (!tab || DropsListOnFocus(t.box))
+                return false;
+        } else if (!tab || DropsListOnFocus(t.box)) {
+            return false;
+        } else {
+            m_open = {};
+            const int row = t.view->currentIndex().row();
+            if (choosable(t, row))
+                chooseInBox(t.box, row);
+            t.box->hidePopup();
+        }
+        QPointer<QComboBox> box = t.box;
+        QKeyEvent again(QEvent::KeyPress, k->key(), k->modifiers(), k->text());
+        if (box)
+            QApplication::sendEvent(box, &again);
+        return true;
+    }
+
     void choose(const Target &t)
     {
         QAbstractItemModel *model = t.model();
         QStringList entries;
-        QList<bool> choosable;
-        const auto *list = qobject_cast<QListView *>(t.view);
+        QList<bool> mayChoose;
         const int rows = model ? model->rowCount(t.root()) : 0;
         for (int r = 0; r < rows; ++r) {
-            const QModelIndex at = t.index(r);
-            entries << at.data(Qt::DisplayRole).toString();
-            choosable << ((at.flags() & Qt::ItemIsEnabled) && (at.flags() & Qt::ItemIsSelectable) &&
-                          !(list && list->isRowHidden(r)));
+            entries << t.index(r).data(Qt::DisplayRole).toString();
+            mayChoose << choosable(t, r);
         }
-        const int row = Find(entries, m_typed, choosable);
+        const int row = Find(entries, m_typed, mayChoose);
         m_found = row >= 0;
-        show(t, row);
-        if (m_found) {
-            QToolTip::hideText();
-        } else {
-            QWidget *w = t.widget();
-            QToolTip::showText(w->mapToGlobal(QPoint(0, w->height())), NoEntryMessage(m_typed), w);
+        if (t.view && m_open.box == t.box) {
+            m_open.typed = true;
+            m_open.choice = QPersistentModelIndex(t.index(row));
         }
+        if (m_found) {
+            show(t, row);
+            QToolTip::hideText();
+            return;
+        }
+        // Nothing begins with the text: the box keeps the entry it showed
+        // before the typing, and the tip says why.
+        restoreBox(t);
+        if (t.view) {
+            t.view->setCurrentIndex(QModelIndex());
+            t.view->clearSelection();
+        }
+        showTip(t.widget());
+    }
+
+    void showTip(QWidget *w) const
+    {
+        if (w && w->isVisible())
+            QToolTip::showText(w->mapToGlobal(QPoint(0, w->height())), NoEntryMessage(m_typed, m_beforeText), w);
     }
 
     static bool isModifierAlone(int key)
@@ -196,8 +306,9 @@ private:
         return false;
     }
 
-    // Makes the row current (none for -1): the open list's or plain list's
-    // current row, or the shut list's entry.
+    // Shows the row (none for -1): an open list's highlighted row, or the
+    // shut box's entry. An open list's row becomes the box's entry as the
+    // list shuts.
     static void show(const Target &t, int row)
     {
         if (t.view) {
@@ -207,30 +318,138 @@ private:
                 t.view->scrollTo(at);
             else
                 t.view->clearSelection();
-        } else if (row != t.box->currentIndex()) {
-            t.box->setCurrentIndex(row);
-            // As a choice by the keys always has: the window hears of it.
-            if (row >= 0) {
-                emit t.box->activated(row);
-                emit t.box->textActivated(t.box->itemText(row));
-            }
+        } else {
+            chooseInBox(t.box, row);
         }
     }
 
-    // All of the search taken back: the entry shown before it.
+    // The entry the box shows as a search begins, kept as the entry itself:
+    // a list filled again meanwhile may hold it at another row.
+    void remember(const Target &t)
+    {
+        const int row = t.box->currentIndex();
+        m_before = QPersistentModelIndex(t.index(row));
+        m_beforeText = row >= 0 ? t.index(row).data(Qt::DisplayRole).toString() : QString();
+        m_beforeNone = row < 0;
+    }
+
+    // The row that entry stands at now; none when the box showed none, and
+    // -2 when the list no longer holds it.
+    int beforeRow(const Target &t) const
+    {
+        if (m_beforeNone)
+            return -1;
+        if (m_before.isValid() && m_before.model() == t.model() && m_before.parent() == t.root() &&
+            m_before.data(Qt::DisplayRole).toString() == m_beforeText)
+            return m_before.row();
+        const int rows = t.model() ? t.model()->rowCount(t.root()) : 0;
+        for (int r = 0; r < rows; ++r)
+            if (t.index(r).data(Qt::DisplayRole).toString() == m_beforeText)
+                return r;
+        return -2;
+    }
+
+    // The box back on the entry shown before the search (an open list's
+    // highlight too, when all of the search is taken back).
+    void restoreBox(const Target &t)
+    {
+        const int row = beforeRow(t);
+        if (row >= -1)
+            chooseInBox(t.box, row);
+    }
+
     void restore(const Target &t)
     {
         QToolTip::hideText();
-        show(t, m_before);
+        restoreBox(t);
+        if (t.view) {
+            const int row = beforeRow(t);
+            show(t, row >= 0 ? row : -1);
+            if (m_open.box == t.box)
+                m_open.choice = QPersistentModelIndex(t.index(row));
+        }
     }
 
-    void end()
+    // The open list of a list box: the entry typed into it since it opened
+    // (or the one an arrow moved on to from there) is taken as it shuts,
+    // however it shuts (a click beside it, Tab, Enter), but by Esc; not the
+    // row the pointer passed over on its way to the click.
+    struct OpenList {
+        QPointer<QComboBox> box;
+        bool typed = false;
+        bool cancelled = false;  // shut by Esc, or by Enter on a row the list takes itself
+        QPersistentModelIndex choice;
+    };
+
+    // An arrow after the typing: its row, once the list has moved to it.
+    void followKeys(const Target &t)
     {
-        if (!m_typed.isEmpty() && !m_found)
+        QPointer<QAbstractItemView> view = t.view;
+        QPointer<QComboBox> box = t.box;
+        QTimer::singleShot(0, this, [this, view, box] {
+            if (view && box && m_open.box == box && view->isVisible())
+                m_open.choice = QPersistentModelIndex(view->currentIndex());
+        });
+    }
+
+    void escape(QObject *watched)
+    {
+        const Target t = targetOf(watched);
+        if (t.view && m_open.box == t.box)
+            m_open.cancelled = true;
+    }
+
+    // Enter on a row the list can take: the list takes it and tells the
+    // window itself.
+    void listTakes(QObject *watched)
+    {
+        const Target t = targetOf(watched);
+        if (t.view && m_open.box == t.box && (t.view->currentIndex().flags() & Qt::ItemIsEnabled))
+            m_open.cancelled = true;
+    }
+
+    void opened(QObject *watched)
+    {
+        if (!qobject_cast<QAbstractItemView *>(watched))
+            return;
+        const Target t = targetOf(watched);
+        if (t.view)
+            m_open = {t.box, false, false, {}};
+    }
+
+    void shut(QObject *watched)
+    {
+        if (!m_open.box || !qobject_cast<QAbstractItemView *>(watched))
+            return;
+        const Target t = targetOf(watched);
+        if (!t.view || t.box != m_open.box)
+            return;
+        const OpenList was = std::exchange(m_open, OpenList{});
+        if (!was.typed || was.cancelled || !was.choice.isValid() || was.choice.model() != t.model())
+            return;
+        const int row = was.choice.row();
+        if (choosable(t, row))
+            chooseInBox(t.box, row);
+    }
+
+    // Ends the search. One that found nothing and ends as the user leaves
+    // the box (Tab, Enter, the focus going) shows its tip again beside the
+    // box, once the focus has moved, so the user sees why the box kept its
+    // entry.
+    void end(bool leaving)
+    {
+        const bool unfound = !m_typed.isEmpty() && !m_found;
+        if (unfound && leaving && m_box) {
+            // Not at once: the tip shown while typing goes with the focus
+            // change and is deleted after it, with Qt's note of the tip.
+            m_tipBox = m_box.data();
+            m_tipText = NoEntryMessage(m_typed, m_beforeText);
+            m_tipAgain.start();
+        } else if (unfound) {
             QToolTip::hideText();
+        }
         m_typed.clear();
         m_found = false;
-        m_widget = nullptr;
         m_box = nullptr;
     }
 
@@ -241,10 +460,16 @@ private:
     }();
     qint64 m_lastKey = 0;
     QString m_typed;
-    int m_before = -1;  // the entry current when the search began
+    QPersistentModelIndex m_before;  // the entry shown when the search began
+    QString m_beforeText;
+    bool m_beforeNone = true;  // the box showed no entry then
     bool m_found = false;
-    QPointer<QWidget> m_widget;  // the box or list the search is typed into
-    QPointer<QComboBox> m_box;
+    QString m_shown;  // the box's entry as the search left it (a list filled again keeps it)
+    QPointer<QComboBox> m_box;  // the box the search is typed into, shut or open
+    OpenList m_open;
+    QTimer m_tipAgain;  // shows a tip again once its box has been left
+    QPointer<QWidget> m_tipBox;
+    QString m_tipText;
 };
 
 }  // namespace list_search

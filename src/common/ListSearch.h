@@ -8,14 +8,20 @@
 // opens the list. The search runs from the first entry, whatever entry is
 // current: the entry whose name is the search text (capitals and small
 // letters alike) wins, else the first entry that begins with it; when none
-// does, nothing is chosen and a tip beside the box says so. Backspace takes
-// the last character back, and taken back whole leaves the entry shown
-// before. A search ends when the box loses the focus, a key that is no
-// typing (an arrow, Enter, Tab) or a click comes, or typing pauses longer
-// than kPause; the next character starts a new one. An arrow moves on from
-// the entry the search chose ("Sundry" and Down: the entry after the first
-// "Sundry..."). Enter or Tab in an open list whose search found nothing
-// takes nothing.
+// does, the box keeps the entry it showed before the typing and a tip beside
+// it says so (again once the box is left). Backspace takes the last
+// character back, and taken back whole leaves the entry shown before (that
+// entry, wherever a list filled again meanwhile holds it). A search ends
+// when the box loses the focus, a key that is no typing (an arrow, Enter,
+// Tab) or a click comes, or typing pauses longer than kPause; the next
+// character starts a new one. An arrow moves on from the entry the search
+// chose ("Sundry" and Down: the entry after the first "Sundry...").
+// A search goes on from the shut box into its list opening meanwhile (keys
+// typed before a list that opens with the focus has opened). In an open
+// list the search moves the highlight; the entry typed (or an arrow's from
+// there) becomes the box's entry as the list shuts, however it shuts: Enter,
+// Tab (which then moves on as in the shut box), a click beside it; Esc shuts
+// it taking nothing.
 
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -32,8 +38,9 @@ inline constexpr int kPause = 1500;
 // disabled row) is passed over.
 int Find(const QStringList &entries, const QString &typed, const QList<bool> &choosable = {});
 
-// The tip shown when no entry begins with the search text.
-QString NoEntryMessage(const QString &typed);
+// The tip shown when no entry begins with the search text, naming the entry
+// the box keeps (none: the box showed none).
+QString NoEntryMessage(const QString &typed, const QString &kept = {});
 
 // Installs the rule on every list box of the program, once.
 void Install();

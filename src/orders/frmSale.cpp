@@ -818,6 +818,8 @@ frmSale::frmSale()
     });
     PickList::TakeOnClick(LvAccount);
     PickList::TakeOnClick(LvItem);
+    PickList::TakeTypedOnLeave(txtAccount, LvAccount, 1);
+    PickList::TakeTypedOnLeave(txtItemName, LvItem, 1);
     resize(1000, 700);
     txtDate->setFocus();
 }

@@ -566,6 +566,8 @@ frmPurchaseGST::frmPurchaseGST()
     OpenLineOnKeysAndDoubleClick(Lv2, [this](int row) { TakeChargeBack(row); });
     PickList::TakeOnClick(LvAccount);
     PickList::TakeOnClick(LvItem);
+    PickList::TakeTypedOnLeave(txtAccount, LvAccount, 1);
+    PickList::TakeTypedOnLeave(txtItemName, LvItem, 1);
     connect(LvAccount, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item) {
         if (!item)
             return;

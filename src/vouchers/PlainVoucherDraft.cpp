@@ -177,6 +177,9 @@ int ProposedAccountRow(const Draft &d, const QStringList &names, const QString &
 AddResult AddLine(const Db &db, Draft &d, const QString &dc, const QString &accountName, const QString &amountText,
                   const QString &narration)
 {
+    // A line is debited or credited: never one of no side.
+    if (dc != QLatin1String("D") && dc != QLatin1String("C"))
+        return AddResult::NoSide;
     if (amountText.trimmed().isEmpty())
         return AddResult::NeedAmount;
     if (!AmountText::IsAmount(amountText))

@@ -99,8 +99,8 @@ void TotalQtyAmt(Draft &d);
 // The amount that balances the voucher, as a plain positive number.
 QString ProposedAmount(const Draft &d);
 
-enum class AddResult { Added, NeedAmount, SameAccount, NoAccount, NegativeAmount, ZeroAmount, NotAnAmount };
-// Adds a typed line. An empty amount, an amount box's text that is no
+enum class AddResult { Added, NoSide, NeedAmount, SameAccount, NoAccount, NegativeAmount, ZeroAmount, NotAnAmount };
+// Adds a typed line. A side that is neither "D" nor "C", an empty amount, an amount box's text that is no
 // amount (AmountText: never read as the number it begins with), an account
 // used on the other side, a name that names no account or an amount not
 // above zero adds nothing (the window shows the matching message). The

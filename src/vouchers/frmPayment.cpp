@@ -558,6 +558,10 @@ void frmPayment::Add()
         return;
     }
     switch (r) {
+    case PlainVouchers::AddResult::NoSide:
+        MsgBox::Show(QStringLiteral("Please select Dr. or Cr."), MsgBox::vbInformation);
+        cboDC->setFocus();
+        return;
     case PlainVouchers::AddResult::NeedAmount:
         txtAmount->setFocus();
         return;

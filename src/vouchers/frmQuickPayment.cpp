@@ -322,6 +322,7 @@ void frmQuickPayment::buildFrames(QVBoxLayout *root)
             ShowParty(m_parties[size_t(i)]);
     });
     PickList::TakeOnClick(LvAccount);
+    PickList::TakeTypedOnLeave(txtAccountName, LvAccount, 1);
     root->addWidget(fraAccount);
 
     // Cheque and agent.

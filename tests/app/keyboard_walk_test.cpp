@@ -533,7 +533,7 @@ TEST_F(KeyboardWalk, ThePaymentModeBoxPicksFromItsList)
     settle();
     keys(QStringLiteral("~"));
     EXPECT_EQ(pointed(), mode->view()->isVisible() ? QString() : QStringLiteral("HDFC Bank"));
-    EXPECT_EQ(QToolTip::text(), ListSearch::NoEntryMessage(QStringLiteral("~")));
+    EXPECT_EQ(QToolTip::text(), ListSearch::NoEntryMessage(QStringLiteral("~"), QStringLiteral("HDFC Bank")));
     QToolTip::hideText();
     EXPECT_EQ(mode->currentText(), QStringLiteral("HDFC Bank"));
     if (mode->view()->isVisible())

@@ -1,8 +1,10 @@
 // Every registered window, opened as the user first meets it, and the form
 // its New button brings: each entry's whole name typed into each of its
-// list boxes chooses that entry, whatever entry was current, shut or open;
-// the beginning two neighbouring entries share, then Down, chooses the
-// second; a name no entry begins with chooses nothing and says so; and a
+// list boxes chooses that entry, whatever entry was current, shut or open
+// (the open list left by a click beside it or by Tab, the box then holding
+// the name); the beginning two neighbouring entries share, then Down,
+// chooses the second; a name no entry begins with leaves the box its entry
+// and says so; and a
 // box that takes typed text keeps a name typed whole, not a
 // longer one that begins with it. The windows come from the registry, as the
 // layout and keys sweeps take them, so a window is checked the day it lands.
@@ -22,6 +24,7 @@
 
 #include "common/Facades.h"
 #include "common/ListSearch.h"
+#include "common/modWindowHelpers.h"
 #include "common/WindowRegistry.h"
 #include "support/TestEnv.h"
 #include "support/WindowCases.h"
@@ -84,6 +87,30 @@ void focusByClick(QComboBox *box, QWidget *elsewhere)
     QApplication::processEvents();
 }
 
+// A click beside an open list, as the window system brings it: the press
+// goes to the list's frame, which shuts the list, and then to the box
+// clicked (or, with none, to a spot of the window beside the list).
+void clickBeside(QComboBox *box, QWidget *elsewhere)
+{
+    QWidget *popup = QApplication::activePopupWidget();
+    const QPoint global = elsewhere ? elsewhere->mapToGlobal(elsewhere->rect().center())
+                                    : box->window()->mapToGlobal(QPoint(1, 1));
+    if (popup)
+        QTest::mousePress(popup, Qt::LeftButton, {}, popup->mapFromGlobal(global));
+    QApplication::processEvents();
+    if (elsewhere && elsewhere->isVisible())
+        QTest::mouseClick(elsewhere, Qt::LeftButton, {}, elsewhere->rect().center());
+    QApplication::processEvents();
+}
+
+// Any list a window opened as the focus moved on, shut.
+void shutLists()
+{
+    for (int i = 0; i < 5 && CloseOpenPickList(); ++i)
+        QApplication::processEvents();
+    QApplication::processEvents();
+}
+
 // The typed whole names, and the shared beginnings then Down, in a list box
 // that takes no typed text, shut and open.
 QStringList ListBoxFaults(QComboBox *box, QWidget *elsewhere)
@@ -119,20 +146,32 @@ QStringList ListBoxFaults(QComboBox *box, QWidget *elsewhere)
             if (view->currentIndex().row() != row)
                 faults << QStringLiteral("%1, its list open: \"%2\" typed stands on \"%3\"")
                               .arg(where, name, view->currentIndex().data().toString());
-            box->hidePopup();
-            QApplication::processEvents();
+            // Left by a click beside the list, or by Tab: the box holds the
+            // name.
+            const bool byTab = i % 2 == 1;
+            if (byTab)
+                QTest::keyClick(view, Qt::Key_Tab);
+            else
+                clickBeside(box, elsewhere);
+            shutLists();
+            if (box && box->currentText() != name)
+                faults << QStringLiteral("%1, its list open: \"%2\" typed, left by %3, holds \"%4\"")
+                              .arg(where, name, byTab ? QStringLiteral("Tab") : QStringLiteral("a click"),
+                                   box->currentText());
         }
     }
-    // A name no entry begins with chooses nothing, and the tip says so.
+    // A name no entry begins with chooses nothing: the box keeps its entry,
+    // and the tip says so.
     if (usable(box) && !entries.empty()) {
         const QString none = QStringLiteral("~ no such entry");
+        const QString kept = entries.front().second;
         box->setCurrentIndex(entries.front().first);
         focusByClick(box, elsewhere);
         if (usable(box)) {
             QTest::keyClicks(box, none);
-            if (box && box->currentIndex() != -1)
-                faults << QStringLiteral("%1: \"%2\" typed chooses \"%3\"").arg(where, none, box->currentText());
-            else if (box && QToolTip::text() != ListSearch::NoEntryMessage(none))
+            if (box && box->currentText() != kept)
+                faults << QStringLiteral("%1: \"%2\" typed leaves \"%3\"").arg(where, none, box->currentText());
+            else if (box && QToolTip::text() != ListSearch::NoEntryMessage(none, kept))
                 faults << QStringLiteral("%1: \"%2\" typed says nothing").arg(where, none);
             QToolTip::hideText();
         }

@@ -14,10 +14,13 @@
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QToolTip>
 #include <QtWidgets/QVBoxLayout>
+#include <QtGui/QWindow>
+#include <string>
 #include <memory>
 #include <utility>
 
 #include "common/ListSearch.h"
+#include "common/modWindowHelpers.h"
 
 namespace list_search_test {
 
@@ -200,7 +203,9 @@ TEST_F(ListBoxes, APrefixThenDownMovesOnFromTheEntryItChose)
     EXPECT_EQ(box->currentText(), "Sundry Debtors");
 }
 
-TEST_F(ListBoxes, ANameNoEntryBeginsWithChoosesNothingAndSaysSo)
+// A name no entry begins with chooses nothing: the box keeps the entry it
+// showed before the typing, and the tip says so, also once the box is left.
+TEST_F(ListBoxes, ANameNoEntryBeginsWithKeepsTheEntryAndSaysSo)
 {
     for (const bool open : {false, true}) {
         SCOPED_TRACE(open ? "open list" : "shut box");
@@ -210,19 +215,34 @@ TEST_F(ListBoxes, ANameNoEntryBeginsWithChoosesNothingAndSaysSo)
         QApplication::processEvents();
         typeInto("Sundry Debtorz", open);
         EXPECT_TRUE(QToolTip::isVisible());
-        EXPECT_EQ(QToolTip::text(), ListSearch::NoEntryMessage("Sundry Debtorz"));
-        EXPECT_EQ(taken(open), QString());
-        EXPECT_EQ(box->currentIndex(), -1);
+        EXPECT_EQ(QToolTip::text(), ListSearch::NoEntryMessage("Sundry Debtorz", "Sundry Creditors"));
+        EXPECT_EQ(box->currentText(), "Sundry Creditors");
+        EXPECT_EQ(taken(open), "Sundry Creditors");
         EXPECT_FALSE(box->view()->isVisible());
         QToolTip::hideText();
     }
+    // A box that showed no entry says nothing of one kept.
+    box->setCurrentIndex(-1);
+    QTest::keyClicks(box, "~");
+    EXPECT_EQ(QToolTip::text(), ListSearch::NoEntryMessage("~"));
+    EXPECT_EQ(box->currentIndex(), -1);
+    // Left by Tab, the box tells why it kept its entry.
+    box->setCurrentIndex(box->findText("SUPPLIERS"));
+    other->setFocus();
+    box->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    QTest::keyClicks(box, "patel fabrics");
+    QTest::keyClick(box, Qt::Key_Tab);
+    EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 2000));
+    EXPECT_EQ(QToolTip::text(), ListSearch::NoEntryMessage("patel fabrics", "SUPPLIERS"));
+    EXPECT_EQ(box->currentText(), "SUPPLIERS");
 }
 
 TEST_F(ListBoxes, BackspaceTakesTheLastCharacterBack)
 {
     box->setCurrentIndex(box->findText("Bank Accounts"));
     QTest::keyClicks(box, "Sundry Debtorz");
-    EXPECT_EQ(box->currentIndex(), -1);
+    EXPECT_EQ(box->currentText(), "Bank Accounts");
     QTest::keyClick(box, Qt::Key_Backspace);
     EXPECT_EQ(box->currentText(), "Sundry Debtors");
     EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 5000)) << "the tip goes";
@@ -350,6 +370,172 @@ TEST_F(ListBoxes, ABoxThatTakesTypedTextKeepsWhatIsTyped)
     editable->setFocus();
     QTest::keyClicks(editable, "Sundry Debtors and more");
     EXPECT_EQ(editable->currentText(), "Sundry Debtors and more");
+}
+
+
+// The list a user opens with a click on the box, typed into fast or slowly,
+// then left by a click beside it, Tab or Enter: the box holds the name typed
+// whole, the window told of it as of a choice by the keys; Esc takes nothing.
+class OpenListLeft : public ListBoxes {
+protected:
+    // A click as the window system brings it: while the list is open the
+    // press goes to the list's frame, which shuts it; the press is then
+    // handed to the control under the pointer.
+    void clickOn(QWidget *target)
+    {
+        const QPoint global = target->mapToGlobal(target->rect().center());
+        if (QWidget *popup = QApplication::activePopupWidget()) {
+            QTest::mousePress(popup, Qt::LeftButton, {}, popup->mapFromGlobal(global));
+            QApplication::processEvents();
+        }
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+        QApplication::processEvents();
+    }
+    void openByClick()
+    {
+        other->setFocus();
+        QApplication::processEvents();
+        clickOn(box);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return box->view()->isVisible(); }, 2000));
+    }
+};
+
+TEST_F(OpenListLeft, TheNameTypedIsTheEntryHowEverTheListIsLeft)
+{
+    QStringList activated;
+    QObject::connect(box, &QComboBox::textActivated, box, [&](const QString &t) { activated << t; });
+    enum Leave { Click, Tab, Enter };
+    const char *const leaveNames[] = {"a click beside", "Tab", "Enter"};
+    for (const bool slow : {false, true}) {
+        for (const Leave leave : {Click, Tab, Enter}) {
+            const auto fast = {"Sundry Debtors", "sundry creditors", "Cash-in-hand", "SUPP"};
+            const auto slowly = {"Sundry Debtors", "SUPP"};
+            for (const char *name : slow ? slowly : fast) {
+                SCOPED_TRACE(std::string(name) + ", left by " + leaveNames[leave] + (slow ? ", typed slowly" : ""));
+                box->setCurrentIndex(box->findText("Bank Accounts"));
+                openByClick();
+                activated.clear();
+                QTest::keyClicks(box->view(), QString::fromUtf8(name), Qt::NoModifier, slow ? 150 : 0);
+                EXPECT_EQ(box->currentText(), "Bank Accounts") << "nothing is taken while the list is open";
+                // The pointer passes over the list on its way to the click.
+                QTest::mouseMove(box->view()->viewport(), box->view()->visualRect(box->model()->index(0, 0)).center());
+                QApplication::processEvents();
+                switch (leave) {
+                case Click:
+                    clickOn(other);
+                    break;
+                case Tab:
+                    QTest::keyClick(box->view(), Qt::Key_Tab);
+                    break;
+                case Enter:
+                    box->view()->setCurrentIndex(box->model()->index(ListSearch::Find(kGroups, QString::fromUtf8(name)), 0));
+                    QTest::keyClick(box->view(), Qt::Key_Return);
+                    break;
+                }
+                QApplication::processEvents();
+                EXPECT_FALSE(box->view()->isVisible());
+                const QString chosen = kGroups.at(ListSearch::Find(kGroups, QString::fromUtf8(name)));
+                EXPECT_EQ(box->currentText(), chosen);
+                EXPECT_TRUE(activated.contains(chosen)) << "the window hears of the choice";
+                if (leave == Tab)
+                    EXPECT_EQ(QApplication::focusWidget(), list) << "Tab moves on";
+            }
+        }
+    }
+}
+
+TEST_F(OpenListLeft, EscTakesNothingAndAnArrowAfterTheTypingIsTaken)
+{
+    box->setCurrentIndex(box->findText("Bank Accounts"));
+    openByClick();
+    QTest::keyClicks(box->view(), "Sundry");
+    QTest::keyClick(box->view(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(box->view()->isVisible());
+    EXPECT_EQ(box->currentText(), "Bank Accounts");
+
+    openByClick();
+    QTest::keyClicks(box->view(), "Sundry");
+    QTest::keyClick(box->view(), Qt::Key_Down);
+    QApplication::processEvents();
+    clickOn(other);
+    EXPECT_EQ(box->currentText(), "Sundry Debtors");
+}
+
+TEST_F(OpenListLeft, TabInAListThatFoundNothingKeepsTheEntryAndMovesOn)
+{
+    box->setCurrentIndex(box->findText("Capital Account"));
+    openByClick();
+    QTest::keyClicks(box->view(), "patel fabrics");
+    QTest::keyClick(box->view(), Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_FALSE(box->view()->isVisible());
+    EXPECT_EQ(box->currentText(), "Capital Account");
+    EXPECT_EQ(QApplication::focusWidget(), list);
+    EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 2000));
+    EXPECT_EQ(QToolTip::text(), ListSearch::NoEntryMessage("patel fabrics", "Capital Account"));
+}
+
+// A list that opens as the focus comes: the first keys reach the shut box
+// before it has opened, the rest the open list; the search is one.
+TEST_F(OpenListLeft, KeysTypedBeforeTheListOpensAreOneSearch)
+{
+    const QStringList slabs = {"GST 0%", "GST 12%", "GST 18%", "GST 28%", "GST 5%", "GST Exempt", "Nil Rated"};
+    box->clear();
+    box->addItems(slabs);
+    DropListOnFocus(box);
+    for (const QString &name : slabs) {
+        for (const int shutKeys : {1, 2, 4}) {
+            SCOPED_TRACE(name.toStdString() + ", keys before the list opens: " + std::to_string(shutKeys));
+            box->setCurrentIndex(slabs.indexOf(name) == 0 ? 1 : 0);
+            other->setFocus();
+            QApplication::processEvents();
+            box->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(box, name.left(shutKeys));  // before the list has opened
+            ASSERT_TRUE(QTest::qWaitFor([this] { return box->view()->isVisible(); }, 2000));
+            QTest::keyClicks(box->view(), name.mid(shutKeys));
+            QTest::keyClick(box->view(), Qt::Key_Tab);
+            QApplication::processEvents();
+            EXPECT_FALSE(box->view()->isVisible());
+            EXPECT_EQ(box->currentText(), name);
+        }
+    }
+}
+
+// The list filled again while a name is typed: Backspace taken back whole
+// leaves the entry shown before, not the entry now at its row.
+TEST_F(ListBoxes, BackspaceLeavesTheEntryShownBeforeInAListFilledAgain)
+{
+    QStringList accounts;
+    for (int i = 0; i < 5000; ++i)
+        accounts << QStringLiteral("Account %1").arg(i, 4, 10, QLatin1Char('0'));
+    accounts << "Cash at Bank" << "Sundry Debtors" << "Sundry Creditors" << "Sun Traders";
+    accounts.sort();
+    for (const bool open : {false, true}) {
+        SCOPED_TRACE(open ? "open list" : "shut box");
+        box->clear();
+        box->addItems(accounts);
+        box->setCurrentIndex(box->findText("Cash at Bank"));
+        other->setFocus();
+        box->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        typeInto("Sun", open);
+        QStringList more = accounts;
+        more << "Cash at Ashok";
+        more.sort();
+        const QString shown = box->currentText();
+        box->clear();  // filled again as a window does
+        box->addItems(more);
+        box->setCurrentIndex(box->findText(shown));
+        if (open) {
+            box->view()->setCurrentIndex(box->model()->index(box->findText("Sun Traders"), 0));
+            ASSERT_TRUE(box->view()->isVisible());
+        }
+        QWidget *target = open ? static_cast<QWidget *>(box->view()) : box;
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(target, Qt::Key_Backspace);
+        EXPECT_EQ(taken(open), "Cash at Bank");
+    }
 }
 
 }  // namespace list_search_test

@@ -416,4 +416,43 @@ TEST_F(FrmSaleLineRules, ATextThatIsNoAmountIsRefusedNotReadAsItsLeadingNumber)
     EXPECT_DOUBLE_EQ(value("SELECT ON14 FROM Voucher").toDouble(), 1000);
 }
 
+
+// The party typed whole (in small letters) and left by Tab or by a click in
+// the item box, never by Enter: it is taken as Enter takes it (its order
+// number proposed), the focus stays where the user sent it, and Save stores
+// that party and number.
+TEST_F(FrmSaleLineRules, APartyTypedWholeIsTakenWhenItsBoxIsLeft)
+{
+    for (const bool byTab : {true, false}) {
+        SCOPED_TRACE(byTab ? "left by Tab" : "left by a click");
+        frmSale *w = open();
+        ASSERT_NE(w, nullptr);
+        w->txtAccount->setFocus();
+        settle();
+        typeHere("ravi kumar");
+        settle();
+        ASSERT_TRUE(w->LvAccount->isVisible());
+        QWidget *wentTo = w->txtItemName;
+        if (byTab) {
+            QTest::keyClick(w->txtAccount, Qt::Key_Tab);
+            wentTo = QApplication::focusWidget();
+        } else {
+            QTest::mouseClick(w->txtItemName, Qt::LeftButton, Qt::NoModifier, w->txtItemName->rect().center());
+        }
+        settle();
+        EXPECT_EQ(w->txtAccount->text(), "Ravi Kumar");
+        EXPECT_EQ(w->Draft().accountId, "500");
+        EXPECT_EQ(QApplication::focusWidget(), wentTo);
+        line(w, "Trouser", "1");
+        enter(w->txtSubtotal);
+        ASSERT_EQ(w->Lv1->rowCount(), 1);
+        EXPECT_TRUE(saved(w)) << MsgBox::LastText().toStdString();
+        const qint64 id = lastOrder();
+        EXPECT_EQ(value("SELECT AccountID FROM Voucher WHERE VoucherID = ?", {id}).toLongLong(), 500);
+        EXPECT_FALSE(value("SELECT PurchaseBillNo FROM Voucher WHERE VoucherID = ?", {id}).toString().isEmpty());
+        Windows::CloseAll();
+        settle();
+    }
+}
+
 }  // namespace frm_sale_line_rules_test

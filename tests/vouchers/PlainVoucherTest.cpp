@@ -143,6 +143,8 @@ TEST_F(PlainVoucherTest, LinesTotalsAndProposedSide)
     };
     const Refusal refusals[] = {
         {"C", "Rent", "10", AddResult::SameAccount},  // debited already
+        {"", "Bank", "10", AddResult::NoSide},        // a side box left empty
+        {"Dr.", "Bank", "10", AddResult::NoSide},
         {"C", "Cash", "", AddResult::NeedAmount},
         {"C", "No Such Account", "10", AddResult::NoAccount},
         {"C", "", "10", AddResult::NoAccount},

@@ -8,6 +8,8 @@
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
+#include <utility>
 
 namespace PickList {
 
@@ -69,6 +71,69 @@ private:
     QPersistentModelIndex m_pressed;
 };
 
+// Watches the box: left by Tab or a click while its list is shown, with a
+// name of the list typed whole, the list takes that row as soon as the
+// focus has arrived where it went (before a button clicked has acted: Save
+// finds the party taken), and the focus goes back there.
+class TakeTypedOnLeaveFilter : public QObject {
+public:
+    TakeTypedOnLeaveFilter(QLineEdit *box, QAbstractItemView *list, int column)
+        : QObject(box), m_box(box), m_list(list), m_column(column)
+    {
+        box->installEventFilter(this);
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+            if (old == m_box && m_row.isValid())
+                take(now);
+        });
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::FocusOut)
+            return false;
+        m_row = QPersistentModelIndex();
+        m_reason = static_cast<QFocusEvent *>(event)->reason();
+        const bool left = m_reason == Qt::TabFocusReason || m_reason == Qt::BacktabFocusReason ||
+                          m_reason == Qt::MouseFocusReason || m_reason == Qt::ShortcutFocusReason;
+        const QString typed = m_box->text().trimmed();
+        // A list already hidden has had its row taken (Enter, a click on it).
+        if (!left || typed.isEmpty() || !m_list || !m_list->isVisible() || !m_list->model())
+            return false;
+        const QAbstractItemModel *model = m_list->model();
+        for (int r = 0; r < model->rowCount(m_list->rootIndex()) && !m_row.isValid(); ++r) {
+            const QModelIndex at = model->index(r, m_column, m_list->rootIndex());
+            if (at.data(Qt::DisplayRole).toString().compare(typed, Qt::CaseInsensitive) == 0)
+                m_row = at;
+        }
+        return false;
+    }
+
+private:
+    void take(QWidget *now)
+    {
+        const QPersistentModelIndex row = std::exchange(m_row, QPersistentModelIndex());
+        QPointer<QAbstractItemView> list = m_list.data();
+        QPointer<QWidget> wentTo = now;
+        if (!list || wentTo == list)
+            return;
+        list->setCurrentIndex(row);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(list, &enter);
+        QKeyEvent up(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+        if (list)
+            QApplication::sendEvent(list, &up);
+        if (wentTo && wentTo->isVisible() && wentTo->isEnabled() && QApplication::focusWidget() != wentTo)
+            wentTo->setFocus(m_reason);
+    }
+
+    QLineEdit *m_box;
+    QPointer<QAbstractItemView> m_list;
+    int m_column;
+    QPersistentModelIndex m_row;  // the row of the name typed, the box just left
+    Qt::FocusReason m_reason = Qt::OtherFocusReason;
+};
+
 class FillOnOpenFilter : public QObject {
 public:
     FillOnOpenFilter(QComboBox *box, std::function<void()> fill) : QObject(box), m_box(box), m_fill(std::move(fill))
@@ -111,6 +176,12 @@ void TakeOnClick(QAbstractItemView *list)
 {
     if (list)
         new pick_list::TakeOnClickFilter(list);
+}
+
+void TakeTypedOnLeave(QLineEdit *box, QAbstractItemView *list, int nameColumn)
+{
+    if (box && list)
+        new pick_list::TakeTypedOnLeaveFilter(box, list, nameColumn);
 }
 
 void FillOnOpen(QComboBox *box, std::function<void()> fill)
