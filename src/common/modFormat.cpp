@@ -164,6 +164,29 @@ bool isBlankForVal(QChar c)
 
 // ---- Reading ----
 
+bool IsDigitGrouping(QStringView figures)
+{
+    const QList<QStringView> groups = figures.split(QLatin1Char(','));
+    if (groups.size() < 2)
+        return false;
+    for (QStringView g : groups)
+        for (QChar c : g)
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return false;
+    const qsizetype first = groups.front().size();
+    if (first < 1 || first > 3 || groups.back().size() != 3)
+        return false;
+    // The groups between the first and the last: all of two (Indian) or all
+    // of three (western).
+    const qsizetype middle = groups.size() > 2 ? groups.at(1).size() : 3;
+    if (middle != 2 && middle != 3)
+        return false;
+    for (qsizetype i = 1; i + 1 < groups.size(); ++i)
+        if (groups.at(i).size() != middle)
+            return false;
+    return middle == 3 || first <= 2;
+}
+
 double Val(const QString &text)
 {
     std::string s;
@@ -209,6 +232,19 @@ double Val(const QString &text)
     if (i < n && (s[i] == '+' || s[i] == '-'))
         num.push_back(s[i++]);
     bool anyDigit = false;
+    {
+        // Figures grouped by commas are taken whole, without the commas.
+        size_t end = i;
+        while (end < n && ((s[end] >= '0' && s[end] <= '9') || s[end] == ','))
+            ++end;
+        const QString run = QString::fromLatin1(s.data() + i, qsizetype(end - i));
+        if (run.contains(QLatin1Char(',')) && IsDigitGrouping(run)) {
+            for (; i < end; ++i)
+                if (s[i] != ',')
+                    num.push_back(s[i]);
+            anyDigit = true;
+        }
+    }
     while (i < n && s[i] >= '0' && s[i] <= '9') {
         num.push_back(s[i++]);
         anyDigit = true;

@@ -106,7 +106,12 @@ TEST_F(ItemMastersTest, BoxRules)
         {&ItemMaster::ItemForm::opValue, "txtOpValue", "Op. Value", "-100.5", No, "OpStockValue", -100.5},
         {&ItemMaster::ItemForm::salePrice, "txtSalePrice", "Sale Price", "12.50 rupees", NotAnAmount},
         {&ItemMaster::ItemForm::purchasePrice, "txtPurchasePrice", "Purchase Price", "Rs 10", NotAnAmount},
-        {&ItemMaster::ItemForm::purchasePrice, "txtPurchasePrice", "Purchase Price", "1,200.50", NotAnAmount},
+        // Figures grouped as shops write them are the figure written.
+        {&ItemMaster::ItemForm::salePrice, "txtSalePrice", "Sale Price", "1,200", No, "SalePrice", 1200},
+        {&ItemMaster::ItemForm::purchasePrice, "txtPurchasePrice", "Purchase Price", "1,50,000.50", No, "PurchasePrice",
+         150000.5},
+        {&ItemMaster::ItemForm::opValue, "txtOpValue", "Op. Value", "150,000.50", No, "OpStockValue", 150000.5},
+        {&ItemMaster::ItemForm::purchasePrice, "txtPurchasePrice", "Purchase Price", "1,2,00.50", NotAnAmount},
         {&ItemMaster::ItemForm::cuttingPrice, "txtCuttingPrice", "Cutting Rate", "7.125", Places},
         {&ItemMaster::ItemForm::opValue, "txtOpValue", "Op. Value", "100.505", Places},
         {&ItemMaster::ItemForm::opStock, "txtOpStock", "Op. Stock", "2 m", NotAnAmount},
