@@ -251,6 +251,10 @@ frmCreateCompany::frmCreateCompany(QWidget *parent) : QWidget(parent)
     PartnerInfo();
     QDate start, end;
     CreateCompany::DefaultYear(Clock::today(), &start, &end);
+    // The closing day follows the starting day however it is changed (typed,
+    // stepped, picked from the calendar).
+    connect(dtpStartDate, &QDateEdit::dateChanged, this,
+            [this](const QDate &d) { dtpEndDate->setDate(CreateCompany::YearEnd(d)); });
     dtpStartDate->setDate(start);
     dtpEndDate->setDate(end);
     cboState->addItems(CompanyDetails::CreationStateList());

@@ -387,6 +387,41 @@ TEST_F(CompanyWindowsTest, GstinLookUpFillsTheDetailsFromTheProvider)
     SaveWindowPng(w, QStringLiteral("frmCreateCompany_gstin"));
 }
 
+// The closing day follows the starting day, whichever way it is changed; a
+// year left longer or shorter than twelve months is refused, naming the
+// closing day it should have, and nothing is created.
+TEST_F(CompanyWindowsTest, TheFinancialYearClosesTwelveMonthsAfterItStarts)
+{
+    Clock::setNow(QDateTime(QDate(2024, 5, 10), QTime(10, 0)));
+    auto *list = Windows::Show<frmCompanyList>();
+    list->CreateNewCompany();
+    QApplication::processEvents();
+    auto *w = Windows::Find<frmCreateCompany>();
+    ASSERT_NE(w, nullptr);
+    // The year typed into the starting day, as a shop types it.
+    w->dtpStartDate->setFocus();
+    w->dtpStartDate->setSelectedSection(QDateTimeEdit::YearSection);
+    QTest::keyClicks(w->dtpStartDate, QStringLiteral("2025"));
+    EXPECT_EQ(w->dtpStartDate->date(), QDate(2025, 4, 1));
+    EXPECT_EQ(w->dtpEndDate->date(), QDate(2026, 3, 31));
+    w->dtpStartDate->setDate(QDate(2024, 1, 1));  // the calendar's pick
+    EXPECT_EQ(w->dtpEndDate->date(), QDate(2024, 12, 31));
+
+    w->txtCompanyName->setText(QStringLiteral("Sharma Tailors"));
+    w->cboState->setEditText(QStringLiteral("Maharashtra"));
+    w->StateLeft();
+    w->txtUserName->setText(QStringLiteral("owner"));
+    w->txtPassword->setText(QStringLiteral("Secret9"));
+    w->dtpEndDate->setDate(QDate(2025, 12, 31));
+    MsgBox::History().clear();
+    EXPECT_FALSE(w->CreateCompany());
+    ASSERT_FALSE(MsgBox::History().empty());
+    EXPECT_EQ(MsgBox::History().back().text,
+              QStringLiteral("A financial year is 12 months long: starting on 01-01-2024, it closes on 31-12-2024."));
+    EXPECT_EQ(gCatalogDb.scalar(QStringLiteral("SELECT count(*) FROM Company")).toInt(), 0);
+    EXPECT_EQ(w->focusWidget(), w->dtpEndDate);
+}
+
 TEST(CreateCompanyRules, NamesAndDefaultYears)
 {
     EXPECT_EQ(CreateCompany::ProperCaseName(QStringLiteral("abc TRADERS")), QStringLiteral("Abc Traders"));
@@ -395,6 +430,8 @@ TEST(CreateCompanyRules, NamesAndDefaultYears)
     CreateCompany::DefaultYear(QDate(2024, 2, 10), &s, &e);
     EXPECT_EQ(s, QDate(2023, 4, 1));
     EXPECT_EQ(e, QDate(2024, 3, 31));
+    EXPECT_EQ(CreateCompany::YearEnd(QDate(2025, 4, 1)), QDate(2026, 3, 31));
+    EXPECT_EQ(CreateCompany::YearEnd(QDate(2024, 3, 1)), QDate(2025, 2, 28));
 }
 
 // The creating counter of the kill test below: this test program started
