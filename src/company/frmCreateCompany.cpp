@@ -372,8 +372,8 @@ bool frmCreateCompany::CreateCompany()
         CompanyMessages::Inform(ErrorBoxText(e) + QStringLiteral(" \n\r\nPlease Contact Your Programvendor"));
         return false;
     }
-    MsgBox::Show(QStringLiteral("New Company has been sucessfully created\n\nIn the next screen you will be prompted to "
-                                "login to the company\n\nBy Default Username = ") +
+    MsgBox::Show(QStringLiteral("New Company has been sucessfully created\n\nIt is now in the list of companies: "
+                                "choose it there to open it and log in\n\nBy Default Username = ") +
                      in.userName,
                  MsgBox::vbInformation, QStringLiteral("Company Created Sucessfully"));
     CloseToList();

@@ -88,6 +88,10 @@ TEST_F(CompanyWindowsTest, CreateACompanySeeItListedOpenItAndReachTheLogin)
     SaveWindowPng(w, QStringLiteral("frmCreateCompany"));
     ASSERT_TRUE(w->CreateCompany());
     EXPECT_EQ(MsgBox::History().back().title, QStringLiteral("Company Created Sucessfully"));
+    // The message says what follows: the company list, not a login.
+    EXPECT_EQ(MsgBox::History().back().text,
+              QStringLiteral("New Company has been sucessfully created\n\nIt is now in the list of companies: choose it "
+                             "there to open it and log in\n\nBy Default Username = owner"));
     QApplication::processEvents();
 
     const QString folder = ProgramFolder::path(QStringLiteral("Data/Data 1"));
