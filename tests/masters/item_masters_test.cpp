@@ -175,7 +175,11 @@ TEST_F(ItemMastersTest, AnItemHoldingMoreThanPaiseSavesAgainUntilTheFigureChange
 
 TEST_F(ItemMastersTest, ItemSaveAndUpdate)
 {
-    // Blank required boxes write nothing.
+    // Blank required boxes write nothing; the refusal names the box and
+    // hands it the cursor.
+    const char *const captions[] = {"Item Name", "Tax Slab", "Group", "Sale Head", "Purchase Head"};
+    const char *const controls[] = {"txtItemName", "cboVatSlabName", "cboItemGroupName", "cboSaleAccountName",
+                                    "cboPurchaseAccountName"};
     for (int i = 0; i < 5; ++i) {
         ItemMaster::ItemForm f = itemForm(QStringLiteral("Blank"));
         ItemMasters::Choice *pick[] = {nullptr, &f.slab, &f.group, &f.saleHead, &f.purchaseHead};
@@ -185,7 +189,8 @@ TEST_F(ItemMastersTest, ItemSaveAndUpdate)
             *pick[i] = {};
         const auto o = ItemMaster::SaveItem(gCompanyDb, f);
         EXPECT_FALSE(o.ok);
-        EXPECT_EQ(o.message, QStringLiteral("Fill Up"));
+        EXPECT_EQ(o.message, QStringLiteral("Fill Up %1").arg(QLatin1String(captions[i])));
+        EXPECT_EQ(o.field, QLatin1String(controls[i]));
         EXPECT_EQ(o.title, QStringLiteral("Can't be Blank"));
     }
     EXPECT_EQ(value("SELECT count(*) FROM Items").toInt(), 0);

@@ -172,6 +172,19 @@ TEST_F(ItemWindowsTest, ItemListNewItemSlabHandBackAndParameters)
     EXPECT_EQ(Windows::Find<frmGSTSlab>(), nullptr);
     EXPECT_EQ(items->cboVatSlabName->count(), 2);
 
+    // A box left empty is named by the refusal and given the cursor.
+    items->txtItemName->clear();
+    items->cboVatSlabName->setCurrentText(QStringLiteral("GST 18"));
+    items->cmdSave->click();
+    EXPECT_TRUE(messageShown(QStringLiteral("Fill Up Item Name")));
+    EXPECT_EQ(items->focusWidget(), items->txtItemName);
+    items->txtItemName->setText(QStringLiteral("Sherwani"));
+    items->cboVatSlabName->setCurrentIndex(-1);
+    items->cboVatSlabName->setCurrentText(QString());
+    items->cmdSave->click();
+    EXPECT_TRUE(messageShown(QStringLiteral("Fill Up Tax Slab")));
+    EXPECT_EQ(items->focusWidget(), items->cboVatSlabName);
+
     // An item with parameters on grid rows 0, 1 and 3.
     items->txtItemName->setText(QStringLiteral("Sherwani"));
     items->cboVatSlabName->setCurrentText(QStringLiteral("GST 18"));
