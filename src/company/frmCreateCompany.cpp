@@ -15,6 +15,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include "common/Gstin.h"
 #include "common/Db.h"
 #include "common/ErrorBox.h"
 #include "common/Facades.h"
@@ -238,6 +239,9 @@ frmCreateCompany::frmCreateCompany(QWidget *parent) : QWidget(parent)
     connect(cmdClose, &QAbstractButton::clicked, this, &frmCreateCompany::CloseToList);
     // A state clicked in the list is chosen with its code, as one typed and left is.
     connect(cboState, &QComboBox::activated, this, [this] { StateLeft(); });
+    // A GSTIN typed or pasted proposes its own state at once, as the account
+    // master's does.
+    connect(txtGSTNo, &QLineEdit::textEdited, this, [this] { StateFromGstin(); });
     connect(lblAuto, &QLabel::linkActivated, this, [this] {
         fraGST->show();
         txtSearch->setFocus();
@@ -282,6 +286,21 @@ void frmCreateCompany::PartnerInfo()
         }
     } catch (const std::exception &) {
     }
+}
+
+void frmCreateCompany::StateFromGstin()
+{
+    // The first state of the creation list whose code the GSTIN begins with.
+    const auto s = Gstin::ProposedState(txtGSTNo->text(), [](const QString &code) {
+        for (const QString &name : CompanyDetails::CreationStateList())
+            if (CompanyDetails::StateCodeOf(name) == code)
+                return name;
+        return QString();
+    });
+    if (!s)
+        return;
+    cboState->setStateText(s->name);
+    txtStateCode->setText(s->code);
 }
 
 void frmCreateCompany::StateLeft()

@@ -426,6 +426,28 @@ TEST_F(CompanyWindowsTest, TheFinancialYearClosesTwelveMonthsAfterItStarts)
     EXPECT_EQ(w->focusWidget(), w->dtpEndDate);
 }
 
+// A GSTIN typed proposes its state and code, as the account master's does;
+// one that begins with no state code leaves the state as it was.
+TEST_F(CompanyWindowsTest, AGstinTypedProposesItsState)
+{
+    auto *list = Windows::Show<frmCompanyList>();
+    list->CreateNewCompany();
+    QApplication::processEvents();
+    auto *w = Windows::Find<frmCreateCompany>();
+    ASSERT_NE(w, nullptr);
+    w->txtGSTNo->setFocus();
+    QTest::keyClicks(w->txtGSTNo, QStringLiteral("27AAPFU0939F1ZV"));
+    EXPECT_EQ(w->cboState->currentText(), QStringLiteral("Maharashtra"));
+    EXPECT_EQ(w->txtStateCode->text(), QStringLiteral("27"));
+    w->txtGSTNo->clear();
+    QTest::keyClicks(w->txtGSTNo, QStringLiteral("AB"));
+    EXPECT_EQ(w->cboState->currentText(), QStringLiteral("Maharashtra"));
+    w->txtGSTNo->clear();
+    QTest::keyClicks(w->txtGSTNo, QStringLiteral("07"));
+    EXPECT_EQ(w->cboState->currentText(), QStringLiteral("Delhi"));
+    EXPECT_EQ(w->txtStateCode->text(), QStringLiteral("07"));
+}
+
 TEST(CreateCompanyRules, NamesAndDefaultYears)
 {
     EXPECT_EQ(CreateCompany::ProperCaseName(QStringLiteral("abc TRADERS")), QStringLiteral("Abc Traders"));
