@@ -634,6 +634,48 @@ TEST_F(AccountWindowsTest, AnOpeningTakesPaiseAtMost)
         EXPECT_DOUBLE_EQ(q.value(c).toDouble(), 50000.12) << c;
 }
 
+// Tab walks the boxes of each group as they stand on the screen: row by row
+// from the top, left to right within a row (City, Pincode, State, State
+// Code, the bank boxes pair by pair), never back up or to the left.
+TEST_F(AccountWindowsTest, TabFollowsTheBoxesAsTheyStandOnTheScreen)
+{
+    frmAccounts *w = openMaster();
+    w->show();
+    QApplication::processEvents();
+    const auto tabStop = [](QWidget *c) {
+        return c->isVisible() && (c->focusPolicy() & Qt::TabFocus) && !qobject_cast<QComboBox *>(c->parentWidget());
+    };
+    for (QWidget *group : {static_cast<QWidget *>(w->txtAccountName->parentWidget()),
+                           static_cast<QWidget *>(w->txtCity->parentWidget())}) {
+        SCOPED_TRACE(group->objectName().toStdString());
+        // The group's visible boxes in the order Tab reaches them, from the
+        // window's start of the chain (a list box's own line edit is the box).
+        QList<QWidget *> walked;
+        for (QWidget *c = w->nextInFocusChain(); c != w; c = c->nextInFocusChain())
+            if (group->isAncestorOf(c) && tabStop(c))
+                walked << c;
+        ASSERT_GT(walked.size(), 4);
+        for (int i = 1; i < walked.size(); ++i) {
+            const QRect a(walked[i - 1]->mapTo(group, QPoint(0, 0)), walked[i - 1]->size());
+            const QRect b(walked[i]->mapTo(group, QPoint(0, 0)), walked[i]->size());
+            const bool sameRow = b.center().y() > a.top() && b.center().y() < a.bottom();
+            EXPECT_TRUE(sameRow ? b.left() > a.left() : b.top() >= a.center().y())
+                << walked[i - 1]->objectName().toStdString() << " -> " << walked[i]->objectName().toStdString();
+        }
+    }
+    const auto after = [&tabStop](QWidget *from) {
+        QWidget *n = from->nextInFocusChain();
+        while (!tabStop(n))
+            n = n->nextInFocusChain();
+        return n;
+    };
+    EXPECT_EQ(after(w->txtCity), w->txtPincode);
+    EXPECT_EQ(after(w->txtPincode), w->cboState);
+    EXPECT_EQ(after(w->txtStateCode), w->txtPhone);
+    EXPECT_EQ(after(w->txtBankAccountNo), w->cboBankName);
+    EXPECT_EQ(after(w->cboBankName), w->txtIFSCCode);
+}
+
 }  // namespace
 
 #include "account_windows_test.moc"
