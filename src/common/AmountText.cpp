@@ -11,10 +11,15 @@ std::optional<double> Read(const QString &text, Sign sign)
     const QString t = text.trimmed();
     if (t.isEmpty())
         return 0.0;
-    // Figures, one point, a sign in front: what Val reads to the end. No
-    // grouping commas (Val stops at the first), no exponent, no &H.
-    static const QRegularExpression figures(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)$"));
-    if (!figures.match(t).hasMatch())
+    // Figures, one point, a sign in front, the whole figures grouped by
+    // commas or not: what Val reads to the end. No exponent, no &H.
+    static const QRegularExpression figures(
+        QStringLiteral("^[+-]?(?:([0-9][0-9,]*)(?:\\.[0-9]*)?|\\.[0-9]+)$"));
+    const QRegularExpressionMatch m = figures.match(t);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const QString whole = m.captured(1);
+    if (whole.contains(QLatin1Char(',')) && !IsDigitGrouping(whole))
         return std::nullopt;
     const double v = Val(t);
     if (sign == Sign::NotNegative && v < 0)
@@ -37,11 +42,20 @@ bool MayBecomeAmount(const QString &text, Sign sign)
     if (IsAmount(text, sign))
         return true;
     const QString t = text.trimmed();
-    // The beginnings of an amount that are no amount yet.
-    if (sign == Sign::NotNegative)
-        return t == QLatin1String(".") || t == QLatin1String("+") || t == QLatin1String("+.");
-    return t == QLatin1String("-") || t == QLatin1String("+") || t == QLatin1String(".") || t == QLatin1String("-.")
-           || t == QLatin1String("+.");
+    if (sign == Sign::NotNegative && t.startsWith(QLatin1Char('-')))
+        return false;
+    // The beginnings of an amount that are no amount yet: a sign or a point
+    // alone, or whole figures whose last group of a grouping is still being
+    // typed ("1,5" on the way to "1,50,000", "150," to "150,000").
+    if (t == QLatin1String("-") || t == QLatin1String("+") || t == QLatin1String(".") || t == QLatin1String("-.")
+        || t == QLatin1String("+."))
+        return true;
+    if (t.contains(QLatin1Char('.')))
+        return false;
+    for (const char *more : {"0", "00", "000"})
+        if (IsAmount(t + QLatin1String(more), sign))
+            return true;
+    return false;
 }
 
 int Places(const QString &text)

@@ -1,12 +1,13 @@
 #pragma once
 // What an amount box holds, one rule for every entry screen: its text is an
 // amount when it is empty (nothing typed, 0) or figures with an optional
-// sign and point ("1200.50", ".5", "-15" where the amount may be below
-// zero): exactly the texts that the leading-number rule (Val), by which the
-// screens and saves read their boxes, reads whole. Any other text
-// ("UTR778899", "12abc", "1,200.50", which Val reads as 0, 12 and 1) is no
-// amount: the box refuses it as it is typed, and a save refuses it when it
-// is there all the same.
+// sign and point, the whole figures grouped by commas or not ("1200.50",
+// ".5", "-15" where the amount may be below zero, "1,50,000.50" as shops in
+// India write it, "150,000.50" as others do): exactly the texts that the
+// leading-number rule (Val), by which the screens and saves read their
+// boxes, reads whole. Any other text ("UTR778899", "12abc", "1,2,3", which
+// Val reads as 0, 12 and 1) is no amount: the box refuses it as it is typed,
+// and a save refuses it when it is there all the same.
 
 #include <QtCore/QString>
 #include <initializer_list>
@@ -28,7 +29,7 @@ bool IsAmount(const QString &text, Sign sign = Sign::Any);
 double Value(const QString &text);
 
 // Whether a text being typed may still become an amount: an amount, or its
-// beginning ("-", ".", "-.").
+// beginning ("-", ".", "-.", "1,5" on the way to "1,50,000").
 bool MayBecomeAmount(const QString &text, Sign sign = Sign::Any);
 
 // The figures after the point of a text (0 for none).

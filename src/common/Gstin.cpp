@@ -48,4 +48,15 @@ QString StateCodeOf(const QString &gstin)
     return QString();
 }
 
+std::optional<State> ProposedState(const QString &gstin, const std::function<QString(const QString &code)> &nameOf)
+{
+    const QString code = StateCodeOf(gstin);
+    if (code.isEmpty() || !nameOf)
+        return std::nullopt;
+    const QString name = nameOf(code);
+    if (name.isEmpty())
+        return std::nullopt;
+    return State{name, code};
+}
+
 }  // namespace Gstin

@@ -5,6 +5,8 @@
 // of the first fourteen characters that the portal checks.
 
 #include <QtCore/QString>
+#include <functional>
+#include <optional>
 
 namespace Gstin {
 
@@ -19,5 +21,14 @@ bool WellFormed(const QString &gstin);
 // are digits ("24" of "24AAACB1234C1Z9"), else empty text. Which state the
 // code names is the state table's to say.
 QString StateCodeOf(const QString &gstin);
+
+// The state a GSTIN typed proposes, the rule of every window with a GSTIN
+// and a state box: the state whose code the GSTIN begins with, named as
+// `nameOf` (the window's own state list or table) names that code. No value
+// when the GSTIN begins with no code, or `nameOf` names none.
+struct State {
+    QString name, code;
+};
+std::optional<State> ProposedState(const QString &gstin, const std::function<QString(const QString &code)> &nameOf);
 
 }  // namespace Gstin

@@ -5,6 +5,7 @@
 #include <QtCore/QHash>
 #include <QtCore/QMetaObject>
 #include <QtCore/QPointer>
+#include <QtCore/QTimer>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
@@ -397,6 +398,41 @@ QWidget *Get(const QString &name)
     return w;
 }
 
+namespace {
+// A window opened by a mouse press or double-click (a list's row) is shown
+// while the button is still down: the release that follows goes to the
+// window clicked, whose frame takes the front and the focus back, leaving
+// the opened window behind it, where the next clicks meant for it miss.
+// The opened window takes the front again once the button is let go.
+class FrontAfterRelease : public QObject {
+public:
+    explicit FrontAfterRelease(QMdiSubWindow *sub) : QObject(qApp), m_sub(sub) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease && !m_done) {
+            m_done = true;
+            qApp->removeEventFilter(this);
+            QPointer<QMdiSubWindow> sub = m_sub;
+            QTimer::singleShot(0, this, [this, sub] {
+                if (sub && sub->isVisible())
+                    if (QMdiArea *a = sub->mdiArea(); a && a->activeSubWindow() != sub) {
+                        sub->raise();
+                        a->setActiveSubWindow(sub);
+                    }
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    QPointer<QMdiSubWindow> m_sub;
+    bool m_done = false;
+};
+}  // namespace
+
 QWidget *Show(const QString &name)
 {
     QWidget *w = Get(name);
@@ -410,6 +446,8 @@ QWidget *Show(const QString &name)
         sub->raise();
         if (QMdiArea *a = area())
             a->setActiveSubWindow(sub);
+        if (QGuiApplication::mouseButtons() != Qt::NoButton)
+            new FrontAfterRelease(sub);
     } else {
         w->show();
         w->raise();

@@ -164,6 +164,52 @@ bool isBlankForVal(QChar c)
 
 // ---- Reading ----
 
+namespace {
+// The grouping rule over figures and commas given one character at a time:
+// the lengths of the groups are checked as they end, with no copy made.
+template <typename At>
+bool isDigitGrouping(qsizetype size, At at)
+{
+    qsizetype groups = 0, first = 0, middle = 0, length = 0;
+    for (qsizetype i = 0; i <= size; ++i) {
+        const char c = i < size ? at(i) : ',';
+        if (c >= '0' && c <= '9') {
+            ++length;
+            continue;
+        }
+        if (c != ',')
+            return false;
+        const bool last = i == size;
+        if (groups == 0) {
+            first = length;
+            if (first < 1 || first > 3)
+                return false;
+        } else if (last) {
+            if (length != 3)
+                return false;
+        } else {
+            // The groups between the first and the last: all of two
+            // (Indian) or all of three (western).
+            if (middle == 0)
+                middle = length;
+            if (length != middle || (middle != 2 && middle != 3))
+                return false;
+        }
+        ++groups;
+        length = 0;
+    }
+    return groups >= 2 && (middle != 2 || first <= 2);
+}
+}  // namespace
+
+bool IsDigitGrouping(QStringView figures)
+{
+    return isDigitGrouping(figures.size(), [figures](qsizetype i) {
+        const char16_t c = figures.at(i).unicode();
+        return c < 128 ? char(c) : '\x7f';
+    });
+}
+
 double Val(const QString &text)
 {
     std::string s;
@@ -209,6 +255,21 @@ double Val(const QString &text)
     if (i < n && (s[i] == '+' || s[i] == '-'))
         num.push_back(s[i++]);
     bool anyDigit = false;
+    {
+        // Figures grouped by commas are taken whole, without the commas.
+        size_t end = i;
+        bool comma = false;
+        while (end < n && ((s[end] >= '0' && s[end] <= '9') || s[end] == ',')) {
+            comma = comma || s[end] == ',';
+            ++end;
+        }
+        if (comma && isDigitGrouping(qsizetype(end - i), [&s, i](qsizetype k) { return s[i + size_t(k)]; })) {
+            for (; i < end; ++i)
+                if (s[i] != ',')
+                    num.push_back(s[i]);
+            anyDigit = true;
+        }
+    }
     while (i < n && s[i] >= '0' && s[i] <= '9') {
         num.push_back(s[i++]);
         anyDigit = true;

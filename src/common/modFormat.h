@@ -27,9 +27,18 @@ public:
 // tabs and line breaks are ignored wherever they stand, an optional sign,
 // digits, a point, digits and an exponent (E or D) are taken until the first
 // other character; "&H" and "&O" give hexadecimal and octal whole numbers.
-// A text that does not begin with a number reads as 0 ("12abc" -> 12,
-// "abc" -> 0, "1,234" -> 1).
+// Figures grouped by commas as shops write them, Indian ("1,50,000") or
+// western ("150,000"), are read whole ("1,50,000.50" -> 150000.5); a comma
+// that groups no figures stops the number as any other character does
+// ("1,2" -> 1). A text that does not begin with a number reads as 0
+// ("12abc" -> 12, "abc" -> 0).
 double Val(const QString &text);
+
+// Whether whole figures are grouped by commas as an amount is written:
+// Indian (a first group of one or two figures, then groups of two, then
+// three: "1,50,000") or western (a first group of one to three figures,
+// then groups of three: "150,000"). Figures with no comma are no grouping.
+bool IsDigitGrouping(QStringView figures);
 
 // Reads a whole text as a number (blanks around it, digit-grouping commas and
 // a sign allowed). False for empty text or anything else.

@@ -15,6 +15,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include "common/Gstin.h"
 #include "common/Db.h"
 #include "common/ErrorBox.h"
 #include "common/Facades.h"
@@ -238,6 +239,9 @@ frmCreateCompany::frmCreateCompany(QWidget *parent) : QWidget(parent)
     connect(cmdClose, &QAbstractButton::clicked, this, &frmCreateCompany::CloseToList);
     // A state clicked in the list is chosen with its code, as one typed and left is.
     connect(cboState, &QComboBox::activated, this, [this] { StateLeft(); });
+    // A GSTIN typed or pasted proposes its own state at once, as the account
+    // master's does.
+    connect(txtGSTNo, &QLineEdit::textEdited, this, [this] { StateFromGstin(); });
     connect(lblAuto, &QLabel::linkActivated, this, [this] {
         fraGST->show();
         txtSearch->setFocus();
@@ -251,6 +255,10 @@ frmCreateCompany::frmCreateCompany(QWidget *parent) : QWidget(parent)
     PartnerInfo();
     QDate start, end;
     CreateCompany::DefaultYear(Clock::today(), &start, &end);
+    // The closing day follows the starting day however it is changed (typed,
+    // stepped, picked from the calendar).
+    connect(dtpStartDate, &QDateEdit::dateChanged, this,
+            [this](const QDate &d) { dtpEndDate->setDate(CreateCompany::YearEnd(d)); });
     dtpStartDate->setDate(start);
     dtpEndDate->setDate(end);
     cboState->addItems(CompanyDetails::CreationStateList());
@@ -278,6 +286,21 @@ void frmCreateCompany::PartnerInfo()
         }
     } catch (const std::exception &) {
     }
+}
+
+void frmCreateCompany::StateFromGstin()
+{
+    // The first state of the creation list whose code the GSTIN begins with.
+    const auto s = Gstin::ProposedState(txtGSTNo->text(), [](const QString &code) {
+        for (const QString &name : CompanyDetails::CreationStateList())
+            if (CompanyDetails::StateCodeOf(name) == code)
+                return name;
+        return QString();
+    });
+    if (!s)
+        return;
+    cboState->setStateText(s->name);
+    txtStateCode->setText(s->code);
 }
 
 void frmCreateCompany::StateLeft()
@@ -368,8 +391,8 @@ bool frmCreateCompany::CreateCompany()
         CompanyMessages::Inform(ErrorBoxText(e) + QStringLiteral(" \n\r\nPlease Contact Your Programvendor"));
         return false;
     }
-    MsgBox::Show(QStringLiteral("New Company has been sucessfully created\n\nIn the next screen you will be prompted to "
-                                "login to the company\n\nBy Default Username = ") +
+    MsgBox::Show(QStringLiteral("New Company has been sucessfully created\n\nIt is now in the list of companies: "
+                                "choose it there to open it and log in\n\nBy Default Username = ") +
                      in.userName,
                  MsgBox::vbInformation, QStringLiteral("Company Created Sucessfully"));
     CloseToList();

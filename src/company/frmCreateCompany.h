@@ -26,6 +26,7 @@ public:
     // The GSTIN look-up of the frame's box.
     bool GetGSTNoStatus(const QString &gstin);
     void StateLeft();     // the state code from the state box
+    void StateFromGstin();  // the state a typed GSTIN begins with
     void CountryLeft();   // the registration labels
     void CloseToList();
 

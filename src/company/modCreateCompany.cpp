@@ -33,6 +33,12 @@ Refusal Check(const Input &in)
         return {QStringLiteral("Pls Enter User Name for the Super User"), QStringLiteral("txtUserName")};
     if (in.password.isEmpty())
         return {QStringLiteral("Pls Enter Password for the Super User"), QStringLiteral("txtPassword")};
+    // Every book, return and year-end reads the year as twelve months.
+    if (!in.startDate.isValid() || in.endDate != YearEnd(in.startDate))
+        return {QStringLiteral("A financial year is 12 months long: starting on %1, it closes on %2.")
+                    .arg(in.startDate.toString(QStringLiteral("dd-MM-yyyy")),
+                         YearEnd(in.startDate).toString(QStringLiteral("dd-MM-yyyy"))),
+                QStringLiteral("dtpEndDate")};
     return {};
 }
 
@@ -40,7 +46,12 @@ void DefaultYear(const QDate &today, QDate *start, QDate *end)
 {
     const int y = today.month() >= 4 ? today.year() : today.year() - 1;
     *start = QDate(y, 4, 1);
-    *end = QDate(y + 1, 3, 31);
+    *end = YearEnd(*start);
+}
+
+QDate YearEnd(const QDate &start)
+{
+    return start.addYears(1).addDays(-1);
 }
 
 QString ProperCaseName(const QString &name)

@@ -85,6 +85,9 @@ Result Create(const Input &input, const QString &dataPathText);
 
 // The proposed financial year for a day: 1 April to 31 March around it.
 void DefaultYear(const QDate &today, QDate *start, QDate *end);
+// The day a financial year starting on the date closes: twelve months on,
+// less a day (01-04-2025 -> 31-03-2026).
+QDate YearEnd(const QDate &start);
 // "abc traders" -> "Abc Traders"; a name in capitals stays as typed.
 QString ProperCaseName(const QString &name);
 

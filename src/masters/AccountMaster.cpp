@@ -205,15 +205,15 @@ std::optional<QString> StateCodeOf(const Db &db, const QString &stateName)
 
 std::optional<GstinState> StateOfGstin(const Db &db, const QString &gstin)
 {
-    const QString code = Gstin::StateCodeOf(gstin);
-    if (code.isEmpty())
+    const auto s = Gstin::ProposedState(gstin, [&db](const QString &code) {
+        QSqlQuery q = db.query(QStringLiteral("SELECT coalesce(StateName,'') FROM State WHERE StateCode = ? "
+                                              "ORDER BY rowid LIMIT 1"),
+                               {code});
+        return q.next() ? q.value(0).toString() : QString();
+    });
+    if (!s)
         return std::nullopt;
-    QSqlQuery q = db.query(QStringLiteral("SELECT coalesce(StateName,''), StateCode FROM State WHERE StateCode = ? "
-                                          "ORDER BY rowid LIMIT 1"),
-                           {code});
-    if (!q.next() || q.value(0).toString().isEmpty())
-        return std::nullopt;
-    return GstinState{q.value(0).toString(), q.value(1).toString()};
+    return GstinState{s->name, s->code};
 }
 
 QStringList GroupNames(const Db &db)

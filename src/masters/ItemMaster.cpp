@@ -97,8 +97,23 @@ const QList<AmountField> &AmountFields()
 Outcome SaveItem(const Db &db, const ItemForm &f)
 {
     using namespace ItemMaster_impl;
-    if (MissingRequired(f))
-        return Outcome::Refused(QStringLiteral("Fill Up"), MsgBox::vbInformation, QStringLiteral("Can't be Blank"));
+    // The first box left empty is named and given the cursor, in the order
+    // the boxes stand on the screen.
+    const struct {
+        bool empty;
+        const char *caption, *control;
+    } required[] = {{f.name.isEmpty(), "Item Name", "txtItemName"},
+                    {f.slab.name.isEmpty(), "Tax Slab", "cboVatSlabName"},
+                    {f.group.name.isEmpty(), "Group", "cboItemGroupName"},
+                    {f.saleHead.name.isEmpty(), "Sale Head", "cboSaleAccountName"},
+                    {f.purchaseHead.name.isEmpty(), "Purchase Head", "cboPurchaseAccountName"}};
+    for (const auto &r : required)
+        if (r.empty) {
+            Outcome o = Outcome::Refused(QStringLiteral("Fill Up %1").arg(QLatin1String(r.caption)), MsgBox::vbInformation,
+                                         QStringLiteral("Can't be Blank"));
+            o.field = QLatin1String(r.control);
+            return o;
+        }
     // A box's text that is no figure is refused, never read as the number it
     // begins with ("12.50 rupees" as 12.5, "Rs 10" as 0), and money with
     // more than paise is refused, never stored with a figure no window shows.

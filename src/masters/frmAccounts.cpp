@@ -15,6 +15,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include "common/modWindowHelpers.h"
 #include "common/Db.h"
 #include "common/ErrorBox.h"
 #include "common/Facades.h"
@@ -421,6 +422,9 @@ void frmAccounts::build()
         l->setCursor(Qt::PointingHandCursor);
     }
     removePhoto();
+    // Tab walks the boxes as they stand on the screen, row by row, not in
+    // the order they were made (City, Pincode, then State and its code).
+    TabOrderFollowsLayout(this);
     resize(1100, 620);
 }
 

@@ -348,7 +348,7 @@ void frmItems::cmdSave_Click()
         const ItemMasters::Outcome o = ItemMaster::SaveItem(gCompanyDb, f);
         if (!o.ok) {
             ItemsUi::ShowRefusal(o);
-            if (auto *box = o.field.isEmpty() ? nullptr : findChild<QLineEdit *>(o.field))
+            if (auto *box = o.field.isEmpty() ? nullptr : findChild<QWidget *>(o.field))
                 box->setFocus();
             return;
         }

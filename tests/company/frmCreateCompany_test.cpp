@@ -88,6 +88,10 @@ TEST_F(CompanyWindowsTest, CreateACompanySeeItListedOpenItAndReachTheLogin)
     SaveWindowPng(w, QStringLiteral("frmCreateCompany"));
     ASSERT_TRUE(w->CreateCompany());
     EXPECT_EQ(MsgBox::History().back().title, QStringLiteral("Company Created Sucessfully"));
+    // The message says what follows: the company list, not a login.
+    EXPECT_EQ(MsgBox::History().back().text,
+              QStringLiteral("New Company has been sucessfully created\n\nIt is now in the list of companies: choose it "
+                             "there to open it and log in\n\nBy Default Username = owner"));
     QApplication::processEvents();
 
     const QString folder = ProgramFolder::path(QStringLiteral("Data/Data 1"));
@@ -387,6 +391,63 @@ TEST_F(CompanyWindowsTest, GstinLookUpFillsTheDetailsFromTheProvider)
     SaveWindowPng(w, QStringLiteral("frmCreateCompany_gstin"));
 }
 
+// The closing day follows the starting day, whichever way it is changed; a
+// year left longer or shorter than twelve months is refused, naming the
+// closing day it should have, and nothing is created.
+TEST_F(CompanyWindowsTest, TheFinancialYearClosesTwelveMonthsAfterItStarts)
+{
+    Clock::setNow(QDateTime(QDate(2024, 5, 10), QTime(10, 0)));
+    auto *list = Windows::Show<frmCompanyList>();
+    list->CreateNewCompany();
+    QApplication::processEvents();
+    auto *w = Windows::Find<frmCreateCompany>();
+    ASSERT_NE(w, nullptr);
+    // The year typed into the starting day, as a shop types it.
+    w->dtpStartDate->setFocus();
+    w->dtpStartDate->setSelectedSection(QDateTimeEdit::YearSection);
+    QTest::keyClicks(w->dtpStartDate, QStringLiteral("2025"));
+    EXPECT_EQ(w->dtpStartDate->date(), QDate(2025, 4, 1));
+    EXPECT_EQ(w->dtpEndDate->date(), QDate(2026, 3, 31));
+    w->dtpStartDate->setDate(QDate(2024, 1, 1));  // the calendar's pick
+    EXPECT_EQ(w->dtpEndDate->date(), QDate(2024, 12, 31));
+
+    w->txtCompanyName->setText(QStringLiteral("Sharma Tailors"));
+    w->cboState->setEditText(QStringLiteral("Maharashtra"));
+    w->StateLeft();
+    w->txtUserName->setText(QStringLiteral("owner"));
+    w->txtPassword->setText(QStringLiteral("Secret9"));
+    w->dtpEndDate->setDate(QDate(2025, 12, 31));
+    MsgBox::History().clear();
+    EXPECT_FALSE(w->CreateCompany());
+    ASSERT_FALSE(MsgBox::History().empty());
+    EXPECT_EQ(MsgBox::History().back().text,
+              QStringLiteral("A financial year is 12 months long: starting on 01-01-2024, it closes on 31-12-2024."));
+    EXPECT_EQ(gCatalogDb.scalar(QStringLiteral("SELECT count(*) FROM Company")).toInt(), 0);
+    EXPECT_EQ(w->focusWidget(), w->dtpEndDate);
+}
+
+// A GSTIN typed proposes its state and code, as the account master's does;
+// one that begins with no state code leaves the state as it was.
+TEST_F(CompanyWindowsTest, AGstinTypedProposesItsState)
+{
+    auto *list = Windows::Show<frmCompanyList>();
+    list->CreateNewCompany();
+    QApplication::processEvents();
+    auto *w = Windows::Find<frmCreateCompany>();
+    ASSERT_NE(w, nullptr);
+    w->txtGSTNo->setFocus();
+    QTest::keyClicks(w->txtGSTNo, QStringLiteral("27AAPFU0939F1ZV"));
+    EXPECT_EQ(w->cboState->currentText(), QStringLiteral("Maharashtra"));
+    EXPECT_EQ(w->txtStateCode->text(), QStringLiteral("27"));
+    w->txtGSTNo->clear();
+    QTest::keyClicks(w->txtGSTNo, QStringLiteral("AB"));
+    EXPECT_EQ(w->cboState->currentText(), QStringLiteral("Maharashtra"));
+    w->txtGSTNo->clear();
+    QTest::keyClicks(w->txtGSTNo, QStringLiteral("07"));
+    EXPECT_EQ(w->cboState->currentText(), QStringLiteral("Delhi"));
+    EXPECT_EQ(w->txtStateCode->text(), QStringLiteral("07"));
+}
+
 TEST(CreateCompanyRules, NamesAndDefaultYears)
 {
     EXPECT_EQ(CreateCompany::ProperCaseName(QStringLiteral("abc TRADERS")), QStringLiteral("Abc Traders"));
@@ -395,6 +456,8 @@ TEST(CreateCompanyRules, NamesAndDefaultYears)
     CreateCompany::DefaultYear(QDate(2024, 2, 10), &s, &e);
     EXPECT_EQ(s, QDate(2023, 4, 1));
     EXPECT_EQ(e, QDate(2024, 3, 31));
+    EXPECT_EQ(CreateCompany::YearEnd(QDate(2025, 4, 1)), QDate(2026, 3, 31));
+    EXPECT_EQ(CreateCompany::YearEnd(QDate(2024, 3, 1)), QDate(2025, 2, 28));
 }
 
 // The creating counter of the kill test below: this test program started

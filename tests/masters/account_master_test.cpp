@@ -100,7 +100,7 @@ TEST_F(AccountMasterTest, OpeningSidesEmptyBoxesAndDates)
     f[QStringLiteral("cboVA9")] = QStringLiteral("tenth");
     // A limit that is no amount is refused, naming its box, never read as
     // the number it begins with; nothing is written.
-    for (const char *typed : {"12xy", "1,200"}) {
+    for (const char *typed : {"12xy", "1,2,00"}) {
         f[QStringLiteral("txtCreditLimit")] = QString::fromLatin1(typed);
         const AccountMaster::SaveResult refused = AccountMaster::SaveAccount(gCompanyDb, f, true);
         EXPECT_FALSE(refused.ok) << typed;
@@ -110,6 +110,15 @@ TEST_F(AccountMasterTest, OpeningSidesEmptyBoxesAndDates)
         EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM Account WHERE AccountName = 'Ravi Traders'")).toInt(), 0);
     }
     f[QStringLiteral("txtCreditLimit")] = QStringLiteral("12");
+    // An opening written with Indian grouping is the figure written.
+    f[QStringLiteral("txtOpBal")] = QStringLiteral("1,50,000.50");
+    {
+        AccountMaster::AccountForm grouped = f;
+        grouped[QStringLiteral("txtAccountName")] = QStringLiteral("Grouped Traders");
+        const qint64 g = save(grouped);
+        EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT OpBal FROM Account WHERE AccountID = %1").arg(g)).toDouble(), 150000.5);
+    }
+    f[QStringLiteral("txtOpBal")] = QStringLiteral("500");
     const qint64 id = save(f);
     QSqlQuery q = gCompanyDb.query(QStringLiteral("SELECT OpBal, DC, OpBal1, Amount1, CreditLimit, OT26, Birthday, "
                                                   "BillLimit, AccountsGroupID, UnderGroupID, UnderGroupName "

@@ -2,6 +2,7 @@
 // reopened, renamed and deleted; F3 hand-backs to the caller; the GSTIN
 // look-up; the group master, the drill-down and the opening balance editor.
 
+#include "ui/controls/etextbox/AmountBox.h"
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QTimer>
@@ -527,11 +528,13 @@ TEST_F(AccountWindowsTest, OpeningBalanceEditorSavesAndWarnsBeforeASearchDropsTy
     EXPECT_EQ(w->Grid->rowCount(), 1);
 }
 
-// The account master's opening amounts and limits take only amounts: a comma
-// typed in Op. Bal. is refused with a message naming the box; a text that is
-// no amount put there all the same ("1,25,000", which the leading-number
-// reading takes as 1) stops the save with nothing written and the box in the
-// focus. The opening in figures, with a point, is saved.
+// The account master's opening amounts and limits take only amounts: an
+// opening typed with Indian grouping is the figure written, a key that
+// would leave no amount is refused beside the box (no message box takes the
+// keys after it); a text that is no amount put there all the same
+// ("1,2,50", which the leading-number reading takes as 1) stops the save
+// with nothing written and the box in the focus. The grouped opening is
+// saved as the figure it shows.
 TEST_F(AccountWindowsTest, AnOpeningThatIsNoAmountIsRefusedNotReadAsItsLeadingNumber)
 {
     frmAccounts *w = openMaster();
@@ -541,19 +544,23 @@ TEST_F(AccountWindowsTest, AnOpeningThatIsNoAmountIsRefusedNotReadAsItsLeadingNu
     leave(w->cboAccountsGroupName);
     w->txtOpBal->setFocus();
     MsgBox::History().clear();
-    for (const QString &c : {QStringLiteral("1"), QStringLiteral(","), QStringLiteral("5")}) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, c);
+    AmountBox::Told().clear();
+    for (const QChar c : QStringLiteral("1,25,0x00")) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
         QApplication::sendEvent(w->txtOpBal, &press);
     }
-    EXPECT_EQ(w->txtOpBal->text(), QStringLiteral("15"));
-    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Op. Bal.: \",\" is not an amount. Type it in figures, such as 1200.50."));
-    SaveWindowPng(w, QStringLiteral("frmAccounts_amount_box_refuses_a_comma"));
+    EXPECT_EQ(w->txtOpBal->text(), QStringLiteral("1,25,000"));
+    EXPECT_TRUE(MsgBox::History().empty());
+    ASSERT_EQ(AmountBox::Told().size(), 1u);
+    EXPECT_EQ(AmountBox::Told().back(),
+              QStringLiteral("Op. Bal.: \"1,25,0x\" is not an amount. Type it in figures, such as 1200.50."));
+    SaveWindowPng(w, QStringLiteral("frmAccounts_amount_box_takes_a_grouped_opening"));
 
     const struct {
         QLineEdit *box;
         const char *text, *message;
     } cases[] = {
-        {w->txtOpBal, "1,25,000", "Op. Bal.: \"1,25,000\" is not an amount. Type it in figures, such as 1200.50."},
+        {w->txtOpBal, "1,2,50", "Op. Bal.: \"1,2,50\" is not an amount. Type it in figures, such as 1200.50."},
         {w->txtCreditLimit, "50k", "Credit Limit: \"50k\" is not an amount. Type it in figures, such as 1200.50."},
     };
     for (const auto &c : cases) {
@@ -566,7 +573,7 @@ TEST_F(AccountWindowsTest, AnOpeningThatIsNoAmountIsRefusedNotReadAsItsLeadingNu
         EXPECT_EQ(w->focusWidget(), c.box);
         c.box->clear();
     }
-    w->txtOpBal->setText(QStringLiteral("125000.50"));
+    w->txtOpBal->setText(QStringLiteral("1,25,000.50"));
     w->cmdAdd->click();
     EXPECT_EQ(MsgBox::LastText(), QStringLiteral("New Account has been Added."));
     EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT OpBal1 FROM Account WHERE AccountName = 'Shop Rent'")).toDouble(), 125000.5);
@@ -585,25 +592,28 @@ TEST_F(AccountWindowsTest, AnOpeningTakesPaiseAtMost)
     w->cboAccountsGroupName->setCurrentText(QStringLiteral("Indirect Expenses"));
     leave(w->cboAccountsGroupName);
     w->txtOpBal->setFocus();
-    MsgBox::History().clear();
+    AmountBox::Told().clear();
     QTest::keyClicks(w->txtOpBal, QStringLiteral("50000.123"));
     EXPECT_EQ(w->txtOpBal->text(), QStringLiteral("50000.12"));
-    EXPECT_EQ(MsgBox::LastText().toStdString(), "Op. Bal.: \"50000.123\" is not taken: an amount has at most 2 figures "
-                                                "after the point. The box keeps 50000.12.");
+    ASSERT_FALSE(AmountBox::Told().empty());
+    EXPECT_EQ(AmountBox::Told().back().toStdString(), "Op. Bal.: \"50000.123\" is not taken: an amount has at most 2 "
+                                                      "figures after the point. The box keeps 50000.12.");
     SaveWindowPng(w, QStringLiteral("frmAccounts_opening_refuses_a_third_decimal"));
 
+    // Pasted: a third figure is refused, the box keeping its figure; the
+    // same figure grouped is taken as it is written.
     for (const char *pasted : {"50000.123", "50,000.12"}) {
         SCOPED_TRACE(pasted);
-        MsgBox::History().clear();
+        AmountBox::Told().clear();
         w->txtOpBal->selectAll();
         QApplication::clipboard()->setText(QString::fromLatin1(pasted));
         w->txtOpBal->paste();
         QApplication::processEvents();
-        EXPECT_EQ(w->txtOpBal->text(), QStringLiteral("50000.12"));
-        EXPECT_TRUE(MsgBox::LastText().endsWith(QStringLiteral("The box keeps 50000.12.")) ||
-                    MsgBox::LastText().startsWith(QStringLiteral("Op. Bal.: \"50,000.12\" is not an amount")))
-            << MsgBox::LastText().toStdString();
+        const bool grouped = QByteArray(pasted).contains(',');
+        EXPECT_EQ(w->txtOpBal->text(), grouped ? QStringLiteral("50,000.12") : QStringLiteral("50000.12"));
+        EXPECT_EQ(AmountBox::Told().empty(), grouped);
     }
+    w->txtOpBal->setText(QStringLiteral("50000.12"));
     // Put there by other means, the save refuses it with nothing written.
     w->txtOpBal->setText(QStringLiteral("50000.123"));
     w->cmdAdd->click();
@@ -622,6 +632,48 @@ TEST_F(AccountWindowsTest, AnOpeningTakesPaiseAtMost)
     ASSERT_TRUE(q.next());
     for (int c = 0; c < 3; ++c)
         EXPECT_DOUBLE_EQ(q.value(c).toDouble(), 50000.12) << c;
+}
+
+// Tab walks the boxes of each group as they stand on the screen: row by row
+// from the top, left to right within a row (City, Pincode, State, State
+// Code, the bank boxes pair by pair), never back up or to the left.
+TEST_F(AccountWindowsTest, TabFollowsTheBoxesAsTheyStandOnTheScreen)
+{
+    frmAccounts *w = openMaster();
+    w->show();
+    QApplication::processEvents();
+    const auto tabStop = [](QWidget *c) {
+        return c->isVisible() && (c->focusPolicy() & Qt::TabFocus) && !qobject_cast<QComboBox *>(c->parentWidget());
+    };
+    for (QWidget *group : {static_cast<QWidget *>(w->txtAccountName->parentWidget()),
+                           static_cast<QWidget *>(w->txtCity->parentWidget())}) {
+        SCOPED_TRACE(group->objectName().toStdString());
+        // The group's visible boxes in the order Tab reaches them, from the
+        // window's start of the chain (a list box's own line edit is the box).
+        QList<QWidget *> walked;
+        for (QWidget *c = w->nextInFocusChain(); c != w; c = c->nextInFocusChain())
+            if (group->isAncestorOf(c) && tabStop(c))
+                walked << c;
+        ASSERT_GT(walked.size(), 4);
+        for (int i = 1; i < walked.size(); ++i) {
+            const QRect a(walked[i - 1]->mapTo(group, QPoint(0, 0)), walked[i - 1]->size());
+            const QRect b(walked[i]->mapTo(group, QPoint(0, 0)), walked[i]->size());
+            const bool sameRow = b.center().y() > a.top() && b.center().y() < a.bottom();
+            EXPECT_TRUE(sameRow ? b.left() > a.left() : b.top() >= a.center().y())
+                << walked[i - 1]->objectName().toStdString() << " -> " << walked[i]->objectName().toStdString();
+        }
+    }
+    const auto after = [&tabStop](QWidget *from) {
+        QWidget *n = from->nextInFocusChain();
+        while (!tabStop(n))
+            n = n->nextInFocusChain();
+        return n;
+    };
+    EXPECT_EQ(after(w->txtCity), w->txtPincode);
+    EXPECT_EQ(after(w->txtPincode), w->cboState);
+    EXPECT_EQ(after(w->txtStateCode), w->txtPhone);
+    EXPECT_EQ(after(w->txtBankAccountNo), w->cboBankName);
+    EXPECT_EQ(after(w->cboBankName), w->txtIFSCCode);
 }
 
 }  // namespace

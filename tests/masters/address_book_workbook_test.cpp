@@ -103,7 +103,7 @@ TEST_F(WorkbookTest, CellRulesOfTheImports)
     EXPECT_EQ(x.text(1, 1), "1500");
     EXPECT_EQ(x.value(1, 1).toDouble(), 1500.0);
     EXPECT_EQ(x.number(1, 2), 12.0);
-    EXPECT_EQ(x.number(1, 3), 1.0);
+    EXPECT_EQ(x.number(1, 3), 1200.0);  // figures grouped as shops write them, read whole
     EXPECT_EQ(x.number(1, 6), 0.0);
     EXPECT_EQ(x.number(1, 8), 7.5);
     EXPECT_EQ(x.text(1, 9), "0.25");

@@ -106,7 +106,12 @@ TEST_F(ItemMastersTest, BoxRules)
         {&ItemMaster::ItemForm::opValue, "txtOpValue", "Op. Value", "-100.5", No, "OpStockValue", -100.5},
         {&ItemMaster::ItemForm::salePrice, "txtSalePrice", "Sale Price", "12.50 rupees", NotAnAmount},
         {&ItemMaster::ItemForm::purchasePrice, "txtPurchasePrice", "Purchase Price", "Rs 10", NotAnAmount},
-        {&ItemMaster::ItemForm::purchasePrice, "txtPurchasePrice", "Purchase Price", "1,200.50", NotAnAmount},
+        // Figures grouped as shops write them are the figure written.
+        {&ItemMaster::ItemForm::salePrice, "txtSalePrice", "Sale Price", "1,200", No, "SalePrice", 1200},
+        {&ItemMaster::ItemForm::purchasePrice, "txtPurchasePrice", "Purchase Price", "1,50,000.50", No, "PurchasePrice",
+         150000.5},
+        {&ItemMaster::ItemForm::opValue, "txtOpValue", "Op. Value", "150,000.50", No, "OpStockValue", 150000.5},
+        {&ItemMaster::ItemForm::purchasePrice, "txtPurchasePrice", "Purchase Price", "1,2,00.50", NotAnAmount},
         {&ItemMaster::ItemForm::cuttingPrice, "txtCuttingPrice", "Cutting Rate", "7.125", Places},
         {&ItemMaster::ItemForm::opValue, "txtOpValue", "Op. Value", "100.505", Places},
         {&ItemMaster::ItemForm::opStock, "txtOpStock", "Op. Stock", "2 m", NotAnAmount},
@@ -170,7 +175,11 @@ TEST_F(ItemMastersTest, AnItemHoldingMoreThanPaiseSavesAgainUntilTheFigureChange
 
 TEST_F(ItemMastersTest, ItemSaveAndUpdate)
 {
-    // Blank required boxes write nothing.
+    // Blank required boxes write nothing; the refusal names the box and
+    // hands it the cursor.
+    const char *const captions[] = {"Item Name", "Tax Slab", "Group", "Sale Head", "Purchase Head"};
+    const char *const controls[] = {"txtItemName", "cboVatSlabName", "cboItemGroupName", "cboSaleAccountName",
+                                    "cboPurchaseAccountName"};
     for (int i = 0; i < 5; ++i) {
         ItemMaster::ItemForm f = itemForm(QStringLiteral("Blank"));
         ItemMasters::Choice *pick[] = {nullptr, &f.slab, &f.group, &f.saleHead, &f.purchaseHead};
@@ -180,7 +189,8 @@ TEST_F(ItemMastersTest, ItemSaveAndUpdate)
             *pick[i] = {};
         const auto o = ItemMaster::SaveItem(gCompanyDb, f);
         EXPECT_FALSE(o.ok);
-        EXPECT_EQ(o.message, QStringLiteral("Fill Up"));
+        EXPECT_EQ(o.message, QStringLiteral("Fill Up %1").arg(QLatin1String(captions[i])));
+        EXPECT_EQ(o.field, QLatin1String(controls[i]));
         EXPECT_EQ(o.title, QStringLiteral("Can't be Blank"));
     }
     EXPECT_EQ(value("SELECT count(*) FROM Items").toInt(), 0);

@@ -172,6 +172,19 @@ TEST_F(ItemWindowsTest, ItemListNewItemSlabHandBackAndParameters)
     EXPECT_EQ(Windows::Find<frmGSTSlab>(), nullptr);
     EXPECT_EQ(items->cboVatSlabName->count(), 2);
 
+    // A box left empty is named by the refusal and given the cursor.
+    items->txtItemName->clear();
+    items->cboVatSlabName->setCurrentText(QStringLiteral("GST 18"));
+    items->cmdSave->click();
+    EXPECT_TRUE(messageShown(QStringLiteral("Fill Up Item Name")));
+    EXPECT_EQ(items->focusWidget(), items->txtItemName);
+    items->txtItemName->setText(QStringLiteral("Sherwani"));
+    items->cboVatSlabName->setCurrentIndex(-1);
+    items->cboVatSlabName->setCurrentText(QString());
+    items->cmdSave->click();
+    EXPECT_TRUE(messageShown(QStringLiteral("Fill Up Tax Slab")));
+    EXPECT_EQ(items->focusWidget(), items->cboVatSlabName);
+
     // An item with parameters on grid rows 0, 1 and 3.
     items->txtItemName->setText(QStringLiteral("Sherwani"));
     items->cboVatSlabName->setCurrentText(QStringLiteral("GST 18"));
@@ -197,7 +210,17 @@ TEST_F(ItemWindowsTest, ItemListNewItemSlabHandBackAndParameters)
         items->txtSalePrice->paste();
         EXPECT_EQ(items->txtSalePrice->text(), QStringLiteral("12.50")) << pasted;
     }
+    // Typed with Indian grouping, the price is the figure written, and the
+    // keys after a refused one go on into the box.
+    items->txtSalePrice->clear();
+    QTest::keyClicks(items->txtSalePrice, QStringLiteral("1,50,000.50"));
+    EXPECT_EQ(items->txtSalePrice->text(), QStringLiteral("1,50,000.50"));
+    items->txtPurchasePrice->clear();
+    QTest::keyClicks(items->txtPurchasePrice, QStringLiteral("1,2x00"));
+    EXPECT_EQ(items->txtPurchasePrice->text(), QStringLiteral("1,200"));
     items->cmdSave->click();
+    EXPECT_DOUBLE_EQ(gCompanyDb.scalar("SELECT SalePrice FROM Items WHERE ItemName = 'Sherwani'").toDouble(), 150000.5);
+    EXPECT_DOUBLE_EQ(gCompanyDb.scalar("SELECT PurchasePrice FROM Items WHERE ItemName = 'Sherwani'").toDouble(), 1200);
     EXPECT_TRUE(messageShown(QStringLiteral("Product has been Saved Scuessfully")));
     const qint64 id = gCompanyDb.scalar("SELECT ItemID FROM Items WHERE ItemName = 'Sherwani'").toLongLong();
     EXPECT_EQ(id, 3);
@@ -217,7 +240,7 @@ TEST_F(ItemWindowsTest, ItemListNewItemSlabHandBackAndParameters)
     EXPECT_EQ(items->Grid->CellText(0, 0), QStringLiteral("Length"));
     EXPECT_EQ(items->Grid->CellText(1, 0), QStringLiteral("Chest"));
     EXPECT_EQ(items->Grid->CellText(2, 0), QStringLiteral("Sleeve"));
-    EXPECT_EQ(items->txtSalePrice->text(), QStringLiteral("12.5"));
+    EXPECT_EQ(items->txtSalePrice->text(), QStringLiteral("150000.5"));
     EXPECT_EQ(items->cboVatSlabName->currentText(), QStringLiteral("GST 18"));
     // Enter on the last grid row adds one; the Del button removes its row.
     items->Grid->RowColSet(2, 0);

@@ -2,6 +2,7 @@
 // reopened and updated in place, a refused delete, and New after an update
 // returning to a fresh card.
 
+#include "ui/controls/etextbox/AmountBox.h"
 #include <QtCore/QCoreApplication>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
@@ -119,14 +120,16 @@ TEST_F(MemberWindowTest, ADiscountThatIsNoAmountIsRefusedNotReadAsItsLeadingNumb
     w->txtAccountName->setText(QStringLiteral("Meera"));
     w->txtDiscountRate->setFocus();
     MsgBox::History().clear();
+    AmountBox::Told().clear();
     for (const QString &c : {QStringLiteral("-"), QStringLiteral("5"), QStringLiteral("x")}) {
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, c);
         QApplication::sendEvent(w->txtDiscountRate, &press);
     }
     EXPECT_EQ(w->txtDiscountRate->text(), "5");
-    ASSERT_EQ(MsgBox::History().size(), 2u);
-    EXPECT_EQ(MsgBox::History().front().text, "Spl. Discount [%] can't be less than zero.");
-    EXPECT_EQ(MsgBox::LastText(), "Spl. Discount [%]: \"x\" is not an amount. Type it in figures, such as 1200.50.");
+    EXPECT_TRUE(MsgBox::History().empty());
+    ASSERT_EQ(AmountBox::Told().size(), 2u);
+    EXPECT_EQ(AmountBox::Told().front(), "Spl. Discount [%] can't be less than zero.");
+    EXPECT_EQ(AmountBox::Told().back(), "Spl. Discount [%]: \"5x\" is not an amount. Type it in figures, such as 1200.50.");
     SaveWindowPng(w, QStringLiteral("frmMember_amount_box_refuses_a_letter"));
 
     w->txtDiscountRate->setText(QStringLiteral("1,5"));

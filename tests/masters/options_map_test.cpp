@@ -164,7 +164,8 @@ TEST_F(OptionsMapTest, TypedNumbersStoreTheNumberTheyBeginWith)
     };
     const Case cases[] = {
         {"txtTDSLimit", "25000 abc", 25000.0},
-        {"txtTDSLimit", "1,000", 1.0},
+        {"txtTDSLimit", "1,000", 1000.0},  // grouped figures are read whole
+        {"txtTDSLimit", "1,0", 1.0},
         {"txtTDSRate", "12.5%", 12.5},
         {"txtTDSRate", "abc", 0.0},
         {"txtThreshholdLimit", "1500", "1500"},

@@ -296,7 +296,7 @@ TEST_F(VoucherTypesTest, NumberBoxesStoreTheirLeadingNumber)
     struct Case {
         const char *typed;
         double stored;
-    } cases[] = {{"12abc", 12}, {"12.5%", 12.5}, {"", 0}, {"abc", 0}, {" 7 days", 7}, {"1,200", 1}};
+    } cases[] = {{"12abc", 12}, {"12.5%", 12.5}, {"", 0}, {"abc", 0}, {" 7 days", 7}, {"1,200", 1200}, {"1,2", 1}};
     int n = 0;
     for (const Case &c : cases) {
         VoucherTypes::TypeForm f = VoucherTypes::NewTypeForm(gCompanyDb, VoucherTypes::TypeKind::Sale);

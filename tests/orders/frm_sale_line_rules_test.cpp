@@ -8,6 +8,7 @@
 // party is chosen again; the try and delivery dates of the first order, its
 // series never entered. A picture of each window.
 
+#include "ui/controls/etextbox/AmountBox.h"
 #include "common/Db.h"
 #include "common/Facades.h"
 #include "common/WindowRegistry.h"
@@ -388,12 +389,19 @@ TEST_F(FrmSaleLineRules, ATextThatIsNoAmountIsRefusedNotReadAsItsLeadingNumber)
     enter(w->txtItemName);
     w->txtQty->setFocus();
     MsgBox::History().clear();
+    AmountBox::Told().clear();
     type(w->txtQty, "1,2");
-    EXPECT_EQ(w->txtQty->text(), "12");
-    EXPECT_EQ(MsgBox::LastText(), "Qty: \",\" is not an amount. Type it in figures, such as 1200.50.");
+    EXPECT_EQ(w->txtQty->text(), "1,2");  // on the way to a grouped figure
+    EXPECT_TRUE(AmountBox::Told().empty());
+    w->txtQty->clear();
+    type(w->txtQty, "1,2,");
+    EXPECT_EQ(w->txtQty->text(), "1,2");
+    ASSERT_FALSE(AmountBox::Told().empty());
+    EXPECT_EQ(AmountBox::Told().back(), "Qty: \"1,2,\" is not an amount. Type it in figures, such as 1200.50.");
     type(w->txtSelectedPrice, "9x");
     EXPECT_EQ(w->txtSelectedPrice->text(), "9");
-    EXPECT_EQ(MsgBox::LastText(), "Price: \"x\" is not an amount. Type it in figures, such as 1200.50.");
+    EXPECT_EQ(AmountBox::Told().back(), "Price: \"9x\" is not an amount. Type it in figures, such as 1200.50.");
+    EXPECT_TRUE(MsgBox::History().empty());
     SaveWindowPng(w, "frmSale_amount_box_refuses_a_comma");
 
     line(w, "Trouser", "2");
@@ -406,9 +414,9 @@ TEST_F(FrmSaleLineRules, ATextThatIsNoAmountIsRefusedNotReadAsItsLeadingNumber)
     enter(w->txtSubtotal);
     ASSERT_EQ(w->Lv1->rowCount(), 1);
 
-    w->txtCashAmt->setText("1,000");
+    w->txtCashAmt->setText("1,00,0");
     EXPECT_FALSE(saved(w));
-    EXPECT_EQ(MsgBox::History().front().text, "Cash Amt.: \"1,000\" is not an amount. Type it in figures, such as 1200.50.");
+    EXPECT_EQ(MsgBox::History().front().text, "Cash Amt.: \"1,00,0\" is not an amount. Type it in figures, such as 1200.50.");
     EXPECT_EQ(value("SELECT count(*) FROM Voucher").toInt(), 0);
     type(w->txtCashAmt, "1000");
     ASSERT_TRUE(saved(w)) << MsgBox::LastText().toStdString();

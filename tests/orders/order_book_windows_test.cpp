@@ -3,6 +3,7 @@
 // registry, a delivery with one line unticked, Esc closing the panel first,
 // and the tracking grid replaced by a second Track.
 
+#include "ui/controls/etextbox/AmountBox.h"
 #include "app/MDIForm1.h"
 #include "common/Db.h"
 #include "common/Facades.h"
@@ -251,16 +252,20 @@ TEST_F(OrderBookWindows, TheDeliveryRefusesATextThatIsNoAmount)
     ASSERT_TRUE(w->fraDelivery->isVisible());
     w->txtAmountReceived->setFocus();
     MsgBox::History().clear();
-    for (const QString &c : {QStringLiteral("5"), QStringLiteral(","), QStringLiteral("0")}) {
+    AmountBox::Told().clear();
+    for (const QString &c : {QStringLiteral("5"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+                             QStringLiteral(","), QStringLiteral("0")}) {
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, c);
         QApplication::sendEvent(w->txtAmountReceived, &press);
     }
-    EXPECT_EQ(w->txtAmountReceived->text(), "50");
-    EXPECT_EQ(MsgBox::LastText(), "Amount Received: \",\" is not an amount. Type it in figures, such as 1200.50.");
+    EXPECT_EQ(w->txtAmountReceived->text(), "50000");
+    ASSERT_FALSE(AmountBox::Told().empty());
+    EXPECT_EQ(AmountBox::Told().back(), "Amount Received: \"5000,\" is not an amount. Type it in figures, such as 1200.50.");
     QKeyEvent minus(QEvent::KeyPress, Qt::Key_Minus, Qt::NoModifier, QStringLiteral("-"));
     QApplication::sendEvent(w->txtDiscount, &minus);
     EXPECT_EQ(w->txtDiscount->text(), "");
-    EXPECT_EQ(MsgBox::LastText(), "Discount can't be less than zero.");
+    EXPECT_EQ(AmountBox::Told().back(), "Discount can't be less than zero.");
+    EXPECT_TRUE(MsgBox::History().empty());
     SaveWindowPng(w, "frmDelivery_amount_box_refuses_a_comma");
 
     w->txtAmountReceived->setText("5,00");

@@ -458,8 +458,9 @@ TEST_F(OrderDraftDb, BalanceLeavesOutTheOrderOnScreenAndListFiltersGroups)
 }
 
 // The order's number boxes are the shared amount box: a key passes when the
-// box's text with it may still become an amount. A grouping comma, which the
-// leading-number reading stops at ("1,2" read as 1), is refused.
+// box's text with it may still become an amount. A grouping comma is taken
+// where it may still group the figures ("1,50,000"); one that can group
+// nothing ("1234,") is refused.
 TEST(OrderScreen, AmountBoxesTakeOnlyWhatKeepsANumber)
 {
     const struct {
@@ -468,7 +469,8 @@ TEST(OrderScreen, AmountBoxesTakeOnlyWhatKeepsANumber)
     } cases[] = {{"", "1", true},     {"12", "a", false},   {"12", ".", true},  {"12.", "5", true},
                  {"12.5", ".", false}, {"", "-", true},     {"-", "5", true},   {"", ".", true},
                  {"12", "-", false},  {"12", "e", false},   {"1", "2", true},   {"abc", "1", false},
-                 {"1", ",", false}};
+                 {"1", ",", true},    {"1,5", "0", true},   {"1,500", "0", false}, {"1234", ",", false},
+                 {"1,50", ".", false}};
     for (const auto &c : cases)
         EXPECT_EQ(AmountText::MayBecomeAmount(QString::fromUtf8(c.box) + QString::fromUtf8(c.typed)), c.passes)
             << c.box << " + " << c.typed;

@@ -104,7 +104,10 @@ TEST(ReportValueFormat, SharedHelpersGiveEveryFormat)
     const std::vector<Case> cases = {
         {1234567.891, VF::Fixed2, false, QStringLiteral("1234567.89")},
         {1234567.891, VF::Indian, false, QStringLiteral("12,34,567.89")},
-        {QStringLiteral("1,234.5"), VF::Indian, false, QStringLiteral("1.00")},  // a text reads by its leading number
+        // A text reads by its leading number, figures grouped as shops write
+        // them read whole.
+        {QStringLiteral("1,234.5"), VF::Indian, false, QStringLiteral("1,234.50")},
+        {QStringLiteral("1,2x"), VF::Indian, false, QStringLiteral("1.00")},
         {2.50, VF::Plain, false, QStringLiteral("2.5")},
         {-250.0, VF::DrCr, false, QStringLiteral("250.00 Cr.")},
         {150000.0, VF::DrCrIndian, false, QStringLiteral("1,50,000.00 Dr.")},

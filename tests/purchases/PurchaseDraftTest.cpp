@@ -617,7 +617,8 @@ TEST(PurchaseCharges, TakingBackKeepsTheGst)
 
 // The quantity, price and amount boxes are the shared amount box, taking no
 // sign: a key passes when the box's text with it may still become an amount
-// of zero or more; a point may begin one (".5"), a grouping comma never.
+// of zero or more; a point may begin one (".5"), a comma where it may still
+// group the figures ("1,5" on the way to "1,500").
 TEST(PurchaseKeys, NumberBoxesTakeOnlyWhatKeepsANumber)
 {
     struct Case {
@@ -625,7 +626,8 @@ TEST(PurchaseKeys, NumberBoxesTakeOnlyWhatKeepsANumber)
         char key;
         bool allowed;
     } cases[] = {{"", '1', true},     {"", '-', false},   {"", '.', true},    {"12", '.', true},
-                 {"1.5", '.', false}, {"1.5", '7', true}, {"12", 'a', false}, {"1", ',', false}};
+                 {"1.5", '.', false}, {"1.5", '7', true}, {"12", 'a', false}, {"1", ',', true},
+                 {"1,500", '0', false}, {"1234", ',', false}};
     for (const Case &c : cases)
         EXPECT_EQ(AmountText::MayBecomeAmount(QString::fromLatin1(c.text) + QChar::fromLatin1(c.key),
                                               AmountText::Sign::NotNegative),

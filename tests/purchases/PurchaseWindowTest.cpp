@@ -1,6 +1,7 @@
 // The purchase screen driven as the user drives it, in both kinds: supplier,
 // series, two lines (one changed), a charge with GST, transport, the bill it
 // gathers, the Esc steps, and pictures of its areas.
+#include "ui/controls/etextbox/AmountBox.h"
 #include "common/ProgramFolder.h"
 #include "printing/ReportEngine.h"
 #include "purchases/frmPurchaseGST.h"
@@ -632,12 +633,15 @@ TEST_F(PurchaseWindowTest, ATextThatIsNoAmountIsRefusedNotReadAsItsLeadingNumber
     type(w->txtItemName, QStringLiteral("shirt"));
     key(w->txtItemName, Qt::Key_Return);
     MsgBox::History().clear();
-    type(w->txtQty, QStringLiteral("1,5"));
-    EXPECT_EQ(w->txtQty->text(), QStringLiteral("15"));
-    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Qty: \",\" is not an amount. Type it in figures, such as 1200.50."));
+    AmountBox::Told().clear();
+    type(w->txtQty, QStringLiteral("1,5,"));
+    EXPECT_EQ(w->txtQty->text(), QStringLiteral("1,5"));
+    ASSERT_FALSE(AmountBox::Told().empty());
+    EXPECT_EQ(AmountBox::Told().back(), QStringLiteral("Qty: \"1,5,\" is not an amount. Type it in figures, such as 1200.50."));
     type(w->txtSelectedPrice, QStringLiteral("-1"));
     EXPECT_EQ(w->txtSelectedPrice->text(), QStringLiteral("1"));
-    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Price can't be less than zero."));
+    EXPECT_EQ(AmountBox::Told().back(), QStringLiteral("Price can't be less than zero."));
+    EXPECT_TRUE(MsgBox::History().empty());
     SaveWindowPng(w, QStringLiteral("purchase_amount_box_refuses_a_comma"));
 
     type(w->txtSelectedPrice, QStringLiteral("120"));

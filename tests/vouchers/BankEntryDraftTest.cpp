@@ -188,7 +188,8 @@ TEST_F(BankEntryTest, SaveChecksInOrder)
         {"10", "", "x", "x", 0, QDate(), SaveStop::Year, "The selected Date does not fall"},
         {"10", "5", "x", "x", 6, QDate(2025, 6, 9), SaveStop::None, ""},
         {"1200.50", "2.5", "x", "x", 6, QDate(), SaveStop::None, ""},
-        {"1,200.50", "", "x", "x", 6, QDate(), SaveStop::Amount, "Amount: \"1,200.50\" is not an amount"},
+        {"1,200.50", "", "x", "x", 6, QDate(), SaveStop::None, ""},
+        {"1,2,00.50", "", "x", "x", 6, QDate(), SaveStop::Amount, "Amount: \"1,2,00.50\" is not an amount"},
     };
     for (const Case &c : cases) {
         MsgBox::History().clear();
@@ -225,7 +226,7 @@ TEST_F(BankEntryTest, TextThatIsNoAmountIsNeverSaved)
     BankEntryDraft utr = entry(QStringLiteral("Online Trf"), QStringLiteral("300"));
     utr.charges = QStringLiteral("UTR778899");
     BankEntryDraft lettered = entry(QStringLiteral("Chq Recd"), QStringLiteral("12abc"));
-    BankEntryDraft comma = entry(QStringLiteral("Deposit"), QStringLiteral("1,200.50"), QStringLiteral("Cash"));
+    BankEntryDraft comma = entry(QStringLiteral("Deposit"), QStringLiteral("1,2,00.50"), QStringLiteral("Cash"));
     for (const BankEntryDraft &d : {utr, lettered, comma}) {
         EXPECT_THROW(SaveEntry(gCompanyDb, d, {}, {}), VoucherStore::VoucherError) << d.amount.toStdString();
         EXPECT_EQ(books(), before);

@@ -4,6 +4,7 @@
 // previewing and printing; a cheque book added with F3; Enter in the
 // register reopening an entry; a clearing date typed in the reconciliation
 // and Clear All. A picture of each window.
+#include "ui/controls/etextbox/AmountBox.h"
 #include "vouchers/frmBankEntry.h"
 #include "vouchers/frmBankEntryRegister.h"
 #include "vouchers/frmBankReconciliation.h"
@@ -426,9 +427,12 @@ TEST_F(BankWindowsTest, LettersInTheExpensesBoxAreRefusedNotSavedAsZero)
         key(w->txtAmount, 0, QString(c));
     EXPECT_EQ(w->txtAmount->text(), QStringLiteral("300"));
     MsgBox::History().clear();
+    AmountBox::Told().clear();
     key(w->txtDiscountAmount, Qt::Key_U, QStringLiteral("U"));
     EXPECT_EQ(w->txtDiscountAmount->text(), QString());
-    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Expenses: \"U\" is not an amount. Type it in figures, such as 1200.50."));
+    ASSERT_FALSE(AmountBox::Told().empty());
+    EXPECT_EQ(AmountBox::Told().back(), QStringLiteral("Expenses: \"U\" is not an amount. Type it in figures, such as 1200.50."));
+    EXPECT_TRUE(MsgBox::History().empty());
     SaveWindowPng(w, QStringLiteral("bank_entry_expenses_letters"));
 
     w->txtDiscountAmount->setText(QStringLiteral("UTR778899"));

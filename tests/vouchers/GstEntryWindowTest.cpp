@@ -2,6 +2,7 @@
 // Ctrl+G opens the list, New the window; a local sale with additional and
 // transport fields, a taxable line, an inclusive line, a manual line and a
 // charge; Esc steps; Print stages the rows; pictures of each frame.
+#include "ui/controls/etextbox/AmountBox.h"
 #include "vouchers/frmGSTEntry.h"
 #include "vouchers/frmGSTEntryList.h"
 
@@ -598,22 +599,24 @@ TEST_F(GstEntryWindowTest, ATextThatIsNoAmountIsRefusedNotReadAsItsLeadingNumber
     w->txtBasicAmt->setFocus();
     w->txtBasicAmt->clear();
     MsgBox::History().clear();
+    AmountBox::Told().clear();
     for (const QChar c : QStringLiteral("1,0a"))
         key(w->txtBasicAmt, 0, QString(c));
-    EXPECT_EQ(w->txtBasicAmt->text(), QStringLiteral("10"));
-    ASSERT_EQ(MsgBox::History().size(), 2u);
-    EXPECT_EQ(MsgBox::History().front().text,
-              QStringLiteral("Taxable Amt: \",\" is not an amount. Type it in figures, such as 1200.50."));
-    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Taxable Amt: \"a\" is not an amount. Type it in figures, such as 1200.50."));
+    EXPECT_EQ(w->txtBasicAmt->text(), QStringLiteral("1,0"));
+    ASSERT_EQ(AmountBox::Told().size(), 1u);
+    EXPECT_EQ(AmountBox::Told().back(),
+              QStringLiteral("Taxable Amt: \"1,0a\" is not an amount. Type it in figures, such as 1200.50."));
+    EXPECT_TRUE(MsgBox::History().empty());
     SaveWindowPng(w, QStringLiteral("gst_voucher_amount_box_refuses_a_comma"));
 
-    w->txtBasicAmt->setText(QStringLiteral("1,000"));
+    // A comma left grouping nothing is refused by the line.
+    w->txtBasicAmt->setText(QStringLiteral("1,00,0"));
     MsgBox::History().clear();
     enter(w->txtTotalValue);
     EXPECT_EQ(MsgBox::LastText(),
-              QStringLiteral("Taxable Amt: \"1,000\" is not an amount. Type it in figures, such as 1200.50."));
+              QStringLiteral("Taxable Amt: \"1,00,0\" is not an amount. Type it in figures, such as 1200.50."));
     EXPECT_EQ(w->Lv1->topLevelItemCount(), 0);
-    type(w->txtBasicAmt, QStringLiteral("1000.50"));
+    type(w->txtBasicAmt, QStringLiteral("1,000.50"));
     enter(w->txtTotalValue);
     ASSERT_EQ(w->Lv1->topLevelItemCount(), 1);
     EXPECT_EQ(w->draft().lines[0].netAmt, QStringLiteral("1180.60"));  // 1000.50 and 90.05 twice

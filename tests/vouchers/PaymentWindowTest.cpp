@@ -3,6 +3,7 @@
 // register, OK fills it, a double-click reopens the voucher, which is
 // updated and deleted; a journal is copied as a new voucher; an automatic
 // expense run is generated and saved. Pictures of each window.
+#include "ui/controls/etextbox/AmountBox.h"
 #include "vouchers/frmAutoExpVoucher.h"
 #include "vouchers/frmPayment.h"
 #include "vouchers/frmPaymentRegister.h"
@@ -372,12 +373,15 @@ TEST_F(PaymentWindowTest, LettersInTheAmountAreRefusedAndNoLineIsAdded)
     enter(w->cboAccountName);
     w->txtAmount->clear();
     MsgBox::History().clear();
+    AmountBox::Told().clear();
     for (const QChar c : QStringLiteral("12a")) {
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
         QApplication::sendEvent(w->txtAmount, &press);
     }
     EXPECT_EQ(w->txtAmount->text(), QStringLiteral("12"));
-    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Amount: \"a\" is not an amount. Type it in figures, such as 1200.50."));
+    ASSERT_FALSE(AmountBox::Told().empty());
+    EXPECT_EQ(AmountBox::Told().back(), QStringLiteral("Amount: \"12a\" is not an amount. Type it in figures, such as 1200.50."));
+    EXPECT_TRUE(MsgBox::History().empty());
     w->txtAmount->setText(QStringLiteral("12abc"));
     enter(w->cboShortNarration);
     EXPECT_EQ(w->Lv1->topLevelItemCount(), 0);

@@ -138,7 +138,7 @@ TEST(PlainVoucherAutoExpGenerate, ARangeThatIsNoAmountIsRefused)
         {"abc", "200", "1", "Minimum Amount: \"abc\" is not an amount"},
         {"0", "20x", "1", "Maximum Amount: \"20x\" is not an amount"},
         {"0", "20", "one", "M.Factor: \"one\" is not an amount"},
-        {"1,000", "2000", "1", "Minimum Amount: \"1,000\" is not an amount"},
+        {"1,00,0", "2000", "1", "Minimum Amount: \"1,00,0\" is not an amount"},
     };
     for (const auto &c : cases) {
         AutoExpInput in = year2024("7");

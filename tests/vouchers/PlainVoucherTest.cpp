@@ -153,7 +153,7 @@ TEST_F(PlainVoucherTest, LinesTotalsAndProposedSide)
         {"C", "Bank", "0.004", AddResult::ZeroAmount},  // nothing to the paisa
         {"C", "Bank", "12abc", AddResult::NotAnAmount},  // never read as 12
         {"C", "Bank", "UTR778899", AddResult::NotAnAmount},
-        {"C", "Bank", "1,200.50", AddResult::NotAnAmount},  // never read as 1
+        {"C", "Bank", "1,2,00.50", AddResult::NotAnAmount},  // never read as 1
     };
     for (const Refusal &r : refusals)
         EXPECT_EQ(AddLine(gCompanyDb, d, r.dc, r.name, r.amount, ""), r.result) << r.name;

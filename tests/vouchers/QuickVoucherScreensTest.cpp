@@ -1,6 +1,7 @@
 // What the quick vouchers show and send: slips staged for print, the party's
 // text against a local gateway, the workbook import, the register's search,
 // and both windows driven offscreen with a picture of each frame.
+#include "ui/controls/etextbox/AmountBox.h"
 #include "vouchers/QuickVoucherDraft.h"
 #include "vouchers/QuickVoucherImport.h"
 #include "vouchers/QuickVoucherPrint.h"
@@ -651,11 +652,14 @@ TEST_F(QuickVoucherScreensTest, LettersInTheAmountBoxesAreRefused)
     auto *w = qobject_cast<frmQuickPayment *>(qvsMenu("mnuQuickPayment"));
     ASSERT_TRUE(w);
     MsgBox::History().clear();
+    AmountBox::Told().clear();
     QKeyEvent letter(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
     QApplication::sendEvent(w->txtDiscountAmount, &letter);
     EXPECT_EQ(w->txtDiscountAmount->text(), QString());
-    EXPECT_EQ(MsgBox::LastText(),
+    ASSERT_FALSE(AmountBox::Told().empty());
+    EXPECT_EQ(AmountBox::Told().back(),
               QStringLiteral("Discount Amt.: \"x\" is not an amount. Type it in figures, such as 1200.50."));
+    EXPECT_TRUE(MsgBox::History().empty());
     w->cboAccountName1->setCurrentText(QStringLiteral("Cash"));
     qvsKey(w->cboAccountName1, Qt::Key_Return);
     w->txtAccountName->setText(QStringLiteral("Ravi Traders"));

@@ -1,6 +1,8 @@
 // The amount box of the entry screens and the rule it keeps: which texts are
-// amounts, which may still become one while typed, and a real line edit
-// refusing letters with a message while it takes what a shop types.
+// amounts (figures grouped by commas as shops write them included), which
+// may still become one while typed, and a real line edit refusing letters
+// with a notice beside it while it takes what a shop types, the keys after
+// a refusal included.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QToolTip>
 
 #include "common/AmountText.h"
 #include "common/Facades.h"
@@ -28,7 +31,11 @@ TEST(AmountText, WhatIsAnAmount)
         double value;
     } cases[] = {
         {"", true, true, 0},           {"  ", true, true, 0},          {"300", true, true, 300},
-        {"1200.50", true, true, 1200.5}, {"1,200.50", false, false, 0},   {"1,20,000", false, false, 0},
+        {"1200.50", true, true, 1200.5}, {"1,200.50", true, true, 1200.5}, {"1,20,000", true, true, 120000},
+        {"1,50,000.50", true, true, 150000.5}, {"150,000.50", true, true, 150000.5}, {"12,34,567", true, true, 1234567},
+        {"1,000,000", true, true, 1000000}, {"-1,200", true, false, -1200}, {"1,2", false, false, 0},
+        {"1,2,3", false, false, 0},    {"1234,567", false, false, 0}, {"1,000,00", false, false, 0},
+        {"12,345,67", false, false, 0}, {"123,45,678", false, false, 0}, {"1,200.5,0", false, false, 0},
         {" 15 ", true, true, 15},      {".5", true, true, 0.5},       {"5.", true, true, 5},
         {"-15", true, false, -15},     {"+15", true, true, 15},       {"UTR778899", false, false, 0},
         {"12abc", false, false, 0},    {"1e5", false, false, 0},      {"1.2.3", false, false, 0},
@@ -41,9 +48,9 @@ TEST(AmountText, WhatIsAnAmount)
         EXPECT_DOUBLE_EQ(AmountText::Value(t), c.value) << c.text;
     }
     // The beginnings of an amount pass while typed.
-    for (const char *t : {"-", ".", "-.", "+", "12", "12."})
+    for (const char *t : {"-", ".", "-.", "+", "12", "12.", "1,", "1,5", "1,50,", "1,50,0", "150,00", "-1,2"})
         EXPECT_TRUE(AmountText::MayBecomeAmount(QString::fromLatin1(t))) << t;
-    for (const char *t : {"U", "1U", "--", "1-", "1,"})
+    for (const char *t : {"U", "1U", "--", "1-", "1,5000", "1,50.", "1234,", ",1", "1,,"})
         EXPECT_FALSE(AmountText::MayBecomeAmount(QString::fromLatin1(t))) << t;
     EXPECT_FALSE(AmountText::MayBecomeAmount(QStringLiteral("-"), Sign::NotNegative));
     EXPECT_TRUE(AmountText::MayBecomeAmount(QStringLiteral("."), Sign::NotNegative));
@@ -57,6 +64,15 @@ protected:
     {
         Facades::setTestMode(true);
         MsgBox::History().clear();
+        AmountBox::Told().clear();
+    }
+    // The last refusal told beside the box (empty for none), taken away once
+    // read.
+    static QString told()
+    {
+        const QString t = AmountBox::Told().empty() ? QString() : AmountBox::Told().back();
+        AmountBox::Told().clear();
+        return t;
     }
     // Types the text key by key, as the keyboard sends it.
     static void type(QLineEdit *box, const QString &text)
@@ -75,23 +91,36 @@ TEST_F(AmountBoxTest, LettersAreRefusedWithAMessageAndAmountsTypedAsUsual)
     EXPECT_TRUE(AmountBox::IsAttached(&box));
     type(&box, QStringLiteral("U"));
     EXPECT_EQ(box.text(), QString());
-    ASSERT_EQ(MsgBox::History().size(), 1u);
-    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Expenses: \"U\" is not an amount. Type it in figures, such as 1200.50."));
+    EXPECT_EQ(told(), QStringLiteral("Expenses: \"U\" is not an amount. Type it in figures, such as 1200.50."));
     type(&box, QStringLiteral("-"));
-    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Expenses can't be less than zero."));
+    EXPECT_EQ(told(), QStringLiteral("Expenses can't be less than zero."));
     EXPECT_EQ(box.text(), QString());
 
-    MsgBox::History().clear();
     type(&box, QStringLiteral("1200.50"));
     EXPECT_EQ(box.text(), QStringLiteral("1200.50"));
-    EXPECT_TRUE(MsgBox::History().empty());
+    EXPECT_EQ(told(), QString());
+    // The refusal names the figure the key would have made.
     type(&box, QStringLiteral("x"));
     EXPECT_EQ(box.text(), QStringLiteral("1200.50"));
-    // A grouping comma is refused: the screens read an amount up to its first.
+    EXPECT_EQ(told(), QStringLiteral("Expenses: \"1200.50x\" is not an amount. Type it in figures, such as 1200.50."));
+    // Figures grouped as shops write them are taken as typed, Indian and
+    // western alike.
+    for (const char *grouped : {"1,200", "1,50,000.50", "150,000.50", "12,34,567"}) {
+        box.clear();
+        type(&box, QString::fromLatin1(grouped));
+        EXPECT_EQ(box.text(), QLatin1String(grouped));
+        EXPECT_EQ(told(), QString()) << grouped;
+    }
+    // A comma that groups nothing is refused where it is typed; the keys
+    // after the refusal go on into the box, which kept what it held.
     box.clear();
-    type(&box, QStringLiteral("1,200"));
-    EXPECT_EQ(box.text(), QStringLiteral("1200"));
-    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Expenses: \",\" is not an amount. Type it in figures, such as 1200.50."));
+    type(&box, QStringLiteral("1,5000"));
+    EXPECT_EQ(box.text(), QStringLiteral("1,500"));
+    EXPECT_EQ(told(), QStringLiteral("Expenses: \"1,5000\" is not an amount. Type it in figures, such as 1200.50."));
+    box.clear();
+    type(&box, QStringLiteral("12a3"));
+    EXPECT_EQ(box.text(), QStringLiteral("123"));
+    EXPECT_TRUE(MsgBox::History().empty());  // no message box took the keys
     // A selection typed over: its replacement must be an amount too.
     box.selectAll();
     type(&box, QStringLiteral("7"));
@@ -117,12 +146,11 @@ TEST_F(AmountBoxTest, AMoneyBoxRefusesAFigureBeyondThePaise)
     QLineEdit money;
     AmountBox::Attach(&money, QStringLiteral("Taxable Amt"), Sign::Any, AmountBox::kPaise);
     type(&money, QStringLiteral("1000.00"));
-    EXPECT_TRUE(MsgBox::History().empty());
+    EXPECT_EQ(told(), QString());
     type(&money, QStringLiteral("1200"));
     EXPECT_EQ(money.text(), QStringLiteral("1000.00"));
-    ASSERT_EQ(MsgBox::History().size(), 4u);
     // The message names the figure refused and the one the box shows.
-    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Taxable Amt: \"1000.000\" is not taken: an amount has at most 2 "
+    EXPECT_EQ(told(), QStringLiteral("Taxable Amt: \"1000.000\" is not taken: an amount has at most 2 "
                                                  "figures after the point. The box keeps 1000.00."));
     money.setCursorPosition(4);
     type(&money, QStringLiteral("5"));
@@ -168,16 +196,18 @@ TEST_F(AmountBoxTest, AFigureTheScreenWritesWhileFocusedIsRefusedByNoMessage)
         bool pasted, kept, told;
     } cases[] = {
         {"the screen writes a third figure", "1000.555", false, true, false},
-        {"the screen writes no amount", "1,000.50", false, true, false},
+        {"the screen writes no amount", "1,00,0.50", false, true, false},
+        {"the screen writes a grouped amount", "1,000.50", false, true, false},
         {"the screen writes paise", "1000.55", false, true, false},
         {"a third figure pasted", "1000.555", true, false, true},
         {"paise pasted", "1000.55", true, true, false},
-        {"a grouping comma pasted", "50,000.12", true, false, true},
+        {"a grouped amount pasted", "50,000.12", true, true, false},
+        {"a comma grouping nothing pasted", "5,0.12", true, false, true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         money.clear();
-        MsgBox::History().clear();
+        AmountBox::Told().clear();
         const QString text = QString::fromLatin1(c.text);
         if (c.pasted) {
             QApplication::clipboard()->setText(text);
@@ -187,7 +217,33 @@ TEST_F(AmountBoxTest, AFigureTheScreenWritesWhileFocusedIsRefusedByNoMessage)
         }
         QApplication::processEvents();
         EXPECT_EQ(money.text(), c.kept ? text : QString());
-        EXPECT_EQ(MsgBox::History().empty(), !c.told);
+        EXPECT_EQ(told().isEmpty(), !c.told);
+    }
+    EXPECT_TRUE(MsgBox::History().empty());
+}
+
+// A figure the screen wrote that is no amount for the box, put right by the
+// user's Backspace before the edit ended, is the user's figure: nothing is
+// refused, and the box holds what the Backspace left.
+TEST_F(AmountBoxTest, AScreensFigureMadeAnAmountByBackspaceIsNotRefused)
+{
+    QLineEdit money;
+    AmountBox::Attach(&money, QStringLiteral("Taxable Amt"), Sign::Any, AmountBox::kPaise);
+    money.show();
+    money.setFocus();
+    QApplication::setActiveWindow(&money);
+    ASSERT_TRUE(money.hasFocus());
+    for (const char *written : {"1000.555", "1,00,0"}) {
+        SCOPED_TRACE(written);
+        money.setText(QString::fromLatin1(written));
+        money.end(false);
+        QKeyEvent back(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+        QApplication::sendEvent(&money, &back);
+        QApplication::processEvents();
+        const QString left = QString::fromLatin1(written).chopped(1);
+        EXPECT_EQ(money.text(), left);
+        EXPECT_EQ(told(), QString());
+        EXPECT_TRUE(MsgBox::History().empty());
     }
 }
 
@@ -201,9 +257,15 @@ TEST_F(AmountBoxTest, PastedTextThatIsNoAmountIsRefused)
     QApplication::clipboard()->setText(QStringLiteral("UTR778899"));
     box.paste();
     EXPECT_EQ(box.text(), QString());
-    QApplication::clipboard()->setText(QStringLiteral("2,500"));
+    QApplication::processEvents();
+    EXPECT_FALSE(told().isEmpty());
+    QApplication::clipboard()->setText(QStringLiteral("2,5,00"));
     box.paste();
     EXPECT_EQ(box.text(), QString());
+    QApplication::clipboard()->setText(QStringLiteral("2,500"));
+    box.paste();
+    EXPECT_EQ(box.text(), QStringLiteral("2,500"));
+    box.clear();
     QApplication::clipboard()->setText(QStringLiteral("2500.75"));
     box.paste();
     EXPECT_EQ(box.text(), QStringLiteral("2500.75"));

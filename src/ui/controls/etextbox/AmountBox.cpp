@@ -8,8 +8,8 @@
 #include <QtGui/QKeyEvent>
 #include <QtGui/QValidator>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QToolTip>
 
-#include "common/Facades.h"
 #include "ui/controls/numberbox/ProposedNumber.h"
 
 namespace AmountBox {
@@ -24,18 +24,28 @@ bool mayBecome(const QString &text, AmountText::Sign sign, int places)
     return AmountText::MayBecomeAmount(text, sign) && (places < 0 || AmountText::Places(text) <= places);
 }
 
-// text: what the box would hold; typed: what was typed into it; kept: what
-// the box holds and shows instead.
-void refuse(const QString &field, const QString &text, const QString &typed, const QString &kept, AmountText::Sign sign,
+// The refusal is told beside the box, not in a message box: the keys typed
+// after it go on into the box (a message box would take them, and Enter or
+// Space would close it unread), and the box holds what it held before the
+// refused key or paste.
+void tell(QLineEdit *box, const QString &message)
+{
+    if (!box)
+        return;
+    Told().push_back(message);
+    QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), message, box);
+}
+
+// text: what the box would hold; kept: what the box holds and shows instead.
+void refuse(QLineEdit *box, const QString &field, const QString &text, const QString &kept, AmountText::Sign sign,
             int places)
 {
     if (AmountText::MayBecomeAmount(text, sign) && places >= 0) {
-        MsgBox::Show(AmountText::PlacesNotTakenMessage(field, text, kept, places), MsgBox::vbInformation);
+        tell(box, AmountText::PlacesNotTakenMessage(field, text, kept, places));
         return;
     }
     const bool belowZero = sign == AmountText::Sign::NotNegative && AmountText::MayBecomeAmount(text, AmountText::Sign::Any);
-    MsgBox::Show(belowZero ? AmountText::BelowZeroMessage(field) : AmountText::NotAnAmountMessage(field, typed),
-                 MsgBox::vbInformation);
+    tell(box, belowZero ? AmountText::BelowZeroMessage(field) : AmountText::NotAnAmountMessage(field, text));
 }
 
 // Keys are checked before the box takes them, so the refusal is shown at
@@ -65,7 +75,7 @@ protected:
         t.insert(std::clamp(at, 0, int(t.size())), typed);
         if (mayBecome(t, m_sign, m_places))
             return false;
-        refuse(m_field, t, typed, m_box->text(), m_sign, m_places);
+        refuse(m_box, m_field, t, m_box->text(), m_sign, m_places);
         return true;
     }
 
@@ -80,13 +90,17 @@ private:
 // same rule; the message waits for the edit to end. Text a screen writes is
 // validated too but never refused here, with the focus or without it: the
 // box takes back an edit of the user's that fails, and keeps what a screen
-// wrote, so a failed text the box still holds once the edit has ended is the
-// screen's, and its save refuses it.
+// wrote, so only a box that holds again what it held before the failed text
+// came saw an edit refused. A failed text the box still holds once the edit
+// has ended is the screen's, and its save refuses it; a text the user made
+// from it since (Backspace taking off a figure) is the user's, and is no
+// refusal of the screen's text.
 class Validator : public QValidator {
 public:
     Validator(QLineEdit *box, const QString &field, AmountText::Sign sign, int places)
-        : QValidator(box), m_box(box), m_field(field), m_sign(sign), m_places(places)
+        : QValidator(box), m_box(box), m_field(field), m_sign(sign), m_places(places), m_shown(box->text())
     {
+        connect(box, &QLineEdit::textChanged, this, [this](const QString &t) { m_shown = t; });
     }
     State validate(QString &input, int &) const override
     {
@@ -97,13 +111,13 @@ public:
             return Intermediate;
         if (m_box && m_box->hasFocus() && !m_pending) {
             m_pending = true;
-            const QString field = m_field, text = input;
+            const QString field = m_field, text = input, before = m_shown;
             const AmountText::Sign sign = m_sign;
             const int places = m_places;
-            QTimer::singleShot(0, this, [this, field, text, sign, places] {
+            QTimer::singleShot(0, this, [this, field, text, before, sign, places] {
                 m_pending = false;
-                if (m_box && m_box->text() != text)
-                    refuse(field, text, text, m_box->text(), sign, places);
+                if (m_box && m_box->text() != text && m_box->text() == before)
+                    refuse(m_box, field, text, m_box->text(), sign, places);
             });
         }
         return Invalid;
@@ -114,6 +128,7 @@ private:
     QString m_field;
     AmountText::Sign m_sign;
     int m_places;
+    QString m_shown;  // the text the box showed last
     mutable bool m_pending = false;
 };
 
@@ -163,6 +178,12 @@ void Attach(QLineEdit *box, const QString &field, AmountText::Sign sign, int pla
     box->installEventFilter(new amount_box::KeyGuard(box, field, sign, places));
     box->installEventFilter(new amount_box::ClickSelect(box));
     box->setValidator(new amount_box::Validator(box, field, sign, places));
+}
+
+std::vector<QString> &Told()
+{
+    static std::vector<QString> told;
+    return told;
 }
 
 bool IsAttached(const QLineEdit *box)

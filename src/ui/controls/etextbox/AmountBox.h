@@ -1,9 +1,13 @@
 #pragma once
 // The amount box of the entry screens: a line edit that takes only what
 // keeps its text an amount (AmountText), with no more figures after the
-// point than the box allows (paise for money). A typed character that would
-// not is refused with a message naming the field; pasted or dropped text
-// that is no such amount is refused the same way. Text a screen writes into
+// point than the box allows (paise for money); figures grouped by commas
+// ("1,50,000.50", "150,000.50") are an amount, kept as typed and read whole.
+// A typed character that would not keep an amount is refused with a notice
+// beside the box naming the field and the figure refused: the box keeps
+// what it held, and the keys typed after go on into it (no message box
+// takes them). Pasted or dropped text that is no such amount is refused the
+// same way. Text a screen writes into
 // the box (an entry read back) is left as written, with no message, though
 // the box has the focus: the message belongs to what the user types, and
 // the save checks the rest. A
@@ -16,6 +20,7 @@
 //   AmountBox::Attach(txtAmount, QStringLiteral("Amount"), AmountText::Sign::NotNegative, AmountBox::kPaise);
 
 #include <QtCore/QString>
+#include <vector>
 
 #include "common/AmountText.h"
 
@@ -30,5 +35,8 @@ inline constexpr int kPaise = AmountText::kPaise;
 void Attach(QLineEdit *box, const QString &field, AmountText::Sign sign = AmountText::Sign::Any, int places = -1);
 // Whether the box was made an amount box.
 bool IsAttached(const QLineEdit *box);
+
+// Test hook: the refusals told beside the boxes, in order.
+std::vector<QString> &Told();
 
 }  // namespace AmountBox
