@@ -24,6 +24,8 @@
 #include <algorithm>
 #include <mutex>
 #include <sys/stat.h>
+#include <sys/vfs.h>
+#include <time.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -101,7 +103,136 @@ DbError::DbError(int number, const QString &text)
 
 QString DbError::busyText()
 {
-    return QStringLiteral("The company's books are busy on another computer; try again");
+    return QStringLiteral("The company's books are busy with another program or counter; try again");
+}
+
+QString DbError::busyTextOnThisComputer()
+{
+    return QStringLiteral("The company's books are busy with another program or counter on this computer; try again");
+}
+
+bool DbError::isBusyText(const QString &text)
+{
+    return text == busyText() || text == busyTextOnThisComputer();
+}
+
+namespace {
+
+// The wait of one lock asked for, on the thread that asks: the engine calls
+// the handler with count 0 at the first refusal of each lock it asks for.
+thread_local qint64 t_busySince = 0;
+thread_local quint32 t_busyJitter = 0;
+
+qint64 monotonicNs()
+{
+    timespec ts {};
+    ::clock_gettime(CLOCK_MONOTONIC, &ts);
+    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+// Tries again every 1 to 2 ms (the jitter keeps two waiters from meeting at
+// every try) until the timeout has passed since the first refusal. A program
+// that saves back to back leaves the lock free only for moments between its
+// saves; a waiter that sleeps ever longer between its tries, as the engine's
+// own wait does, wakes up while the lock is held again and is refused at the
+// end of its wait.
+int shortBusyWait(void *timeout, int count)
+{
+    const qint64 timeoutNs = qint64(reinterpret_cast<quintptr>(timeout)) * 1000000;
+    const qint64 now = monotonicNs();
+    if (count == 0)
+        t_busySince = now;
+    const qint64 left = t_busySince + timeoutNs - now;
+    if (left <= 0)
+        return 0;
+    if (t_busyJitter == 0)
+        t_busyJitter = QRandomGenerator::global()->generate() | 1;
+    t_busyJitter ^= t_busyJitter << 13;
+    t_busyJitter ^= t_busyJitter >> 17;
+    t_busyJitter ^= t_busyJitter << 5;
+    const qint64 sleepNs = std::min<qint64>(left, 1000000 + qint64(t_busyJitter % 1000000));
+    const timespec ts{time_t(sleepNs / 1000000000), long(sleepNs % 1000000000)};
+    ::nanosleep(&ts, nullptr);
+    return 1;
+}
+
+// Network file systems, where a lock's holder may be on any computer.
+bool onNetworkFileSystem(int fd)
+{
+    struct statfs fs {};
+    if (::fstatfs(fd, &fs) != 0)
+        return true;
+    switch (static_cast<unsigned long>(fs.f_type)) {
+    case 0x6969:      // NFS
+    case 0x517B:      // SMB
+    case 0xFF534D42:  // CIFS
+    case 0xFE534D42:  // SMB2
+    case 0x65735546:  // FUSE (sshfs and others)
+    case 0x01021997:  // 9P
+    case 0x00C36400:  // Ceph
+    case 0x01161970:  // GFS2
+    case 0x7461636F:  // OCFS2
+    case 0x5346414F:  // AFS
+    case 0x6B414653:  // kAFS
+    case 0x73757245:  // Coda
+    case 0x0BD00BD0:  // Lustre
+    case 0x47504653:  // GPFS
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Whether the engine's lock on the file is held by another program of this
+// computer: the file is on a local disk and the holder of the lock bytes
+// (the pending, reserved and shared bytes) is a process here, not the
+// server of a folder this computer shares with others.
+bool lockHeldOnThisComputer(int fd)
+{
+    if (fd < 0 || onNetworkFileSystem(fd))
+        return false;
+    struct flock l {};
+    l.l_type = F_WRLCK;
+    l.l_whence = SEEK_SET;
+    l.l_start = 0x40000000;
+    l.l_len = 2 + 510;
+    if (::fcntl(fd, F_GETLK, &l) != 0 || l.l_type == F_UNLCK || l.l_pid <= 0)
+        return false;
+    QFile comm(QStringLiteral("/proc/%1/comm").arg(l.l_pid));
+    if (comm.open(QIODevice::ReadOnly)) {
+        const QByteArray name = comm.readAll().trimmed();
+        if (name == "smbd" || name == "nfsd" || name == "lockd" || name.startsWith("ksmbd"))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void DbWaitForLocks(sqlite3 *handle, int timeoutMs)
+{
+    if (!handle)
+        return;
+    if (timeoutMs <= 0)
+        sqlite3_busy_handler(handle, nullptr, nullptr);
+    else
+        sqlite3_busy_handler(handle, &shortBusyWait, reinterpret_cast<void *>(quintptr(timeoutMs)));
+}
+
+QString DbBusyTextFor(const QString &path, int fd)
+{
+    if (fd >= 0)
+        return lockHeldOnThisComputer(fd) ? DbError::busyTextOnThisComputer() : DbError::busyText();
+    // Asked on the program's one descriptor of the file, never on one
+    // opened and closed beside the engine's.
+    const DbFileHold hold(path);
+    return hold.held() && lockHeldOnThisComputer(hold.descriptor()) ? DbError::busyTextOnThisComputer()
+                                                                    : DbError::busyText();
+}
+
+void Db::setBusyWaitMs(int ms) const
+{
+    DbWaitForLocks(handle(), ms);
 }
 
 int DbBusyTimeoutMs()
@@ -587,7 +718,7 @@ void Db::PlayBackJournal(const QString &path, int busyTimeoutMs)
         return;
     sqlite3 *h = nullptr;
     if (sqlite3_open_v2(name.constData(), &h, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
-        sqlite3_busy_timeout(h, busyTimeoutMs);
+        DbWaitForLocks(h, busyTimeoutMs);
         // The read's lock is where the engine finds the journal hot (no
         // saving connection holds the file) and plays it back.
         sqlite3_exec(h, "PRAGMA query_only=1; SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
@@ -650,6 +781,8 @@ void Db::refuseWriteIfNotOurs() const
 void Db::failed(const DbError &error, int code) const
 {
     const int primary = code & 0xff;
+    if (primary == SQLITE_BUSY && !m_commitRefused)
+        throw DbError(code, m_hold && m_hold->held() ? DbBusyTextFor(m_path, m_hold->descriptor()) : DbError::busyText());
     if (m_commitRefused || ((primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) && !fileIsStillOurs())) {
         letGo();
         throwReplaced();
@@ -767,6 +900,7 @@ bool Db::openOnce(const QString &path, bool create, bool readOnly)
             m_file.ino = m_hold->inode();
         }
         configure();
+        DbWaitForLocks(handle(), m_busyUsed);
         if (!readOnly) {
             // A file that is not a database fails here rather than later.
             scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"));

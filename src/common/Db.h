@@ -26,7 +26,14 @@ public:
     // Another program held the file's write lock for longer than the busy
     // timeout. The text is then the plain busy message, shown without a number.
     bool busy() const { return (m_number & 0xff) == 5; }
+    // The plain busy message where the other holder is not known to be on
+    // this computer (a network folder, or another connection of this
+    // program), and where it is: a program of this computer holds the
+    // engine's lock on a file of a local disk.
     static QString busyText();
+    static QString busyTextOnThisComputer();
+    // Either of the two.
+    static bool isBusyText(const QString &text);
 
 private:
     int m_number;
@@ -64,6 +71,10 @@ public:
     // for a file that is only a convenience and is left rather than waited
     // for (0: no wait at all); negative, the default: DbBusyTimeoutMs().
     void setBusyTimeoutMs(int ms) { m_busyTimeoutMs = ms; }
+    // The wait for another's lock of the open connection from now on (see
+    // DbWaitForLocks); used instead of the engine's PRAGMA busy_timeout,
+    // whose wait starves beside a program saving back to back.
+    void setBusyWaitMs(int ms) const;
     void close();
     bool isOpen() const;
     // Whether the file at the connection's path (links followed) is still
@@ -237,6 +248,18 @@ private:
 
 // The busy timeout in milliseconds that open() gives every connection.
 int DbBusyTimeoutMs();
+
+// Gives a handle of the engine the program's wait for another program's
+// lock, up to timeoutMs (0: none): it tries again every 1 to 2 ms, where the
+// engine's own wait sleeps longer and longer between its tries and so, beside
+// a program that saves back to back, wakes only while the other holds the
+// lock again. Every connection of Db has it; a handle opened on the engine
+// directly (a backup's, the company list's) is given it by this.
+void DbWaitForLocks(sqlite3 *handle, int timeoutMs);
+
+// The busy message for the file (see DbError::busyTextOnThisComputer), asked
+// on the descriptor fd of the file when one is given.
+QString DbBusyTextFor(const QString &path, int fd = -1);
 
 // Begins a transaction on construction; rolls back on destruction unless
 // commit() was called. The outermost one takes the file's write lock before

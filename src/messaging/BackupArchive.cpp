@@ -69,7 +69,7 @@ void consistentCopy(const QString &from, const QString &to, const Progress &prog
         closeBoth();
         throw BackupError(QStringLiteral("The company file cannot be read: ") + err);
     }
-    sqlite3_busy_timeout(src, DbBusyTimeoutMs());
+    DbWaitForLocks(src, DbBusyTimeoutMs());
     QFile::remove(to);
     if (sqlite3_open_v2(QFile::encodeName(to).constData(), &dst, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
         closeBoth();

@@ -19,6 +19,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
 #include <csignal>
+#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <sqlite3.h>
@@ -154,6 +155,31 @@ TEST(JournalChild, LongRead)
     sqlite3_close(h);
 }
 
+// A program saving back to back (a rewrite of every balance, a loop over the
+// items): short saves, each holding the write lock about 3 ms, with only
+// the moment between one commit and the next begin free, until the stop
+// file (GARNAVO_JOURNAL_GO) exists. Says "saving" once it has begun.
+TEST(JournalChild, BackToBackSaver)
+{
+    const QString file = qEnvironmentVariable(kFileVar);
+    if (file.isEmpty())
+        GTEST_SKIP() << "started by the journal tests only";
+    const QString stop = qEnvironmentVariable(kGoVar);
+    Db db(QStringLiteral("journal-back-to-back"));
+    db.open(file);
+    for (int n = 0; !QFileInfo::exists(stop); ++n) {
+        DbTransaction t(db);
+        db.exec("INSERT INTO Line (Who) VALUES ('back to back')");
+        QElapsedTimer held;
+        held.start();
+        while (held.nsecsElapsed() < 3000000) {
+        }
+        t.commit();
+        if (n == 0)
+            std::cout << "saving" << std::endl;
+    }
+}
+
 // A counter whose files may grow no larger than GARNAVO_JOURNAL_LIMIT bytes
 // (a disk as full as that, or the system's limit on a file's size): saves a
 // line of 4 KB at a time and says "saved <n>" for each, until a save fails
@@ -194,6 +220,76 @@ std::unique_ptr<QProcess> StartChild(const char *test, const QString &file, cons
     p->start(QCoreApplication::applicationFilePath(),
              {QStringLiteral("--gtest_filter=JournalChild.") + QLatin1String(test), QStringLiteral("--gtest_color=no")});
     return p;
+}
+
+// Another program saving back to back leaves the lock free only for moments
+// between its saves: a save here, and a write of a handle opened on the
+// engine directly (a restore's), get in within the busy timeout, every one.
+TEST(DbJournal, ASaveGetsInBesideAProgramSavingBackToBack)
+{
+    const struct {
+        const char *name;
+        bool rawHandle;
+    } cases[] = {
+        {"a save of a connection", false},
+        {"a write of a handle opened on the engine", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Razidudiru12.mdb"));
+        const QString stop = dir.filePath(QStringLiteral("stop"));
+        MakeBooks(file);
+        auto saver = StartChild("BackToBackSaver", file, stop);
+        ASSERT_TRUE(saver->waitForStarted(10000));
+        QByteArray said;
+        while (!said.contains("saving") && saver->waitForReadyRead(20000))
+            said += saver->readAllStandardOutput();
+        ASSERT_TRUE(said.contains("saving")) << saver->readAllStandardError().toStdString();
+        const int busyMs = 3000, saves = 6;
+        int saved = 0;
+        qint64 longest = 0;
+        if (c.rawHandle) {
+            sqlite3 *h = nullptr;
+            ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(file).constData(), &h, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+            DbWaitForLocks(h, busyMs);
+            for (int i = 0; i < saves; ++i) {
+                QElapsedTimer clock;
+                clock.start();
+                if (sqlite3_exec(h, "BEGIN IMMEDIATE; INSERT INTO Line (Who) VALUES ('here'); COMMIT", nullptr, nullptr,
+                                 nullptr) == SQLITE_OK)
+                    ++saved;
+                else
+                    sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
+                longest = std::max(longest, clock.elapsed());
+            }
+            sqlite3_close(h);
+        } else {
+            Db db(QStringLiteral("journal-beside"));
+            db.setBusyTimeoutMs(busyMs);
+            db.open(file);
+            for (int i = 0; i < saves; ++i) {
+                QElapsedTimer clock;
+                clock.start();
+                try {
+                    SaveOne(db, QStringLiteral("here"));
+                    ++saved;
+                } catch (const DbError &e) {
+                    EXPECT_TRUE(e.busy()) << e.text().toStdString();
+                }
+                longest = std::max(longest, clock.elapsed());
+            }
+        }
+        QFile(stop).open(QIODevice::WriteOnly);
+        ASSERT_TRUE(saver->waitForFinished(20000));
+        std::cout << c.name << ": " << saved << " of " << saves << " saves got in, the longest waited " << longest
+                  << " ms" << std::endl;
+        EXPECT_EQ(saved, saves) << "refused as busy beside the other's saves";
+        Db books(QStringLiteral("journal-beside-books"));
+        books.open(file, false, true);
+        EXPECT_EQ(books.scalar("SELECT count(*) FROM Line WHERE Who = 'here'").toInt(), saved);
+        EXPECT_GT(books.scalar("SELECT count(*) FROM Line WHERE Who = 'back to back'").toInt(), 0);
+    }
 }
 
 TEST(DbJournal, EveryFileIsKeptWithTheRollbackJournal)
@@ -368,7 +464,8 @@ TEST(DbJournal, ASaveWaitsForALongReadElsewhereUpToTheBusyTimeout)
         } catch (const DbError &e) {
             EXPECT_FALSE(c.saved) << e.text().toStdString();
             EXPECT_TRUE(e.busy());
-            EXPECT_EQ(e.text(), DbError::busyText());
+            // The reader is another program of this computer, on a local disk.
+            EXPECT_EQ(e.text(), DbError::busyTextOnThisComputer());
         }
         const qint64 waited = clock.elapsed();
         std::cout << c.name << ": the save waited " << waited << " ms" << std::endl;
