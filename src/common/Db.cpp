@@ -3,6 +3,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDate>
 #include <QtCore/QDateTime>
+#include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -541,6 +542,7 @@ std::map<HeldKey, HeldFile> &heldFiles()
 // the identity of its books.
 struct Header {
     bool database = false;
+    bool log = false;  // kept in the log's mode: its commits go into the log, not the header
     quint32 changes = 0, identity = 0;
 };
 
@@ -556,6 +558,7 @@ Header readHeader(int fd)
     if (fd < 0 || ::pread(fd, b, sizeof b, 0) != ssize_t(sizeof b) || std::memcmp(b, "SQLite format 3", 16) != 0)
         return h;
     h.database = true;
+    h.log = b[18] == 2 || b[19] == 2;
     h.changes = bigEndian32(b + 24);
     h.identity = bigEndian32(b + 68);
     return h;
@@ -747,7 +750,11 @@ bool Db::fileIsStillOurs() const
     const Header h = readHeader(m_hold->descriptor());
     if (!h.database)
         return false;
-    if (h.identity != m_identity && (m_newIdentity == 0 || h.identity != m_newIdentity))
+    // In the log's mode the header in the file is the one last folded in:
+    // the commits since, this connection's among them, are in the log.
+    if (h.log)
+        return true;
+    if (m_identity != 0 && h.identity != m_identity && (m_newIdentity == 0 || h.identity != m_newIdentity))
         return false;
     return qint32(h.changes - m_seenChanges) >= 0;
 }
@@ -761,6 +768,12 @@ void Db::afterSave() const
     const Header h = readHeader(m_hold->descriptor());
     if (!h.database)
         return;
+    if (h.log)
+        return;
+    // A connection that met the file in the log's mode, before its books
+    // had an identity, takes the one its header carries once back.
+    if (m_identity == 0)
+        m_identity = h.identity;
     if (m_newIdentity != 0 && h.identity == m_newIdentity)
         m_identity = m_newIdentity;
     if (h.identity == m_identity && qint32(h.changes - m_seenChanges) > 0)
@@ -826,6 +839,28 @@ void Db::letGo() const
     m_replaced = path;
 }
 
+namespace {
+QString &networkFolderForTests()
+{
+    static QString folder;
+    return folder;
+}
+
+DbError logInUse(const QString &path)
+{
+    return DbError(Db::kLogInUseError,
+                   QStringLiteral("%1 is kept open with a log beside it by an earlier release of the program on another "
+                                  "counter, which counters on other computers can't share: quit the earlier release on "
+                                  "every other counter and open it again here.")
+                       .arg(path));
+}
+}  // namespace
+
+void Db::SetNetworkFolderForTests(const QString &folder)
+{
+    networkFolderForTests() = folder.isEmpty() ? QString() : QDir::cleanPath(folder) + QLatin1Char('/');
+}
+
 void Db::open(const QString &path, bool create, bool readOnly)
 {
     switchOffMemoryCount();
@@ -841,16 +876,13 @@ void Db::open(const QString &path, bool create, bool readOnly)
     for (int replaced = 0;;) {
         const FileId before = idOf(path);
         if (!openOnce(path, create, readOnly)) {
-            // Still in the log's mode: another connection has the file open
-            // that way. Each opener lets go and tries again after a moment
-            // of its own, so that one of two opening at once takes it.
+            // Still in the log's mode on a network folder: another counter
+            // of this release is opening it too. Each opener lets go and
+            // tries again after a moment of its own, so that one of two
+            // opening at once takes it.
             close();
             if (waited.elapsed() >= m_busyUsed)
-                throw DbError(kLogInUseError,
-                              QStringLiteral("%1 is kept open on another counter by an earlier release of the program, "
-                                             "with a log beside the file: close the company on every other counter "
-                                             "and open it again here.")
-                                  .arg(path));
+                throw logInUse(path);
             // The wait grows with each try, so that openers that keep
             // meeting each other spread out.
             ++tries;
@@ -904,8 +936,15 @@ bool Db::openOnce(const QString &path, bool create, bool readOnly)
         if (!readOnly) {
             // A file that is not a database fails here rather than later.
             scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"));
-            if (!useRollbackJournal())
+            switch (useRollbackJournal()) {
+            case Journal::Rollback:
+            case Journal::KeptInLog:
+                break;
+            case Journal::TryAgain:
                 return false;
+            case Journal::Refused:
+                throw logInUse(path);
+            }
         }
         takeIdentity();
         if (sqlite3 *h = handle())
@@ -952,26 +991,63 @@ void Db::configure()
 // The rollback journal, for every counter on every folder: a counter on a
 // network folder needs no memory shared with the others, only the file
 // system's locks, and a file at the name is read as itself by the next
-// opener, as nothing of another file lies beside it between saves. False
-// while the file stays in the log's mode: the switch needs every other
-// connection gone.
-bool Db::useRollbackJournal()
+// opener, as nothing of another file lies beside it between saves. The
+// switch out of the log's mode needs every other connection gone; while
+// another program holds the file so, on this computer the file is kept in
+// the log's mode as found (the engine's shared memory serves every program
+// of one computer), and on a network folder the open is refused, or tried
+// again while it is only another opener of this release (it holds the open
+// mark, which an earlier release never takes).
+Db::Journal Db::useRollbackJournal()
 {
+    m_inLog = false;
     if (!m_hold || !m_hold->held() || sqlite3_db_readonly(handle(), "main") == 1)
-        return true;
+        return Journal::Rollback;
+    sqlite3 *h = handle();
+    // Refused at once by another's hold: waiting can't end an earlier
+    // release's, which lasts as long as it runs.
+    DbWaitForLocks(h, 0);
     QSqlQuery q(database());
     const bool rollback = q.exec(QStringLiteral("PRAGMA journal_mode=DELETE")) && q.next() &&
                           q.value(0).toString().compare(QStringLiteral("delete"), Qt::CaseInsensitive) == 0;
     q.finish();
-    if (!rollback)
-        return false;
-    // A log still beside the file (left by an opener in the log's mode that
-    // let go meanwhile) would take every connection back into the log's
+    DbWaitForLocks(h, m_busyUsed);
+    // A log still beside the file after the switch (made by an opener in the
+    // log's mode meanwhile) would take every connection back into the log's
     // mode at its next read: the open is tried again, and that open's switch
-    // folds the log in and removes it.
-    const char *main = sqlite3_db_filename(handle(), "main");
+    // folds the log in and removes it, or finds the file held in the log.
+    const char *main = sqlite3_db_filename(h, "main");
     struct stat st {};
-    return !(main && *main && ::stat(sqlite3_filename_wal(main), &st) == 0);
+    if (rollback && !(main && *main && ::stat(sqlite3_filename_wal(main), &st) == 0))
+        return Journal::Rollback;
+    if (rollback)
+        return Journal::TryAgain;
+    const int fd = m_hold->descriptor();
+    const QString &network = networkFolderForTests();
+    if (!onNetworkFileSystem(fd) && (network.isEmpty() || !m_path.startsWith(network))) {
+        m_inLog = true;
+        return Journal::KeptInLog;
+    }
+    return openMarkLock(fd, F_WRLCK, F_OFD_GETLK) == 1 ? Journal::TryAgain : Journal::Refused;
+}
+
+// A connection kept in the log's mode takes the file into the rollback
+// journal as it closes, when it is the program's last connection of the
+// file and no other program holds it (the switch is refused at once
+// otherwise, and the last of them takes it there, or the next opener). A
+// file no longer at the name is left alone: the log beside the name may be
+// another file's.
+void Db::leaveLogIfAlone()
+{
+    if (!m_inLog || !m_replaced.isEmpty() || !m_hold || !m_hold->held() || m_hold->connections() != 1 ||
+        !fileStillAtPath())
+        return;
+    m_inLog = false;
+    sqlite3 *h = isOpen() ? handle() : nullptr;
+    if (!h || sqlite3_get_autocommit(h) == 0)
+        return;
+    DbWaitForLocks(h, 0);
+    sqlite3_exec(h, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
 }
 
 // The books' identity and the changes the file counts as this connection
@@ -982,7 +1058,8 @@ void Db::takeIdentity()
     if (!m_hold || !m_hold->held())
         return;
     Header h = readHeader(m_hold->descriptor());
-    if (!m_readOnly && (!h.database || h.identity == 0) && sqlite3_db_readonly(handle(), "main") == 0) {
+    // A file kept in the log's mode is given its identity once out of it.
+    if (!m_readOnly && !m_inLog && (!h.database || h.identity == 0) && sqlite3_db_readonly(handle(), "main") == 0) {
         exec(QStringLiteral("BEGIN IMMEDIATE"));
         try {
             if (scalar(QStringLiteral("PRAGMA application_id")).toLongLong() == 0)
@@ -1004,6 +1081,11 @@ void Db::takeIdentity()
 void Db::close()
 {
     m_statements.reset();
+    try {
+        leaveLogIfAlone();
+    } catch (const DbError &) {
+    }
+    m_inLog = false;
     m_replaced.clear();
     m_commitRefused = false;
     m_identity = m_newIdentity = m_seenChanges = 0;

@@ -63,7 +63,15 @@ public:
     // engine when another file's pages lie at the name. A file in the log's
     // mode (an earlier release's) is taken into it at its first writable
     // open, its log played back first; that needs every other connection
-    // gone, and is tried again for up to the busy timeout (kLogInUseError).
+    // gone. Another program holding it in the log's mode on this computer
+    // (an earlier release, which keeps its program folder's files so for as
+    // long as it runs) shares it safely through the engine's shared memory:
+    // the file is opened in the log's mode as found, and taken into the
+    // rollback journal as the last connection here closes, when no other
+    // program holds it. On a network folder the log can't be shared: an
+    // earlier release holding it refuses the open at once, and counters of
+    // this release opening it together take turns for up to the busy
+    // timeout (kLogInUseError either way).
     // A read-only open lets the engine play back a journal a killed save
     // left (PlayBackJournal).
     void open(const QString &path, bool create = false, bool readOnly = false);
@@ -93,6 +101,9 @@ public:
     // The books are kept by an older release's log on another counter and
     // could not be taken into the rollback journal within the busy timeout.
     static constexpr int kLogInUseError = 1033;
+    // Files under the folder are taken for a network folder's (for tests;
+    // empty: none).
+    static void SetNetworkFolderForTests(const QString &folder);
 
     // The identity of the books in the file, kept in the header's
     // application id: given when a file is first opened for writing without
@@ -177,7 +188,9 @@ private:
     sqlite3_stmt *keptStatement(const QString &sql) const;
     [[noreturn]] void failedKept(sqlite3_stmt *st, int code, const QString &sql) const;
     void configure();
-    bool useRollbackJournal();
+    enum class Journal { Rollback, KeptInLog, TryAgain, Refused };
+    Journal useRollbackJournal();
+    void leaveLogIfAlone();
     void takeIdentity();
     void afterSave() const;
     void letGo() const;
@@ -211,6 +224,7 @@ private:
     mutable bool m_commitRefused = false;   // the commit hook found another file at the name
     mutable QString m_replaced;             // the path of a file let go as replaced
     int m_busyUsed = 0;                     // the busy timeout the connection was given, ms
+    bool m_inLog = false;                   // kept in an earlier release's log beside another program here
 };
 
 // The one descriptor the program keeps of a database file while anything in

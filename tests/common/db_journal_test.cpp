@@ -3,8 +3,10 @@
 // nothing lies beside the file. A file an earlier release kept in the log's
 // mode, its log still holding saves, is taken into the rollback journal at
 // its first writable open with every save in it; two or three counters
-// opening it at once all end on the rollback journal, and a counter that
-// can't take it there (an earlier release holding the log) says so. The
+// opening it at once all end on the rollback journal, a counter beside an
+// earlier release holding the log shares it on this computer and says what
+// to do on a network folder, and a save gets in beside a program saving
+// back to back. The
 // counters are real processes: this program started again as
 // JournalChild.*.
 
@@ -372,12 +374,18 @@ TEST(DbJournal, CountersOpeningAnEarlierReleasesFileAtOnceAllKeepTheRollbackJour
             for (auto &p : children) {
                 ASSERT_TRUE(p->waitForFinished(60000));
                 const QByteArray said = p->readAllStandardOutput();
-                EXPECT_TRUE(said.contains("opened delete saved")) << said.toStdString() << p->readAllStandardError().toStdString();
+                // Each takes it into the rollback journal, or, meeting
+                // another that holds it in the log at that moment, keeps
+                // it there with it, shared on this computer.
+                EXPECT_TRUE(said.contains("opened delete saved") || said.contains("opened wal saved"))
+                    << said.toStdString() << p->readAllStandardError().toStdString();
             }
+            // The last out, or the next opener, takes it into the rollback
+            // journal.
+            Db books(QStringLiteral("journal-books"));
+            books.open(file);
             EXPECT_EQ(HeaderJournal(file), 1);
             EXPECT_FALSE(QFileInfo::exists(file + QStringLiteral("-wal")));
-            Db books(QStringLiteral("journal-books"));
-            books.open(file, false, true);
             EXPECT_EQ(books.scalar("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
             EXPECT_EQ(books.scalar("SELECT count(*) FROM Line WHERE Who = 'yesterday'").toInt(), 5);
             EXPECT_EQ(books.scalar("SELECT count(*) FROM Line WHERE Who LIKE 'counter %'").toInt(), counters);
@@ -386,44 +394,82 @@ TEST(DbJournal, CountersOpeningAnEarlierReleasesFileAtOnceAllKeepTheRollbackJour
 }
 
 // An earlier release that holds the books open in the log's mode keeps
-// them there: a counter of this release waits for it up to the busy
-// timeout, then says what to do, and writes nothing; once it has closed,
-// the books open.
-TEST(DbJournal, ACounterThatCantLeaveTheLogSaysSoAndWritesNothing)
+// them there for as long as it runs. On this computer the log is shared
+// through the engine's shared memory: a counter of this release opens them
+// at once in the log's mode, saves beside it, and takes them into the
+// rollback journal once the last program lets them go, every save of both
+// kept. On a network folder the log can't be shared: the open is refused at
+// once, without the busy wait, with what to do, and writes nothing; once the
+// earlier release has quit, the books open in the rollback journal.
+TEST(DbJournal, ACounterBesideAnEarlierReleaseHoldingTheLog)
 {
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("Razidudiru12.mdb"));
-    MakeYesterdaysFile(file, 3);
-    if (HasFatalFailure())
-        return;
-    auto holder = StartChild("EarlierReleaseHoldingTheLog", file);
-    ASSERT_TRUE(holder->waitForStarted(10000));
-    QByteArray said;
-    while (!said.contains("holding") && holder->waitForReadyRead(20000))
-        said += holder->readAllStandardOutput();
-    ASSERT_TRUE(said.contains("holding")) << holder->readAllStandardError().toStdString();
+    for (const bool network : {false, true}) {
+        SCOPED_TRACE(network ? "on a network folder" : "on this computer");
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Razidudiru12.mdb"));
+        MakeYesterdaysFile(file, 3);
+        if (HasFatalFailure())
+            return;
+        Db::SetNetworkFolderForTests(network ? dir.path() : QString());
+        struct Reset {
+            ~Reset() { Db::SetNetworkFolderForTests({}); }
+        } reset;
+        auto holder = StartChild("EarlierReleaseHoldingTheLog", file);
+        ASSERT_TRUE(holder->waitForStarted(10000));
+        QByteArray said;
+        while (!said.contains("holding") && holder->waitForReadyRead(20000))
+            said += holder->readAllStandardOutput();
+        ASSERT_TRUE(said.contains("holding")) << holder->readAllStandardError().toStdString();
 
-    Db db(QStringLiteral("journal-refused"));
-    db.setBusyTimeoutMs(400);
-    QElapsedTimer clock;
-    clock.start();
-    try {
+        Db db(QStringLiteral("journal-beside-earlier"));
+        db.setBusyTimeoutMs(4000);
+        QElapsedTimer clock;
+        clock.start();
+        if (network) {
+            try {
+                db.open(file);
+                ADD_FAILURE() << "opened in the log on a network folder";
+            } catch (const DbError &e) {
+                EXPECT_EQ(e.number(), Db::kLogInUseError);
+                EXPECT_TRUE(e.text().contains(file)) << e.text().toStdString();
+                EXPECT_TRUE(e.text().contains(QStringLiteral("quit the earlier release on every other counter")))
+                    << e.text().toStdString();
+            }
+            EXPECT_LT(clock.elapsed(), 2000) << "no wait for what lasts as long as the earlier release runs";
+            EXPECT_FALSE(db.isOpen());
+            EXPECT_EQ(HeaderJournal(file), 2);
+        } else {
+            db.open(file);
+            EXPECT_LT(clock.elapsed(), 2000) << "opened without waiting for the earlier release";
+            EXPECT_EQ(db.scalar("PRAGMA journal_mode").toString(), QStringLiteral("wal"));
+            EXPECT_EQ(db.scalar("SELECT count(*) FROM Line").toInt(), 4);
+            SaveOne(db, QStringLiteral("today"));
+            SaveOne(db, QStringLiteral("today"));
+            // Closed while the earlier release still holds them: the log
+            // stays with its file.
+            db.close();
+            EXPECT_EQ(HeaderJournal(file), 2);
+            db.open(file);
+            SaveOne(db, QStringLiteral("today"));
+        }
+        holder->write("close\n");
+        ASSERT_TRUE(holder->waitForFinished(10000));
+        if (!network) {
+            // The last program out takes the books into the rollback journal.
+            db.close();
+            EXPECT_EQ(HeaderJournal(file), 1);
+            EXPECT_FALSE(QFileInfo::exists(file + QStringLiteral("-wal")));
+        }
         db.open(file);
-        ADD_FAILURE() << "opened while an earlier release holds the log";
-    } catch (const DbError &e) {
-        EXPECT_EQ(e.number(), Db::kLogInUseError);
-        EXPECT_TRUE(e.text().contains(file)) << e.text().toStdString();
-        EXPECT_TRUE(e.text().contains(QStringLiteral("close the company on every other counter"))) << e.text().toStdString();
+        EXPECT_EQ(db.scalar("PRAGMA journal_mode").toString(), QStringLiteral("delete"));
+        EXPECT_EQ(db.scalar("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
+        EXPECT_EQ(db.scalar("SELECT count(*) FROM Line WHERE Who = 'yesterday'").toInt(), 3);
+        EXPECT_EQ(db.scalar("SELECT count(*) FROM Line WHERE Who = 'earlier release'").toInt(), 1);
+        EXPECT_EQ(db.scalar("SELECT count(*) FROM Line WHERE Who = 'today'").toInt(), network ? 0 : 3);
+        SaveOne(db, QStringLiteral("after"));
+        db.close();
+        EXPECT_EQ(HeaderJournal(file), 1);
     }
-    EXPECT_GE(clock.elapsed(), 400) << "it waited the busy timeout";
-    EXPECT_FALSE(db.isOpen());
-    EXPECT_EQ(HeaderJournal(file), 2);
-
-    holder->write("close\n");
-    ASSERT_TRUE(holder->waitForFinished(10000));
-    db.open(file);
-    EXPECT_EQ(db.scalar("PRAGMA journal_mode").toString(), QStringLiteral("delete"));
-    EXPECT_EQ(db.scalar("SELECT count(*) FROM Line").toInt(), 4) << "the earlier release's saves are all there";
 }
 
 // What another counter's long read costs a save: the save waits for the
