@@ -1139,6 +1139,19 @@ namespace {
 
 bool g_refuseOpenReads = false;
 
+// Before a write of the connection reads what it decides on: the pages the
+// engine keeps of the file are let go, so that the write reads them from the
+// file under its lock. The engine keeps them for as long as the file's count
+// of changes is the one it saw, and another file copied over this one in
+// place with as many saves since the two parted counts the same: its pages
+// would be written back over the copy, mixing the two. Read from the file,
+// the books stay whole, the copy with the save. Pages a read still open on
+// the connection holds stay.
+void readFileAfresh(sqlite3 *h)
+{
+    sqlite3_db_release_memory(h);
+}
+
 // The statements of the connection stepped at least once and neither run to
 // their end nor reset: each holds the connection's read transaction open.
 std::vector<sqlite3_stmt *> readsInProgress(sqlite3 *h, sqlite3_stmt *besides = nullptr)
@@ -1383,6 +1396,8 @@ bool runPrepared(const Db &db, QSqlQuery &q, bool &committed)
         if (!open.empty())
             throw openReadError(open.front());
     }
+    if (writesAlone)
+        readFileAfresh(h);
     const int changesBefore = writesAlone ? sqlite3_total_changes(h) : 0;
     const auto ran = [&] {
         if (!q.exec())
@@ -1513,6 +1528,8 @@ void Db::execScript(const QString &script) const
     // A script writes as any statement does: never into a file that went.
     if (!m_readOnly)
         refuseWriteIfReplaced();
+    if (!m_readOnly && sqlite3_get_autocommit(h))
+        readFileAfresh(h);
     const int changesBefore = sqlite3_total_changes(h);
     char *err = nullptr;
     const QByteArray utf8 = script.toUtf8();
@@ -1623,6 +1640,7 @@ DbTransaction::DbTransaction(const Db &db) : m_db(db)
             // that let a replaced file go says so before it tries.
             db.refuseWriteIfLetGo();
             try {
+                readFileAfresh(h);
                 beginWrite(h);
             } catch (const DbError &e) {
                 // A file cut and written anew under the connection may read
