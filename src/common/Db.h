@@ -2,7 +2,10 @@
 // The one way the program reaches a database: a named Qt SQL connection over
 // an SQLite file, bound queries only, max-plus-one keys and an RAII
 // transaction. Errors come back as DbError exceptions carrying the engine's
-// number and text, which windows turn into the usual "Error " message.
+// number and text, which windows turn into the usual "Error " message. The
+// rules it keeps for the file (its one descriptor, the books' identity and
+// the check of every commit, the journals, the wait for another program's
+// lock) are DbFile.h's, and are defined in DbFile.cpp.
 
 #include <QtCore/QString>
 #include <QtCore/QVariant>
@@ -13,10 +16,10 @@
 #include <memory>
 #include <stdexcept>
 
+#include "common/DbFile.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
-
-class DbFileHold;
 
 class DbError : public std::runtime_error {
 public:
@@ -39,12 +42,6 @@ private:
     int m_number;
     QString m_text;
 };
-
-// The bytes of a database file laid out as a copy (of an image or of another
-// file) given an identity of their own, as a file opened for writing without
-// one is given at its first opening, which would write and sync the file
-// there. Bytes that are no database file are left as they are.
-void GiveDatabaseBytesNewIdentity(QByteArray &bytes);
 
 class Db {
 public:
@@ -227,53 +224,8 @@ private:
     bool m_inLog = false;                   // kept in an earlier release's log beside another program here
 };
 
-// The one descriptor the program keeps of a database file while anything in
-// it uses the file: every connection of Db, and every other opening of the
-// engine's or look at the bytes (a backup's copy, a restore's lock), holds
-// the file by one. Closing any descriptor of a file drops every lock the
-// process holds on it, the engine's own included, so a file's descriptor is
-// closed only when the last holder lets it go, when the engine holds
-// nothing on the file here. It carries the open mark (see Db::OpenElsewhere).
-class DbFileHold {
-public:
-    DbFileHold() = default;
-    // Holds the file now at the path (links followed); holds nothing when
-    // no file is there. A connection of Db holds it as one (connections()).
-    explicit DbFileHold(const QString &path, bool connection = false);
-    ~DbFileHold();
-    DbFileHold(const DbFileHold &) = delete;
-    DbFileHold &operator=(const DbFileHold &) = delete;
-    bool held() const { return m_fd >= 0; }
-    // For reading (pread) only; never closed by the holder.
-    int descriptor() const { return m_fd; }
-    quint64 device() const { return m_dev; }
-    quint64 inode() const { return m_ino; }
-    // Copies the held file's bytes into a new file at the path; false (and
-    // nothing left there) when that could not be done.
-    bool copyTo(const QString &path) const;
-    // How many connections of Db in this program have the held file open.
-    int connections() const;
-
-private:
-    int m_fd = -1;
-    bool m_connection = false;
-    quint64 m_dev = 0, m_ino = 0;
-};
-
 // The busy timeout in milliseconds that open() gives every connection.
 int DbBusyTimeoutMs();
-
-// Gives a handle of the engine the program's wait for another program's
-// lock, up to timeoutMs (0: none): it tries again every 1 to 2 ms, where the
-// engine's own wait sleeps longer and longer between its tries and so, beside
-// a program that saves back to back, wakes only while the other holds the
-// lock again. Every connection of Db has it; a handle opened on the engine
-// directly (a backup's, the company list's) is given it by this.
-void DbWaitForLocks(sqlite3 *handle, int timeoutMs);
-
-// The busy message for the file (see DbError::busyTextOnThisComputer), asked
-// on the descriptor fd of the file when one is given.
-QString DbBusyTextFor(const QString &path, int fd = -1);
 
 // Begins a transaction on construction; rolls back on destruction unless
 // commit() was called. The outermost one takes the file's write lock before

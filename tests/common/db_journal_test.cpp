@@ -8,7 +8,7 @@
 // to do on a network folder, and a save gets in beside a program saving
 // back to back. The
 // counters are real processes: this program started again as
-// JournalChild.*.
+// JournalChild.*. The rules are common/DbFile.cpp's.
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 // is a third (ReplacedBooksChild.Reader). The next opener must read the file
 // now at the name as itself, and the counter's saves must all be in its own
 // file. A write alone (a statement, a script, a change of layout) meets the
-// same check as a transaction.
+// same check as a transaction. The check is common/DbFile.cpp's.
 
 #include <gtest/gtest.h>
 
