@@ -113,7 +113,8 @@ bool DbError::isBusyText(const QString &text)
 
 void Db::setBusyWaitMs(int ms) const
 {
-    DbWaitForLocks(handle(), ms);
+    m_wait.timeoutMs = ms;
+    DbWaitMarked(handle(), &m_wait);
 }
 
 int DbBusyTimeoutMs()
@@ -278,6 +279,7 @@ QList<QVariantList> Db::rowsKept(const QString &sql, const QVariantList &params)
         }
         rows << row;
     }
+    DbEndWait(&m_wait);
     if (rc != SQLITE_DONE)
         failedKept(st, sqlite3_reset(st), sql);
     sqlite3_reset(st);
@@ -434,7 +436,8 @@ bool Db::openOnce(const QString &path, bool create, bool readOnly)
             m_file.ino = m_hold->inode();
         }
         configure();
-        DbWaitForLocks(handle(), m_busyUsed);
+        m_wait = DbBusyWait{m_busyUsed, m_hold->held() ? m_hold->descriptor() : -1, false};
+        DbWaitMarked(handle(), &m_wait);
         if (!readOnly) {
             // A file that is not a database fails here rather than later.
             scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"));
@@ -513,6 +516,8 @@ void Db::close()
     }
     // The engine has let the file go: the program's descriptor of it may go
     // too, when no other holder of this program uses the file.
+    DbEndWait(&m_wait);
+    m_wait = DbBusyWait();
     m_hold.reset();
     m_path.clear();
     m_readOnly = false;
@@ -841,7 +846,9 @@ QSqlQuery Db::query(const QString &sql, const QVariantList &params) const
         throw errorFrom(q.lastError(), sql);
     bindAll(q, params);
     bool committed = false;
-    if (!runPrepared(*this, q, committed)) {
+    const bool ran = runPrepared(*this, q, committed);
+    DbEndWait(&m_wait);
+    if (!ran) {
         const DbError e = errorFrom(q.lastError(), sql);
         q = QSqlQuery();
         failed(e, e.number());
@@ -864,6 +871,7 @@ qint64 Db::execKept(const QString &sql, const QVariantList &params) const
             int rc;
             while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
             }
+            DbEndWait(&m_wait);
             if (rc != SQLITE_DONE)
                 failedKept(st, sqlite3_reset(st), sql);
             const qint64 changed = sqlite3_changes64(h);
@@ -891,7 +899,9 @@ qint64 Db::execKept(const QString &sql, const QVariantList &params) const
     QSqlQuery &q = it.value();
     bindAll(q, params);
     bool committed = false;
-    if (!runPrepared(*this, q, committed)) {
+    const bool ran = runPrepared(*this, q, committed);
+    DbEndWait(&m_wait);
+    if (!ran) {
         const DbError e = errorFrom(q.lastError(), sql);
         q.finish();
         failed(e, e.number());
@@ -932,7 +942,9 @@ void Db::execScript(const QString &script) const
     const int changesBefore = sqlite3_total_changes(h);
     char *err = nullptr;
     const QByteArray utf8 = script.toUtf8();
-    if (sqlite3_exec(h, utf8.constData(), nullptr, nullptr, &err) != SQLITE_OK) {
+    const int rc = sqlite3_exec(h, utf8.constData(), nullptr, nullptr, &err);
+    DbEndWait(&m_wait);
+    if (rc != SQLITE_OK) {
         const int code = sqlite3_errcode(h);
         QString text = QString::fromUtf8(err ? err : "script failed");
         sqlite3_free(err);
@@ -1040,6 +1052,7 @@ DbTransaction::DbTransaction(const Db &db) : m_db(db)
             db.refuseWriteIfLetGo();
             try {
                 DbFile::ReadFileAfresh(h);
+                db.letWaiterFirst();
                 beginWrite(h);
             } catch (const DbError &e) {
                 // A file cut and written anew under the connection may read

@@ -80,6 +80,9 @@ public:
     // DbWaitForLocks); used instead of the engine's PRAGMA busy_timeout,
     // whose wait starves beside a program saving back to back.
     void setBusyWaitMs(int ms) const;
+    // Before a save takes the lock: another program waiting for it goes
+    // first (see DbLetWaiterFirst). No look at a file not held.
+    void letWaiterFirst() const { DbLetWaiterFirst(m_wait.fd); }
     void close();
     bool isOpen() const;
     // Whether the file at the connection's path (links followed) is still
@@ -222,6 +225,7 @@ private:
     mutable QString m_replaced;             // the path of a file let go as replaced
     int m_busyUsed = 0;                     // the busy timeout the connection was given, ms
     bool m_inLog = false;                   // kept in an earlier release's log beside another program here
+    mutable DbBusyWait m_wait;              // the wait for another's lock, and its mark
 };
 
 // The busy timeout in milliseconds that open() gives every connection.

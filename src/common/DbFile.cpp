@@ -69,6 +69,32 @@ int shortBusyWait(void *timeout, int count)
     return 1;
 }
 
+// The byte of the file whose shared lock says "a program waits for the
+// lock", beside the open mark's in the page the engine keeps for its locks.
+constexpr off_t kWaitMarkByte = 0x40000000 + 0x301;
+
+int waitMarkLock(int fd, short type, int cmd)
+{
+    struct flock l {};
+    l.l_type = type;
+    l.l_whence = SEEK_SET;
+    l.l_start = kWaitMarkByte;
+    l.l_len = 1;
+    const int rc = ::fcntl(fd, cmd, &l);
+    return rc == 0 && cmd == F_OFD_GETLK ? (l.l_type == F_UNLCK ? 0 : 1) : rc;
+}
+
+int markedBusyWait(void *p, int count)
+{
+    auto *w = static_cast<DbBusyWait *>(p);
+    if (count == 0 && w->fd >= 0 && !w->marked)
+        w->marked = waitMarkLock(w->fd, F_RDLCK, F_OFD_SETLK) == 0;
+    const int more = shortBusyWait(reinterpret_cast<void *>(quintptr(w->timeoutMs)), count);
+    if (!more)
+        DbEndWait(w);
+    return more;
+}
+
 // Network file systems, where a lock's holder may be on any computer.
 bool onNetworkFileSystem(int fd)
 {
@@ -130,6 +156,35 @@ void DbWaitForLocks(sqlite3 *handle, int timeoutMs)
         sqlite3_busy_handler(handle, nullptr, nullptr);
     else
         sqlite3_busy_handler(handle, &shortBusyWait, reinterpret_cast<void *>(quintptr(timeoutMs)));
+}
+
+void DbWaitMarked(sqlite3 *handle, DbBusyWait *wait)
+{
+    if (!handle)
+        return;
+    if (wait->timeoutMs <= 0)
+        sqlite3_busy_handler(handle, nullptr, nullptr);
+    else
+        sqlite3_busy_handler(handle, &markedBusyWait, wait);
+}
+
+void DbEndWait(DbBusyWait *wait)
+{
+    if (!wait->marked)
+        return;
+    wait->marked = false;
+    if (wait->fd >= 0)
+        waitMarkLock(wait->fd, F_UNLCK, F_OFD_SETLK);
+}
+
+void DbLetWaiterFirst(int fd)
+{
+    if (fd < 0)
+        return;
+    for (int i = 0; i < 25 && waitMarkLock(fd, F_WRLCK, F_OFD_GETLK) == 1; ++i) {
+        const timespec ts{0, 200000};
+        ::nanosleep(&ts, nullptr);
+    }
 }
 
 QString DbBusyTextFor(const QString &path, int fd)
@@ -544,7 +599,7 @@ Db::Journal Db::useRollbackJournal()
     const bool rollback = q.exec(QStringLiteral("PRAGMA journal_mode=DELETE")) && q.next() &&
                           q.value(0).toString().compare(QStringLiteral("delete"), Qt::CaseInsensitive) == 0;
     q.finish();
-    DbWaitForLocks(h, m_busyUsed);
+    DbWaitMarked(h, &m_wait);
     // A log still beside the file after the switch (made by an opener in the
     // log's mode meanwhile) would take every connection back into the log's
     // mode at its next read: the open is tried again, and that open's switch

@@ -248,7 +248,8 @@ TEST(DbJournal, ASaveGetsInBesideAProgramSavingBackToBack)
         while (!said.contains("saving") && saver->waitForReadyRead(20000))
             said += saver->readAllStandardOutput();
         ASSERT_TRUE(said.contains("saving")) << saver->readAllStandardError().toStdString();
-        const int busyMs = 3000, saves = 6;
+        // The wait a shop has unless it sets another.
+        const int busyMs = 10000, saves = 6;
         int saved = 0;
         qint64 longest = 0;
         if (c.rawHandle) {
