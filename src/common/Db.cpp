@@ -1,4 +1,5 @@
 #include "common/Db.h"
+#include "common/DbFile.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDate>
@@ -19,11 +20,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <map>
 #include <algorithm>
-#include <mutex>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -101,7 +98,23 @@ DbError::DbError(int number, const QString &text)
 
 QString DbError::busyText()
 {
-    return QStringLiteral("The company's books are busy on another computer; try again");
+    return QStringLiteral("The company's books are busy with another program or counter; try again");
+}
+
+QString DbError::busyTextOnThisComputer()
+{
+    return QStringLiteral("The company's books are busy with another program or counter on this computer; try again");
+}
+
+bool DbError::isBusyText(const QString &text)
+{
+    return text == busyText() || text == busyTextOnThisComputer();
+}
+
+void Db::setBusyWaitMs(int ms) const
+{
+    m_wait.timeoutMs = ms;
+    DbWaitMarked(handle(), &m_wait);
 }
 
 int DbBusyTimeoutMs()
@@ -266,6 +279,7 @@ QList<QVariantList> Db::rowsKept(const QString &sql, const QVariantList &params)
         }
         rows << row;
     }
+    DbEndWait(&m_wait);
     if (rc != SQLITE_DONE)
         failedKept(st, sqlite3_reset(st), sql);
     sqlite3_reset(st);
@@ -322,334 +336,14 @@ void switchOffMemoryCount()
 }
 }  // namespace
 
-Db::FileId Db::idOf(const QString &path)
-{
-    FileId id;
-    struct stat st {};
-    if (!path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode)) {
-        id.known = true;
-        id.dev = quint64(st.st_dev);
-        id.ino = quint64(st.st_ino);
-    }
-    return id;
-}
-
-bool Db::fileStillAtPath() const
-{
-    return !m_file.known || idOf(m_path) == m_file;
-}
-
-void Db::throwReplaced() const
-{
-    throw DbError(kReplacedFileError,
-                  QStringLiteral("The books were restored or replaced since they were opened here: %1 is no longer the "
-                                 "file this program has open, so nothing was saved. Close the company and open it again.")
-                      .arg(m_replaced.isEmpty() ? m_path : m_replaced));
-}
-
-void Db::refuseWriteIfLetGo() const
-{
-    if (!m_replaced.isEmpty())
-        throwReplaced();
-}
-
-void Db::refuseWriteIfReplaced() const
-{
-    refuseWriteIfLetGo();
-    if (fileStillAtPath())
-        return;
-    letGo();
-    throwReplaced();
-}
-
-namespace {
-
-// The byte of the file whose shared lock says "open here". It lies in the
-// page the engine keeps free for its own locks, beyond the bytes it locks.
-constexpr off_t kOpenMarkByte = 0x40000000 + 0x300;
-
-int openMarkLock(int fd, short type, int cmd)
-{
-    struct flock l {};
-    l.l_type = type;
-    l.l_whence = SEEK_SET;
-    l.l_start = kOpenMarkByte;
-    l.l_len = 1;
-    const int rc = ::fcntl(fd, cmd, &l);
-    return rc == 0 && cmd == F_OFD_GETLK ? (l.l_type == F_UNLCK ? 0 : 1) : rc;
-}
-
-// The files the program holds, by device and inode: one descriptor each and
-// the number of its holders. A descriptor opened of a name that meanwhile
-// led to a file held already stays open with that file until it is let go.
-struct HeldFile {
-    int fd = -1;
-    int holders = 0;
-    int connections = 0;  // the holders that are connections of Db
-    std::vector<int> spare;
-};
-using HeldKey = std::pair<quint64, quint64>;
-
-// Never destroyed: a connection held by an object of static storage (the
-// open company's) lets its file go after every such registry would have
-// gone at the program's exit.
-std::mutex &heldMutex()
-{
-    static auto *m = new std::mutex;
-    return *m;
-}
-
-std::map<HeldKey, HeldFile> &heldFiles()
-{
-    static auto *files = new std::map<HeldKey, HeldFile>;
-    return *files;
-}
-
-// What the check of a commit reads of the file's header: whether it is a
-// database at all, the engine's count of the changes committed to it and
-// the identity of its books.
-struct Header {
-    bool database = false;
-    quint32 changes = 0, identity = 0;
-};
-
-quint32 bigEndian32(const unsigned char *b)
-{
-    return (quint32(b[0]) << 24) | (quint32(b[1]) << 16) | (quint32(b[2]) << 8) | quint32(b[3]);
-}
-
-Header readHeader(int fd)
-{
-    Header h;
-    unsigned char b[100];
-    if (fd < 0 || ::pread(fd, b, sizeof b, 0) != ssize_t(sizeof b) || std::memcmp(b, "SQLite format 3", 16) != 0)
-        return h;
-    h.database = true;
-    h.changes = bigEndian32(b + 24);
-    h.identity = bigEndian32(b + 68);
-    return h;
-}
-
-quint32 newIdentity(quint32 besides)
-{
-    quint32 id = 0;
-    while (id == 0 || id == besides)
-        id = QRandomGenerator::system()->generate();
-    return id;
-}
-
-}  // namespace
-
-void GiveDatabaseBytesNewIdentity(QByteArray &bytes)
-{
-    if (bytes.size() < 100 || std::memcmp(bytes.constData(), "SQLite format 3", 16) != 0)
-        return;
-    const quint32 id = newIdentity(bigEndian32(reinterpret_cast<const unsigned char *>(bytes.constData()) + 68));
-    for (int i = 0; i < 4; ++i)
-        bytes[68 + i] = char((id >> (24 - 8 * i)) & 0xff);
-}
-
-DbFileHold::DbFileHold(const QString &path, bool connection)
-{
-    const QByteArray name = QFile::encodeName(path);
-    struct stat st {};
-    if (name.isEmpty() || ::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode))
-        return;
-    std::lock_guard<std::mutex> lock(heldMutex());
-    auto &files = heldFiles();
-    auto it = files.find({quint64(st.st_dev), quint64(st.st_ino)});
-    if (it == files.end()) {
-        const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0)
-            return;
-        struct stat at {};
-        if (::fstat(fd, &at) != 0) {
-            // Never the case for an open descriptor; it stays open rather
-            // than risk closing one of a file held.
-            return;
-        }
-        const HeldKey key{quint64(at.st_dev), quint64(at.st_ino)};
-        it = files.find(key);
-        if (it != files.end()) {
-            it->second.spare.push_back(fd);
-        } else {
-            it = files.emplace(key, HeldFile{fd, 0, {}}).first;
-            openMarkLock(fd, F_RDLCK, F_OFD_SETLK);
-        }
-    }
-    ++it->second.holders;
-    if (connection)
-        ++it->second.connections;
-    m_connection = connection;
-    m_fd = it->second.fd;
-    m_dev = it->first.first;
-    m_ino = it->first.second;
-}
-
-DbFileHold::~DbFileHold()
-{
-    if (m_fd < 0)
-        return;
-    std::lock_guard<std::mutex> lock(heldMutex());
-    auto &files = heldFiles();
-    const auto it = files.find({m_dev, m_ino});
-    if (it == files.end())
-        return;
-    if (m_connection)
-        --it->second.connections;
-    if (--it->second.holders > 0)
-        return;
-    for (const int fd : it->second.spare)
-        ::close(fd);
-    ::close(it->second.fd);
-    files.erase(it);
-}
-
-int DbFileHold::connections() const
-{
-    if (m_fd < 0)
-        return 0;
-    std::lock_guard<std::mutex> lock(heldMutex());
-    const auto it = heldFiles().find({m_dev, m_ino});
-    return it == heldFiles().end() ? 0 : it->second.connections;
-}
-
-bool DbFileHold::copyTo(const QString &path) const
-{
-    if (m_fd < 0)
-        return false;
-    // Written under a working name and given its own only once whole and on
-    // the disk: a copy killed midway never passes for the file. The name is
-    // taken by a link, which refuses a name already there, as the copy
-    // always has.
-    const QByteArray name = QFile::encodeName(path);
-    const QByteArray part = name + ".part";
-    ::unlink(part.constData());
-    const int out = ::open(part.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (out < 0)
-        return false;
-    std::vector<char> buf(1 << 20);
-    off_t at = 0;
-    bool ok = true;
-    for (;;) {
-        const ssize_t n = ::pread(m_fd, buf.data(), buf.size(), at);
-        if (n == 0)
-            break;
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            ok = false;
-            break;
-        }
-        for (ssize_t done = 0; ok && done < n;) {
-            const ssize_t w = ::write(out, buf.data() + done, size_t(n - done));
-            if (w < 0 && errno == EINTR)
-                continue;
-            ok = w > 0;
-            done += w > 0 ? w : 0;
-        }
-        if (!ok)
-            break;
-        at += n;
-    }
-    ok = ::fsync(out) == 0 && ok;
-    ok = ::close(out) == 0 && ok;
-    ok = ok && ::link(part.constData(), name.constData()) == 0;
-    ::unlink(part.constData());
-    return ok;
-}
-
-bool Db::OpenElsewhere(const QString &path)
-{
-    // Asked on the program's own descriptor of the file: the mark it holds
-    // there is no other program's, and no descriptor of a file this program
-    // has open is closed by the asking. A connection of this program that
-    // has the file open is one elsewhere too.
-    const DbFileHold hold(path);
-    return hold.held() && (hold.connections() > 0 || openMarkLock(hold.descriptor(), F_WRLCK, F_OFD_GETLK) == 1);
-}
-
-void Db::PlayBackJournal(const QString &path, int busyTimeoutMs)
-{
-    // The engine keeps the journal beside the file a link leads to.
-    QByteArray name = QFile::encodeName(path);
-    struct stat st {};
-    if (::lstat(name.constData(), &st) == 0 && S_ISLNK(st.st_mode)) {
-        if (char *real = ::realpath(name.constData(), nullptr)) {
-            name = real;
-            ::free(real);
-        }
-    }
-    if (::stat((name + "-journal").constData(), &st) != 0)
-        return;
-    const DbFileHold hold(path);
-    if (!hold.held())
-        return;
-    sqlite3 *h = nullptr;
-    if (sqlite3_open_v2(name.constData(), &h, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
-        sqlite3_busy_timeout(h, busyTimeoutMs);
-        // The read's lock is where the engine finds the journal hot (no
-        // saving connection holds the file) and plays it back.
-        sqlite3_exec(h, "PRAGMA query_only=1; SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
-    }
-    sqlite3_close(h);
-}
-
-// A commit of the connection, whatever began it, writes only into the file
-// this connection has open: the file at the name is still that file, and its
-// header says it holds the same books at the same or a later save.
-int Db::commitHook(void *self)
-{
-    const Db *db = static_cast<const Db *>(self);
-    if (db->fileIsStillOurs())
-        return 0;
-    db->m_commitRefused = true;
-    return 1;
-}
-
-bool Db::fileIsStillOurs() const
-{
-    if (!m_hold || !m_hold->held())
-        return true;
-    if (!(idOf(m_path) == m_file))
-        return false;
-    const Header h = readHeader(m_hold->descriptor());
-    if (!h.database)
-        return false;
-    if (h.identity != m_identity && (m_newIdentity == 0 || h.identity != m_newIdentity))
-        return false;
-    return qint32(h.changes - m_seenChanges) >= 0;
-}
-
-// After a commit of this connection: the changes it counted are the least
-// the file may count from now on.
-void Db::afterSave() const
-{
-    if (!m_hold || !m_hold->held())
-        return;
-    const Header h = readHeader(m_hold->descriptor());
-    if (!h.database)
-        return;
-    if (m_newIdentity != 0 && h.identity == m_newIdentity)
-        m_identity = m_newIdentity;
-    if (h.identity == m_identity && qint32(h.changes - m_seenChanges) > 0)
-        m_seenChanges = h.changes;
-}
-
-void Db::refuseWriteIfNotOurs() const
-{
-    if (fileIsStillOurs())
-        return;
-    letGo();
-    throwReplaced();
-}
-
 // A statement of the connection failed: a commit the check refused, or a
 // file read as damaged that is no longer the one open here, is the replaced
 // file's error; anything else is the engine's own.
 void Db::failed(const DbError &error, int code) const
 {
     const int primary = code & 0xff;
+    if (primary == SQLITE_BUSY && !m_commitRefused)
+        throw DbError(code, m_hold && m_hold->held() ? DbBusyTextFor(m_path, m_hold->descriptor()) : DbError::busyText());
     if (m_commitRefused || ((primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) && !fileIsStillOurs())) {
         letGo();
         throwReplaced();
@@ -671,28 +365,6 @@ void Db::failed(const DbError &error, int code) const
     throw error;
 }
 
-void Db::giveNewIdentity() const
-{
-    const quint32 id = newIdentity(m_identity);
-    struct Pending {
-        const Db &db;
-        ~Pending() { db.m_newIdentity = 0; }
-    } pending{*this};
-    DbTransaction t(*this);
-    m_newIdentity = id;
-    exec(QStringLiteral("PRAGMA application_id = %1").arg(qint32(id)));
-    t.commit();
-}
-
-// The connection lets its file go.
-void Db::letGo() const
-{
-    const QString path = m_path;
-    qWarning("The books at %s were replaced while open here; they are let go", qPrintable(path));
-    const_cast<Db *>(this)->close();
-    m_replaced = path;
-}
-
 void Db::open(const QString &path, bool create, bool readOnly)
 {
     switchOffMemoryCount();
@@ -708,16 +380,13 @@ void Db::open(const QString &path, bool create, bool readOnly)
     for (int replaced = 0;;) {
         const FileId before = idOf(path);
         if (!openOnce(path, create, readOnly)) {
-            // Still in the log's mode: another connection has the file open
-            // that way. Each opener lets go and tries again after a moment
-            // of its own, so that one of two opening at once takes it.
+            // Still in the log's mode on a network folder: another counter
+            // of this release is opening it too. Each opener lets go and
+            // tries again after a moment of its own, so that one of two
+            // opening at once takes it.
             close();
             if (waited.elapsed() >= m_busyUsed)
-                throw DbError(kLogInUseError,
-                              QStringLiteral("%1 is kept open on another counter by an earlier release of the program, "
-                                             "with a log beside the file: close the company on every other counter "
-                                             "and open it again here.")
-                                  .arg(path));
+                throw DbFile::LogInUse(path);
             // The wait grows with each try, so that openers that keep
             // meeting each other spread out.
             ++tries;
@@ -767,11 +436,20 @@ bool Db::openOnce(const QString &path, bool create, bool readOnly)
             m_file.ino = m_hold->inode();
         }
         configure();
+        m_wait = DbBusyWait{m_busyUsed, m_hold->held() ? m_hold->descriptor() : -1, false};
+        DbWaitMarked(handle(), &m_wait);
         if (!readOnly) {
             // A file that is not a database fails here rather than later.
             scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"));
-            if (!useRollbackJournal())
+            switch (useRollbackJournal()) {
+            case Journal::Rollback:
+            case Journal::KeptInLog:
+                break;
+            case Journal::TryAgain:
                 return false;
+            case Journal::Refused:
+                throw DbFile::LogInUse(path);
+            }
         }
         takeIdentity();
         if (sqlite3 *h = handle())
@@ -815,61 +493,14 @@ void Db::configure()
     q.exec(QStringLiteral("PRAGMA cache_size=-32768"));
 }
 
-// The rollback journal, for every counter on every folder: a counter on a
-// network folder needs no memory shared with the others, only the file
-// system's locks, and a file at the name is read as itself by the next
-// opener, as nothing of another file lies beside it between saves. False
-// while the file stays in the log's mode: the switch needs every other
-// connection gone.
-bool Db::useRollbackJournal()
-{
-    if (!m_hold || !m_hold->held() || sqlite3_db_readonly(handle(), "main") == 1)
-        return true;
-    QSqlQuery q(database());
-    const bool rollback = q.exec(QStringLiteral("PRAGMA journal_mode=DELETE")) && q.next() &&
-                          q.value(0).toString().compare(QStringLiteral("delete"), Qt::CaseInsensitive) == 0;
-    q.finish();
-    if (!rollback)
-        return false;
-    // A log still beside the file (left by an opener in the log's mode that
-    // let go meanwhile) would take every connection back into the log's
-    // mode at its next read: the open is tried again, and that open's switch
-    // folds the log in and removes it.
-    const char *main = sqlite3_db_filename(handle(), "main");
-    struct stat st {};
-    return !(main && *main && ::stat(sqlite3_filename_wal(main), &st) == 0);
-}
-
-// The books' identity and the changes the file counts as this connection
-// opens it; a file opened for writing without an identity is given one,
-// inside the write lock, so that two first openers agree on it.
-void Db::takeIdentity()
-{
-    if (!m_hold || !m_hold->held())
-        return;
-    Header h = readHeader(m_hold->descriptor());
-    if (!m_readOnly && (!h.database || h.identity == 0) && sqlite3_db_readonly(handle(), "main") == 0) {
-        exec(QStringLiteral("BEGIN IMMEDIATE"));
-        try {
-            if (scalar(QStringLiteral("PRAGMA application_id")).toLongLong() == 0)
-                exec(QStringLiteral("PRAGMA application_id = %1").arg(qint32(newIdentity(0))));
-            exec(QStringLiteral("COMMIT"));
-        } catch (...) {
-            try {
-                exec(QStringLiteral("ROLLBACK"));
-            } catch (const DbError &) {
-            }
-            throw;
-        }
-        h = readHeader(m_hold->descriptor());
-    }
-    m_identity = h.identity;
-    m_seenChanges = h.changes;
-}
-
 void Db::close()
 {
     m_statements.reset();
+    try {
+        leaveLogIfAlone();
+    } catch (const DbError &) {
+    }
+    m_inLog = false;
     m_replaced.clear();
     m_commitRefused = false;
     m_identity = m_newIdentity = m_seenChanges = 0;
@@ -885,6 +516,8 @@ void Db::close()
     }
     // The engine has let the file go: the program's descriptor of it may go
     // too, when no other holder of this program uses the file.
+    DbEndWait(&m_wait);
+    m_wait = DbBusyWait();
     m_hold.reset();
     m_path.clear();
     m_readOnly = false;
@@ -1167,6 +800,8 @@ bool runPrepared(const Db &db, QSqlQuery &q, bool &committed)
         if (!open.empty())
             throw openReadError(open.front());
     }
+    if (writesAlone)
+        DbFile::ReadFileAfresh(h);
     const int changesBefore = writesAlone ? sqlite3_total_changes(h) : 0;
     const auto ran = [&] {
         if (!q.exec())
@@ -1211,7 +846,9 @@ QSqlQuery Db::query(const QString &sql, const QVariantList &params) const
         throw errorFrom(q.lastError(), sql);
     bindAll(q, params);
     bool committed = false;
-    if (!runPrepared(*this, q, committed)) {
+    const bool ran = runPrepared(*this, q, committed);
+    DbEndWait(&m_wait);
+    if (!ran) {
         const DbError e = errorFrom(q.lastError(), sql);
         q = QSqlQuery();
         failed(e, e.number());
@@ -1234,6 +871,7 @@ qint64 Db::execKept(const QString &sql, const QVariantList &params) const
             int rc;
             while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
             }
+            DbEndWait(&m_wait);
             if (rc != SQLITE_DONE)
                 failedKept(st, sqlite3_reset(st), sql);
             const qint64 changed = sqlite3_changes64(h);
@@ -1261,7 +899,9 @@ qint64 Db::execKept(const QString &sql, const QVariantList &params) const
     QSqlQuery &q = it.value();
     bindAll(q, params);
     bool committed = false;
-    if (!runPrepared(*this, q, committed)) {
+    const bool ran = runPrepared(*this, q, committed);
+    DbEndWait(&m_wait);
+    if (!ran) {
         const DbError e = errorFrom(q.lastError(), sql);
         q.finish();
         failed(e, e.number());
@@ -1297,10 +937,14 @@ void Db::execScript(const QString &script) const
     // A script writes as any statement does: never into a file that went.
     if (!m_readOnly)
         refuseWriteIfReplaced();
+    if (!m_readOnly && sqlite3_get_autocommit(h))
+        DbFile::ReadFileAfresh(h);
     const int changesBefore = sqlite3_total_changes(h);
     char *err = nullptr;
     const QByteArray utf8 = script.toUtf8();
-    if (sqlite3_exec(h, utf8.constData(), nullptr, nullptr, &err) != SQLITE_OK) {
+    const int rc = sqlite3_exec(h, utf8.constData(), nullptr, nullptr, &err);
+    DbEndWait(&m_wait);
+    if (rc != SQLITE_OK) {
         const int code = sqlite3_errcode(h);
         QString text = QString::fromUtf8(err ? err : "script failed");
         sqlite3_free(err);
@@ -1407,6 +1051,8 @@ DbTransaction::DbTransaction(const Db &db) : m_db(db)
             // that let a replaced file go says so before it tries.
             db.refuseWriteIfLetGo();
             try {
+                DbFile::ReadFileAfresh(h);
+                db.letWaiterFirst();
                 beginWrite(h);
             } catch (const DbError &e) {
                 // A file cut and written anew under the connection may read

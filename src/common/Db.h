@@ -2,7 +2,10 @@
 // The one way the program reaches a database: a named Qt SQL connection over
 // an SQLite file, bound queries only, max-plus-one keys and an RAII
 // transaction. Errors come back as DbError exceptions carrying the engine's
-// number and text, which windows turn into the usual "Error " message.
+// number and text, which windows turn into the usual "Error " message. The
+// rules it keeps for the file (its one descriptor, the books' identity and
+// the check of every commit, the journals, the wait for another program's
+// lock) are DbFile.h's, and are defined in DbFile.cpp.
 
 #include <QtCore/QString>
 #include <QtCore/QVariant>
@@ -13,10 +16,10 @@
 #include <memory>
 #include <stdexcept>
 
+#include "common/DbFile.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
-
-class DbFileHold;
 
 class DbError : public std::runtime_error {
 public:
@@ -26,18 +29,19 @@ public:
     // Another program held the file's write lock for longer than the busy
     // timeout. The text is then the plain busy message, shown without a number.
     bool busy() const { return (m_number & 0xff) == 5; }
+    // The plain busy message where the other holder is not known to be on
+    // this computer (a network folder, or another connection of this
+    // program), and where it is: a program of this computer holds the
+    // engine's lock on a file of a local disk.
     static QString busyText();
+    static QString busyTextOnThisComputer();
+    // Either of the two.
+    static bool isBusyText(const QString &text);
 
 private:
     int m_number;
     QString m_text;
 };
-
-// The bytes of a database file laid out as a copy (of an image or of another
-// file) given an identity of their own, as a file opened for writing without
-// one is given at its first opening, which would write and sync the file
-// there. Bytes that are no database file are left as they are.
-void GiveDatabaseBytesNewIdentity(QByteArray &bytes);
 
 class Db {
 public:
@@ -56,7 +60,15 @@ public:
     // engine when another file's pages lie at the name. A file in the log's
     // mode (an earlier release's) is taken into it at its first writable
     // open, its log played back first; that needs every other connection
-    // gone, and is tried again for up to the busy timeout (kLogInUseError).
+    // gone. Another program holding it in the log's mode on this computer
+    // (an earlier release, which keeps its program folder's files so for as
+    // long as it runs) shares it safely through the engine's shared memory:
+    // the file is opened in the log's mode as found, and taken into the
+    // rollback journal as the last connection here closes, when no other
+    // program holds it. On a network folder the log can't be shared: an
+    // earlier release holding it refuses the open at once, and counters of
+    // this release opening it together take turns for up to the busy
+    // timeout (kLogInUseError either way).
     // A read-only open lets the engine play back a journal a killed save
     // left (PlayBackJournal).
     void open(const QString &path, bool create = false, bool readOnly = false);
@@ -64,6 +76,13 @@ public:
     // for a file that is only a convenience and is left rather than waited
     // for (0: no wait at all); negative, the default: DbBusyTimeoutMs().
     void setBusyTimeoutMs(int ms) { m_busyTimeoutMs = ms; }
+    // The wait for another's lock of the open connection from now on (see
+    // DbWaitForLocks); used instead of the engine's PRAGMA busy_timeout,
+    // whose wait starves beside a program saving back to back.
+    void setBusyWaitMs(int ms) const;
+    // Before a save takes the lock: another program waiting for it goes
+    // first (see DbLetWaiterFirst). No look at a file not held.
+    void letWaiterFirst() const { DbLetWaiterFirst(m_wait.fd); }
     void close();
     bool isOpen() const;
     // Whether the file at the connection's path (links followed) is still
@@ -82,6 +101,9 @@ public:
     // The books are kept by an older release's log on another counter and
     // could not be taken into the rollback journal within the busy timeout.
     static constexpr int kLogInUseError = 1033;
+    // Files under the folder are taken for a network folder's (for tests;
+    // empty: none).
+    static void SetNetworkFolderForTests(const QString &folder);
 
     // The identity of the books in the file, kept in the header's
     // application id: given when a file is first opened for writing without
@@ -166,7 +188,9 @@ private:
     sqlite3_stmt *keptStatement(const QString &sql) const;
     [[noreturn]] void failedKept(sqlite3_stmt *st, int code, const QString &sql) const;
     void configure();
-    bool useRollbackJournal();
+    enum class Journal { Rollback, KeptInLog, TryAgain, Refused };
+    Journal useRollbackJournal();
+    void leaveLogIfAlone();
     void takeIdentity();
     void afterSave() const;
     void letGo() const;
@@ -200,39 +224,8 @@ private:
     mutable bool m_commitRefused = false;   // the commit hook found another file at the name
     mutable QString m_replaced;             // the path of a file let go as replaced
     int m_busyUsed = 0;                     // the busy timeout the connection was given, ms
-};
-
-// The one descriptor the program keeps of a database file while anything in
-// it uses the file: every connection of Db, and every other opening of the
-// engine's or look at the bytes (a backup's copy, a restore's lock), holds
-// the file by one. Closing any descriptor of a file drops every lock the
-// process holds on it, the engine's own included, so a file's descriptor is
-// closed only when the last holder lets it go, when the engine holds
-// nothing on the file here. It carries the open mark (see Db::OpenElsewhere).
-class DbFileHold {
-public:
-    DbFileHold() = default;
-    // Holds the file now at the path (links followed); holds nothing when
-    // no file is there. A connection of Db holds it as one (connections()).
-    explicit DbFileHold(const QString &path, bool connection = false);
-    ~DbFileHold();
-    DbFileHold(const DbFileHold &) = delete;
-    DbFileHold &operator=(const DbFileHold &) = delete;
-    bool held() const { return m_fd >= 0; }
-    // For reading (pread) only; never closed by the holder.
-    int descriptor() const { return m_fd; }
-    quint64 device() const { return m_dev; }
-    quint64 inode() const { return m_ino; }
-    // Copies the held file's bytes into a new file at the path; false (and
-    // nothing left there) when that could not be done.
-    bool copyTo(const QString &path) const;
-    // How many connections of Db in this program have the held file open.
-    int connections() const;
-
-private:
-    int m_fd = -1;
-    bool m_connection = false;
-    quint64 m_dev = 0, m_ino = 0;
+    bool m_inLog = false;                   // kept in an earlier release's log beside another program here
+    mutable DbBusyWait m_wait;              // the wait for another's lock, and its mark
 };
 
 // The busy timeout in milliseconds that open() gives every connection.

@@ -15,7 +15,7 @@ QString ErrorBoxText(const std::exception &e)
         return web->text();
     if (const auto *db = dynamic_cast<const DbError *>(&e)) {
         if (db->busy())
-            return DbError::busyText();
+            return DbError::isBusyText(db->text()) ? db->text() : DbError::busyText();
         number = db->number();
         text = db->text();
     } else if (const auto *ne = dynamic_cast<const NumberError *>(&e)) {

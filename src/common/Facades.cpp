@@ -193,7 +193,7 @@ void ShowError(const std::exception &e)
     }
     const auto *db = dynamic_cast<const DbError *>(&e);
     if (db && db->busy())
-        MsgBox::Show(DbError::busyText(), MsgBox::vbExclamation);  // nothing is wrong: another counter is writing
+        MsgBox::Show(DbError::isBusyText(db->text()) ? db->text() : DbError::busyText(), MsgBox::vbExclamation);  // nothing is wrong: another counter is writing
     else if (db)
         ShowError(db->number(), db->text());
     else

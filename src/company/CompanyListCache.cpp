@@ -161,7 +161,7 @@ std::unique_ptr<Db> openCache()
             db->setBusyTimeoutMs(0);
             db->open(file, true);
             // Another counter writing its entries is never waited for long.
-            db->exec(QStringLiteral("PRAGMA busy_timeout=250"));
+            db->setBusyWaitMs(250);
             // Written without waiting for the disk: a pass that writes
             // entries (the first of a program folder, one after files
             // changed) waited for it at every sync of the cache, on a busy

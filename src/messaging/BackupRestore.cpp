@@ -129,7 +129,7 @@ public:
         // name then leads to is no longer this file's, and must stay.
         int keep = 1;
         sqlite3_file_control(m_c, "main", SQLITE_FCNTL_PERSIST_WAL, &keep);
-        sqlite3_busy_timeout(m_c, 1500);
+        DbWaitForLocks(m_c, 1500);
         sqlite3_exec(m_c, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
         const int rc = sqlite3_exec(m_c, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
         const int code = rc & 0xff;

@@ -45,6 +45,9 @@
 #include <QtCore/QThread>
 #include <QtSql/QSqlQuery>
 #include <csignal>
+#include <sqlite3.h>
+#include <string>
+#include <vector>
 
 #include <QtCore/QDirIterator>
 #include <sys/stat.h>
@@ -145,6 +148,94 @@ TEST_F(StartUpTest, AStartRemovesTheWorkFolderOfAKilledCompanyCreation)
         ASSERT_TRUE(QDir(data).mkpath(f + QStringLiteral("/inside")));
     EXPECT_EQ(StartUp::Main(), StartUp::Result::Ready);
     EXPECT_EQ(QDir(data).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{mine});
+}
+
+// The release before, running on the program folder GARNAVO_LAYOUT_HOME: it
+// keeps the folder's own files in the log's mode, a save of its own in each
+// log, for as long as it runs; says "holding", and quits at "close" on its
+// input.
+TEST(EarlierReleaseChild, DISABLED_HoldsTheProgramFolderInTheLog)
+{
+    const QString home = qEnvironmentVariable("GARNAVO_LAYOUT_HOME");
+    ASSERT_FALSE(home.isEmpty());
+    std::vector<sqlite3 *> held;
+    for (const char *name : {"Zedodurov12.mdb", "DBInfo.mdb", "Package.mdb", "SMS.mdb"}) {
+        sqlite3 *h = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(home + QLatin1Char('/') + QLatin1String(name)).constData(), &h,
+                                  SQLITE_OPEN_READWRITE, nullptr),
+                  SQLITE_OK);
+        sqlite3_busy_timeout(h, 5000);
+        ASSERT_EQ(sqlite3_exec(h, "PRAGMA journal_mode=WAL; CREATE TABLE IF NOT EXISTS EarlierRelease (K INTEGER);"
+                                  "INSERT INTO EarlierRelease VALUES (1)",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK)
+            << name << ' ' << sqlite3_errmsg(h);
+        held.push_back(h);
+    }
+    std::cout << "holding" << std::endl;
+    std::string word;
+    while (std::getline(std::cin, word) && word != "close") {
+    }
+    for (sqlite3 *h : held)
+        sqlite3_close(h);
+}
+
+// Today's release starts beside the release before, which holds the program
+// folder's files in the log's mode for as long as it runs: the start opens
+// them at once (no wait before any window is shown), saves into them beside
+// the other, and once the other has quit the last connection takes each into
+// the rollback journal with every save of both.
+TEST_F(StartUpTest, AStartBesideTheReleaseBeforeOpensTheProgramFolderAtOnce)
+{
+    ProgramFolder::EnsureLayout();
+    installUpdater();
+    ASSERT_EQ(StartUp::Main(), StartUp::Result::Ready);
+    ASSERT_TRUE(gSmsDb.isOpen());
+    closeCommon();
+    const QString folder = ProgramFolder::root();
+    QProcess earlier;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("GARNAVO_LAYOUT_HOME"), folder);
+    earlier.setProcessEnvironment(env);
+    earlier.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("--gtest_also_run_disabled_tests"),
+                   QStringLiteral("--gtest_filter=EarlierReleaseChild.DISABLED_HoldsTheProgramFolderInTheLog")});
+    ASSERT_TRUE(earlier.waitForStarted(10000));
+    QByteArray said;
+    while (!said.contains("holding") && earlier.waitForReadyRead(30000))
+        said += earlier.readAllStandardOutput();
+    ASSERT_TRUE(said.contains("holding")) << earlier.readAllStandardError().toStdString();
+
+    MsgBox::History().clear();
+    QElapsedTimer took;
+    took.start();
+    EXPECT_EQ(StartUp::Main(), StartUp::Result::Ready);
+    EXPECT_LT(took.elapsed(), 3000) << "the start waited for the release before";
+    EXPECT_TRUE(MsgBox::History().empty());
+    for (Db *db : {&gCatalogDb, &gDbInfoDb, &gPackageDb, &gSmsDb}) {
+        SCOPED_TRACE(db->path().toStdString());
+        ASSERT_TRUE(db->isOpen());
+        EXPECT_EQ(db->scalar("SELECT count(*) FROM EarlierRelease").toInt(), 1);
+        DbTransaction t(*db);
+        db->exec("INSERT INTO EarlierRelease VALUES (2)");
+        t.commit();
+    }
+    earlier.write("close\n");
+    ASSERT_TRUE(earlier.waitForFinished(20000));
+    closeCommon();
+    for (const char *name : {"Zedodurov12.mdb", "DBInfo.mdb", "Package.mdb", "SMS.mdb"}) {
+        SCOPED_TRACE(name);
+        const QString file = ProgramFolder::path(QLatin1String(name));
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(int(f.read(20).at(18)), 1) << "taken into the rollback journal";
+        EXPECT_FALSE(QFileInfo::exists(file + QStringLiteral("-wal")));
+        Db look(QStringLiteral("startup-beside-look"));
+        look.open(file, false, true);
+        EXPECT_EQ(look.scalar("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
+        EXPECT_EQ(look.scalar("SELECT group_concat(K) FROM (SELECT K FROM EarlierRelease ORDER BY K)").toString(),
+                  QStringLiteral("1,2"));
+    }
 }
 
 // The first start of another program, for the test below: lays out the

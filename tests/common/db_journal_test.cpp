@@ -3,10 +3,12 @@
 // nothing lies beside the file. A file an earlier release kept in the log's
 // mode, its log still holding saves, is taken into the rollback journal at
 // its first writable open with every save in it; two or three counters
-// opening it at once all end on the rollback journal, and a counter that
-// can't take it there (an earlier release holding the log) says so. The
+// opening it at once all end on the rollback journal, a counter beside an
+// earlier release holding the log shares it on this computer and says what
+// to do on a network folder, and a save gets in beside a program saving
+// back to back. The
 // counters are real processes: this program started again as
-// JournalChild.*.
+// JournalChild.*. The rules are common/DbFile.cpp's.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +21,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
 #include <csignal>
+#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <sqlite3.h>
@@ -154,6 +157,31 @@ TEST(JournalChild, LongRead)
     sqlite3_close(h);
 }
 
+// A program saving back to back (a rewrite of every balance, a loop over the
+// items): short saves, each holding the write lock about 3 ms, with only
+// the moment between one commit and the next begin free, until the stop
+// file (GARNAVO_JOURNAL_GO) exists. Says "saving" once it has begun.
+TEST(JournalChild, BackToBackSaver)
+{
+    const QString file = qEnvironmentVariable(kFileVar);
+    if (file.isEmpty())
+        GTEST_SKIP() << "started by the journal tests only";
+    const QString stop = qEnvironmentVariable(kGoVar);
+    Db db(QStringLiteral("journal-back-to-back"));
+    db.open(file);
+    for (int n = 0; !QFileInfo::exists(stop); ++n) {
+        DbTransaction t(db);
+        db.exec("INSERT INTO Line (Who) VALUES ('back to back')");
+        QElapsedTimer held;
+        held.start();
+        while (held.nsecsElapsed() < 3000000) {
+        }
+        t.commit();
+        if (n == 0)
+            std::cout << "saving" << std::endl;
+    }
+}
+
 // A counter whose files may grow no larger than GARNAVO_JOURNAL_LIMIT bytes
 // (a disk as full as that, or the system's limit on a file's size): saves a
 // line of 4 KB at a time and says "saved <n>" for each, until a save fails
@@ -194,6 +222,77 @@ std::unique_ptr<QProcess> StartChild(const char *test, const QString &file, cons
     p->start(QCoreApplication::applicationFilePath(),
              {QStringLiteral("--gtest_filter=JournalChild.") + QLatin1String(test), QStringLiteral("--gtest_color=no")});
     return p;
+}
+
+// Another program saving back to back leaves the lock free only for moments
+// between its saves: a save here, and a write of a handle opened on the
+// engine directly (a restore's), get in within the busy timeout, every one.
+TEST(DbJournal, ASaveGetsInBesideAProgramSavingBackToBack)
+{
+    const struct {
+        const char *name;
+        bool rawHandle;
+    } cases[] = {
+        {"a save of a connection", false},
+        {"a write of a handle opened on the engine", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Razidudiru12.mdb"));
+        const QString stop = dir.filePath(QStringLiteral("stop"));
+        MakeBooks(file);
+        auto saver = StartChild("BackToBackSaver", file, stop);
+        ASSERT_TRUE(saver->waitForStarted(10000));
+        QByteArray said;
+        while (!said.contains("saving") && saver->waitForReadyRead(20000))
+            said += saver->readAllStandardOutput();
+        ASSERT_TRUE(said.contains("saving")) << saver->readAllStandardError().toStdString();
+        // The wait a shop has unless it sets another.
+        const int busyMs = 10000, saves = 6;
+        int saved = 0;
+        qint64 longest = 0;
+        if (c.rawHandle) {
+            sqlite3 *h = nullptr;
+            ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(file).constData(), &h, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+            DbWaitForLocks(h, busyMs);
+            for (int i = 0; i < saves; ++i) {
+                QElapsedTimer clock;
+                clock.start();
+                if (sqlite3_exec(h, "BEGIN IMMEDIATE; INSERT INTO Line (Who) VALUES ('here'); COMMIT", nullptr, nullptr,
+                                 nullptr) == SQLITE_OK)
+                    ++saved;
+                else
+                    sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
+                longest = std::max(longest, clock.elapsed());
+            }
+            sqlite3_close(h);
+        } else {
+            Db db(QStringLiteral("journal-beside"));
+            db.setBusyTimeoutMs(busyMs);
+            db.open(file);
+            for (int i = 0; i < saves; ++i) {
+                QElapsedTimer clock;
+                clock.start();
+                try {
+                    SaveOne(db, QStringLiteral("here"));
+                    ++saved;
+                } catch (const DbError &e) {
+                    EXPECT_TRUE(e.busy()) << e.text().toStdString();
+                }
+                longest = std::max(longest, clock.elapsed());
+            }
+        }
+        QFile(stop).open(QIODevice::WriteOnly);
+        ASSERT_TRUE(saver->waitForFinished(20000));
+        std::cout << c.name << ": " << saved << " of " << saves << " saves got in, the longest waited " << longest
+                  << " ms" << std::endl;
+        EXPECT_EQ(saved, saves) << "refused as busy beside the other's saves";
+        Db books(QStringLiteral("journal-beside-books"));
+        books.open(file, false, true);
+        EXPECT_EQ(books.scalar("SELECT count(*) FROM Line WHERE Who = 'here'").toInt(), saved);
+        EXPECT_GT(books.scalar("SELECT count(*) FROM Line WHERE Who = 'back to back'").toInt(), 0);
+    }
 }
 
 TEST(DbJournal, EveryFileIsKeptWithTheRollbackJournal)
@@ -276,12 +375,18 @@ TEST(DbJournal, CountersOpeningAnEarlierReleasesFileAtOnceAllKeepTheRollbackJour
             for (auto &p : children) {
                 ASSERT_TRUE(p->waitForFinished(60000));
                 const QByteArray said = p->readAllStandardOutput();
-                EXPECT_TRUE(said.contains("opened delete saved")) << said.toStdString() << p->readAllStandardError().toStdString();
+                // Each takes it into the rollback journal, or, meeting
+                // another that holds it in the log at that moment, keeps
+                // it there with it, shared on this computer.
+                EXPECT_TRUE(said.contains("opened delete saved") || said.contains("opened wal saved"))
+                    << said.toStdString() << p->readAllStandardError().toStdString();
             }
+            // The last out, or the next opener, takes it into the rollback
+            // journal.
+            Db books(QStringLiteral("journal-books"));
+            books.open(file);
             EXPECT_EQ(HeaderJournal(file), 1);
             EXPECT_FALSE(QFileInfo::exists(file + QStringLiteral("-wal")));
-            Db books(QStringLiteral("journal-books"));
-            books.open(file, false, true);
             EXPECT_EQ(books.scalar("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
             EXPECT_EQ(books.scalar("SELECT count(*) FROM Line WHERE Who = 'yesterday'").toInt(), 5);
             EXPECT_EQ(books.scalar("SELECT count(*) FROM Line WHERE Who LIKE 'counter %'").toInt(), counters);
@@ -290,44 +395,82 @@ TEST(DbJournal, CountersOpeningAnEarlierReleasesFileAtOnceAllKeepTheRollbackJour
 }
 
 // An earlier release that holds the books open in the log's mode keeps
-// them there: a counter of this release waits for it up to the busy
-// timeout, then says what to do, and writes nothing; once it has closed,
-// the books open.
-TEST(DbJournal, ACounterThatCantLeaveTheLogSaysSoAndWritesNothing)
+// them there for as long as it runs. On this computer the log is shared
+// through the engine's shared memory: a counter of this release opens them
+// at once in the log's mode, saves beside it, and takes them into the
+// rollback journal once the last program lets them go, every save of both
+// kept. On a network folder the log can't be shared: the open is refused at
+// once, without the busy wait, with what to do, and writes nothing; once the
+// earlier release has quit, the books open in the rollback journal.
+TEST(DbJournal, ACounterBesideAnEarlierReleaseHoldingTheLog)
 {
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("Razidudiru12.mdb"));
-    MakeYesterdaysFile(file, 3);
-    if (HasFatalFailure())
-        return;
-    auto holder = StartChild("EarlierReleaseHoldingTheLog", file);
-    ASSERT_TRUE(holder->waitForStarted(10000));
-    QByteArray said;
-    while (!said.contains("holding") && holder->waitForReadyRead(20000))
-        said += holder->readAllStandardOutput();
-    ASSERT_TRUE(said.contains("holding")) << holder->readAllStandardError().toStdString();
+    for (const bool network : {false, true}) {
+        SCOPED_TRACE(network ? "on a network folder" : "on this computer");
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Razidudiru12.mdb"));
+        MakeYesterdaysFile(file, 3);
+        if (HasFatalFailure())
+            return;
+        Db::SetNetworkFolderForTests(network ? dir.path() : QString());
+        struct Reset {
+            ~Reset() { Db::SetNetworkFolderForTests({}); }
+        } reset;
+        auto holder = StartChild("EarlierReleaseHoldingTheLog", file);
+        ASSERT_TRUE(holder->waitForStarted(10000));
+        QByteArray said;
+        while (!said.contains("holding") && holder->waitForReadyRead(20000))
+            said += holder->readAllStandardOutput();
+        ASSERT_TRUE(said.contains("holding")) << holder->readAllStandardError().toStdString();
 
-    Db db(QStringLiteral("journal-refused"));
-    db.setBusyTimeoutMs(400);
-    QElapsedTimer clock;
-    clock.start();
-    try {
+        Db db(QStringLiteral("journal-beside-earlier"));
+        db.setBusyTimeoutMs(4000);
+        QElapsedTimer clock;
+        clock.start();
+        if (network) {
+            try {
+                db.open(file);
+                ADD_FAILURE() << "opened in the log on a network folder";
+            } catch (const DbError &e) {
+                EXPECT_EQ(e.number(), Db::kLogInUseError);
+                EXPECT_TRUE(e.text().contains(file)) << e.text().toStdString();
+                EXPECT_TRUE(e.text().contains(QStringLiteral("quit the earlier release on every other counter")))
+                    << e.text().toStdString();
+            }
+            EXPECT_LT(clock.elapsed(), 2000) << "no wait for what lasts as long as the earlier release runs";
+            EXPECT_FALSE(db.isOpen());
+            EXPECT_EQ(HeaderJournal(file), 2);
+        } else {
+            db.open(file);
+            EXPECT_LT(clock.elapsed(), 2000) << "opened without waiting for the earlier release";
+            EXPECT_EQ(db.scalar("PRAGMA journal_mode").toString(), QStringLiteral("wal"));
+            EXPECT_EQ(db.scalar("SELECT count(*) FROM Line").toInt(), 4);
+            SaveOne(db, QStringLiteral("today"));
+            SaveOne(db, QStringLiteral("today"));
+            // Closed while the earlier release still holds them: the log
+            // stays with its file.
+            db.close();
+            EXPECT_EQ(HeaderJournal(file), 2);
+            db.open(file);
+            SaveOne(db, QStringLiteral("today"));
+        }
+        holder->write("close\n");
+        ASSERT_TRUE(holder->waitForFinished(10000));
+        if (!network) {
+            // The last program out takes the books into the rollback journal.
+            db.close();
+            EXPECT_EQ(HeaderJournal(file), 1);
+            EXPECT_FALSE(QFileInfo::exists(file + QStringLiteral("-wal")));
+        }
         db.open(file);
-        ADD_FAILURE() << "opened while an earlier release holds the log";
-    } catch (const DbError &e) {
-        EXPECT_EQ(e.number(), Db::kLogInUseError);
-        EXPECT_TRUE(e.text().contains(file)) << e.text().toStdString();
-        EXPECT_TRUE(e.text().contains(QStringLiteral("close the company on every other counter"))) << e.text().toStdString();
+        EXPECT_EQ(db.scalar("PRAGMA journal_mode").toString(), QStringLiteral("delete"));
+        EXPECT_EQ(db.scalar("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
+        EXPECT_EQ(db.scalar("SELECT count(*) FROM Line WHERE Who = 'yesterday'").toInt(), 3);
+        EXPECT_EQ(db.scalar("SELECT count(*) FROM Line WHERE Who = 'earlier release'").toInt(), 1);
+        EXPECT_EQ(db.scalar("SELECT count(*) FROM Line WHERE Who = 'today'").toInt(), network ? 0 : 3);
+        SaveOne(db, QStringLiteral("after"));
+        db.close();
+        EXPECT_EQ(HeaderJournal(file), 1);
     }
-    EXPECT_GE(clock.elapsed(), 400) << "it waited the busy timeout";
-    EXPECT_FALSE(db.isOpen());
-    EXPECT_EQ(HeaderJournal(file), 2);
-
-    holder->write("close\n");
-    ASSERT_TRUE(holder->waitForFinished(10000));
-    db.open(file);
-    EXPECT_EQ(db.scalar("PRAGMA journal_mode").toString(), QStringLiteral("delete"));
-    EXPECT_EQ(db.scalar("SELECT count(*) FROM Line").toInt(), 4) << "the earlier release's saves are all there";
 }
 
 // What another counter's long read costs a save: the save waits for the
@@ -368,7 +511,8 @@ TEST(DbJournal, ASaveWaitsForALongReadElsewhereUpToTheBusyTimeout)
         } catch (const DbError &e) {
             EXPECT_FALSE(c.saved) << e.text().toStdString();
             EXPECT_TRUE(e.busy());
-            EXPECT_EQ(e.text(), DbError::busyText());
+            // The reader is another program of this computer, on a local disk.
+            EXPECT_EQ(e.text(), DbError::busyTextOnThisComputer());
         }
         const qint64 waited = clock.elapsed();
         std::cout << c.name << ": the save waited " << waited << " ms" << std::endl;

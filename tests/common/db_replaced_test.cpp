@@ -8,7 +8,7 @@
 // is a third (ReplacedBooksChild.Reader). The next opener must read the file
 // now at the name as itself, and the counter's saves must all be in its own
 // file. A write alone (a statement, a script, a change of layout) meets the
-// same check as a transaction.
+// same check as a transaction. The check is common/DbFile.cpp's.
 
 #include <gtest/gtest.h>
 
@@ -395,6 +395,71 @@ TEST(ReplacedBooks, TheNextOpenerReadsTheFileAtTheNameAsItself)
             if (!whoAtTheName.isEmpty())
                 ExpectReadAsItself(file, rowsAtTheName, whoAtTheName);
         }
+    }
+}
+
+quint32 ChangesCounted(const QString &file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray head = f.read(28);
+    return head.size() < 28 ? 0
+                            : (quint32(quint8(head[24])) << 24) | (quint32(quint8(head[25])) << 16) |
+                                  (quint32(quint8(head[26])) << 8) | quint32(quint8(head[27]));
+}
+
+// A copy of the same books that has had exactly as many saves since they
+// parted as the open books, and as many pages, copied over them in place:
+// the file's count of changes is the one the counter saw, so the engine
+// would keep the pages it read of its own file and write them back over the
+// copy. The counter's next save lands in the copied-in books, which stay
+// whole: the copy's rows and the save, none of the overwritten saves mixed
+// back in.
+TEST(ReplacedBooks, ACopyOfTheSameBooksWithAsManySavesCopiedOverStaysWhole)
+{
+    for (const bool keepTime : {false, true}) {
+        SCOPED_TRACE(keepTime ? "cp -p" : "cp");
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Razidudiru12.mdb"));
+        const QString copy = dir.filePath(QStringLiteral("copy.mdb"));
+        MakeBooks(file, QStringLiteral("F"), 20, 100);
+        const int counterSaves = 150, parted = 7;
+        Counter counter;
+        StartCounter(counter, file, counterSaves);
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(QFile::copy(file, copy));
+        for (int i = 0; i < parted; ++i) {
+            counter.say("save");
+            ASSERT_TRUE(counter.waitFor("saved\n")) << counter.said().toStdString();
+            counter.m_seen.clear();
+        }
+        {
+            Db elsewhere(QStringLiteral("replaced-elsewhere"));
+            elsewhere.open(copy);
+            for (int i = 0; i < parted; ++i)
+                SaveOne(elsewhere, QStringLiteral("B"));
+        }
+        ASSERT_EQ(ChangesCounted(copy), ChangesCounted(file)) << "as many saves on both since they parted";
+        ASSERT_EQ(QFileInfo(copy).size(), QFileInfo(file).size());
+        RunTool(QStringLiteral("cp"), {keepTime ? QStringLiteral("-p") : QStringLiteral("--"), copy, file});
+        counter.say("save");
+        ASSERT_TRUE(counter.waitFor("\n")) << counter.said().toStdString();
+        QThread::msleep(50);
+        const bool saved = counter.said().contains("saved");
+        if (!saved)
+            EXPECT_TRUE(counter.said().contains("refused 1032")) << counter.said().toStdString();
+        counter.say("close");
+        EXPECT_TRUE(counter.waitFor("closed\n")) << counter.said().toStdString();
+        counter.p.waitForFinished(10000);
+        Db next(QStringLiteral("replaced-same-count"));
+        next.open(file, false, true);
+        EXPECT_EQ(next.scalar("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
+        EXPECT_EQ(next.scalar("SELECT count(*) FROM Line WHERE Who = 'B'").toInt(), parted) << "the copy's saves";
+        EXPECT_EQ(next.scalar("SELECT count(*) FROM Line WHERE Who = 'A'").toInt(), counterSaves + (saved ? 1 : 0))
+            << "none of the overwritten saves mixed back in";
+        EXPECT_EQ(next.scalar("SELECT count(*) FROM Line WHERE Who = 'F'").toInt(), 20);
     }
 }
 

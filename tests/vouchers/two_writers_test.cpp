@@ -469,7 +469,7 @@ protected:
             } else {
                 // A refusal may only be the busy message: nothing else can stop
                 // these saves.
-                EXPECT_EQ(o.rest, DbError::busyText().toStdString()) << o.kind;
+                EXPECT_TRUE(DbError::isBusyText(QString::fromStdString(o.rest))) << o.rest << ' ' << o.kind;
             }
         }
         // Nothing was lost: each reported save is in the books, and nothing more.
@@ -544,7 +544,7 @@ protected:
             if (o.verdict == "saved")
                 savedIds.insert(std::stoll(o.rest));
             else
-                EXPECT_EQ(o.rest, DbError::busyText().toStdString()) << o.kind;
+                EXPECT_TRUE(DbError::isBusyText(QString::fromStdString(o.rest))) << o.rest << ' ' << o.kind;
         for (qint64 id : savedIds)
             EXPECT_EQ(gCompanyDb.scalar("SELECT count(*) FROM Voucher WHERE VoucherID = ?", {id}).toInt(), 1) << id;
         // A save the killed writer had begun and not reported is either whole
@@ -595,7 +595,7 @@ TEST_F(TwoWriters, AWriterWaitsForTheOtherThenGivesUpWithThePlainMessage)
     ASSERT_EQ(outcomes.size(), 4u);
     for (const Outcome &o : outcomes) {
         EXPECT_EQ(o.verdict, "refused") << o.kind;
-        EXPECT_EQ(o.rest, DbError::busyText().toStdString()) << o.kind;
+        EXPECT_TRUE(DbError::isBusyText(QString::fromStdString(o.rest))) << o.rest << ' ' << o.kind;
     }
     EXPECT_GE(clock.elapsed(), 4 * 1000);  // each save waited its second
     EXPECT_EQ(gCompanyDb.scalar("SELECT count(*) FROM Voucher").toLongLong(), 0);

@@ -1,0 +1,680 @@
+// The program's rules for its database files, beside the connection of Db
+// that follows them: the one descriptor the program keeps of each file and
+// the open mark it carries (DbFileHold), the wait for another program's lock
+// and who holds it, the file at the name and the books' identity in the
+// header, the check of every commit, the journal a killed save left played
+// back, the earlier release's log shared or refused, and the engine's pages
+// read afresh before a write.
+
+#include "common/DbFile.h"
+
+#include "common/Db.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QRandomGenerator>
+#include <QtSql/QSqlQuery>
+#include <sqlite3.h>
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <map>
+#include <mutex>
+#include <sys/stat.h>
+#include <sys/vfs.h>
+#include <time.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The wait of one lock asked for, on the thread that asks: the engine calls
+// the handler with count 0 at the first refusal of each lock it asks for.
+thread_local qint64 t_busySince = 0;
+thread_local quint32 t_busyJitter = 0;
+
+qint64 monotonicNs()
+{
+    timespec ts {};
+    ::clock_gettime(CLOCK_MONOTONIC, &ts);
+    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+// Tries again every 1 to 2 ms (the jitter keeps two waiters from meeting at
+// every try) until the timeout has passed since the first refusal. A program
+// that saves back to back leaves the lock free only for moments between its
+// saves; a waiter that sleeps ever longer between its tries, as the engine's
+// own wait does, wakes up while the lock is held again and is refused at the
+// end of its wait.
+int shortBusyWait(void *timeout, int count)
+{
+    const qint64 timeoutNs = qint64(reinterpret_cast<quintptr>(timeout)) * 1000000;
+    const qint64 now = monotonicNs();
+    if (count == 0)
+        t_busySince = now;
+    const qint64 left = t_busySince + timeoutNs - now;
+    if (left <= 0)
+        return 0;
+    if (t_busyJitter == 0)
+        t_busyJitter = QRandomGenerator::global()->generate() | 1;
+    t_busyJitter ^= t_busyJitter << 13;
+    t_busyJitter ^= t_busyJitter >> 17;
+    t_busyJitter ^= t_busyJitter << 5;
+    const qint64 sleepNs = std::min<qint64>(left, 1000000 + qint64(t_busyJitter % 1000000));
+    const timespec ts{time_t(sleepNs / 1000000000), long(sleepNs % 1000000000)};
+    ::nanosleep(&ts, nullptr);
+    return 1;
+}
+
+// The byte of the file whose shared lock says "a program waits for the
+// lock", beside the open mark's in the page the engine keeps for its locks.
+constexpr off_t kWaitMarkByte = 0x40000000 + 0x301;
+
+int waitMarkLock(int fd, short type, int cmd)
+{
+    struct flock l {};
+    l.l_type = type;
+    l.l_whence = SEEK_SET;
+    l.l_start = kWaitMarkByte;
+    l.l_len = 1;
+    const int rc = ::fcntl(fd, cmd, &l);
+    return rc == 0 && cmd == F_OFD_GETLK ? (l.l_type == F_UNLCK ? 0 : 1) : rc;
+}
+
+int markedBusyWait(void *p, int count)
+{
+    auto *w = static_cast<DbBusyWait *>(p);
+    if (count == 0 && w->fd >= 0 && !w->marked)
+        w->marked = waitMarkLock(w->fd, F_RDLCK, F_OFD_SETLK) == 0;
+    const int more = shortBusyWait(reinterpret_cast<void *>(quintptr(w->timeoutMs)), count);
+    if (!more)
+        DbEndWait(w);
+    return more;
+}
+
+// Network file systems, where a lock's holder may be on any computer.
+bool onNetworkFileSystem(int fd)
+{
+    struct statfs fs {};
+    if (::fstatfs(fd, &fs) != 0)
+        return true;
+    switch (static_cast<unsigned long>(fs.f_type)) {
+    case 0x6969:      // NFS
+    case 0x517B:      // SMB
+    case 0xFF534D42:  // CIFS
+    case 0xFE534D42:  // SMB2
+    case 0x65735546:  // FUSE (sshfs and others)
+    case 0x01021997:  // 9P
+    case 0x00C36400:  // Ceph
+    case 0x01161970:  // GFS2
+    case 0x7461636F:  // OCFS2
+    case 0x5346414F:  // AFS
+    case 0x6B414653:  // kAFS
+    case 0x73757245:  // Coda
+    case 0x0BD00BD0:  // Lustre
+    case 0x47504653:  // GPFS
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Whether the engine's lock on the file is held by another program of this
+// computer: the file is on a local disk and the holder of the lock bytes
+// (the pending, reserved and shared bytes) is a process here, not the
+// server of a folder this computer shares with others.
+bool lockHeldOnThisComputer(int fd)
+{
+    if (fd < 0 || onNetworkFileSystem(fd))
+        return false;
+    struct flock l {};
+    l.l_type = F_WRLCK;
+    l.l_whence = SEEK_SET;
+    l.l_start = 0x40000000;
+    l.l_len = 2 + 510;
+    if (::fcntl(fd, F_GETLK, &l) != 0 || l.l_type == F_UNLCK || l.l_pid <= 0)
+        return false;
+    QFile comm(QStringLiteral("/proc/%1/comm").arg(l.l_pid));
+    if (comm.open(QIODevice::ReadOnly)) {
+        const QByteArray name = comm.readAll().trimmed();
+        if (name == "smbd" || name == "nfsd" || name == "lockd" || name.startsWith("ksmbd"))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void DbWaitForLocks(sqlite3 *handle, int timeoutMs)
+{
+    if (!handle)
+        return;
+    if (timeoutMs <= 0)
+        sqlite3_busy_handler(handle, nullptr, nullptr);
+    else
+        sqlite3_busy_handler(handle, &shortBusyWait, reinterpret_cast<void *>(quintptr(timeoutMs)));
+}
+
+void DbWaitMarked(sqlite3 *handle, DbBusyWait *wait)
+{
+    if (!handle)
+        return;
+    if (wait->timeoutMs <= 0)
+        sqlite3_busy_handler(handle, nullptr, nullptr);
+    else
+        sqlite3_busy_handler(handle, &markedBusyWait, wait);
+}
+
+void DbEndWait(DbBusyWait *wait)
+{
+    if (!wait->marked)
+        return;
+    wait->marked = false;
+    if (wait->fd >= 0)
+        waitMarkLock(wait->fd, F_UNLCK, F_OFD_SETLK);
+}
+
+void DbLetWaiterFirst(int fd)
+{
+    if (fd < 0)
+        return;
+    for (int i = 0; i < 25 && waitMarkLock(fd, F_WRLCK, F_OFD_GETLK) == 1; ++i) {
+        const timespec ts{0, 200000};
+        ::nanosleep(&ts, nullptr);
+    }
+}
+
+QString DbBusyTextFor(const QString &path, int fd)
+{
+    if (fd >= 0)
+        return lockHeldOnThisComputer(fd) ? DbError::busyTextOnThisComputer() : DbError::busyText();
+    // Asked on the program's one descriptor of the file, never on one
+    // opened and closed beside the engine's.
+    const DbFileHold hold(path);
+    return hold.held() && lockHeldOnThisComputer(hold.descriptor()) ? DbError::busyTextOnThisComputer()
+                                                                    : DbError::busyText();
+}
+
+Db::FileId Db::idOf(const QString &path)
+{
+    FileId id;
+    struct stat st {};
+    if (!path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode)) {
+        id.known = true;
+        id.dev = quint64(st.st_dev);
+        id.ino = quint64(st.st_ino);
+    }
+    return id;
+}
+
+bool Db::fileStillAtPath() const
+{
+    return !m_file.known || idOf(m_path) == m_file;
+}
+
+void Db::throwReplaced() const
+{
+    throw DbError(kReplacedFileError,
+                  QStringLiteral("The books were restored or replaced since they were opened here: %1 is no longer the "
+                                 "file this program has open, so nothing was saved. Close the company and open it again.")
+                      .arg(m_replaced.isEmpty() ? m_path : m_replaced));
+}
+
+void Db::refuseWriteIfLetGo() const
+{
+    if (!m_replaced.isEmpty())
+        throwReplaced();
+}
+
+void Db::refuseWriteIfReplaced() const
+{
+    refuseWriteIfLetGo();
+    if (fileStillAtPath())
+        return;
+    letGo();
+    throwReplaced();
+}
+
+namespace {
+
+// The byte of the file whose shared lock says "open here". It lies in the
+// page the engine keeps free for its own locks, beyond the bytes it locks.
+constexpr off_t kOpenMarkByte = 0x40000000 + 0x300;
+
+int openMarkLock(int fd, short type, int cmd)
+{
+    struct flock l {};
+    l.l_type = type;
+    l.l_whence = SEEK_SET;
+    l.l_start = kOpenMarkByte;
+    l.l_len = 1;
+    const int rc = ::fcntl(fd, cmd, &l);
+    return rc == 0 && cmd == F_OFD_GETLK ? (l.l_type == F_UNLCK ? 0 : 1) : rc;
+}
+
+// The files the program holds, by device and inode: one descriptor each and
+// the number of its holders. A descriptor opened of a name that meanwhile
+// led to a file held already stays open with that file until it is let go.
+struct HeldFile {
+    int fd = -1;
+    int holders = 0;
+    int connections = 0;  // the holders that are connections of Db
+    std::vector<int> spare;
+};
+using HeldKey = std::pair<quint64, quint64>;
+
+// Never destroyed: a connection held by an object of static storage (the
+// open company's) lets its file go after every such registry would have
+// gone at the program's exit.
+std::mutex &heldMutex()
+{
+    static auto *m = new std::mutex;
+    return *m;
+}
+
+std::map<HeldKey, HeldFile> &heldFiles()
+{
+    static auto *files = new std::map<HeldKey, HeldFile>;
+    return *files;
+}
+
+// What the check of a commit reads of the file's header: whether it is a
+// database at all, the engine's count of the changes committed to it and
+// the identity of its books.
+struct Header {
+    bool database = false;
+    bool log = false;  // kept in the log's mode: its commits go into the log, not the header
+    quint32 changes = 0, identity = 0;
+};
+
+quint32 bigEndian32(const unsigned char *b)
+{
+    return (quint32(b[0]) << 24) | (quint32(b[1]) << 16) | (quint32(b[2]) << 8) | quint32(b[3]);
+}
+
+Header readHeader(int fd)
+{
+    Header h;
+    unsigned char b[100];
+    if (fd < 0 || ::pread(fd, b, sizeof b, 0) != ssize_t(sizeof b) || std::memcmp(b, "SQLite format 3", 16) != 0)
+        return h;
+    h.database = true;
+    h.log = b[18] == 2 || b[19] == 2;
+    h.changes = bigEndian32(b + 24);
+    h.identity = bigEndian32(b + 68);
+    return h;
+}
+
+quint32 newIdentity(quint32 besides)
+{
+    quint32 id = 0;
+    while (id == 0 || id == besides)
+        id = QRandomGenerator::system()->generate();
+    return id;
+}
+
+}  // namespace
+
+void GiveDatabaseBytesNewIdentity(QByteArray &bytes)
+{
+    if (bytes.size() < 100 || std::memcmp(bytes.constData(), "SQLite format 3", 16) != 0)
+        return;
+    const quint32 id = newIdentity(bigEndian32(reinterpret_cast<const unsigned char *>(bytes.constData()) + 68));
+    for (int i = 0; i < 4; ++i)
+        bytes[68 + i] = char((id >> (24 - 8 * i)) & 0xff);
+}
+
+DbFileHold::DbFileHold(const QString &path, bool connection)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (name.isEmpty() || ::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return;
+    std::lock_guard<std::mutex> lock(heldMutex());
+    auto &files = heldFiles();
+    auto it = files.find({quint64(st.st_dev), quint64(st.st_ino)});
+    if (it == files.end()) {
+        const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return;
+        struct stat at {};
+        if (::fstat(fd, &at) != 0) {
+            // Never the case for an open descriptor; it stays open rather
+            // than risk closing one of a file held.
+            return;
+        }
+        const HeldKey key{quint64(at.st_dev), quint64(at.st_ino)};
+        it = files.find(key);
+        if (it != files.end()) {
+            it->second.spare.push_back(fd);
+        } else {
+            it = files.emplace(key, HeldFile{fd, 0, {}}).first;
+            openMarkLock(fd, F_RDLCK, F_OFD_SETLK);
+        }
+    }
+    ++it->second.holders;
+    if (connection)
+        ++it->second.connections;
+    m_connection = connection;
+    m_fd = it->second.fd;
+    m_dev = it->first.first;
+    m_ino = it->first.second;
+}
+
+DbFileHold::~DbFileHold()
+{
+    if (m_fd < 0)
+        return;
+    std::lock_guard<std::mutex> lock(heldMutex());
+    auto &files = heldFiles();
+    const auto it = files.find({m_dev, m_ino});
+    if (it == files.end())
+        return;
+    if (m_connection)
+        --it->second.connections;
+    if (--it->second.holders > 0)
+        return;
+    for (const int fd : it->second.spare)
+        ::close(fd);
+    ::close(it->second.fd);
+    files.erase(it);
+}
+
+int DbFileHold::connections() const
+{
+    if (m_fd < 0)
+        return 0;
+    std::lock_guard<std::mutex> lock(heldMutex());
+    const auto it = heldFiles().find({m_dev, m_ino});
+    return it == heldFiles().end() ? 0 : it->second.connections;
+}
+
+bool DbFileHold::copyTo(const QString &path) const
+{
+    if (m_fd < 0)
+        return false;
+    // Written under a working name and given its own only once whole and on
+    // the disk: a copy killed midway never passes for the file. The name is
+    // taken by a link, which refuses a name already there, as the copy
+    // always has.
+    const QByteArray name = QFile::encodeName(path);
+    const QByteArray part = name + ".part";
+    ::unlink(part.constData());
+    const int out = ::open(part.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (out < 0)
+        return false;
+    std::vector<char> buf(1 << 20);
+    off_t at = 0;
+    bool ok = true;
+    for (;;) {
+        const ssize_t n = ::pread(m_fd, buf.data(), buf.size(), at);
+        if (n == 0)
+            break;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            ok = false;
+            break;
+        }
+        for (ssize_t done = 0; ok && done < n;) {
+            const ssize_t w = ::write(out, buf.data() + done, size_t(n - done));
+            if (w < 0 && errno == EINTR)
+                continue;
+            ok = w > 0;
+            done += w > 0 ? w : 0;
+        }
+        if (!ok)
+            break;
+        at += n;
+    }
+    ok = ::fsync(out) == 0 && ok;
+    ok = ::close(out) == 0 && ok;
+    ok = ok && ::link(part.constData(), name.constData()) == 0;
+    ::unlink(part.constData());
+    return ok;
+}
+
+bool Db::OpenElsewhere(const QString &path)
+{
+    // Asked on the program's own descriptor of the file: the mark it holds
+    // there is no other program's, and no descriptor of a file this program
+    // has open is closed by the asking. A connection of this program that
+    // has the file open is one elsewhere too.
+    const DbFileHold hold(path);
+    return hold.held() && (hold.connections() > 0 || openMarkLock(hold.descriptor(), F_WRLCK, F_OFD_GETLK) == 1);
+}
+
+void Db::PlayBackJournal(const QString &path, int busyTimeoutMs)
+{
+    // The engine keeps the journal beside the file a link leads to.
+    QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (::lstat(name.constData(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        if (char *real = ::realpath(name.constData(), nullptr)) {
+            name = real;
+            ::free(real);
+        }
+    }
+    if (::stat((name + "-journal").constData(), &st) != 0)
+        return;
+    const DbFileHold hold(path);
+    if (!hold.held())
+        return;
+    sqlite3 *h = nullptr;
+    if (sqlite3_open_v2(name.constData(), &h, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        DbWaitForLocks(h, busyTimeoutMs);
+        // The read's lock is where the engine finds the journal hot (no
+        // saving connection holds the file) and plays it back.
+        sqlite3_exec(h, "PRAGMA query_only=1; SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    }
+    sqlite3_close(h);
+}
+
+// A commit of the connection, whatever began it, writes only into the file
+// this connection has open: the file at the name is still that file, and its
+// header says it holds the same books at the same or a later save.
+int Db::commitHook(void *self)
+{
+    const Db *db = static_cast<const Db *>(self);
+    if (db->fileIsStillOurs())
+        return 0;
+    db->m_commitRefused = true;
+    return 1;
+}
+
+bool Db::fileIsStillOurs() const
+{
+    if (!m_hold || !m_hold->held())
+        return true;
+    if (!(idOf(m_path) == m_file))
+        return false;
+    const Header h = readHeader(m_hold->descriptor());
+    if (!h.database)
+        return false;
+    // In the log's mode the header in the file is the one last folded in:
+    // the commits since, this connection's among them, are in the log.
+    if (h.log)
+        return true;
+    if (m_identity != 0 && h.identity != m_identity && (m_newIdentity == 0 || h.identity != m_newIdentity))
+        return false;
+    return qint32(h.changes - m_seenChanges) >= 0;
+}
+
+// After a commit of this connection: the changes it counted are the least
+// the file may count from now on.
+void Db::afterSave() const
+{
+    if (!m_hold || !m_hold->held())
+        return;
+    const Header h = readHeader(m_hold->descriptor());
+    if (!h.database)
+        return;
+    if (h.log)
+        return;
+    // A connection that met the file in the log's mode, before its books
+    // had an identity, takes the one its header carries once back.
+    if (m_identity == 0)
+        m_identity = h.identity;
+    if (m_newIdentity != 0 && h.identity == m_newIdentity)
+        m_identity = m_newIdentity;
+    if (h.identity == m_identity && qint32(h.changes - m_seenChanges) > 0)
+        m_seenChanges = h.changes;
+}
+
+void Db::refuseWriteIfNotOurs() const
+{
+    if (fileIsStillOurs())
+        return;
+    letGo();
+    throwReplaced();
+}
+
+void Db::giveNewIdentity() const
+{
+    const quint32 id = newIdentity(m_identity);
+    struct Pending {
+        const Db &db;
+        ~Pending() { db.m_newIdentity = 0; }
+    } pending{*this};
+    DbTransaction t(*this);
+    m_newIdentity = id;
+    exec(QStringLiteral("PRAGMA application_id = %1").arg(qint32(id)));
+    t.commit();
+}
+
+// The connection lets its file go.
+void Db::letGo() const
+{
+    const QString path = m_path;
+    qWarning("The books at %s were replaced while open here; they are let go", qPrintable(path));
+    const_cast<Db *>(this)->close();
+    m_replaced = path;
+}
+
+namespace {
+QString &networkFolderForTests()
+{
+    static QString folder;
+    return folder;
+}
+}  // namespace
+
+DbError DbFile::LogInUse(const QString &path)
+{
+    return DbError(Db::kLogInUseError,
+                   QStringLiteral("%1 is kept open with a log beside it by an earlier release of the program on another "
+                                  "counter, which counters on other computers can't share: quit the earlier release on "
+                                  "every other counter and open it again here.")
+                       .arg(path));
+}
+
+void Db::SetNetworkFolderForTests(const QString &folder)
+{
+    networkFolderForTests() = folder.isEmpty() ? QString() : QDir::cleanPath(folder) + QLatin1Char('/');
+}
+
+// The rollback journal, for every counter on every folder: a counter on a
+// network folder needs no memory shared with the others, only the file
+// system's locks, and a file at the name is read as itself by the next
+// opener, as nothing of another file lies beside it between saves. The
+// switch out of the log's mode needs every other connection gone; while
+// another program holds the file so, on this computer the file is kept in
+// the log's mode as found (the engine's shared memory serves every program
+// of one computer), and on a network folder the open is refused, or tried
+// again while it is only another opener of this release (it holds the open
+// mark, which an earlier release never takes).
+Db::Journal Db::useRollbackJournal()
+{
+    m_inLog = false;
+    if (!m_hold || !m_hold->held() || sqlite3_db_readonly(handle(), "main") == 1)
+        return Journal::Rollback;
+    sqlite3 *h = handle();
+    // Refused at once by another's hold: waiting can't end an earlier
+    // release's, which lasts as long as it runs.
+    DbWaitForLocks(h, 0);
+    QSqlQuery q(database());
+    const bool rollback = q.exec(QStringLiteral("PRAGMA journal_mode=DELETE")) && q.next() &&
+                          q.value(0).toString().compare(QStringLiteral("delete"), Qt::CaseInsensitive) == 0;
+    q.finish();
+    DbWaitMarked(h, &m_wait);
+    // A log still beside the file after the switch (made by an opener in the
+    // log's mode meanwhile) would take every connection back into the log's
+    // mode at its next read: the open is tried again, and that open's switch
+    // folds the log in and removes it, or finds the file held in the log.
+    const char *main = sqlite3_db_filename(h, "main");
+    struct stat st {};
+    if (rollback && !(main && *main && ::stat(sqlite3_filename_wal(main), &st) == 0))
+        return Journal::Rollback;
+    if (rollback)
+        return Journal::TryAgain;
+    const int fd = m_hold->descriptor();
+    const QString &network = networkFolderForTests();
+    if (!onNetworkFileSystem(fd) && (network.isEmpty() || !m_path.startsWith(network))) {
+        m_inLog = true;
+        return Journal::KeptInLog;
+    }
+    return openMarkLock(fd, F_WRLCK, F_OFD_GETLK) == 1 ? Journal::TryAgain : Journal::Refused;
+}
+
+// A connection kept in the log's mode takes the file into the rollback
+// journal as it closes, when it is the program's last connection of the
+// file and no other program holds it (the switch is refused at once
+// otherwise, and the last of them takes it there, or the next opener). A
+// file no longer at the name is left alone: the log beside the name may be
+// another file's.
+void Db::leaveLogIfAlone()
+{
+    if (!m_inLog || !m_replaced.isEmpty() || !m_hold || !m_hold->held() || m_hold->connections() != 1 ||
+        !fileStillAtPath())
+        return;
+    m_inLog = false;
+    sqlite3 *h = isOpen() ? handle() : nullptr;
+    if (!h || sqlite3_get_autocommit(h) == 0)
+        return;
+    DbWaitForLocks(h, 0);
+    sqlite3_exec(h, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+}
+
+// The books' identity and the changes the file counts as this connection
+// opens it; a file opened for writing without an identity is given one,
+// inside the write lock, so that two first openers agree on it.
+void Db::takeIdentity()
+{
+    if (!m_hold || !m_hold->held())
+        return;
+    Header h = readHeader(m_hold->descriptor());
+    // A file kept in the log's mode is given its identity once out of it.
+    if (!m_readOnly && !m_inLog && (!h.database || h.identity == 0) && sqlite3_db_readonly(handle(), "main") == 0) {
+        exec(QStringLiteral("BEGIN IMMEDIATE"));
+        try {
+            if (scalar(QStringLiteral("PRAGMA application_id")).toLongLong() == 0)
+                exec(QStringLiteral("PRAGMA application_id = %1").arg(qint32(newIdentity(0))));
+            exec(QStringLiteral("COMMIT"));
+        } catch (...) {
+            try {
+                exec(QStringLiteral("ROLLBACK"));
+            } catch (const DbError &) {
+            }
+            throw;
+        }
+        h = readHeader(m_hold->descriptor());
+    }
+    m_identity = h.identity;
+    m_seenChanges = h.changes;
+}
+
+// Before a write of the connection reads what it decides on: the pages the
+// engine keeps of the file are let go, so that the write reads them from the
+// file under its lock. The engine keeps them for as long as the file's count
+// of changes is the one it saw, and another file copied over this one in
+// place with as many saves since the two parted counts the same: its pages
+// would be written back over the copy, mixing the two. Read from the file,
+// the books stay whole, the copy with the save. Pages a read still open on
+// the connection holds stay.
+void DbFile::ReadFileAfresh(sqlite3 *h)
+{
+    sqlite3_db_release_memory(h);
+}

@@ -1,0 +1,90 @@
+#pragma once
+// The program's rules for its database files, which every connection of Db
+// follows (see Db.h): the one descriptor of each file, the wait for another
+// program's lock, the books' identity given to a copy, and the helpers of
+// the connection's checks.
+
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
+#include <QtCore/QtGlobal>
+
+struct sqlite3;
+class DbError;
+
+// The bytes of a database file laid out as a copy (of an image or of another
+// file) given an identity of their own, as a file opened for writing without
+// one is given at its first opening, which would write and sync the file
+// there. Bytes that are no database file are left as they are.
+void GiveDatabaseBytesNewIdentity(QByteArray &bytes);
+
+// Gives a handle of the engine the program's wait for another program's
+// lock, up to timeoutMs (0: none): it tries again every 1 to 2 ms, where the
+// engine's own wait sleeps longer and longer between its tries and so, beside
+// a program that saves back to back, wakes only while the other holds the
+// lock again. Every connection of Db has it; a handle opened on the engine
+// directly (a backup's, the company list's) is given it by this.
+void DbWaitForLocks(sqlite3 *handle, int timeoutMs);
+
+// The wait of a connection of Db: as DbWaitForLocks, and while it waits
+// it holds a mark on the file (a shared lock of a byte beyond the engine's,
+// on the program's one descriptor fd) that says "a program waits for the
+// lock". A writer of this release about to take the lock lets a program
+// that holds the mark go first (DbLetWaiterFirst), so that two programs
+// saving back to back take turns.
+struct DbBusyWait {
+    int timeoutMs = 0;
+    int fd = -1;
+    bool marked = false;
+};
+void DbWaitMarked(sqlite3 *handle, DbBusyWait *wait);
+// The mark let go once the statement that waited has the lock or gave up.
+void DbEndWait(DbBusyWait *wait);
+// Before a write takes the file's lock: while another program waits for
+// it, the write waits a moment (at most 5 ms) for it to take its turn.
+void DbLetWaiterFirst(int fd);
+
+// The busy message for the file (see DbError::busyTextOnThisComputer), asked
+// on the descriptor fd of the file when one is given.
+QString DbBusyTextFor(const QString &path, int fd = -1);
+
+// The one descriptor the program keeps of a database file while anything in
+// it uses the file: every connection of Db, and every other opening of the
+// engine's or look at the bytes (a backup's copy, a restore's lock), holds
+// the file by one. Closing any descriptor of a file drops every lock the
+// process holds on it, the engine's own included, so a file's descriptor is
+// closed only when the last holder lets it go, when the engine holds
+// nothing on the file here. It carries the open mark (see Db::OpenElsewhere).
+class DbFileHold {
+public:
+    DbFileHold() = default;
+    // Holds the file now at the path (links followed); holds nothing when
+    // no file is there. A connection of Db holds it as one (connections()).
+    explicit DbFileHold(const QString &path, bool connection = false);
+    ~DbFileHold();
+    DbFileHold(const DbFileHold &) = delete;
+    DbFileHold &operator=(const DbFileHold &) = delete;
+    bool held() const { return m_fd >= 0; }
+    // For reading (pread) only; never closed by the holder.
+    int descriptor() const { return m_fd; }
+    quint64 device() const { return m_dev; }
+    quint64 inode() const { return m_ino; }
+    // Copies the held file's bytes into a new file at the path; false (and
+    // nothing left there) when that could not be done.
+    bool copyTo(const QString &path) const;
+    // How many connections of Db in this program have the held file open.
+    int connections() const;
+
+private:
+    int m_fd = -1;
+    bool m_connection = false;
+    quint64 m_dev = 0, m_ino = 0;
+};
+
+namespace DbFile {
+// The refusal of a file an earlier release keeps in the log's mode where
+// the log can't be shared (Db::kLogInUseError).
+DbError LogInUse(const QString &path);
+// Lets go the pages the engine keeps of the connection's file, so that a
+// write reads what it changes from the file under its lock.
+void ReadFileAfresh(sqlite3 *h);
+}  // namespace DbFile
