@@ -69,19 +69,33 @@ int shortBusyWait(void *timeout, int count)
     return 1;
 }
 
-// The byte of the file whose shared lock says "a program waits for the
-// lock", beside the open mark's in the page the engine keeps for its locks.
+// The program's marks on a file are shared locks of single bytes in the page
+// the engine keeps free for its own locks, beyond the bytes it locks: one
+// says "open here", the one beside it "a program waits for the lock".
+constexpr off_t kOpenMarkByte = 0x40000000 + 0x300;
 constexpr off_t kWaitMarkByte = 0x40000000 + 0x301;
 
-int waitMarkLock(int fd, short type, int cmd)
+// Sets or lets go a mark (F_OFD_SETLK: 0 or -1), or tells whether another
+// descriptor holds a lock that `type` would meet (F_OFD_GETLK: 1 or 0).
+int markLock(int fd, off_t byte, short type, int cmd)
 {
     struct flock l {};
     l.l_type = type;
     l.l_whence = SEEK_SET;
-    l.l_start = kWaitMarkByte;
+    l.l_start = byte;
     l.l_len = 1;
     const int rc = ::fcntl(fd, cmd, &l);
     return rc == 0 && cmd == F_OFD_GETLK ? (l.l_type == F_UNLCK ? 0 : 1) : rc;
+}
+
+int waitMarkLock(int fd, short type, int cmd)
+{
+    return markLock(fd, kWaitMarkByte, type, cmd);
+}
+
+int openMarkLock(int fd, short type, int cmd)
+{
+    return markLock(fd, kOpenMarkByte, type, cmd);
 }
 
 int markedBusyWait(void *p, int count)
@@ -239,21 +253,6 @@ void Db::refuseWriteIfReplaced() const
 }
 
 namespace {
-
-// The byte of the file whose shared lock says "open here". It lies in the
-// page the engine keeps free for its own locks, beyond the bytes it locks.
-constexpr off_t kOpenMarkByte = 0x40000000 + 0x300;
-
-int openMarkLock(int fd, short type, int cmd)
-{
-    struct flock l {};
-    l.l_type = type;
-    l.l_whence = SEEK_SET;
-    l.l_start = kOpenMarkByte;
-    l.l_len = 1;
-    const int rc = ::fcntl(fd, cmd, &l);
-    return rc == 0 && cmd == F_OFD_GETLK ? (l.l_type == F_UNLCK ? 0 : 1) : rc;
-}
 
 // The files the program holds, by device and inode: one descriptor each and
 // the number of its holders. A descriptor opened of a name that meanwhile
