@@ -27,15 +27,31 @@ FileWrittenWhole::~FileWrittenWhole()
         QFile::remove(m_working);
 }
 
+bool PutWholeFileInPlace(const QString &working, const QString &path)
+{
+    const QByteArray name = QFile::encodeName(working);
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    const bool synced = fd >= 0 && ::fsync(fd) == 0;
+    if (fd >= 0) {
+        const int why = errno;
+        ::close(fd);
+        errno = why;
+    }
+    if (!synced || ::rename(name.constData(), QFile::encodeName(path).constData()) != 0)
+        return false;
+    const int dir = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
 void FileWrittenWhole::putInPlace()
 {
-    const QByteArray work = QFile::encodeName(m_working);
-    const int fd = ::open(work.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    if (!QFileInfo::exists(m_working))
         throw std::runtime_error(QStringLiteral("%1: the file was not written.").arg(m_path).toStdString());
-    const bool synced = ::fsync(fd) == 0;
-    ::close(fd);
-    if (!synced || ::rename(work.constData(), QFile::encodeName(m_path).constData()) != 0)
+    if (!PutWholeFileInPlace(m_working, m_path))
         throw std::runtime_error(
             QStringLiteral("%1: the file could not be put in place (%2).").arg(m_path, QString::fromLocal8Bit(std::strerror(errno)))
                 .toStdString());

@@ -7,6 +7,11 @@
 
 #include <QtCore/QString>
 
+// A working file written whole put on the disk, renamed over its name, and
+// the rename on the disk with its folder: false (errno set) when a step
+// fails, the file at the name then as it was.
+bool PutWholeFileInPlace(const QString &working, const QString &path);
+
 class FileWrittenWhole {
 public:
     explicit FileWrittenWhole(const QString &path);

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "common/Db.h"
+#include "common/FileWrittenWhole.h"
 #include "common/Settings.h"
 
 namespace ProgramFolder {
@@ -94,19 +95,7 @@ bool putInPlace(const QString &work, const QString &filePath)
         gOpenBatch->add(work, filePath);
         return true;
     }
-    const QByteArray name = QFile::encodeName(work);
-    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
-    const bool synced = fd >= 0 && ::fsync(fd) == 0;
-    if (fd >= 0)
-        ::close(fd);
-    if (!synced || ::rename(name.constData(), QFile::encodeName(filePath).constData()) != 0)
-        return false;
-    const int dir = ::open(QFile::encodeName(QFileInfo(filePath).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
+    return PutWholeFileInPlace(work, filePath);
 }
 
 // Waits for the writes of the descriptors by a few threads side by side,
