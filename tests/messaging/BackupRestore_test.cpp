@@ -748,6 +748,17 @@ TEST(RestoreAsItsCompanyChild, DISABLED_Restores)
     gCatalogDb.close();
 }
 
+// Starts the restoring program above on the archive.
+void startRestoreChild(QProcess &child, const QString &archive)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("GARNAVO_RESTORE_ARCHIVE"), archive);
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_also_run_disabled_tests"),
+                                                          QStringLiteral("--gtest_filter=RestoreAsItsCompanyChild.*")});
+}
+
 // A restore onto a new computer killed at any moment: the data folder holds
 // no company of it or the whole company, the designs are whole and never
 // doubled, and the next restore completes.
@@ -797,12 +808,7 @@ TEST_F(BackupRestoreTest, ARestoreAsItsCompanyKilledAtAnyMomentLeavesWholeBooks)
     for (const int killAfterMs : {0, 2, 5, 10, 20, 35, 60, 100, 150, 250}) {
         SCOPED_TRACE(killAfterMs);
         QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("GARNAVO_RESTORE_ARCHIVE"), archive);
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_also_run_disabled_tests"),
-                                                              QStringLiteral("--gtest_filter=RestoreAsItsCompanyChild.*")});
+        startRestoreChild(child, archive);
         ASSERT_TRUE(child.waitForStarted());
         if (!child.waitForFinished(killAfterMs))
             ::kill(pid_t(child.processId()), SIGKILL);
@@ -846,12 +852,7 @@ TEST_F(BackupRestoreTest, AKilledRestoresWorkFolderGoesWithTheNextRestore)
     for (int round = 0; round < 40 && caught < 3; ++round) {
         SCOPED_TRACE(round);
         QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("GARNAVO_RESTORE_ARCHIVE"), archive);
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_also_run_disabled_tests"),
-                                                              QStringLiteral("--gtest_filter=RestoreAsItsCompanyChild.*")});
+        startRestoreChild(child, archive);
         ASSERT_TRUE(child.waitForStarted());
         const qint64 pid = child.processId();
         for (int i = 0; i < 20000 && hidden().isEmpty() && state(pid) != 'Z' && state(pid) != 'X'; ++i)
