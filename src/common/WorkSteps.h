@@ -31,5 +31,6 @@ inline void TellStep(const WorkStep &step, qint64 done, qint64 total)
 // thread of its own, telling the step meanwhile (done of total as they
 // stand) so the windows go on answering. A step that asks to stop waits
 // for the part to end (it can't be stopped) and then stops the work. What
-// the part throws is thrown here.
+// the part throws is thrown here, and else what the step threw, once the
+// part has ended.
 void WaitInSteps(const WorkStep &step, qint64 done, qint64 total, const std::function<void()> &part);

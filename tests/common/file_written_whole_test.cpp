@@ -97,6 +97,19 @@ TEST(WaitInSteps, ThePartEndsBeforeTheWorkStopsAndItsFailureComesBack)
     // What the part throws is thrown here.
     EXPECT_THROW(WaitInSteps([](qint64, qint64) { return true; }, 0, 0, [] { throw std::runtime_error("full disk"); }),
                  std::runtime_error);
+
+    // A step that fails (its line can't be made) is a failure of the work,
+    // thrown here once the part has ended, not a thread left running.
+    ended = false;
+    try {
+        WaitInSteps([](qint64, qint64) -> bool { throw std::length_error("no line"); }, 0, 0, [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            ended = true;
+        });
+        ADD_FAILURE() << "the step's failure was not thrown";
+    } catch (const std::length_error &) {
+        EXPECT_TRUE(ended);
+    }
 }
 
 }  // namespace FileWrittenWholeTest
