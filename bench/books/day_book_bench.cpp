@@ -32,6 +32,7 @@
 #include "common/Db.h"
 #include "common/globals.h"
 #include "support/BooksGenerator.h"
+#include "support/FrozenWatch.h"
 
 namespace day_book_bench {
 
@@ -312,28 +313,6 @@ void BM_DayBookWindowYearTypedSearch(benchmark::State &state)
     delete w;
 }
 BENCHMARK(BM_DayBookWindowYearTypedSearch)->Unit(benchmark::kMillisecond)->Iterations(1);
-
-// The longest the window's thread went without turning its events while a
-// piece of work ran (a timer due every 10 ms notes each turn).
-class FrozenWatch {
-public:
-    FrozenWatch()
-    {
-        m_since.start();
-        QObject::connect(&m_tick, &QTimer::timeout, [this] { m_longest = std::max(m_longest, m_since.restart()); });
-        m_tick.start(10);
-    }
-    double longestMs()
-    {
-        m_longest = std::max(m_longest, m_since.elapsed());
-        return double(m_longest);
-    }
-
-private:
-    QTimer m_tick;
-    QElapsedTimer m_since;
-    qint64 m_longest = 0;
-};
 
 // The first Ctrl+End in the DAY BOOK window over the year, from the key to
 // the last line current and painted (the window's first screens read

@@ -36,6 +36,7 @@
 #include "printing/ReportLayouts.h"
 #include "printing/frmPrint1.h"
 #include "support/BooksGenerator.h"
+#include "support/FrozenWatch.h"
 #include "ui/controls/period/PeriodPanel.h"
 
 namespace year_print_bench {
@@ -63,31 +64,6 @@ YearPrintBooks &books()
 }
 
 const QDate kYearStart(2025, 4, 1), kYearEnd(2026, 3, 31);
-
-// The longest the window's thread went without turning its events while a
-// piece of work ran (a timer due every 10 ms notes each turn): how long the
-// windows stood frozen at most.
-class FrozenWatch {
-public:
-    FrozenWatch()
-    {
-        m_since.start();
-        QObject::connect(&m_tick, &QTimer::timeout, [this] {
-            m_longest = std::max(m_longest, m_since.restart());
-        });
-        m_tick.start(10);
-    }
-    double longestMs()
-    {
-        m_longest = std::max(m_longest, m_since.elapsed());
-        return double(m_longest);
-    }
-
-private:
-    QTimer m_tick;
-    QElapsedTimer m_since;
-    qint64 m_longest = 0;
-};
 
 
 double statusMiB(const char *field)
