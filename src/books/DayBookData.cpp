@@ -349,14 +349,22 @@ Totals totalsOf(qint64 debit, qint64 credit)
     t.credit = FormatIndianAmount(double(credit) / 100.0);
     return t;
 }
+
+// The sums of lines, line by line, in whole paise as the list shows each
+// amount: the list's totals and those of the lines printed or written.
+struct Summed {
+    qint64 debit = 0, credit = 0;
+    void add(const Line &l) { (l.debit ? debit : credit) += DayBookSql::Paise(l.amount); }
+    Totals totals() const { return totalsOf(debit, credit); }
+};
 }  // namespace DayBookDataParts
 
 Totals Total(const std::vector<Line> &lines)
 {
-    qint64 debit = 0, credit = 0;
+    DayBookDataParts::Summed sums;
     for (const Line &l : lines)
-        (l.debit ? debit : credit) += DayBookSql::Paise(l.amount);
-    return DayBookDataParts::totalsOf(debit, credit);
+        sums.add(l);
+    return sums.totals();
 }
 
 Totals Total(const Db &db, const Query &query)
@@ -386,16 +394,16 @@ Totals Total(const Db &db, const Query &query)
 
 Totals Total(const std::vector<Line> &read, Pager *rest)
 {
-    qint64 debit = 0, credit = 0;
+    DayBookDataParts::Summed sums;
     for (const Line &l : read)
-        (l.debit ? debit : credit) += DayBookSql::Paise(l.amount);
+        sums.add(l);
     std::vector<Line> stretch;
     while (rest->fetch(&stretch, DayBookDataParts::gStretch)) {
         for (const Line &l : stretch)
-            (l.debit ? debit : credit) += DayBookSql::Paise(l.amount);
+            sums.add(l);
         stretch.clear();
     }
-    return DayBookDataParts::totalsOf(debit, credit);
+    return sums.totals();
 }
 
 namespace DayBookDataParts {
@@ -420,14 +428,6 @@ QList<QPair<QString, QVariant>> totalCells(const Totals &totals)
 {
     return {{QStringLiteral("T11"), totals.debit}, {QStringLiteral("T12"), totals.credit}};
 }
-
-// The sums of the lines printed or written, line by line, in whole paise
-// as the list shows each amount.
-struct Summed {
-    qint64 debit = 0, credit = 0;
-    void add(const Line &l) { (l.debit ? debit : credit) += DayBookSql::Paise(l.amount); }
-    Totals totals() const { return totalsOf(debit, credit); }
-};
 }  // namespace DayBookDataParts
 
 void StagePrint(const Db &catalog, const Db &company, const std::vector<Line> &lines, const Totals &totals,
