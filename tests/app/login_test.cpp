@@ -43,6 +43,9 @@ protected:
         gCompanyDb.exec("UPDATE FinancialYear SET StartDate = '2024-04-01', EndDate = '2025-03-31', OT1 = 'Y', "
                         "OD1 = '2024-09-30', OT4 = 'N', OD2 = '2024-08-31'");
         gAppVersion = QStringLiteral("030524");
+        // A release record another test's splash read stays in the program's
+        // state: the login's version line starts from none.
+        gLatestVersion.clear();
         main = std::make_unique<MDIForm1>();
         main->show();
     }
