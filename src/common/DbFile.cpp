@@ -71,9 +71,15 @@ int shortBusyWait(void *timeout, int count)
 
 // The program's marks on a file are shared locks of single bytes in the page
 // the engine keeps free for its own locks, beyond the bytes it locks: one
-// says "open here", the one beside it "a program waits for the lock".
+// says "open here", the one beside it "a program waits for the lock", and
+// the next "a connection of this release may have the file in the log's
+// mode" (from its opening until it has taken the file into the rollback
+// journal). The earlier release takes the open mark too, and never the
+// last: it is what tells an opener of this release, which takes the file
+// out of the log in a moment, from an earlier release that keeps it there.
 constexpr off_t kOpenMarkByte = 0x40000000 + 0x300;
 constexpr off_t kWaitMarkByte = 0x40000000 + 0x301;
+constexpr off_t kLogMarkByte = 0x40000000 + 0x302;
 
 // Sets or lets go a mark (F_OFD_SETLK: 0 or -1), or tells whether another
 // descriptor holds a lock that `type` would meet (F_OFD_GETLK: 1 or 0).
@@ -96,6 +102,11 @@ int waitMarkLock(int fd, short type, int cmd)
 int openMarkLock(int fd, short type, int cmd)
 {
     return markLock(fd, kOpenMarkByte, type, cmd);
+}
+
+int logMarkLock(int fd, short type, int cmd)
+{
+    return markLock(fd, kLogMarkByte, type, cmd);
 }
 
 int markedBusyWait(void *p, int count)
@@ -261,6 +272,7 @@ struct HeldFile {
     int fd = -1;
     int holders = 0;
     int connections = 0;  // the holders that are connections of Db
+    int mayKeepLog = 0;   // the connections that hold the log mark
     std::vector<int> spare;
 };
 using HeldKey = std::pair<quint64, quint64>;
@@ -350,14 +362,18 @@ DbFileHold::DbFileHold(const QString &path, bool connection)
         if (it != files.end()) {
             it->second.spare.push_back(fd);
         } else {
-            it = files.emplace(key, HeldFile{fd, 0, {}}).first;
+            it = files.emplace(key, HeldFile{fd, 0, 0, 0, {}}).first;
             openMarkLock(fd, F_RDLCK, F_OFD_SETLK);
         }
     }
     ++it->second.holders;
-    if (connection)
+    if (connection) {
         ++it->second.connections;
+        if (it->second.mayKeepLog++ == 0)
+            logMarkLock(it->second.fd, F_RDLCK, F_OFD_SETLK);
+    }
     m_connection = connection;
+    m_mayKeepLog = connection;
     m_fd = it->second.fd;
     m_dev = it->first.first;
     m_ino = it->first.second;
@@ -374,12 +390,25 @@ DbFileHold::~DbFileHold()
         return;
     if (m_connection)
         --it->second.connections;
+    if (m_mayKeepLog && --it->second.mayKeepLog == 0 && it->second.holders > 1)
+        logMarkLock(it->second.fd, F_UNLCK, F_OFD_SETLK);
     if (--it->second.holders > 0)
         return;
     for (const int fd : it->second.spare)
         ::close(fd);
     ::close(it->second.fd);
     files.erase(it);
+}
+
+void DbFileHold::keepsNoLog()
+{
+    if (!m_mayKeepLog)
+        return;
+    m_mayKeepLog = false;
+    std::lock_guard<std::mutex> lock(heldMutex());
+    const auto it = heldFiles().find({m_dev, m_ino});
+    if (it != heldFiles().end() && --it->second.mayKeepLog == 0)
+        logMarkLock(it->second.fd, F_UNLCK, F_OFD_SETLK);
 }
 
 int DbFileHold::connections() const
@@ -583,8 +612,8 @@ void Db::SetNetworkFolderForTests(const QString &folder)
 // another program holds the file so, on this computer the file is kept in
 // the log's mode as found (the engine's shared memory serves every program
 // of one computer), and on a network folder the open is refused, or tried
-// again while it is only another opener of this release (it holds the open
-// mark, which an earlier release never takes).
+// again while it may be another opener of this release (one that holds the
+// log mark, or the file out of the log since the switch was refused).
 Db::Journal Db::useRollbackJournal()
 {
     m_inLog = false;
@@ -605,8 +634,10 @@ Db::Journal Db::useRollbackJournal()
     // folds the log in and removes it, or finds the file held in the log.
     const char *main = sqlite3_db_filename(h, "main");
     struct stat st {};
-    if (rollback && !(main && *main && ::stat(sqlite3_filename_wal(main), &st) == 0))
+    if (rollback && !(main && *main && ::stat(sqlite3_filename_wal(main), &st) == 0)) {
+        m_hold->keepsNoLog();
         return Journal::Rollback;
+    }
     if (rollback)
         return Journal::TryAgain;
     const int fd = m_hold->descriptor();
@@ -615,7 +646,12 @@ Db::Journal Db::useRollbackJournal()
         m_inLog = true;
         return Journal::KeptInLog;
     }
-    return openMarkLock(fd, F_WRLCK, F_OFD_GETLK) == 1 ? Journal::TryAgain : Journal::Refused;
+    // Refused at once when no opener of this release may have the file in
+    // the log: what holds it there (an earlier release, whose open mark is
+    // the same as this release's) does so for as long as it runs.
+    if (logMarkLock(fd, F_WRLCK, F_OFD_GETLK) == 1 || !readHeader(fd).log)
+        return Journal::TryAgain;
+    return Journal::Refused;
 }
 
 // A connection kept in the log's mode takes the file into the rollback

@@ -73,10 +73,15 @@ public:
     bool copyTo(const QString &path) const;
     // How many connections of Db in this program have the held file open.
     int connections() const;
+    // A connection's hold carries the log mark (a connection of this
+    // release may have the file in the log's mode) from its opening; this
+    // lets it go once the connection has the file in the rollback journal.
+    void keepsNoLog();
 
 private:
     int m_fd = -1;
     bool m_connection = false;
+    bool m_mayKeepLog = false;
     quint64 m_dev = 0, m_ino = 0;
 };
 

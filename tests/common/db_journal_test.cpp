@@ -21,6 +21,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
 #include <csignal>
+#include <fcntl.h>
 #include <algorithm>
 #include <iostream>
 #include <memory>
@@ -38,6 +39,7 @@ const char *const kGoVar = "GARNAVO_JOURNAL_GO";
 const char *const kWhoVar = "GARNAVO_JOURNAL_WHO";
 const char *const kHoldVar = "GARNAVO_JOURNAL_HOLD_MS";
 const char *const kLimitVar = "GARNAVO_JOURNAL_LIMIT";
+const char *const kNetworkVar = "GARNAVO_JOURNAL_NETWORK_FOLDER";
 
 void SaveOne(const Db &db, const QString &who)
 {
@@ -109,6 +111,8 @@ TEST(JournalChild, Opener)
     if (file.isEmpty())
         GTEST_SKIP() << "started by the journal tests only";
     const QString go = qEnvironmentVariable(kGoVar);
+    // A folder this counter takes for one on the network.
+    Db::SetNetworkFolderForTests(qEnvironmentVariable(kNetworkVar));
     for (int i = 0; i < 20000 && !QFileInfo::exists(go); ++i)
         QThread::usleep(500);
     try {
@@ -123,7 +127,9 @@ TEST(JournalChild, Opener)
 }
 
 // An earlier release's counter: has the books open in the log's mode, and
-// keeps them open until told "close" on its input.
+// keeps them open until told "close" on its input. As the release before
+// does, it marks them open (a shared lock of the byte 0x300 beyond the
+// engine's lock bytes, on a descriptor of its own).
 TEST(JournalChild, EarlierReleaseHoldingTheLog)
 {
     const QString file = qEnvironmentVariable(kFileVar);
@@ -131,6 +137,14 @@ TEST(JournalChild, EarlierReleaseHoldingTheLog)
         GTEST_SKIP() << "started by the journal tests only";
     sqlite3 *h = nullptr;
     ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(file).constData(), &h, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    const int mark = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(mark, 0);
+    struct flock l {};
+    l.l_type = F_RDLCK;
+    l.l_whence = SEEK_SET;
+    l.l_start = 0x40000000 + 0x300;
+    l.l_len = 1;
+    ASSERT_EQ(::fcntl(mark, F_OFD_SETLK, &l), 0);
     ASSERT_EQ(sqlite3_exec(h, "PRAGMA journal_mode=WAL; INSERT INTO Line (Who) VALUES ('earlier release')", nullptr,
                            nullptr, nullptr),
               SQLITE_OK);
@@ -349,15 +363,21 @@ TEST(DbJournal, EveryFileIsKeptWithTheRollbackJournal)
 
 // Counters opening an earlier release's file at the same moment: each takes
 // it into the rollback journal or waits for the one that does; none keeps
-// the log, and every save is in the books.
+// the log, and every save is in the books. On a network folder, where none
+// may keep the log, each waits for the other and none is refused.
 TEST(DbJournal, CountersOpeningAnEarlierReleasesFileAtOnceAllKeepTheRollbackJournal)
 {
     const int rounds = qEnvironmentVariableIntValue("GARNAVO_JOURNAL_ROUNDS") > 0
                            ? qEnvironmentVariableIntValue("GARNAVO_JOURNAL_ROUNDS")
                            : 8;
+    for (const bool network : {false, true})
     for (const int counters : {2, 3}) {
         for (int round = 0; round < rounds; ++round) {
-            SCOPED_TRACE(QStringLiteral("%1 counters, round %2").arg(counters).arg(round).toStdString());
+            SCOPED_TRACE(QStringLiteral("%1 counters%2, round %3")
+                             .arg(counters)
+                             .arg(network ? QStringLiteral(" on a network folder") : QString())
+                             .arg(round)
+                             .toStdString());
             QTemporaryDir dir;
             const QString file = dir.filePath(QStringLiteral("Razidudiru12.mdb"));
             const QString go = dir.filePath(QStringLiteral("go"));
@@ -365,8 +385,11 @@ TEST(DbJournal, CountersOpeningAnEarlierReleasesFileAtOnceAllKeepTheRollbackJour
             if (HasFatalFailure())
                 return;
             std::vector<std::unique_ptr<QProcess>> children;
+            QProcessEnvironment env;
+            if (network)
+                env.insert(QString::fromLatin1(kNetworkVar), dir.path());
             for (int i = 0; i < counters; ++i) {
-                children.push_back(StartChild("Opener", file, go, QStringLiteral("counter %1").arg(i)));
+                children.push_back(StartChild("Opener", file, go, QStringLiteral("counter %1").arg(i), env));
                 ASSERT_TRUE(children.back()->waitForStarted(10000));
             }
             // Every child is waiting on the go file by now, or soon will.
@@ -378,7 +401,7 @@ TEST(DbJournal, CountersOpeningAnEarlierReleasesFileAtOnceAllKeepTheRollbackJour
                 // Each takes it into the rollback journal, or, meeting
                 // another that holds it in the log at that moment, keeps
                 // it there with it, shared on this computer.
-                EXPECT_TRUE(said.contains("opened delete saved") || said.contains("opened wal saved"))
+                EXPECT_TRUE(said.contains("opened delete saved") || (!network && said.contains("opened wal saved")))
                     << said.toStdString() << p->readAllStandardError().toStdString();
             }
             // The last out, or the next opener, takes it into the rollback
