@@ -377,7 +377,20 @@ bool ProcessRuns(qint64 pid)
 {
     if (pid <= 0 || pid > std::numeric_limits<pid_t>::max())
         return false;
-    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+    if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno != EPERM)
+        return false;
+    // A process that has ended keeps its id until its parent reaps it (a
+    // zombie, "Z", or one being reaped, "X"), however long that takes on a
+    // loaded machine: it runs no more, and what it left is a killed run's.
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;  // reaped meanwhile, or hidden
+    const QByteArray line = stat.read(4096);
+    const qsizetype name = line.lastIndexOf(')');
+    if (name < 0 || name + 2 >= line.size())
+        return true;
+    const char state = line.at(name + 2);
+    return state != 'Z' && state != 'X';
 }
 
 namespace program_folder_work {

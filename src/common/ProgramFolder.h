@@ -112,7 +112,8 @@ QString WorkFolder(const QString &kind);
 int RemoveStaleWorkFolders();
 
 // Whether a process of this id runs on this computer (another copy of the
-// program among them); a process of another user counts as running. What a
+// program among them); a process of another user counts as running, one
+// that has ended and is not yet reaped (a zombie) does not. What a
 // working name carries the id of is another run's work while it runs, and
 // what a killed run left once it does not.
 bool ProcessRuns(qint64 pid);

@@ -11,6 +11,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
@@ -29,6 +30,7 @@
 #include <archive.h>
 #include <archive_entry.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <sys/time.h>
 #include <sqlite3.h>
@@ -855,11 +857,16 @@ TEST_F(BackupRestoreTest, AKilledRestoresWorkFolderGoesWithTheNextRestore)
         startRestoreChild(child, archive);
         ASSERT_TRUE(child.waitForStarted());
         const qint64 pid = child.processId();
-        for (int i = 0; i < 20000 && hidden().isEmpty() && state(pid) != 'Z' && state(pid) != 'X'; ++i)
+        // Waits by the clock, not by a count of tries: on a loaded machine
+        // the child takes seconds to start and to die.
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 60000 && hidden().isEmpty() && state(pid) != 'Z' && state(pid) != 'X')
             QThread::usleep(200 + 37 * (round % 5));
         ::kill(pid_t(pid), SIGKILL);
         // Dead, not reaped: its id stays taken until the wait below.
-        for (int i = 0; i < 5000 && state(pid) != 'Z' && state(pid) != 'X'; ++i)
+        waited.restart();
+        while (waited.elapsed() < 60000 && state(pid) != 'Z' && state(pid) != 'X')
             QThread::usleep(200);
         const QStringList left = hidden();
         if (!left.isEmpty() && state(pid) == 'Z') {
@@ -892,6 +899,29 @@ TEST_F(BackupRestoreTest, AKilledRestoresWorkFolderGoesWithTheNextRestore)
     }
     EXPECT_EQ(CreateCompany::RemoveStaleWorkFolders(data), 1);
     EXPECT_TRUE(hidden().isEmpty());
+    // One killed before its mark, and not yet reaped (a zombie, as a loaded
+    // machine leaves it for a while), runs no more: its folder goes too.
+    const pid_t zombie = ::fork();
+    ASSERT_GE(zombie, 0);
+    if (zombie == 0)
+        ::_exit(0);
+    QElapsedTimer ended;
+    ended.start();
+    while (state(zombie) != 'Z' && ended.elapsed() < 60000)
+        QThread::usleep(200);
+    ASSERT_EQ(state(zombie), 'Z');
+    EXPECT_FALSE(ProgramFolder::ProcessRuns(zombie));
+    const QString unmarked = QString(CreateCompany::NewCompanyWorkFolder(data))
+                                 .replace(QStringLiteral("-%1-").arg(QCoreApplication::applicationPid()),
+                                          QStringLiteral("-%1-").arg(zombie));
+    {
+        QTemporaryDir work(unmarked);
+        ASSERT_TRUE(work.isValid());
+        work.setAutoRemove(false);
+        EXPECT_EQ(CreateCompany::RemoveStaleWorkFolders(data), 1);
+        EXPECT_TRUE(hidden().isEmpty()) << hidden().join(' ').toStdString();
+    }
+    ::waitpid(zombie, nullptr, 0);
     // The restore completes, and its company's folder holds no mark.
     const BackupRestore::Outcome done = BackupRestore::RestoreAsItsCompany(archive, QStringLiteral("Data"), QString(), Clock::now());
     EXPECT_TRUE(done.newCompany || !done.restored.isEmpty());
