@@ -1,15 +1,55 @@
 #include "common/FileWrittenWhole.h"
 
+#include "common/ProgramFolder.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QRegularExpression>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
+
+namespace {
+
+// Whether another open file holds a lock on the file at the name.
+bool lockedElsewhere(const QString &file)
+{
+    const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0)
+        return true;  // not a file this may judge
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    const bool asked = ::fcntl(fd, F_OFD_GETLK, &lock) == 0;
+    ::close(fd);
+    return !asked || lock.l_type != F_UNLCK;
+}
+
+}  // namespace
+
+int RemoveStaleWorkingFiles(const QString &folder)
+{
+    static const QRegularExpression working(QStringLiteral("^\\..+\\.(\\d+)\\.part(?:\\.[^.]*)?$"));
+    int removed = 0;
+    for (const QFileInfo &e : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden)) {
+        const QRegularExpressionMatch m = working.match(e.fileName());
+        if (!m.hasMatch() || e.isSymLink())
+            continue;
+        // A writer of this release locks its file from its making; one of
+        // the earlier release, or one about to take its lock, locks nothing
+        // while its process runs.
+        if (ProgramFolder::ProcessRuns(m.captured(1).toLongLong()) || lockedElsewhere(e.absoluteFilePath()))
+            continue;
+        if (QFile::remove(e.absoluteFilePath()))
+            ++removed;
+    }
+    return removed;
+}
 
 FileWrittenWhole::FileWrittenWhole(const QString &path) : m_path(path)
 {
@@ -18,13 +58,27 @@ FileWrittenWhole::FileWrittenWhole(const QString &path) : m_path(path)
     const QString suffix = f.suffix().isEmpty() ? QString() : QLatin1Char('.') + f.suffix();
     m_working = f.dir().filePath(QLatin1Char('.') + f.completeBaseName() + QLatin1Char('.') + QString::number(::getpid()) +
                                  QStringLiteral(".part") + suffix);
-    QFile::remove(m_working);  // what an earlier write of this process left
+    // What killed writers left in the folder goes, and what an earlier write
+    // of this process left.
+    RemoveStaleWorkingFiles(f.absolutePath());
+    QFile::remove(m_working);
+    // Made and locked here; the writer writes it over (the same file), and
+    // the lock stays with it until it is put in place or goes.
+    m_lock = ::open(QFile::encodeName(m_working).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (m_lock >= 0) {
+        struct flock lock {};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        ::fcntl(m_lock, F_OFD_SETLK, &lock);
+    }
 }
 
 FileWrittenWhole::~FileWrittenWhole()
 {
     if (!m_placed)
         QFile::remove(m_working);
+    if (m_lock >= 0)
+        ::close(m_lock);
 }
 
 bool PutWholeFileInPlace(const QString &working, const QString &path)
@@ -49,11 +103,15 @@ bool PutWholeFileInPlace(const QString &working, const QString &path)
 
 void FileWrittenWhole::putInPlace()
 {
-    if (!QFileInfo::exists(m_working))
+    // Made empty here: a writer that wrote nothing wrote no file.
+    if (QFileInfo(m_working).size() <= 0)
         throw std::runtime_error(QStringLiteral("%1: the file was not written.").arg(m_path).toStdString());
     if (!PutWholeFileInPlace(m_working, m_path))
         throw std::runtime_error(
             QStringLiteral("%1: the file could not be put in place (%2).").arg(m_path, QString::fromLocal8Bit(std::strerror(errno)))
                 .toStdString());
     m_placed = true;
+    if (m_lock >= 0)
+        ::close(m_lock);
+    m_lock = -1;
 }

@@ -3,9 +3,18 @@
 // its own folder, ".<name>.<process id>.part.<suffix>", and renamed to its name once
 // it is whole: a write that fails, is cancelled or is killed leaves nothing
 // at the name (or what was there before), never a part of a file. Until it
-// is put in place, going removes the working file.
+// is put in place, going removes the working file. While it is written the
+// working file is locked (a lock of the open file, which the system lets go
+// when the process ends, however it ends): what a killed writer left is told
+// from a file being written, and removed by the next write into its folder
+// and by the start.
 
 #include <QtCore/QString>
+
+// Removes from the folder the working files of writers that no longer run:
+// ".<name>.<process id>.part[.<suffix>]" that no one locks, the process
+// named in them running no more on this computer. Gives the files removed.
+int RemoveStaleWorkingFiles(const QString &folder);
 
 // A working file written whole put on the disk, renamed over its name, and
 // the rename on the disk with its folder: false (errno set) when a step
@@ -30,4 +39,5 @@ public:
 private:
     QString m_path, m_working;
     bool m_placed = false;
+    int m_lock = -1;  // the working file's descriptor that holds its lock
 };

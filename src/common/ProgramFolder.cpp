@@ -303,9 +303,14 @@ void EnsureLayout()
                                           "Temp", "JSON", "PDFs", "Images", "Updates", "Data", "Backup"};
     for (const char *f : folders)
         MakeOwnerOnlyDir(path(QLatin1String(f)));
-    // What a killed run left of its working copies goes first.
+    // What a killed run left of its working copies goes first, and the
+    // working files of PDFs and workbooks killed writers left where the
+    // program writes them.
     RemoveStaleLayoutFiles();
     RemoveStaleWorkFolders();
+    RemoveStaleWorkingFiles(root());
+    for (const char *f : folders)
+        RemoveStaleWorkingFiles(path(QLatin1String(f)));
     // Every file laid out goes on the disk in one batch.
     LayoutBatch batch;
 

@@ -1,20 +1,29 @@
 // A workbook is written under a working name beside its own and put at its
 // name only once whole: one abandoned (a failure, a cancel) leaves nothing
 // there, nor its working file, and a file already at the name stays as it
-// was. A part of a long work run aside keeps the step told and ends before
-// the work stops.
+// was. The working file of a writer killed midway goes with the next write
+// into its folder and with the start; a running writer's stays. A part of a
+// long work run aside keeps the step told and ends before the work stops.
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QProcess>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <atomic>
 #include <chrono>
+#include <csignal>
+#include <iostream>
+#include <memory>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 #include "common/FileWrittenWhole.h"
+#include "common/ProgramFolder.h"
 #include "common/WorkSteps.h"
 #include "common/XlsxBook.h"
 #include "common/XlsxReader.h"
@@ -51,7 +60,8 @@ TEST(FileWrittenWhole, AWorkbookIsAtItsNameOnlyOnceWhole)
         {
             XlsxBook book(path, QString(), true);
             book.text(1, 1, QStringLiteral("written"));
-            EXPECT_EQ(filesIn(dir.path()).size(), c.before ? 1 : 0);  // nothing at the name meanwhile
+            // Nothing at the name meanwhile, but the working file.
+            EXPECT_EQ(filesIn(dir.path()).filter(QRegularExpression(QStringLiteral("^[^.]"))).size(), c.before ? 1 : 0);
             if (c.closed)
                 book.close();
         }
@@ -65,6 +75,104 @@ TEST(FileWrittenWhole, AWorkbookIsAtItsNameOnlyOnceWhole)
             ASSERT_TRUE(f.open(QIODevice::ReadOnly));
             EXPECT_EQ(f.readAll(), QByteArray("earlier"));
         }
+    }
+}
+
+// A writer of a file for the user (a year's PDF, the day book's workbook):
+// this test program started again. It writes the first megabyte of the file
+// at GARNAVO_WRITER_FILE, says "writing", and, told "done" on its input,
+// writes the rest and puts the file at its name.
+TEST(WorkingFileChild, WritesHalfAndWaits)
+{
+    const QString path = qEnvironmentVariable("GARNAVO_WRITER_FILE");
+    if (path.isEmpty())
+        GTEST_SKIP() << "started by the working file test only";
+    FileWrittenWhole file(path);
+    QFile out(file.working());
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(QByteArray(1 << 20, 'a'));
+    out.flush();
+    std::cout << "writing" << std::endl;
+    std::string word;
+    while (std::getline(std::cin, word) && word != "done") {
+    }
+    out.write(QByteArray(1 << 20, 'b'));
+    out.close();
+    file.putInPlace();
+}
+
+std::unique_ptr<QProcess> StartWriter(const QString &path)
+{
+    auto p = std::make_unique<QProcess>();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("GARNAVO_WRITER_FILE"), path);
+    p->setProcessEnvironment(env);
+    p->start(QCoreApplication::applicationFilePath(),
+             {QStringLiteral("--gtest_filter=WorkingFileChild.WritesHalfAndWaits"), QStringLiteral("--gtest_color=no")});
+    return p;
+}
+
+QString WorkingName(const QString &stem, const QString &suffix, qint64 pid)
+{
+    return QStringLiteral(".%1.%2.part.%3").arg(stem).arg(pid).arg(suffix);
+}
+
+// A writer killed (kill -9) in the middle of its file leaves its working
+// file: it goes with the next file written into that folder, and with the
+// start in the program's folders. A writer still running keeps its own,
+// and so does a working file that carries a running process's id without a
+// lock (an earlier release's writer).
+TEST(FileWrittenWhole, AKilledWritersWorkingFileGoesWithTheNextWriteAndTheStart)
+{
+    struct Case {
+        const char *name;
+        bool start;  // swept by the start, else by the next write there
+    };
+    for (const Case c : {Case{"the next write into the folder", false}, Case{"the start", true}}) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir home;
+        const QString folder = home.filePath(c.start ? QStringLiteral("PDFs") : QStringLiteral("Year end"));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        auto killed = StartWriter(folder + QStringLiteral("/Sai Tailors 2025-26.pdf"));
+        auto running = StartWriter(folder + QStringLiteral("/Day Book.xlsx"));
+        for (auto *p : {killed.get(), running.get()}) {
+            ASSERT_TRUE(p->waitForStarted(30000));
+            QByteArray said;
+            while (!said.contains("writing") && p->waitForReadyRead(60000))
+                said += p->readAllStandardOutput();
+            ASSERT_TRUE(said.contains("writing")) << p->readAllStandardError().toStdString();
+        }
+        const QString killedWorking = WorkingName(QStringLiteral("Sai Tailors 2025-26"), QStringLiteral("pdf"), killed->processId());
+        const QString runningWorking = WorkingName(QStringLiteral("Day Book"), QStringLiteral("xlsx"), running->processId());
+        const QString earlier = WorkingName(QStringLiteral("Ledger"), QStringLiteral("pdf"), running->processId());
+        QFile(folder + QLatin1Char('/') + earlier).open(QIODevice::WriteOnly);
+        ::kill(pid_t(killed->processId()), SIGKILL);
+        ASSERT_TRUE(killed->waitForFinished(60000));
+        ASSERT_TRUE(filesIn(folder).contains(killedWorking)) << filesIn(folder).join(' ').toStdString();
+
+        if (c.start) {
+            const QByteArray was = qgetenv("GARNAVO_HOME");
+            qputenv("GARNAVO_HOME", QFile::encodeName(home.path()));
+            ProgramFolder::EnsureLayout();
+            qputenv("GARNAVO_HOME", was);
+        } else {
+            XlsxBook next(folder + QStringLiteral("/Cash Book.xlsx"));
+            next.text(1, 1, QStringLiteral("cash"));
+            next.close();
+        }
+        const QStringList left = filesIn(folder);
+        EXPECT_FALSE(left.contains(killedWorking)) << left.join(' ').toStdString();
+        EXPECT_TRUE(left.contains(runningWorking)) << left.join(' ').toStdString();
+        EXPECT_TRUE(left.contains(earlier)) << left.join(' ').toStdString();
+
+        running->write("done\n");
+        running->closeWriteChannel();
+        ASSERT_TRUE(running->waitForFinished(60000));
+        EXPECT_EQ(running->exitCode(), 0) << running->readAllStandardOutput().toStdString();
+        EXPECT_EQ(QFileInfo(folder + QStringLiteral("/Day Book.xlsx")).size(), 2 << 20);
+        QFile::remove(folder + QLatin1Char('/') + earlier);
+        EXPECT_TRUE(filesIn(folder).filter(QRegularExpression(QStringLiteral("^\\."))).isEmpty())
+            << filesIn(folder).join(' ').toStdString();
     }
 }
 
