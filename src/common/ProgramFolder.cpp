@@ -410,34 +410,70 @@ QString workRoot()
     return path(QStringLiteral("Temp/Work"));
 }
 
+// Where the working folders may lie, in the order they are tried: the
+// program folder's own (owner-only at every level, so the first login to
+// work there owns it), one of this login's own beside it, and one in the
+// system's temporary folder, for a login that can write neither.
+QStringList workRoots()
+{
+    const QString user = QString::number(::geteuid());
+    return {workRoot(), path(QStringLiteral("Temp/Work-") + user),
+            QDir::cleanPath(QDir::tempPath()) + QStringLiteral("/garnavo-") + user};
+}
+
+// Whether the folder is one of this login's own (made here when missing):
+// a folder, not a link, owned by this login and made owner-only. Another's
+// folder at the name is never used: the copies are the books themselves.
+bool ownFolder(const QString &dir)
+{
+    const QByteArray name = QFile::encodeName(dir);
+    if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST && !QDir().mkpath(dir))
+        return false;
+    struct stat st {};
+    if (::lstat(name.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+        return false;
+    return ::chmod(name.constData(), 0700) == 0 && ::access(name.constData(), W_OK | X_OK) == 0;
+}
+
 }  // namespace program_folder_work
 
 QString WorkFolder(const QString &kind)
 {
-    const QString dir = program_folder_work::workRoot() + QLatin1Char('/') + QString::number(::getpid()) + QLatin1Char('/') +
-                        SafeFileName(kind);
-    // Every level owner-only: the copies are the books themselves.
-    if (!MakeOwnerOnlyDir(dir))
-        return {};
-    for (QString up = QFileInfo(dir).absolutePath(); up.startsWith(program_folder_work::workRoot());
-         up = QFileInfo(up).absolutePath())
-        QFile::setPermissions(up, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return dir;
+    for (const QString &root : program_folder_work::workRoots()) {
+        if (!program_folder_work::ownFolder(root))
+            continue;
+        const QString dir = root + QLatin1Char('/') + QString::number(::getpid()) + QLatin1Char('/') + SafeFileName(kind);
+        // Every level owner-only: the copies are the books themselves.
+        if (!MakeOwnerOnlyDir(dir) || !QFileInfo(dir).isWritable())
+            continue;
+        for (QString up = QFileInfo(dir).absolutePath(); up.startsWith(root); up = QFileInfo(up).absolutePath())
+            QFile::setPermissions(up, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return dir;
+    }
+    return {};
 }
 
 int RemoveStaleWorkFolders()
 {
     using program_folder_work::processRuns;
     int removed = 0;
-    const QDir work(program_folder_work::workRoot());
-    for (const QFileInfo &e : work.entryInfoList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
-        bool isNumber = false;
-        const qint64 pid = e.fileName().toLongLong(&isNumber);
-        if (isNumber && processRuns(pid))
+    for (const QString &root : program_folder_work::workRoots()) {
+        struct stat st {};
+        // Only folders of this login's own are swept (the program folder's
+        // own as it always was).
+        if (root != program_folder_work::workRoot() &&
+            (::lstat(QFile::encodeName(root).constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()))
             continue;
-        const bool gone = e.isDir() && !e.isSymLink() ? QDir(e.absoluteFilePath()).removeRecursively()
-                                                      : QFile::remove(e.absoluteFilePath());
-        removed += gone ? 1 : 0;
+        const QDir work(root);
+        for (const QFileInfo &e : work.entryInfoList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+            bool isNumber = false;
+            const qint64 pid = e.fileName().toLongLong(&isNumber);
+            if (isNumber && processRuns(pid))
+                continue;
+            const bool gone = e.isDir() && !e.isSymLink() ? QDir(e.absoluteFilePath()).removeRecursively()
+                                                          : QFile::remove(e.absoluteFilePath());
+            removed += gone ? 1 : 0;
+        }
     }
     // Working copies that backups made directly in Temp before they had a
     // folder of their own: "<name>_<year>_<yyyyMMdd_HHmmss>-<process

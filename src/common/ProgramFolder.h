@@ -102,9 +102,12 @@ bool MakeOwnerOnlyFile(const QString &file);
 bool InstallCompanion(const QString &builtDir, const QString &program, const QString &relative);
 
 // The working folder of this process for a kind of work ("Backup"):
-// Temp/Work/<process id>/<kind>, made owner-only. Plain copies of the books
-// live there only while the work runs; a run that is killed leaves them for
-// the next start to remove. Empty when the folder cannot be made.
+// Temp/Work/<process id>/<kind>, made owner-only. A login that can't make
+// it there (the folder is another login's) has one of its own instead:
+// Temp/Work-<user id>/..., else <system temporary folder>/garnavo-<user
+// id>/.... Plain copies of the books live there only while the work runs;
+// a run that is killed leaves them for the next start to remove. Empty when
+// no such folder can be made.
 QString WorkFolder(const QString &kind);
 // Removes the working folders of processes that no longer run, and the
 // working copies older backups left in Temp ("<name>-<process id>.mdb",

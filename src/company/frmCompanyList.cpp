@@ -95,6 +95,8 @@ QString leftMidSaveName(const CompanyListRow &r)
 
 QString leftMidSaveText(const CompanyListRow &r)
 {
+    if (!r.notReadHere.isEmpty())
+        return r.notReadHere;
     return QStringLiteral("The books in %1 were left in the middle of a save when a program ended: they are whole, "
                           "and opening them (Enter) plays the unfinished save back out. Nothing needs restoring.")
         .arg(r.folder);
@@ -482,7 +484,10 @@ void frmCompanyList::showDetail()
         return;
     m_detailRow = selectedIndex();
     txtSearch->setText(r->folder);
-    if (r->busy || r->leftMidSave || !r->unreadable.isEmpty()) {
+    // Books left in the middle of a save whose company was read from a
+    // private copy show what the copy holds, the panel's reads included.
+    const bool readFromCopy = r->leftMidSave && r->notReadHere.isEmpty() && r->startDate.isValid();
+    if (r->busy || (r->leftMidSave && !readFromCopy) || !r->unreadable.isEmpty()) {
         for (QLabel *l : {lblBankName, lblState, lblGSTNo, lblITPAN, lblGSTReturnStatus, lblAdvocateName})
             l->clear();
         lblLastEntry->setText(r->busy ? busyText(*r) : r->leftMidSave ? leftMidSaveText(*r) : unreadableText(*r));
@@ -499,6 +504,8 @@ void frmCompanyList::showDetail()
         gFYCode = d.fyCode;
     if (d.voucherRead)
         lblLastEntry->setText(d.lastEntry);
+    else if (readFromCopy)
+        lblLastEntry->setText(leftMidSaveText(*r));
     if (d.companyRead)
         lblAdvocateName->setText(QStringLiteral("Advocate Name :   ") + d.advocate);
 }

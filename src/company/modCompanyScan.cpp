@@ -78,17 +78,35 @@ bool PrivateCopyOfBooks::JournalBeside(const QString &dbFile)
     return QFileInfo(realBooks(dbFile) + QStringLiteral("-journal")).isFile();
 }
 
+bool PrivateCopyOfBooks::RefusedForJournal(const QString &dbFile, int errorNumber)
+{
+    return (errorNumber & 0xff) == SQLITE_READONLY && JournalBeside(dbFile);
+}
+
 PrivateCopyOfBooks::PrivateCopyOfBooks(const QString &dbFile)
 {
     const QString real = realBooks(dbFile);
     const QString journal = real + QStringLiteral("-journal");
     if (!QFileInfo(journal).isFile())
         return;
+    const QString folder = QDir::toNativeSeparators(QFileInfo(real).absolutePath());
     // The working folder is owner-only and removed by the next start when
     // this process is killed: the copy is the books themselves.
     const QString work = ProgramFolder::WorkFolder(QStringLiteral("Books"));
-    if (work.isEmpty())
+    if (work.isEmpty()) {
+        m_why = QStringLiteral("The books in %1 were left in the middle of a save when a program ended. They are whole, "
+                               "but can't be read here: this login can write neither their folder nor a working folder "
+                               "(%2, or the system's temporary folder) to play the unfinished save back out of a copy. "
+                               "Open them once on a counter whose login can write their folder.")
+                    .arg(folder, QDir::toNativeSeparators(ProgramFolder::path(QStringLiteral("Temp/Work"))));
         return;
+    }
+    const QString couldNot =
+        QStringLiteral("The books in %1 were left in the middle of a save when a program ended. They are whole, but "
+                       "can't be read here: this login can't write their folder, and a copy of them could not be made "
+                       "in %2 (the disk may be full). Open them once on a counter whose login can write their folder.")
+            .arg(folder, QDir::toNativeSeparators(work));
+    m_why = couldNot;
     QTemporaryDir dir(work + QStringLiteral("/copy-XXXXXX"));
     if (!dir.isValid())
         return;
@@ -112,6 +130,7 @@ PrivateCopyOfBooks::PrivateCopyOfBooks(const QString &dbFile)
     dir.setAutoRemove(false);
     m_folder = dir.path();
     m_path = copy;
+    m_why.clear();
 }
 
 PrivateCopyOfBooks::~PrivateCopyOfBooks()
@@ -455,37 +474,48 @@ QList<CompanyListRow> ReadCompanyFiles(const QStringList &folders, QStringList *
                     if (cache.lastRead(key, &found)) {
                         completeRows(found, f, file);
                         rows << found;
-                    } else if (unreadable) {
-                        // Books left in the middle of a save are read, for
-                        // their company's name, from a private copy with
-                        // the save played back, their own journal untouched.
-                        QList<CompanyListRow> read;
-                        if (leftMidSave && handle) {
-                            const PrivateCopyOfBooks copy(file);
-                            if (!copy.path().isEmpty()) {
-                                try {
-                                    read = readFile(handle, copy.path());
-                                } catch (const DbError &) {
-                                    read.clear();
-                                }
-                            }
-                            completeRows(read, f, file);
-                        }
-                        if (read.isEmpty()) {
-                            CompanyListRow r;
-                            r.companyName = QFileInfo(f).fileName();
-                            r.dbFile = file;
-                            r.folder = QDir::cleanPath(f);
-                            read << r;
-                        }
-                        for (CompanyListRow &r : read) {
-                            r.busy = e.busy();
-                            r.leftMidSave = !e.busy();
-                        }
-                        *unreadable << read;
-                    } else if (errors) {
-                        *errors << ErrorBoxText(e);
+                        continue;
                     }
+                    // Books left in the middle of a save are read from a
+                    // private copy with the save played back, their own
+                    // journal untouched: the list names their company, and
+                    // a reader of the companies (the all-company backup)
+                    // takes them as they are.
+                    QList<CompanyListRow> read;
+                    QString notReadHere;
+                    if (leftMidSave && handle) {
+                        const PrivateCopyOfBooks copy(file);
+                        if (!copy.path().isEmpty()) {
+                            try {
+                                read = readFile(handle, copy.path());
+                            } catch (const DbError &) {
+                                read.clear();
+                            }
+                        }
+                        notReadHere = copy.why();
+                        completeRows(read, f, file);
+                        for (CompanyListRow &r : read)
+                            r.leftMidSave = true;
+                    }
+                    if (!unreadable) {
+                        rows << read;
+                        if (read.isEmpty() && errors)
+                            *errors << (notReadHere.isEmpty() ? ErrorBoxText(e) : notReadHere);
+                        continue;
+                    }
+                    if (read.isEmpty()) {
+                        CompanyListRow r;
+                        r.companyName = QFileInfo(f).fileName();
+                        r.dbFile = file;
+                        r.folder = QDir::cleanPath(f);
+                        r.notReadHere = notReadHere;
+                        read << r;
+                    }
+                    for (CompanyListRow &r : read) {
+                        r.busy = e.busy();
+                        r.leftMidSave = !e.busy();
+                    }
+                    *unreadable << read;
                     continue;
                 }
                 cache.forget(key);
@@ -558,14 +588,18 @@ QString YearCode(const QDate &start, const QDate &end)
     return start.toString(QStringLiteral("yy")) + end.toString(QStringLiteral("yy"));
 }
 
-CompanyDetail ReadCompanyDetail(const QString &folder)
+namespace {
+
+// The detail panel's read of a company file; *leftMidSave set (and nothing
+// read) when the engine refuses the file for a journal it can't play back.
+CompanyDetail readDetail(const QString &file, bool *leftMidSave)
 {
     CompanyDetail d;
     static QAtomicInteger<int> serial;
     Db db(QStringLiteral("company-detail-%1").arg(serial.fetchAndAddRelaxed(1)));
     db.setBusyTimeoutMs(kScanBusyWaitMs);
     try {
-        db.open(CompanyPaths::CompanyFile(folder), false, true);
+        db.open(file, false, true);
     } catch (const DbError &) {
         return d;
     }
@@ -578,6 +612,10 @@ CompanyDetail ReadCompanyDetail(const QString &folder)
     } catch (const DbError &e) {
         if (e.busy())
             return d;  // books held elsewhere: the rest would wait as long
+        if (leftMidSave && PrivateCopyOfBooks::RefusedForJournal(file, e.number())) {
+            *leftMidSave = true;
+            return d;
+        }
     }
     try {
         QSqlQuery v = db.query(
@@ -602,6 +640,22 @@ CompanyDetail ReadCompanyDetail(const QString &folder)
     } catch (const DbError &) {
     }
     return d;
+}
+
+}  // namespace
+
+CompanyDetail ReadCompanyDetail(const QString &folder)
+{
+    const QString file = CompanyPaths::CompanyFile(folder);
+    bool leftMidSave = false;
+    const CompanyDetail d = readDetail(file, &leftMidSave);
+    if (!leftMidSave)
+        return d;
+    // Books left in the middle of a save, in a folder this login can't
+    // write: read from a private copy with the save played back, as the
+    // list reads them.
+    const PrivateCopyOfBooks copy(file);
+    return copy.path().isEmpty() ? d : readDetail(copy.path(), nullptr);
 }
 
 QStringList ReadAdvocates(const QString &folder)

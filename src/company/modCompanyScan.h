@@ -40,6 +40,9 @@ struct CompanyListRow {
     // played back, which the next opening for work does. Its row names the
     // folder and nothing else, opens, and offers no restore.
     bool leftMidSave = false;
+    // Books left in the middle of a save that could not be read here at all
+    // (no private copy could be made of them): why, in the program's words.
+    QString notReadHere;
     // The GST status column: "GST Return :  " ... "AUDIT :  " ..., or empty.
     QString gstStatusText() const;
     QString startText() const;  // first day as "dd-MM-yyyy"
@@ -84,7 +87,8 @@ QList<CompanyListRow> ReadCompanyFiles(const QStringList &folders, QStringList *
 // the journal and then the file copied into a working folder of this
 // process, where the engine plays the copy of the journal back into the copy
 // of the books. The books and their journal are only read. path() is empty
-// when no copy could be made; the copy goes with the object.
+// when no copy could be made, and why() then says why in the program's
+// words; the copy goes with the object.
 class PrivateCopyOfBooks {
 public:
     explicit PrivateCopyOfBooks(const QString &dbFile);
@@ -92,11 +96,15 @@ public:
     PrivateCopyOfBooks(const PrivateCopyOfBooks &) = delete;
     PrivateCopyOfBooks &operator=(const PrivateCopyOfBooks &) = delete;
     const QString &path() const { return m_path; }
+    const QString &why() const { return m_why; }
     // Whether a journal lies beside the books (where a link leads).
     static bool JournalBeside(const QString &dbFile);
+    // Whether the engine refused to read books for a journal it could not
+    // play back (an error of reading them, and a journal beside them).
+    static bool RefusedForJournal(const QString &dbFile, int errorNumber);
 
 private:
-    QString m_folder, m_path;
+    QString m_folder, m_path, m_why;
 };
 
 // How long the list waits for a company file that another connection holds

@@ -23,6 +23,7 @@
 #include "common/ProgramFolder.h"
 #include "common/Settings.h"
 #include "company/modCompanyPaths.h"
+#include "company/modCompanyScan.h"
 
 BackupError::BackupError(const QString &text) : std::runtime_error(text.toStdString()), m_text(text) {}
 
@@ -168,6 +169,20 @@ void consistentCopy(const QString &from, const QString &to, const Progress &prog
                 fail(copyFailure(rc, from));
             ::usleep(kRetryPauseUs);
             continue;
+        }
+        if (code != SQLITE_OK && CompanyScan::PrivateCopyOfBooks::RefusedForJournal(from, rc)) {
+            // Books a killed save left with a journal this program can't
+            // play back (their folder can't be written): backed up from a
+            // private copy with the save played back, as the company list
+            // reads them; their own journal stays as it is.
+            closeAll();
+            QFile::remove(to);
+            const CompanyScan::PrivateCopyOfBooks copy(from);
+            if (copy.path().isEmpty())
+                throw BackupError(copy.why().isEmpty() ? copyFailure(rc, from)
+                                                       : copy.why() + QStringLiteral(" No backup was made of them."));
+            consistentCopy(copy.path(), to, progress);
+            return;
         }
         if (code != SQLITE_OK)
             fail(copyFailure(rc, from));

@@ -371,8 +371,13 @@ CompanyIdentity ReadIdentity(const QString &dbFile)
         if (!CompanyScan::PrivateCopyOfBooks::JournalBeside(dbFile))
             throw;
         const CompanyScan::PrivateCopyOfBooks copy(dbFile);
-        if (copy.path().isEmpty())
-            throw;
+        // Whole books are never called damaged: where no copy can be made
+        // here, that is what is said.
+        if (copy.path().isEmpty()) {
+            if (copy.why().isEmpty())
+                throw;
+            throw BackupError(copy.why());
+        }
         try {
             return backup_restore_detail::readIdentity(copy.path());
         } catch (const BackupError &) {

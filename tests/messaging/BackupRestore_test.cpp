@@ -37,6 +37,7 @@
 #include <functional>
 #include <iostream>
 #include <limits>
+#include <optional>
 #include <ctime>
 
 #include "common/Db.h"
@@ -50,6 +51,7 @@
 #include "company/frmCompanyList.h"
 #include "company/modOpenCompany.h"
 #include "company/modYearChange.h"
+#include "messaging/AllCompanyBackup.h"
 #include "messaging/BackupArchive.h"
 #include "messaging/BackupRestore.h"
 #include "messaging/frmRestore.h"
@@ -1605,8 +1607,13 @@ private:
 // Books a killed save left with its journal in a folder this program can't
 // write: the company list's row names the company (its books read from a
 // private copy with the save played back) and says it was left in the
-// middle of a save, the restore's look at the books reads whose they are,
-// and the books and their journal stay as they were.
+// middle of a save, its detail panel reads the copy too, the restore's look
+// at the books reads whose they are, the all-company backup lists them and
+// backs them up whole, and the books and their journal stay as they were.
+// A login that can't make the program folder's working folder (another
+// login's) makes one of its own; one that can write no working folder at
+// all is told plainly that the books are whole and can't be read here, and
+// why, never that they are damaged.
 TEST_F(BackupRestoreTest, BooksLeftMidSaveInAFolderThatCantBeWrittenAreReadByTheirName)
 {
     gCompanyDb.exec(QStringLiteral("INSERT INTO Diary (Date, Diary) VALUES ('2025-06-05', 'saved')"));
@@ -1622,7 +1629,46 @@ TEST_F(BackupRestoreTest, BooksLeftMidSaveInAFolderThatCantBeWrittenAreReadByThe
     }
     ASSERT_GT(QFileInfo(journal).size(), 0) << "the killed save left its journal";
     const QByteArray journalBytes = bytesOf(journal);
-    {
+    const QString work = ProgramFolder::path(QStringLiteral("Temp/Work"));
+    const QString mine = work + QLatin1Char('/') + QString::number(QCoreApplication::applicationPid());
+    const QString ownBeside = ProgramFolder::path(QStringLiteral("Temp/Work-%1").arg(::geteuid()));
+    QTemporaryDir systemTemp;
+    struct Case {
+        const char *name;
+        bool workIsAnothers;  // the program folder's working folder can't be used
+        bool noWorkFolder;    // nor any other this login could make
+    };
+    const Case cases[] = {
+        {"the program folder's working folder", false, false},
+        {"its working folder another login's", true, false},
+        {"no working folder this login can write", true, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.workIsAnothers && ::geteuid() != 0) {
+            std::cout << "[ SKIPPED  ] " << c.name << ": another login's folder is made here as the superuser only\n";
+            continue;
+        }
+        QDir(mine).removeRecursively();
+        QDir(ownBeside).removeRecursively();
+        const QByteArray tmpWas = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(systemTemp.path()));
+        struct RestoreTmp {
+            QByteArray was;
+            ~RestoreTmp() { qputenv("TMPDIR", was); }
+        } restoreTmp{tmpWas};
+        std::optional<UnwritableFolder> workLocked, tempLocked, systemLocked;
+        if (c.workIsAnothers) {
+            ASSERT_TRUE(QDir().mkpath(work));
+            workLocked.emplace(work);
+            ASSERT_TRUE(workLocked->held());
+        }
+        if (c.noWorkFolder) {
+            tempLocked.emplace(ProgramFolder::path(QStringLiteral("Temp")));
+            systemLocked.emplace(systemTemp.path());
+            ASSERT_TRUE(tempLocked->held() && systemLocked->held());
+            EXPECT_TRUE(ProgramFolder::WorkFolder(QStringLiteral("Books")).isEmpty());
+        }
         const UnwritableFolder locked(folder);
         if (!locked.held())
             GTEST_SKIP() << "no folder can be made unwritable here";
@@ -1633,18 +1679,71 @@ TEST_F(BackupRestoreTest, BooksLeftMidSaveInAFolderThatCantBeWrittenAreReadByThe
         EXPECT_TRUE(rows.isEmpty());
         ASSERT_EQ(unreadable.size(), 1) << errors.join(QLatin1Char('|')).toStdString();
         EXPECT_TRUE(unreadable[0].leftMidSave);
-        EXPECT_EQ(unreadable[0].companyName, QStringLiteral("Sai Tailors"));
-        EXPECT_EQ(unreadable[0].gstin, QStringLiteral("27AAAAA0000A1Z5"));
         EXPECT_EQ(unreadable[0].folder, QDir::cleanPath(folder));
-        EXPECT_EQ(CompanyScan::YearCode(unreadable[0].startDate, unreadable[0].endDate), QStringLiteral("2526"));
-
-        const BackupRestore::CompanyIdentity id = BackupRestore::ReadIdentity(file);
-        EXPECT_EQ(id.name, QStringLiteral("Sai Tailors"));
-        EXPECT_EQ(id.yearCode, QStringLiteral("2526"));
+        const CompanyDetail detail = CompanyScan::ReadCompanyDetail(folder);
+        AllCompanyBackup::Found all = AllCompanyBackup::Search(QStringLiteral("Data"));
+        if (c.noWorkFolder) {
+            EXPECT_EQ(unreadable[0].companyName, QFileInfo(folder).fileName());
+            EXPECT_TRUE(unreadable[0].notReadHere.contains(QStringLiteral("They are whole, but can't be read here")))
+                << unreadable[0].notReadHere.toStdString();
+            try {
+                BackupRestore::ReadIdentity(file);
+                ADD_FAILURE() << "read without a working folder";
+            } catch (const BackupError &e) {
+                EXPECT_TRUE(e.text().contains(QStringLiteral("can't be read here"))) << e.text().toStdString();
+                EXPECT_FALSE(e.text().contains(QStringLiteral("damaged"))) << e.text().toStdString();
+            }
+            EXPECT_FALSE(detail.yearRead || detail.voucherRead || detail.companyRead);
+            auto *list = Windows::Show<frmCompanyList>();
+            list->ScanPending();
+            ASSERT_EQ(list->Lv1->Rows(), 1);
+            list->SelectRow(0);
+            EXPECT_TRUE(list->lblLastEntry->text().contains(QStringLiteral("can't be read here")))
+                << list->lblLastEntry->text().toStdString();
+            SaveWindowPng(list, QStringLiteral("frmCompanyList_left_mid_save_not_read_here"));
+            Windows::Close(list);
+            EXPECT_TRUE(all.entries.isEmpty());
+            ASSERT_EQ(all.readErrors.size(), 1);
+            EXPECT_TRUE(all.readErrors[0].contains(QStringLiteral("can't be read here"))) << all.readErrors[0].toStdString();
+            EXPECT_FALSE(all.readErrors[0].contains(QStringLiteral("Error 776"))) << all.readErrors[0].toStdString();
+        } else {
+            EXPECT_EQ(unreadable[0].companyName, QStringLiteral("Sai Tailors"));
+            EXPECT_EQ(unreadable[0].gstin, QStringLiteral("27AAAAA0000A1Z5"));
+            EXPECT_EQ(CompanyScan::YearCode(unreadable[0].startDate, unreadable[0].endDate), QStringLiteral("2526"));
+            const BackupRestore::CompanyIdentity id = BackupRestore::ReadIdentity(file);
+            EXPECT_EQ(id.name, QStringLiteral("Sai Tailors"));
+            EXPECT_EQ(id.yearCode, QStringLiteral("2526"));
+            EXPECT_TRUE(detail.yearRead && detail.voucherRead && detail.companyRead);
+            EXPECT_EQ(detail.fyCode, QStringLiteral("2526"));
+            // The list's panel shows what the copy holds.
+            auto *list = Windows::Show<frmCompanyList>();
+            list->ScanPending();
+            ASSERT_EQ(list->Lv1->Rows(), 1);
+            EXPECT_TRUE(list->Lv1->CellText(0, 0).startsWith(QStringLiteral("Sai Tailors - left in the middle of a save")))
+                << list->Lv1->CellText(0, 0).toStdString();
+            list->SelectRow(0);
+            EXPECT_EQ(list->lblGSTNo->text(), QStringLiteral("GST No. :   27AAAAA0000A1Z5"));
+            EXPECT_TRUE(list->lblLastEntry->text().startsWith(QStringLiteral("Last Entry Date :"))) << list->lblLastEntry->text().toStdString();
+            SaveWindowPng(list, QStringLiteral("frmCompanyList_left_mid_save"));
+            Windows::Close(list);
+            EXPECT_TRUE(all.readErrors.isEmpty()) << all.readErrors.join(QLatin1Char('|')).toStdString();
+            ASSERT_EQ(all.entries.size(), 1);
+            EXPECT_EQ(all.entries[0].company, QStringLiteral("Sai Tailors"));
+            EXPECT_EQ(all.entries[0].yearCode, QStringLiteral("2526"));
+            // Backed up whole: the save played back in the copy.
+            const QString archive = BackupArchive::Make(all.entries[0].dbFile,
+                                                        BackupArchive::BaseName(QStringLiteral("Sai Tailors"), QStringLiteral("2526"),
+                                                                                QDateTime(QDate(2025, 6, 5), QTime(18, 0))),
+                                                        home() + QStringLiteral("/pen drive"));
+            EXPECT_EQ(BackupRestore::ArchiveIdentity(archive).name, QStringLiteral("Sai Tailors"));
+            // No copy is left in the working folder.
+            const QString left = ProgramFolder::WorkFolder(QStringLiteral("Books"));
+            EXPECT_EQ(left.startsWith(ownBeside + QLatin1Char('/')), c.workIsAnothers) << left.toStdString();
+            EXPECT_TRUE(QDir(left).isEmpty());
+        }
         EXPECT_EQ(bytesOf(journal), journalBytes);
-        // No copy is left in the working folder.
-        EXPECT_TRUE(QDir(ProgramFolder::WorkFolder(QStringLiteral("Books"))).isEmpty());
     }
+    QDir(ownBeside).removeRecursively();
     // Opened where it can be written, the save is played back.
     Db look(QStringLiteral("left-mid-save-look"));
     look.open(file, false, true);
