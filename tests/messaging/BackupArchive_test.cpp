@@ -384,6 +384,12 @@ TEST(BackupSaver, DISABLED_SavesUntilStopped)
 // waiting long for the backup.
 TEST_F(BackupArchiveTest, ABackupBesideACounterSavingIsMadeAndTheSavesGoOn)
 {
+    // About 48 MB: some fifty steps of the copy. GARNAVO_BACKUP_BIG_LINES
+    // measures the saves' waits beside books of another size (84000 lines:
+    // about 500 MB), where the bound below is not asked.
+    const int bigLines = qEnvironmentVariableIntValue("GARNAVO_BACKUP_BIG_LINES") > 0
+                             ? qEnvironmentVariableIntValue("GARNAVO_BACKUP_BIG_LINES")
+                             : 8000;
     for (const int pauseMs : {150, 30}) {
     SCOPED_TRACE(pauseMs);
     const QString file = home() + QStringLiteral("/big-%1/Razidudiru12.mdb").arg(pauseMs);
@@ -393,11 +399,11 @@ TEST_F(BackupArchiveTest, ABackupBesideACounterSavingIsMadeAndTheSavesGoOn)
         db.open(file, true);
         db.exec(QStringLiteral("CREATE TABLE Line (ID INTEGER PRIMARY KEY, Account INTEGER, Amount INTEGER, Note BLOB)"));
         db.exec(QStringLiteral("CREATE TABLE Saved (N INTEGER PRIMARY KEY)"));
-        // About 48 MB: some fifty steps of the copy.
         DbTransaction t(db);
-        db.exec(QStringLiteral("WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < 8000) "
+        db.exec(QStringLiteral("WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < %1) "
                                "INSERT INTO Line (Account, Amount, Note) SELECT 1 + i % 2, CASE i % 2 WHEN 1 THEN i ELSE -(i - 1) END, "
-                               "randomblob(6000) FROM k"));
+                               "randomblob(6000) FROM k")
+                    .arg(bigLines));
         t.commit();
         ASSERT_EQ(db.scalar(QStringLiteral("SELECT sum(Amount) FROM Line")).toLongLong(), 0);
     }
@@ -457,8 +463,10 @@ TEST_F(BackupArchiveTest, ABackupBesideACounterSavingIsMadeAndTheSavesGoOn)
     EXPECT_EQ(refused, 0);
     // A save waits for one short step of the copy, or for the copy of the
     // whole file from memory, not for the backup.
-    EXPECT_LT(longest, 1000) << "the longest save took " << longest << " ms";
-    std::cout << "saving every " << pauseMs << " ms, the longest save beside the backups took " << longest << " ms\n";
+    if (bigLines == 8000)
+        EXPECT_LT(longest, 1000) << "the longest save took " << longest << " ms";
+    std::cout << "books of " << QFileInfo(file).size() / (1024 * 1024) << " MB, saving every " << pauseMs
+              << " ms, the longest save beside the backups took " << longest << " ms\n";
     for (qsizetype i = 0; i < made.size(); ++i) {
         SCOPED_TRACE(made[i].toStdString());
         const QString copy = home() + QStringLiteral("/check-%1-%2.mdb").arg(pauseMs).arg(i);
@@ -469,7 +477,7 @@ TEST_F(BackupArchiveTest, ABackupBesideACounterSavingIsMadeAndTheSavesGoOn)
         EXPECT_EQ(db.scalar(QStringLiteral("SELECT sum(Amount) FROM Line")).toLongLong(), 0);
         const int n = db.scalar(QStringLiteral("SELECT count(*) FROM Saved")).toInt();
         EXPECT_EQ(db.scalar(QStringLiteral("SELECT coalesce(max(N), 0) FROM Saved")).toInt(), n);
-        EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM Line")).toInt(), 8000 + 2 * n);
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM Line")).toInt(), bigLines + 2 * n);
         EXPECT_GE(n, savedBefore[i]);
     }
     }
