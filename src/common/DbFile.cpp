@@ -699,6 +699,10 @@ void Db::takeIdentity()
     }
     m_identity = h.identity;
     m_seenChanges = h.changes;
+    // A connection that found the file out of the log (one opened only to
+    // read among them) says so: it is no opener to wait for.
+    if (h.database && !h.log && !m_inLog)
+        m_hold->keepsNoLog();
 }
 
 // Before a write of the connection reads what it decides on: the pages the

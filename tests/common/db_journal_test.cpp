@@ -155,6 +155,21 @@ TEST(JournalChild, EarlierReleaseHoldingTheLog)
     sqlite3_close(h);
 }
 
+// A counter of this release that has the books open to read (the company
+// list's detail, a report) and keeps them open, idle, until told "close".
+TEST(JournalChild, ReaderHolding)
+{
+    const QString file = qEnvironmentVariable(kFileVar);
+    if (file.isEmpty())
+        GTEST_SKIP() << "started by the journal tests only";
+    Db db(QStringLiteral("journal-reader"));
+    db.open(file, false, true);
+    std::cout << "holding " << db.scalar("SELECT count(*) FROM Line").toInt() << std::endl;
+    std::string word;
+    while (std::getline(std::cin, word) && word != "close") {
+    }
+}
+
 // Another counter's long read (a report over the year): holds the read for
 // GARNAVO_JOURNAL_HOLD_MS, then ends it.
 TEST(JournalChild, LongRead)
@@ -236,6 +251,47 @@ std::unique_ptr<QProcess> StartChild(const char *test, const QString &file, cons
     p->start(QCoreApplication::applicationFilePath(),
              {QStringLiteral("--gtest_filter=JournalChild.") + QLatin1String(test), QStringLiteral("--gtest_color=no")});
     return p;
+}
+
+// On a network folder, a counter of this release that has the books open to
+// read, found out of the log, is no opener that takes them out of it: beside
+// an earlier release that took them into the log since, the open is still
+// refused at once.
+TEST(DbJournal, OnANetworkFolderAReaderBesideAnEarlierReleaseHoldingTheLogIsNotWaitedFor)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Razidudiru12.mdb"));
+    MakeBooks(file);
+    Db::SetNetworkFolderForTests(dir.path());
+    struct Reset {
+        ~Reset() { Db::SetNetworkFolderForTests({}); }
+    } reset;
+    std::vector<std::unique_ptr<QProcess>> children;
+    for (const char *child : {"ReaderHolding", "EarlierReleaseHoldingTheLog"}) {
+        children.push_back(StartChild(child, file));
+        QProcess &p = *children.back();
+        ASSERT_TRUE(p.waitForStarted(10000));
+        QByteArray said;
+        while (!said.contains("holding") && p.waitForReadyRead(20000))
+            said += p.readAllStandardOutput();
+        ASSERT_TRUE(said.contains("holding")) << child << p.readAllStandardError().toStdString();
+    }
+    EXPECT_EQ(HeaderJournal(file), 2);
+    Db db(QStringLiteral("journal-beside-reader"));
+    db.setBusyTimeoutMs(4000);
+    QElapsedTimer clock;
+    clock.start();
+    try {
+        db.open(file);
+        ADD_FAILURE() << "opened in the log on a network folder";
+    } catch (const DbError &e) {
+        EXPECT_EQ(e.number(), Db::kLogInUseError) << e.text().toStdString();
+    }
+    EXPECT_LT(clock.elapsed(), 2000) << "waited for a reader that never takes the books out of the log";
+    for (auto &p : children) {
+        p->write("close\n");
+        EXPECT_TRUE(p->waitForFinished(10000));
+    }
 }
 
 // Another program saving back to back leaves the lock free only for moments
