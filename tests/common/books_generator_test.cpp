@@ -9,13 +9,19 @@ namespace {
 
 using BooksGeneratorTest = CompanyTest;
 
-TEST_F(BooksGeneratorTest, EveryVoucherBalancesAndRowsAreCounted)
+// Small books: 20 parties, 10 items, 500 vouchers.
+BooksSummary smallBooks()
 {
     BooksPlan plan;
     plan.parties = 20;
     plan.items = 10;
     plan.vouchers = 500;
-    const BooksSummary s = GenerateBooks(gCompanyDb, plan);
+    return GenerateBooks(gCompanyDb, plan);
+}
+
+TEST_F(BooksGeneratorTest, EveryVoucherBalancesAndRowsAreCounted)
+{
+    const BooksSummary s = smallBooks();
     EXPECT_EQ(s.vouchers, 500);
     EXPECT_EQ(gCompanyDb.scalar("SELECT count(*) FROM Ledger").toLongLong(), s.ledgerLines);
     EXPECT_EQ(gCompanyDb.scalar("SELECT count(*) FROM VAT").toLongLong(), s.vatRows);
@@ -33,11 +39,7 @@ TEST_F(BooksGeneratorTest, EveryVoucherBalancesAndRowsAreCounted)
 // ledger list reads Cash and the parties at what their lines sum to.
 TEST_F(BooksGeneratorTest, StoredBalancesAreTheLedgers)
 {
-    BooksPlan plan;
-    plan.parties = 20;
-    plan.items = 10;
-    plan.vouchers = 500;
-    GenerateBooks(gCompanyDb, plan);
+    smallBooks();
     int moved = 0;
     for (const auto &[id, balance] : Balance::OfAllAccounts(gCompanyDb, Balance::Variant{})) {
         const double stored =
