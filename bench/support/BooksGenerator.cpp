@@ -14,6 +14,7 @@
 #include "common/ProgramFolder.h"
 #include "common/UpgradeDatabase.h"
 #include "common/globals.h"
+#include "common/modUpdateMasterBalance.h"
 
 namespace {
 
@@ -23,6 +24,14 @@ void run(QSqlQuery &q, const QVariantList &values)
         q.bindValue(i, values.at(i));
     if (!q.exec())
         throw DbError(q.lastError().nativeErrorCode().toInt(), q.lastError().text());
+}
+
+// Every account's stored balance as the program's savers keep it (its
+// signed opening and every line of both books), so that the lists that show
+// it read generated books as they read books the program made.
+void storeLedgerBalances(const Db &db)
+{
+    Balance::StoreAmount1(db, Balance::OfAllAccounts(db, Balance::Variant{}));
 }
 
 QSqlQuery prepare(const Db &db, const QString &sql)
@@ -182,6 +191,7 @@ BooksSummary GenerateBooks(Db &db, const BooksPlan &plan)
         ++s.vouchers;
         ++s.orders;
     }
+    storeLedgerBalances(db);
     t.commit();
     return s;
 }
@@ -285,6 +295,8 @@ BooksSummary OpenGeneratedCompany(const QString &folder, const BooksPlan &plan)
                     // text of the same figures is swapped, the sums kept).
                     EnsureLedgerTotals(gCompanyDb);
                     EnsureStockTotals(gCompanyDb);
+                    // Kept by a build whose generator left them stale.
+                    storeLedgerBalances(gCompanyDb);
                     BooksSummary s;
                     qint64 *fields[8] = {&s.accounts,  &s.vouchers, &s.ledgerLines,  &s.inventoryLines,
                                          &s.vatRows,   &s.orders,   &s.firstPartyId, &s.lastPartyId};

@@ -47,6 +47,13 @@ bool LeftToProgram(const QString &shown, const QString &proposed)
     return !proposed.isEmpty() && (shown.trimmed().isEmpty() || shown == proposed);
 }
 
+QString MovedNumberNotice(const QString &what, const QString &shown, const QString &stored)
+{
+    if (shown.trimmed().isEmpty() || shown == stored)
+        return {};
+    return QStringLiteral("Saved as %1 %2: %3 was taken meanwhile.").arg(what, stored, shown);
+}
+
 const QStringList &AllVoucherTables()
 {
     static const QStringList t = {

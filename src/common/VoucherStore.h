@@ -90,6 +90,11 @@ QStringList SeriesKinds(const QString &kind);
 // writer holds the write lock, since another counter may have taken it
 // meanwhile; a number typed by hand is kept and checked for duplicates.
 bool LeftToProgram(const QString &shown, const QString &proposed);
+// What a save's message adds when the number the window showed, left to the
+// program, was taken by another voucher meanwhile and the save decided the
+// next free one under the write lock ("Saved as Bill No. S18: S17 was taken
+// meanwhile."): empty when it is stored as shown, or none was shown.
+QString MovedNumberNotice(const QString &what, const QString &shown, const QString &stored);
 
 // One row to append: columns in the order they are written.
 using Row = QList<QPair<QString, QVariant>>;

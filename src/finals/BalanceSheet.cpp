@@ -343,16 +343,22 @@ Sheet Load(const Db &db, const Request &r)
     }
     sheet.netResultText = PlainNumber(n);
 
-    // The difference in opening balances.
+    // The difference in opening balances. The year's opening stock is a
+    // debit opening of the books: it stands on the assets side (as the
+    // closing stock, or through the result) with no account against it.
+    // The stock-in-hand accounts are not on the sheet; their openings are
+    // that opening stock itself where the stock is valued "Manual", so the
+    // stock figure counts in their place and nothing counts twice.
     {
         QSqlQuery q = db.query(QStringLiteral("SELECT coalesce(sum(CASE WHEN DC = 'D' THEN OpBal END), 0), "
-                                              "coalesce(sum(CASE WHEN DC = 'C' THEN OpBal END), 0) FROM Account"));
+                                              "coalesce(sum(CASE WHEN DC = 'C' THEN OpBal END), 0) FROM Account "
+                                              "WHERE coalesce(AccountsGroupID, 0) NOT IN (15, 31)"));
         double d = 0, c = 0;
         if (q.next()) {
             d = q.value(0).toDouble();
             c = q.value(1).toDouble();
         }
-        sheet.openingDifference = Round15(d - c);
+        sheet.openingDifference = Round15(Round15(d - c) + gross.opening.value);
         const double diff = Round2(sheet.openingDifference);
         if (diff > 0) {
             sheet.liabilities << bs::singleLine(QString::fromLatin1(kDifferenceCaption), diff, Colour::Red);

@@ -45,7 +45,9 @@ struct Request {
 struct Sheet {
     QList<Line> liabilities, assets;
     QString liabilitiesTotal = QStringLiteral("0"), assetsTotal = QStringLiteral("0");
-    // Debit openings less credit openings; the caption of the difference
+    // Debit openings less credit openings, the year's opening stock counted
+    // as a debit opening (in place of the stock-in-hand accounts' own
+    // openings, which the sheet does not show); the caption of the difference
     // label ("Diff. In Op. Bal : 1000.00"), empty when there is none.
     double openingDifference = 0;
     QString differenceCaption;

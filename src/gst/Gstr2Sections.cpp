@@ -9,6 +9,7 @@
 #include "common/modUpdateMasterBalance.h"
 #include "gst/GstKinds.h"
 #include "gst/Gstr1Sections.h"
+#include "gst/Gstr3bFigures.h"
 #include "gst/HsnSummaries.h"
 
 namespace Gstr2Sections {
@@ -83,6 +84,18 @@ QStringList taxTotals(const Rows &rows, const int columns[6], bool billsOnce)
     return out;
 }
 
+// The eligibility cell and the four credit cells (IGST, SGST, CGST, cess)
+// of a row of the kind: its tax where the statement counts it as credit,
+// so that what a row calls eligible is what is claimed.
+QStringList creditCells(const QVariant &kind, const QString &igst, const QString &sgst, const QString &cgst,
+                        const QString &cess)
+{
+    if (Gstr3b::CountsAsItc(text(kind)))
+        return {QStringLiteral("Inputs"), igst, sgst, cgst, cess};
+    return {QStringLiteral("Ineligible"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+            QStringLiteral("0")};
+}
+
 Columns make(const QStringList &headings, const QList<int> &widths, const char *alignment)
 {
     return {headings, widths, QString::fromLatin1(alignment)};
@@ -129,10 +142,10 @@ Result B2bLoad(const Db &db, const Period &period)
     QSqlQuery q = db.query(
         QStringLiteral("SELECT VoucherID, GSTIN, PurchaseBillNo, EntryDate, StateCode, IGSTPercentage, "
                        "coalesce(sum(TaxableAmt), 0), coalesce(sum(IGSTAmount), 0), coalesce(sum(CGSTAmount), 0), "
-                       "coalesce(sum(SGSTAmount), 0), coalesce(sum(AdditionalTaxAmount), 0) FROM VAT WHERE ") +
+                       "coalesce(sum(SGSTAmount), 0), coalesce(sum(AdditionalTaxAmount), 0), TransactionType FROM VAT WHERE ") +
             kinds + QStringLiteral(" AND ") + days.condition + QStringLiteral(" AND InputTaxCredit = ?") + region +
             QStringLiteral(" GROUP BY EntryDate, VoucherID, InputTaxCredit, StateCode, TaxCategory, IGSTPercentage, "
-                           "GSTIN, PurchaseBillNo, TotalAmount "
+                           "GSTIN, PurchaseBillNo, TotalAmount, TransactionType "
                            "ORDER BY EntryDate, VoucherID, IGSTPercentage, TaxCategory"),
         params);
     Result res;
@@ -140,10 +153,10 @@ Result B2bLoad(const Db &db, const Period &period)
         const double taxable = number(q.value(6)), igst = number(q.value(7)), cgst = number(q.value(8)),
                      sgst = number(q.value(9)), cess = number(q.value(10));
         const QString i = PlainNumber(igst), c = PlainNumber(cgst), s = PlainNumber(sgst), a = PlainNumber(cess);
-        res.rows.append({text(q.value(0)), text(q.value(1)), text(q.value(2)), date(q.value(3)),
+        res.rows.append(QStringList{text(q.value(0)), text(q.value(1)), text(q.value(2)), date(q.value(3)),
                          Format2(taxable + igst + cgst + sgst + cess), place(q.value(4)), QStringLiteral("N"),
-                         QStringLiteral("Regular"), plain(q.value(5)), Format2(taxable), i, c, s, a,
-                         QStringLiteral("Inputs"), i, s, c, a});
+                         QStringLiteral("Regular"), plain(q.value(5)), Format2(taxable), i, c, s, a}
+                        << creditCells(q.value(11), i, s, c, a));
     }
     static const int kSources[6] = {B2bValue, B2bTaxable, B2bIgst, B2bCgst, B2bSgst, B2bCess};
     res.totals = taxTotals(res.rows, kSources, false);
@@ -169,17 +182,18 @@ Result UnregisteredLoad(const Db &db, const Period &period)
     const QString region = regionTest(period, QStringLiteral("Region"), params);
     QSqlQuery q = db.query(
         QStringLiteral("SELECT VoucherID, PartyName, PurchaseBillNo, EntryDate, TotalAmount, StateCode, IGSTPercentage, "
-                       "TaxableAmt, IGSTAmount, CGSTAmount, SGSTAmount, AdditionalTaxAmount FROM VAT "
+                       "TaxableAmt, IGSTAmount, CGSTAmount, SGSTAmount, AdditionalTaxAmount, TransactionType FROM VAT "
                        "WHERE TransactionType = ? AND ") +
             days.condition + QStringLiteral(" AND InputTaxCredit = ?") + region + QStringLiteral(" ORDER BY EntryDate, VoucherID, rowid"),
         params);
     Result res;
     while (q.next()) {
         const QString i = plain(q.value(8)), c = plain(q.value(9)), s = plain(q.value(10)), a = plain(q.value(11));
-        res.rows.append({text(q.value(0)), text(q.value(1)), text(q.value(2)), date(q.value(3)),
-                         Format2(number(q.value(4))), place(q.value(5)), QStringLiteral("N"),
-                         QStringLiteral("Intrastate"), plain(q.value(6)), Format2(number(q.value(7))), i, c, s, a,
-                         QStringLiteral("Ineligible"), i, s, c, a});
+        res.rows.append(QStringList{text(q.value(0)), text(q.value(1)), text(q.value(2)), date(q.value(3)),
+                                    Format2(number(q.value(4))), place(q.value(5)), QStringLiteral("N"),
+                                    QStringLiteral("Intrastate"), plain(q.value(6)), Format2(number(q.value(7))), i, c,
+                                    s, a}
+                        << creditCells(q.value(12), i, s, c, a));
     }
     static const int kSources[6] = {B2bValue, B2bTaxable, B2bIgst, B2bCgst, B2bSgst, B2bCess};
     res.totals = taxTotals(res.rows, kSources, true);
@@ -258,7 +272,7 @@ Result NotesLoad(const Db &db, const Period &period, Supplier supplier)
     QSqlQuery q = db.query(
         QStringLiteral("SELECT v.VoucherID, v.GSTIN, v.PurchaseBillNo, v.EntryDate, h.OriginalInvoiceNo, "
                        "h.OriginalInvoiceDate, v.TotalAmount, v.IGSTPercentage, v.TaxableAmt, v.IGSTAmount, "
-                       "v.CGSTAmount, v.SGSTAmount, v.AdditionalTaxAmount "
+                       "v.CGSTAmount, v.SGSTAmount, v.AdditionalTaxAmount, v.TransactionType "
                        "FROM VAT v LEFT JOIN Voucher h ON h.VoucherID = v.VoucherID WHERE v.InputTaxCredit = ? AND ") +
             kinds + QStringLiteral(" AND ") + days.condition +
             QStringLiteral(" ORDER BY v.EntryDate, v.VoucherID, v.rowid"),
@@ -266,7 +280,7 @@ Result NotesLoad(const Db &db, const Period &period, Supplier supplier)
     Result res;
     while (q.next()) {
         const QString i = plain(q.value(9)), c = plain(q.value(10)), s = plain(q.value(11)), a = plain(q.value(12));
-        const QStringList all{text(q.value(0)),
+        const QStringList all = QStringList{text(q.value(0)),
                               text(q.value(1)),
                               text(q.value(2)),
                               date(q.value(3)),
@@ -282,12 +296,8 @@ Result NotesLoad(const Db &db, const Period &period, Supplier supplier)
                               i,
                               c,
                               s,
-                              a,
-                              QStringLiteral("Ineligible"),
-                              i,
-                              s,
-                              c,
-                              a};
+                              a}
+                                << creditCells(q.value(13), i, s, c, a);
         QStringList row;
         for (int col = 0; col < NoteColumnCount; ++col)
             if (shownFor(supplier, col))

@@ -69,11 +69,16 @@ bool OutwardTaxable(const QString &kind, const QString &zeroTaxType)
     return isAnyOf(kind, SaleKinds()) && !isAnyOf(zeroTaxType, {"Zero Rated", "Exempt", "Nil Rated", "Non GST"});
 }
 
+bool CountsAsItc(const QString &kind)
+{
+    return Gstr3bFiguresParts::isAnyOf(kind, {"Purchase", "Purchase Return", "Debit Note", "Exp. Voucher"});
+}
+
 void AddGroup(Figures &f, const VatGroup &g)
 {
     using namespace Gstr3bFiguresParts;
     const bool saleKind = isAnyOf(g.kind, SaleKinds());
-    const bool purchaseKind = isAnyOf(g.kind, {"Purchase", "Purchase Return", "Debit Note", "Exp. Voucher"});
+    const bool purchaseKind = CountsAsItc(g.kind);
     const bool reverseCharge = is(g.taxationType, "Unregistered Dealer");
     const bool zeroRated = is(g.zeroTaxType, "Zero Rated");
     const bool exemptOrNil = isAnyOf(g.zeroTaxType, {"Exempt", "Nil Rated"});

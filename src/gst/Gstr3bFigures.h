@@ -54,6 +54,11 @@ const QStringList &SaleKinds();
 // Whether rows of a sale-side kind and zero-tax type count in table 3.1(a),
 // the taxable outward supplies; table 3.2 lists a part of exactly these.
 bool OutwardTaxable(const QString &kind, const QString &zeroTaxType);
+// Whether the tax of rows of a purchase-side kind counts as input tax credit
+// in table 4(A): purchases, expense vouchers, and the returns and debit notes
+// to suppliers (whose negative tax lowers the credit). The purchase return's
+// lists show the same decision in their eligibility column.
+bool CountsAsItc(const QString &kind);
 
 // One classified group of VAT rows, as the grouped pass reads it; exposed so
 // that the classification can be tested row by row.

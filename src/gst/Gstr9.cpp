@@ -3,6 +3,7 @@
 #include <QtCore/QHash>
 #include <QtCore/QLocale>
 #include <QtSql/QSqlQuery>
+#include <array>
 
 #include "common/Db.h"
 #include "common/ProgramFolder.h"
@@ -40,8 +41,15 @@ QString rateKey(const QString &code, double rate)
 Rows Table4(const Db &db, const QDate &from, const QDate &to)
 {
     using namespace Gstr9Parts;
+    // Supplies to unregistered buyers are declared net of their notes (A);
+    // those to registered buyers before their notes (B), the credit notes
+    // issued to them on a row of their own (I), as GSTR-1 files them apart.
+    // Notes carry negative amounts in VAT: row I shows them as the amount
+    // that the sub-total takes off.
     const Balance::DaySpan days = Balance::DaysOf(QStringLiteral("EntryDate"), from, to);
-    QSqlQuery q = db.query(QStringLiteral("SELECT upper(InputTaxCredit), coalesce(sum(TaxableAmt),0), "
+    QSqlQuery q = db.query(QStringLiteral("SELECT CASE WHEN upper(InputTaxCredit) = 'N' THEN 0 "
+                                          "WHEN TransactionType = 'Sale' THEN 1 ELSE 8 END AS TableRow, "
+                                          "coalesce(sum(TaxableAmt),0), "
                                           "coalesce(sum(CGSTAmount),0), coalesce(sum(SGSTAmount),0), "
                                           "coalesce(sum(IGSTAmount),0), coalesce(sum(AdditionalTaxAmount),0) + "
                                           "coalesce(sum(SpecialCessAmt),0) FROM VAT WHERE TransactionType IN (%1) "
@@ -49,14 +57,24 @@ Rows Table4(const Db &db, const QDate &from, const QDate &to)
                                           "GROUP BY 1")
                                .arg(QLatin1String(kSaleKinds), days.condition),
                            days.values);
-    QHash<QString, QStringList> figures;
+    // The figures of the rows the books decide, by row: A, B, H, I, J, M, N.
+    // The books hold no debit notes issued to buyers (J) and no amendments
+    // (K, L); exports, supplies to SEZs, advances and inward supplies under
+    // reverse charge (C to G) are not told apart from A and B.
+    QHash<int, std::array<double, 5>> sums;
+    for (int r : {0, 1, 7, 8, 9, 12, 13})
+        sums[r] = {0, 0, 0, 0, 0};
     while (q.next()) {
-        QStringList f;
-        for (int c = 1; c <= 5; ++c)
-            f << Format2(q.value(c).toDouble());
-        figures.insert(q.value(0).toString(), f);
+        const int r = q.value(0).toInt();
+        const double sign = r == 8 ? -1.0 : 1.0;
+        for (int c = 0; c < 5; ++c)
+            sums[r][c] = Round15(sign * q.value(1 + c).toDouble());
     }
-    const QStringList zeros(5, QStringLiteral("0.00"));
+    for (int c = 0; c < 5; ++c) {
+        sums[7][c] = Round15(sums[0][c] + sums[1][c]);              // H = A to G
+        sums[12][c] = Round15(sums[9][c] - sums[8][c]);             // M = J + K - I - L
+        sums[13][c] = Round15(sums[7][c] + sums[12][c]);            // N = H + M
+    }
     static const char *const rows[14][2] = {
         {"A", "Supplies made to un-regstered persons (B2C)"},
         {"B", "Supplies made to registered persons (B2B)"},
@@ -76,11 +94,9 @@ Rows Table4(const Db &db, const QDate &from, const QDate &to)
     Rows out;
     for (int i = 0; i < 14; ++i) {
         QStringList row = labelled(rows[i][0], rows[i][1], 7);
-        if (i < 2) {
-            const QStringList f = figures.value(i == 0 ? QStringLiteral("N") : QStringLiteral("Y"), zeros);
+        if (const auto it = sums.constFind(i); it != sums.constEnd())
             for (int c = 0; c < 5; ++c)
-                row[2 + c] = f[c];
-        }
+                row[2 + c] = Format2((*it)[c]);
         out << row;
     }
     return out;
@@ -234,10 +250,15 @@ void WriteWorkbook(const QString &path, const Rows &table4, const Rows &inward, 
             wb.text(row, col, text);
     };
     Gstr3b::WriteWorkbookWhole(path, [&](const QString &part) {
+        // Table 4 row by row from sheet row 7 (A) to 20 (N), as the window
+        // shows it; a row without figures leaves its cells empty.
         XlsxBook wb(part, QStringLiteral("4 Outward"));
-        for (int r = 0; r < 2; ++r)
-            for (int c = 0; c < 5; ++c)
-                figure(wb, 7 + r, 6 + c, r < table4.size() ? table4[r].value(2 + c) : QString(), true);
+        for (int r = 0; r < 14; ++r)
+            for (int c = 0; c < 5; ++c) {
+                const QString text = r < table4.size() ? table4[r].value(2 + c) : QString();
+                if (r < 2 || !text.isEmpty())
+                    figure(wb, 7 + r, 6 + c, text, true);
+            }
         wb.fitColumns();
         using Sheet = std::pair<QString, const Rows *>;
         for (const auto &[name, rows] : {Sheet{QStringLiteral("18 HSN Inward"), &inward},

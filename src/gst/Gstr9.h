@@ -1,7 +1,9 @@
 #pragma once
-// The annual return GSTR-9 as grid rows of text: table 4 (rows A and B, the
-// year's supplies to unregistered and to registered buyers, from one query
-// grouped by the buyer's registration), tables 5 and 6 as their labelled rows,
+// The annual return GSTR-9 as grid rows of text: table 4 (the year's supplies
+// to unregistered buyers net of their notes (A), to registered buyers before
+// their notes (B), the credit notes issued to registered buyers (I) and the
+// sub-totals H, M and N, from one query grouped by those rows), tables 5 and 6
+// as their labelled rows,
 // and the HSN tables 17 (outward) and 18 (inward), one row per code and rate.
 // An HSN table is one grouped query, one unit look-up for all its codes and
 // one quantity query: the quantity of a group is the Inventory quantity of the
@@ -20,7 +22,8 @@ namespace Gstr9 {
 using Rows = QList<QStringList>;
 
 // 14 rows of seven cells: section, nature, taxable, central, state,
-// integrated tax, cess; only A and B carry figures.
+// integrated tax, cess; A, B, H, I, J, M and N carry figures, the other rows
+// none (empty cells).
 Rows Table4(const Db &db, const QDate &from, const QDate &to);
 // The labelled rows of tables 5 (14 rows) and 6 (22 rows), figures empty.
 Rows Table5();

@@ -629,6 +629,10 @@ PostingOutcome SaveOrder(OrderDraft &d, const Db &db, const SaveStepHook &hook)
         VoucherStore::VoucherWriter w(db);
         // Under the write lock: another counter may have taken the proposed
         // numbers, or stored the typed bill number, since the checks above.
+        // A proposal taken so is told in the saved message; one that moved
+        // with the series chosen after it is not news.
+        const bool proposalTaken = !d.updating && VoucherStore::LeftToProgram(d.billNo, d.proposedBillNo) &&
+                                   !AlreadyBillNo(d, db).isEmpty();
         RenewProposedNumbers(d, db);
         const QString duplicate = AlreadyBillNo(d, db, d.updating ? idOf(d.voucherId) : 0);
         if (!duplicate.isEmpty())
@@ -665,6 +669,8 @@ PostingOutcome SaveOrder(OrderDraft &d, const Db &db, const SaveStepHook &hook)
         w.commit();
         out.done = true;
         out.voucherId = id;
+        if (proposalTaken)
+            out.notice = VoucherStore::MovedNumberNotice(QStringLiteral("Bill No."), shownBillNo, d.billNo);
         d.voucherId = QString::number(id);
         d.updating = false;
         // The order is now made with this place of supply.

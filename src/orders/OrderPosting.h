@@ -31,6 +31,9 @@ struct PostingOutcome {
     bool done = false;      // the books changed (saved, or deleted)
     qint64 voucherId = 0;   // the order's key
     QString focus;          // control to focus after a refusal ("txtBillNo", ...)
+    // For the saved message: the bill number the save stored when another
+    // voucher took the one shown meanwhile, else empty.
+    QString notice;
 };
 
 // Called after each writing step with its name, inside the transaction; a

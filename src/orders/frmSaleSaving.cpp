@@ -87,7 +87,8 @@ void SaveRecord(frmSale *w)
         return;
     w->cmdSave->setText(QStringLiteral("&Save"));
     gPrintFormatType = d.tranType;
-    MsgBox::Show(d.tranType + QStringLiteral(" Entry Saved"), MsgBox::vbInformation, QString());
+    MsgBox::Show(d.tranType + QStringLiteral(" Entry Saved") + (out.notice.isEmpty() ? QString() : QStringLiteral("\r") + out.notice),
+                 MsgBox::vbInformation, QString());
     const int answer = MsgBox::Show(QStringLiteral("Do You Want to Print"), MsgBox::vbYesNo | MsgBox::vbQuestion, QString());
     w->CleanBox();
     w->txtDate->setFocus();

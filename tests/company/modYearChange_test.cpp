@@ -15,6 +15,7 @@
 #include "common/globals.h"
 #include "company/modCompanyScan.h"
 #include "company/modYearChange.h"
+#include "finals/BalanceSheet.h"
 #include "support/TestEnv.h"
 
 using namespace CompanyFixtures;
@@ -537,6 +538,75 @@ TEST(YearChangeRules, PacksAndLooseUnits)
         YearChange::SplitPacks(c.packs, c.factor, &w, &l);
         EXPECT_DOUBLE_EQ(w, c.whole) << c.packs;
         EXPECT_DOUBLE_EQ(l, c.loose) << c.packs;
+    }
+}
+
+// The opening stock is a debit opening of the books: the balance sheet on a
+// year's first day balances whether that stock came in by the change of year
+// (against a creditor carried over, the year's profit not carried) or was
+// entered at the start inside the capital.
+TEST_F(YearChangeTest, TheBalanceSheetOnAYearsFirstDayCountsTheOpeningStock)
+{
+    // Lining: 1,000 metres at 125.00, bought on credit in the closing year.
+    old(QStringLiteral("UPDATE Options SET ItemValuationPrice = 'PurchasePrice', ClosingStockValuation = 'Automatic', "
+                       "BillFooter1 = 'Items Opening Value'"));
+    old(QStringLiteral("INSERT INTO Items (ItemID, ItemName) VALUES (5, 'Lining')"));
+    old(QStringLiteral("INSERT INTO Account (AccountID, AccountName, AccountsGroupID, AccountsGroupName, UnderGroupID, "
+                       "OpBal, DC, OpBal1) VALUES (200, 'Owner', 1, 'Capital Account', 1, 0, 'C', 0), "
+                       "(300, 'Weaver', 17, 'Sundry Creditors', 17, 0, 'C', 0)"));
+    struct Case {
+        const char *name;
+        bool changeYear;
+        double capital, cash;        // the closing year's openings
+        double openingQty;           // the closing year's opening stock
+        QString lines;               // the closing year's ledger lines
+        QString liabilitiesTotal;    // the first day's sheet
+        QString difference;          // the difference line, or empty
+    };
+    const QString trade = QStringLiteral("(5, 0, 'D', 125000), (300, 0, 'C', 125000), (1, 0, 'D', 40000), "
+                                         "(4, 0, 'C', 40000)");
+    const Case cases[] = {
+        // New year: Cash 5,40,000 Dr against Owner 5,00,000 and Weaver
+        // 1,25,000 Cr, stock 1,25,000: the closing year's profit of 40,000
+        // is the difference, on the liabilities side.
+        {"carried by the change of year", true, 500000, 500000, 0, trade, "665000.00", "40000.00"},
+        // Capital 6,25,000 Cr = Cash 5,00,000 + stock 1,25,000.
+        {"entered in the capital", false, 625000, 500000, 1000, QString(), "625000.00", QString()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        old(QStringLiteral("UPDATE Account SET OpBal = ?, DC = 'C', OpBal1 = ? WHERE AccountID = 200"), {c.capital, -c.capital});
+        old(QStringLiteral("UPDATE Account SET OpBal = ?, DC = 'D', OpBal1 = ? WHERE AccountID = 1"), {c.cash, c.cash});
+        old(QStringLiteral("DELETE FROM Batch"));
+        old(QStringLiteral("DELETE FROM Inventory"));
+        old(QStringLiteral("DELETE FROM Ledger"));
+        old(QStringLiteral("INSERT INTO Batch (BatchID, ItemID, ItemName, ConversionFactor, OpStockQty, OpStock, "
+                           "OpStockValue, PurchasePrice) VALUES (1, 5, 'Lining', 1, ?, ?, ?, 125)"),
+            {c.openingQty, c.openingQty, c.openingQty * 125});
+        old(QStringLiteral("UPDATE Items SET OpStock = ?, OpStockQty = ?, OpStockValue = ? WHERE ItemID = 5"),
+            {c.openingQty, c.openingQty, c.openingQty * 125});
+        if (!c.lines.isEmpty()) {
+            old(QStringLiteral("INSERT INTO Inventory (ItemId, BatchID, RDFRate, SupplierID, TransactionType, EntryDate) "
+                               "VALUES (5, 1, 1000, 0, 'Purchase', '2024-06-10')"));
+            old(QStringLiteral("INSERT INTO Ledger (AccountID, ON5, DC, Amount) VALUES ") + c.lines);
+        }
+        QString folder = oldFolder;
+        QDate firstDay = QDate(2024, 4, 1);
+        if (c.changeYear) {
+            folder = YearChange::ChangeFinancialYear(request()).folder;
+            firstDay = QDate(2025, 4, 1);
+        }
+        gCompanyDb.open(folder + QStringLiteral("/Razidudiru12.mdb"));
+        BalanceSheet::Request r;
+        r.from = r.to = firstDay;
+        r.methods = FinalAccounts::ReadMethods(gCompanyDb);
+        const BalanceSheet::Sheet s = BalanceSheet::Load(gCompanyDb, r);
+        gCompanyDb.close();
+        EXPECT_DOUBLE_EQ(s.closingStock, 125000);
+        EXPECT_EQ(s.liabilitiesTotal, c.liabilitiesTotal);
+        EXPECT_EQ(s.assetsTotal, c.liabilitiesTotal);
+        EXPECT_EQ(s.differenceCaption,
+                  c.difference.isEmpty() ? QString() : QStringLiteral("Diff. In Op. Bal : ") + c.difference);
     }
 }
 

@@ -65,10 +65,14 @@ TEST_F(GstReturnsPropertyTest, ReturnsEqualDirectSums)
                     f.itcAllKinds.cgst, 1e-4);
         EXPECT_NEAR(f.itcReverseCharge.specialCess, sum("SpecialCessAmt", "TaxationType = 'Unregistered Dealer'", from, to), 1e-4);
 
-        // GSTR-9 table 4: A plus B.
+        // GSTR-9 table 4: N, the supplies net of their notes; B the
+        // registered buyers' sales alone, I their notes.
         const Gstr9::Rows t4 = Gstr9::Table4(gCompanyDb, from, to);
-        EXPECT_NEAR(t4[0][2].toDouble() + t4[1][2].toDouble(),
-                    sum("TaxableAmt", sales + " AND InputTaxCredit IN ('Y','N')", from, to), 0.011);
+        EXPECT_NEAR(t4[13][2].toDouble(), sum("TaxableAmt", sales + " AND InputTaxCredit IN ('Y','N')", from, to), 0.011);
+        EXPECT_NEAR(t4[1][2].toDouble(), sum("TaxableAmt", "TransactionType = 'Sale' AND InputTaxCredit = 'Y'", from, to),
+                    0.011);
+        EXPECT_NEAR(t4[8][2].toDouble(), -sum("TaxableAmt", sales + " AND TransactionType <> 'Sale' AND InputTaxCredit = 'Y'", from, to),
+                    0.011);
         // Each HSN table's taxable total.
         for (const auto &[table, kinds] :
              {std::pair{Gstr9::Hsn::Outward, QStringLiteral("'Sale','Sale Return','Credit Note','Credit.Note','CREDIT-NOTE'")},

@@ -8,6 +8,7 @@
 #include "GstFixture.h"
 #include "common/ProgramFolder.h"
 #include "gst/Gstr2Sections.h"
+#include "gst/Gstr3bFigures.h"
 #include "gst/HsnSummaries.h"
 #include "gst/SectionFiles.h"
 
@@ -147,7 +148,7 @@ TEST_F(Gstr2SectionsTest, UnregisteredRowsPerTaxRowWithTheVoucherTotalOnce)
     const Result r = UnregisteredLoad(gCompanyDb, january());
     ASSERT_EQ(r.rows.size(), 3);
     EXPECT_EQ(r.rows.at(0), QStringList({"4", "Kishan Lal", "K-9", "15-Jan-2025", "1640.00", "08-Rajasthan", "N",
-                                         "Intrastate", "5", "1000.00", "0", "25", "25", "0", "Ineligible", "0", "25",
+                                         "Intrastate", "5", "1000.00", "0", "25", "25", "0", "Inputs", "0", "25",
                                          "25", "0"}));
     EXPECT_EQ(r.rows.at(1).at(B2bValue), QStringLiteral("1640.00"));
     EXPECT_EQ(r.rows.at(1).at(B2bTaxable), QStringLiteral("500.00"));
@@ -201,7 +202,7 @@ TEST_F(Gstr2NotesTest, RegisteredSuppliersNotes)
     ASSERT_EQ(r.rows.size(), 3);
     EXPECT_EQ(r.rows.at(0), QStringList({"5", "24AAAAA0000A1Z5", "DN-5", "10-Jan-2025", "PB-1", "2024-12-20", "N", "D",
                                          "7-Others", "Intrastate", "-1180.00", "18", "-1000", "0", "-90", "-90", "0",
-                                         "Ineligible", "0", "-90", "-90", "0"}));
+                                         "Inputs", "0", "-90", "-90", "0"}));
     EXPECT_EQ(r.rows.at(1).at(NoteIgst), QStringLiteral("-112.5"));
     EXPECT_EQ(r.rows.at(1).at(NoteOrigNo), QString());
     EXPECT_EQ(r.rows.at(1).at(NoteOrigDate), QString());
@@ -228,9 +229,35 @@ TEST_F(Gstr2NotesTest, UnregisteredSuppliersNotes)
     const Result r = NotesLoad(gCompanyDb, january(), Supplier::Unregistered);
     ASSERT_EQ(r.rows.size(), 1);
     EXPECT_EQ(r.rows.at(0), QStringList({"12", "DN-12", "12-Jan-2025", "", "N", "D", "7-Others", "Intrastate",
-                                         "-1012.50", "12.5", "-900", "-112.5", "0", "0", "0", "Ineligible", "-112.5",
+                                         "-1012.50", "12.5", "-900", "-112.5", "0", "0", "0", "Inputs", "-112.5",
                                          "0", "0", "0"}));
     EXPECT_EQ(r.totals, QStringList({"-1012.50", "-900.00", "-112.50", "0.00", "0.00", "0.00", "-112.50"}));
+}
+
+// A note's row is called eligible exactly when its tax is claimed: the
+// credit cells of the rows called eligible, over both lists, are the credit
+// the statement counts for the month (table 4(A)), and no row called
+// ineligible carries any.
+TEST_F(Gstr2NotesTest, WhatARowCallsEligibleIsWhatTheStatementCounts)
+{
+    double claimed[4] = {0, 0, 0, 0};  // IGST, SGST, CGST, cess
+    for (Supplier supplier : {Supplier::Registered, Supplier::Unregistered}) {
+        const int eligibility = NoteColumn(supplier, NoteEligibility);
+        const int cells[4] = {NoteColumn(supplier, NoteItcIgst), NoteColumn(supplier, NoteItcSgst),
+                              NoteColumn(supplier, NoteItcCgst), NoteColumn(supplier, NoteItcCess)};
+        for (const QStringList &r : NotesLoad(gCompanyDb, january(), supplier).rows) {
+            EXPECT_EQ(r.at(eligibility), QStringLiteral("Inputs")) << r.join(QLatin1Char('|')).toStdString();
+            for (int i = 0; i < 4; ++i)
+                claimed[i] += Val(r.at(cells[i]));
+        }
+    }
+    // Purchases of the month carry no tax here: the notes are all the credit.
+    const Gstr3b::Figures f = Gstr3b::Gstr3bFigures(gCompanyDb, QDate(2025, 1, 1), QDate(2025, 1, 31));
+    EXPECT_DOUBLE_EQ(claimed[0], -230);
+    EXPECT_DOUBLE_EQ(f.itcAllOther.igst, claimed[0]);
+    EXPECT_DOUBLE_EQ(f.itcAllOther.sgst, claimed[1]);
+    EXPECT_DOUBLE_EQ(f.itcAllOther.cgst, claimed[2]);
+    EXPECT_DOUBLE_EQ(f.itcAllOther.cess, claimed[3]);
 }
 
 // ---- Nil rated ----

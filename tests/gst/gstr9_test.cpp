@@ -68,10 +68,12 @@ TEST_F(Gstr9Test, Table4RowsAandB)
     Gstr9::Rows t = Gstr9::Table4(gCompanyDb, kFrom, kTo);
     ASSERT_EQ(t.size(), 14);
     EXPECT_EQ(t[0].mid(0, 2), (QStringList{"A", "Supplies made to un-regstered persons (B2C)"}));
-    for (int r : {0, 1})
-        EXPECT_EQ(t[r].mid(2), QStringList(5, "0.00"));
-    for (int r = 2; r < 14; ++r)
-        EXPECT_EQ(t[r].mid(2), QStringList(5, QString())) << r;
+    // The rows the books decide show 0.00; the others stay empty.
+    for (int r = 0; r < 14; ++r)
+        EXPECT_EQ(t[r].mid(2), QStringList(5, QString::fromLatin1(QByteArray("ABHIJMN").contains(t[r][0].toLatin1())
+                                                                      ? "0.00"
+                                                                      : "")))
+            << r;
     EXPECT_EQ(t[13][0], "N");
 
     const QDate d(2024, 7, 1);
@@ -91,6 +93,53 @@ TEST_F(Gstr9Test, Table4RowsAandB)
     EXPECT_EQ(t[1].mid(2), (QStringList{"5000.00", "450.00", "450.00", "0.00", "12.50"}));
     // Outside the period: nothing.
     EXPECT_EQ(Gstr9::Table4(gCompanyDb, QDate(2024, 8, 1), kTo)[1].mid(2), QStringList(5, "0.00"));
+}
+
+// Table 4 as the return defines its rows: supplies to registered buyers
+// before their notes (B), the credit notes issued to them in I, those to
+// unregistered buyers net of theirs (A), and the sub-totals H = A to G,
+// M = J + K - I - L and N = H + M; the workbook holds the same rows.
+TEST_F(Gstr9Test, Table4KeepsTheNotesToRegisteredBuyersApartAndSumsItsSubTotals)
+{
+    const QDate d(2024, 9, 10);
+    // Registered: 11,000 sold, a credit note of 1,000 (GSTR-1: B2B 11,000, CDNR 1,000).
+    vatRow("Sale", "", "Taxable", "Local", d, {11000, 0, 990, 990, 0, 0}, "Y");
+    vatRow("Credit Note", "", "Taxable", "Local", d, {-1000, 0, -90, -90, 0, 0}, "Y");
+    // Unregistered: 5,000 sold inter-state, a return of 400.
+    vatRow("Sale", "", "Taxable", "Central", d, {5000, 600, 0, 0, 20, 0}, "N");
+    vatRow("Sale Return", "", "Taxable", "Central", d, {-400, -48, 0, 0, 0, 0}, "N");
+    const Gstr9::Rows t = Gstr9::Table4(gCompanyDb, kFrom, kTo);
+    struct Row {
+        int row;
+        const char *section;
+        QStringList figures;  // taxable, central, state, integrated, cess
+    };
+    const Row rows[] = {
+        {0, "A", {"4600.00", "0.00", "0.00", "552.00", "20.00"}},
+        {1, "B", {"11000.00", "990.00", "990.00", "0.00", "0.00"}},
+        {6, "G", QStringList(5, QString())},
+        {7, "H", {"15600.00", "990.00", "990.00", "552.00", "20.00"}},
+        {8, "I", {"1000.00", "90.00", "90.00", "0.00", "0.00"}},
+        {9, "J", QStringList(5, "0.00")},
+        {10, "K", QStringList(5, QString())},
+        {12, "M", {"-1000.00", "-90.00", "-90.00", "0.00", "0.00"}},
+        {13, "N", {"14600.00", "900.00", "900.00", "552.00", "20.00"}},
+    };
+    for (const Row &r : rows) {
+        EXPECT_EQ(t[r.row][0], QString::fromLatin1(r.section));
+        EXPECT_EQ(t[r.row].mid(2), r.figures) << r.section;
+    }
+    const QString path = home() + "/gstr9-table4.xlsx";
+    Gstr9::WriteWorkbook(path, t, {}, {});
+    XlsxReader four(path, "4 Outward");
+    for (const Row &r : rows)
+        for (int c = 0; c < 5; ++c) {
+            const XlsxCell cell = four.cell(7 + r.row, 6 + c);
+            if (r.figures[c].isEmpty())
+                EXPECT_TRUE(cell.isEmpty()) << r.section << c;
+            else
+                EXPECT_DOUBLE_EQ(cell.number, r.figures[c].toDouble()) << r.section << c;
+        }
 }
 
 TEST_F(Gstr9Test, Tables5And6AreLabelled)

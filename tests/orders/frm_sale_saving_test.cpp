@@ -507,3 +507,54 @@ TEST_F(FrmSaleSaving, GeneratedOrdersThroughTheWindowPostTheirRatesTax)
 }
 
 }  // namespace frm_sale_saving_test
+namespace frm_sale_saving_test {
+
+// Another counter saves an order under the numbers this window proposed
+// while the clerk is still at it: left as proposed, the order is saved
+// under the next free ones and the saved message says so; typed by hand,
+// the same number is refused and nothing is saved.
+TEST_F(FrmSaleSaving, ANumberTakenMeanwhileIsDecidedAgainUnlessTyped)
+{
+    struct Case {
+        const char *name;
+        const char *typedBillNo;  // nullptr: left as the window proposed it
+        const char *othersBillNo;
+        QString firstMessage;
+        QString stored;
+    };
+    const Case cases[] = {
+        {"proposed", nullptr, "ORD/1", "Order Entry Saved\rSaved as Bill No. ORD/2: ORD/1 was taken meanwhile.",
+         "900/1/ORD/1 ; 901/2/ORD/2"},
+        {"typed", "ORD/7", "ORD/7", "Same Bill No. has been already issued to", "900/1/ORD/7"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        gCompanyDb.exec("DELETE FROM Voucher");
+        auto *w = Windows::Show<frmSale>();
+        ASSERT_NE(w, nullptr);
+        w->resize(1024, 700);
+        enterOrder(w, "1");
+        w->txtBillNo->setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(w->txtVchNo->text(), "1");
+        ASSERT_EQ(w->txtBillNo->text(), "ORD/1");
+        if (c.typedBillNo) {
+            w->txtBillNo->selectAll();
+            QTest::keyClicks(w->txtBillNo, QString::fromLatin1(c.typedBillNo));
+        }
+        // The other counter's order.
+        gCompanyDb.exec("INSERT INTO Voucher (VoucherID, TransactionType, VchNo, PurchaseBillNo, EntryDate, SaleTypeID) "
+                        "VALUES (900, 'Order', 1, ?, '2025-06-10', 1)",
+                        {QString::fromLatin1(c.othersBillNo)});
+        saveWithoutPrint(w);
+        ASSERT_FALSE(MsgBox::History().empty());
+        EXPECT_TRUE(MsgBox::History()[0].text.startsWith(c.firstMessage)) << MsgBox::History()[0].text.toStdString();
+        EXPECT_EQ(gCompanyDb.scalar("SELECT group_concat(VoucherID || '/' || VchNo || '/' || PurchaseBillNo, ' ; ') "
+                                    "FROM (SELECT * FROM Voucher ORDER BY VoucherID)")
+                      .toString(),
+                  c.stored);
+        Windows::CloseAll();
+    }
+}
+
+}  // namespace frm_sale_saving_test

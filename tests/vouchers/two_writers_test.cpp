@@ -46,6 +46,7 @@ const char *const kRoundsVar = "GARNAVO_TWO_WRITERS_ROUNDS";
 const char *const kTimeoutVar = "GARNAVO_TWO_WRITERS_TIMEOUT";
 const char *const kGoVar = "GARNAVO_TWO_WRITERS_GO";  // the writers start once this file exists
 const char *const kTypedVar = "GARNAVO_TWO_WRITERS_TYPED";  // orders only, bill numbers typed by hand
+const char *const kOrdersVar = "GARNAVO_TWO_WRITERS_ORDERS";  // orders only, numbers left as proposed
 const char *const kDeleteVar = "GARNAVO_TWO_WRITERS_DELETE";  // GST bills to delete, by id, comma-separated
 // Every writer, on whatever folder, keeps the books with the rollback
 // journal.
@@ -297,7 +298,22 @@ TEST_F(TwoWritersChild, Writes)
     std::mt19937 rng(static_cast<unsigned>(QCoreApplication::applicationPid()));
     const int rounds = qEnvironmentVariableIntValue(kRoundsVar);
     const bool typed = qEnvironmentVariableIsSet(kTypedVar);
+    const bool orders = qEnvironmentVariableIsSet(kOrdersVar);
     for (int i = 0; i < rounds; ++i) {
+        if (orders) {
+            // The window proposed the numbers; the clerk takes a moment
+            // over the order, and the other counter saves meanwhile.
+            Orders::OrderDraft d = OrderOf(gCompanyDb, 400);
+            QThread::msleep(static_cast<unsigned long>(rng() % 5));
+            MsgBox::History().clear();
+            const Orders::PostingOutcome o = Orders::SaveOrder(d, gCompanyDb);
+            if (o.done)
+                std::cout << "saved order " << o.voucherId << ' ' << d.vchNo.toStdString() << ' '
+                          << d.billNo.toStdString() << std::endl;
+            else
+                std::cout << "refused order " << MsgBox::LastText().simplified().toStdString() << std::endl;
+            continue;
+        }
         if (!typed) {
             WriterRound(gCompanyDb, rng);
             continue;
@@ -364,13 +380,16 @@ protected:
     // with the test: a writer killed mid-save never removes its own.
     QTemporaryDir m_writersTemp;
     // Starts the writers and lets them go together once each is ready.
-    std::vector<std::unique_ptr<QProcess>> startWriters(int count, int rounds, const QString &timeout = {}, bool typed = false)
+    // mode: the environment variable naming the writers' kind of rounds
+    // (kTypedVar, kOrdersVar), none for rounds of every kind.
+    std::vector<std::unique_ptr<QProcess>> startWriters(int count, int rounds, const QString &timeout = {},
+                                                        const char *mode = nullptr)
     {
         const QString go = m_file + QStringLiteral(".go");
         QFile::remove(go);
         std::vector<std::unique_ptr<QProcess>> writers;
         for (int i = 0; i < count; ++i)
-            writers.push_back(startWriter(rounds, timeout, go, typed));
+            writers.push_back(startWriter(rounds, timeout, go, mode));
         for (auto &w : writers) {
             QByteArray seen;
             while (!seen.contains("ready\n") && w->state() == QProcess::Running) {
@@ -389,7 +408,7 @@ protected:
         QStringList list;
         for (qint64 id : ids)
             list << QString::number(id);
-        auto p = startWriter(0, {}, go, false, list.join(QLatin1Char(',')));
+        auto p = startWriter(0, {}, go, nullptr, list.join(QLatin1Char(',')));
         QByteArray seen;
         while (!seen.contains("ready\n") && p->state() == QProcess::Running) {
             p->waitForReadyRead(100);
@@ -397,8 +416,8 @@ protected:
         }
         return p;
     }
-    std::unique_ptr<QProcess> startWriter(int rounds, const QString &timeout = {}, const QString &go = {}, bool typed = false,
-                                          const QString &deletes = {})
+    std::unique_ptr<QProcess> startWriter(int rounds, const QString &timeout = {}, const QString &go = {},
+                                          const char *mode = nullptr, const QString &deletes = {})
     {
         auto p = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -411,8 +430,8 @@ protected:
             env.insert(QString::fromLatin1(kTimeoutVar), timeout);
         if (!go.isEmpty())
             env.insert(QString::fromLatin1(kGoVar), go);
-        if (typed)
-            env.insert(QString::fromLatin1(kTypedVar), QStringLiteral("1"));
+        if (mode)
+            env.insert(QString::fromLatin1(mode), QStringLiteral("1"));
         p->setProcessEnvironment(env);
         p->setProcessChannelMode(QProcess::SeparateChannels);
         p->start(QCoreApplication::applicationFilePath(),
@@ -500,7 +519,7 @@ protected:
     // A bill number typed on both counters lands once; the other is refused.
     void aBillNumberTypedOnBothCountersLandsOnce(int rounds)
     {
-        auto writers = startWriters(2, rounds, {}, true);
+        auto writers = startWriters(2, rounds, {}, kTypedVar);
         std::vector<Outcome> all = finish(*writers[0]);
         const std::vector<Outcome> second = finish(*writers[1]);
         all.insert(all.end(), second.begin(), second.end());
@@ -573,6 +592,26 @@ TEST_F(TwoWriters, EverySaveLandsUnderItsOwnNumberOrIsRefused)
 TEST_F(TwoWriters, ABillNumberTypedOnBothCountersLandsOnce)
 {
     aBillNumberTypedOnBothCountersLandsOnce(30);
+}
+
+// Both counters take orders only, each leaving the numbers its window
+// proposed: every order is saved, under numbers no other order holds.
+TEST_F(TwoWriters, OrdersTakenOnBothCountersAllLandUnderTheirOwnNumbers)
+{
+    const int rounds = 60;
+    auto writers = startWriters(2, rounds, {}, kOrdersVar);
+    std::vector<Outcome> all = finish(*writers[0]);
+    const std::vector<Outcome> second = finish(*writers[1]);
+    all.insert(all.end(), second.begin(), second.end());
+    ASSERT_EQ(all.size(), static_cast<size_t>(2 * rounds));
+    for (const Outcome &o : all)
+        EXPECT_EQ(o.verdict, "saved") << o.rest;
+    EXPECT_EQ(gCompanyDb.scalar("SELECT count(*) FROM Voucher WHERE TransactionType = 'Order'").toInt(), 2 * rounds);
+    EXPECT_EQ(gCompanyDb.scalar("SELECT count(DISTINCT VchNo) FROM Voucher WHERE TransactionType = 'Order'").toInt(),
+              2 * rounds);
+    EXPECT_EQ(gCompanyDb.scalar("SELECT count(DISTINCT PurchaseBillNo) FROM Voucher WHERE TransactionType = 'Order'").toInt(),
+              2 * rounds);
+    expectBooksTrue();
 }
 
 TEST_F(TwoWriters, AWriterKilledMidSaveLeavesTheBooksWhole)
