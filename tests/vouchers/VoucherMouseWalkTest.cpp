@@ -215,7 +215,8 @@ public:
     }
     // A new bill of the GST voucher, opened from its list by New: a credit
     // sale to the customer under the shop's sale series.
-    void newSaleBill(frmGSTEntry **bill)
+    // A new GST bill, opened from its list by New, its kind a sale.
+    void newGstBill(frmGSTEntry **bill)
     {
         open("mnuGSTVoucher");
         auto *list = Windows::Find<frmGSTEntryList>();
@@ -225,6 +226,13 @@ public:
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(Windows::Find<frmGSTEntryList>(), list) << "the list stays open behind the new bill";
         mwPick(w->cboEntry, QStringLiteral("Sale"));
+        *bill = w;
+    }
+    void newSaleBill(frmGSTEntry **bill)
+    {
+        frmGSTEntry *w = nullptr;
+        newGstBill(&w);
+        ASSERT_NE(w, nullptr);
         mwPick(w->cboPaymentTerms, QStringLiteral("Credit"));
         mwPick(w->cboPartyName, QStringLiteral("Sharma Cloth House"));
         mwPick(w->cboSaleTypeName, QStringLiteral("Local Sale"));
@@ -388,13 +396,9 @@ TEST_F(VoucherMouseWalkTest, APickListTakesAClickedRow)
 // of a payment's new line stays empty too, and so does the next line's.
 TEST_F(VoucherMouseWalkTest, AListOpenedAndLeftWithoutAChoiceKeepsWhatTheBoxHeld)
 {
-    open("mnuGSTVoucher");
-    auto *list = Windows::Find<frmGSTEntryList>();
-    ASSERT_NE(list, nullptr);
-    mwButton(list->cmdNew);
-    auto *w = shown<frmGSTEntry>();
+    frmGSTEntry *w = nullptr;
+    newGstBill(&w);
     ASSERT_NE(w, nullptr);
-    mwPick(w->cboEntry, QStringLiteral("Sale"));
     for (const bool byEsc : {true, false}) {
         SCOPED_TRACE(byEsc ? "Esc" : "a click on another box");
         mwClickAt(w->cboPartyName);
