@@ -26,6 +26,7 @@
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QToolTip>
+#include <functional>
 #include <vector>
 
 #include "common/Facades.h"
@@ -364,7 +365,9 @@ QStringList UntouchedFaults(const QPointer<QComboBox> &box, const QPointer<QWidg
     return faults;
 }
 
-QStringList LeftUntouchedFaults(QWidget *window)
+// The faults check finds in each shown list box of the window.
+using BoxCheck = std::function<QStringList(const QPointer<QComboBox> &, const QPointer<QWidget> &elsewhere)>;
+QStringList EachBoxFaults(QWidget *window, const BoxCheck &check)
 {
     QStringList faults;
     QPointer<QWidget> alive(window);
@@ -373,9 +376,14 @@ QStringList LeftUntouchedFaults(QWidget *window)
         if (!alive)
             break;
         if (usable(box))
-            faults += UntouchedFaults(box, lists.elsewhere);
+            faults += check(box, lists.elsewhere);
     }
     return faults;
+}
+
+QStringList LeftUntouchedFaults(QWidget *window)
+{
+    return EachBoxFaults(window, UntouchedFaults);
 }
 
 // An entry typed into an open list, then a click on another box: the list
@@ -429,17 +437,11 @@ QStringList ClickAfterAChoiceFaults(QWidget *window)
 
 QStringList TypingFaults(QWidget *window)
 {
-    QStringList faults;
-    QPointer<QWidget> alive(window);
-    const ListBoxesOf lists = listBoxesOf(window);
-    for (const QPointer<QComboBox> &box : lists.boxes) {
-        if (!alive)
-            break;
-        if (!usable(box) || box->count() == 0)
-            continue;
-        faults += box->isEditable() ? TypingBoxFaults(box, lists.elsewhere) : ListBoxFaults(box, lists.elsewhere);
-    }
-    return faults;
+    return EachBoxFaults(window, [](const QPointer<QComboBox> &box, const QPointer<QWidget> &elsewhere) {
+        if (box->count() == 0)
+            return QStringList();
+        return box->isEditable() ? TypingBoxFaults(box, elsewhere) : ListBoxFaults(box, elsewhere);
+    });
 }
 
 TEST_P(WindowListsTest, AListLeftUntouchedKeepsWhatTheBoxHeld)
