@@ -4,7 +4,10 @@
 #include <QtCore/QPersistentModelIndex>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
+#include <QtCore/QVariant>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
@@ -96,6 +99,98 @@ void chooseInBox(QComboBox *box, int row)
     }
 }
 
+// An entry of a list kept as what it is, not as the row it stood at: a list
+// filled again meanwhile holds it at another row, or holds two entries of
+// its name. Its row while the list stands as it was; else the entry of its
+// name with its data (an account's id), and among entries alike, the one
+// as many of its kind down the list.
+struct Entry {
+    QPersistentModelIndex at;
+    QString text;
+    QVariant data;
+    int alike = 0;  // entries of the same name and data before it
+    bool none = true;
+};
+
+Entry entryAt(const Target &t, int row)
+{
+    const QModelIndex at = t.index(row);
+    if (!at.isValid())
+        return {};
+    Entry e{QPersistentModelIndex(at), at.data(Qt::DisplayRole).toString(), at.data(Qt::UserRole), 0, false};
+    for (int r = 0; r < row; ++r) {
+        const QModelIndex before = t.index(r);
+        if (before.data(Qt::DisplayRole).toString() == e.text && before.data(Qt::UserRole) == e.data)
+            ++e.alike;
+    }
+    return e;
+}
+
+// The row the entry stands at now: -1 for none, -2 when the list no longer
+// holds it.
+int rowOf(const Target &t, const Entry &e)
+{
+    if (e.none)
+        return -1;
+    if (e.at.isValid() && e.at.model() == t.model() && e.at.parent() == t.root() &&
+        e.at.data(Qt::DisplayRole).toString() == e.text && e.at.data(Qt::UserRole) == e.data)
+        return e.at.row();
+    const int rows = t.model() ? t.model()->rowCount(t.root()) : 0;
+    int alike = 0, last = -2;
+    for (int r = 0; r < rows; ++r) {
+        const QModelIndex at = t.index(r);
+        if (at.data(Qt::DisplayRole).toString() != e.text || at.data(Qt::UserRole) != e.data)
+            continue;
+        if (alike++ == e.alike)
+            return r;
+        last = r;
+    }
+    return last;
+}
+
+// A click beside an open list, on the box's window: the list shuts (taking
+// what was typed into it) and the click does what it was aimed at, as it
+// would with the list shut: a button is pressed, a box takes the focus and
+// the press. The list's frame holds the mouse while the list is open, so
+// the click would else only shut it. A press on the list itself, or on its
+// box (which shuts it), is the list's own. True when the press was handed
+// on.
+bool handClickOn(QWidget *popup, QMouseEvent *m)
+{
+    auto *box = popup ? qobject_cast<QComboBox *>(popup->parentWidget()) : nullptr;
+    if (!box || !popup->isWindow() || box->view()->window() != popup || !popup->isVisible())
+        return false;
+    const QPoint at = m->globalPosition().toPoint();
+    if (popup->rect().contains(popup->mapFromGlobal(at)) || box->rect().contains(box->mapFromGlobal(at)))
+        return false;
+    popup->setAttribute(Qt::WA_NoMouseReplay);
+    box->hidePopup();
+    // Only a click on the box's own window is handed on.
+    QWidget *top = box->window();
+    QWidget *aimed = top->childAt(top->mapFromGlobal(at));
+    if (!aimed || !aimed->isEnabled())
+        return true;
+    if (auto *button = qobject_cast<QAbstractButton *>(aimed)) {
+        QPointer<QAbstractButton> held = button;
+        QTimer::singleShot(0, button, [held] {
+            if (held && held->isVisible() && held->isEnabled())
+                held->click();
+        });
+        return true;
+    }
+    QPointer<QWidget> target = aimed;
+    if (aimed->focusPolicy() & Qt::ClickFocus)
+        aimed->setFocus(Qt::MouseFocusReason);
+    const QPointF local = aimed->mapFromGlobal(m->globalPosition());
+    QMouseEvent press(QEvent::MouseButtonPress, local, m->globalPosition(), m->button(), m->buttons(), m->modifiers());
+    QApplication::sendEvent(aimed, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, m->globalPosition(), m->button(), Qt::NoButton,
+                        m->modifiers());
+    if (target)
+        QApplication::sendEvent(target, &release);
+    return true;
+}
+
 // How long after the box is left its tip shows again, in milliseconds.
 constexpr int kTipAgain = 100;
 
@@ -141,7 +236,8 @@ public:
         case QEvent::MouseButtonPress:
             if (m_box && (watched == m_box || watched == m_box->view()))
                 end(false);
-            return false;
+            return watched->isWidgetType() &&
+                   handClickOn(static_cast<QWidget *>(watched), static_cast<QMouseEvent *>(event));
         default:
             return false;
         }
@@ -221,6 +317,14 @@ private:
     bool leaveOpenList(const Target &t, QKeyEvent *k, bool tab)
     {
         const bool found = m_typed.isEmpty() || m_found;
+        // A list filled again since the typing loses its highlight: it goes
+        // back to the entry typed, wherever that stands now.
+        if (found && m_open.box == t.box && m_open.typed &&
+            (!m_open.choice.at.isValid() || !t.view->currentIndex().isValid())) {
+            const int row = rowOf(t, m_open.choice);
+            if (row >= 0 && choosable(t, row))
+                t.view->setCurrentIndex(t.index(row));
+        }
         end(true);
         if (!found) {
             m_open = {};
@@ -257,7 +361,7 @@ private:
         m_found = row >= 0;
         if (t.view && m_open.box == t.box) {
             m_open.typed = true;
-            m_open.choice = QPersistentModelIndex(t.index(row));
+            m_open.choice = entryAt(t, row);
         }
         if (m_found) {
             show(t, row);
@@ -277,7 +381,7 @@ private:
     void showTip(QWidget *w) const
     {
         if (w && w->isVisible())
-            QToolTip::showText(w->mapToGlobal(QPoint(0, w->height())), NoEntryMessage(m_typed, m_beforeText), w);
+            QToolTip::showText(w->mapToGlobal(QPoint(0, w->height())), NoEntryMessage(m_typed, m_before.text), w);
     }
 
     static bool isModifierAlone(int key)
@@ -325,29 +429,11 @@ private:
 
     // The entry the box shows as a search begins, kept as the entry itself:
     // a list filled again meanwhile may hold it at another row.
-    void remember(const Target &t)
-    {
-        const int row = t.box->currentIndex();
-        m_before = QPersistentModelIndex(t.index(row));
-        m_beforeText = row >= 0 ? t.index(row).data(Qt::DisplayRole).toString() : QString();
-        m_beforeNone = row < 0;
-    }
+    void remember(const Target &t) { m_before = entryAt(t, t.box->currentIndex()); }
 
     // The row that entry stands at now; none when the box showed none, and
     // -2 when the list no longer holds it.
-    int beforeRow(const Target &t) const
-    {
-        if (m_beforeNone)
-            return -1;
-        if (m_before.isValid() && m_before.model() == t.model() && m_before.parent() == t.root() &&
-            m_before.data(Qt::DisplayRole).toString() == m_beforeText)
-            return m_before.row();
-        const int rows = t.model() ? t.model()->rowCount(t.root()) : 0;
-        for (int r = 0; r < rows; ++r)
-            if (t.index(r).data(Qt::DisplayRole).toString() == m_beforeText)
-                return r;
-        return -2;
-    }
+    int beforeRow(const Target &t) const { return rowOf(t, m_before); }
 
     // The box back on the entry shown before the search (an open list's
     // highlight too, when all of the search is taken back).
@@ -366,7 +452,7 @@ private:
             const int row = beforeRow(t);
             show(t, row >= 0 ? row : -1);
             if (m_open.box == t.box)
-                m_open.choice = QPersistentModelIndex(t.index(row));
+                m_open.choice = entryAt(t, row);
         }
     }
 
@@ -378,7 +464,7 @@ private:
         QPointer<QComboBox> box;
         bool typed = false;
         bool cancelled = false;  // shut by Esc, or by Enter on a row the list takes itself
-        QPersistentModelIndex choice;
+        Entry choice;
     };
 
     // An arrow after the typing: its row, once the list has moved to it.
@@ -388,7 +474,7 @@ private:
         QPointer<QComboBox> box = t.box;
         QTimer::singleShot(0, this, [this, view, box] {
             if (view && box && m_open.box == box && view->isVisible())
-                m_open.choice = QPersistentModelIndex(view->currentIndex());
+                m_open.choice = entryAt(Target{box, view}, view->currentIndex().row());
         });
     }
 
@@ -425,10 +511,10 @@ private:
         if (!t.view || t.box != m_open.box)
             return;
         const OpenList was = std::exchange(m_open, OpenList{});
-        if (!was.typed || was.cancelled || !was.choice.isValid() || was.choice.model() != t.model())
+        if (!was.typed || was.cancelled)
             return;
-        const int row = was.choice.row();
-        if (choosable(t, row))
+        const int row = rowOf(t, was.choice);
+        if (row >= 0 && choosable(t, row))
             chooseInBox(t.box, row);
     }
 
@@ -443,7 +529,7 @@ private:
             // Not at once: the tip shown while typing goes with the focus
             // change and is deleted after it, with Qt's note of the tip.
             m_tipBox = m_box.data();
-            m_tipText = NoEntryMessage(m_typed, m_beforeText);
+            m_tipText = NoEntryMessage(m_typed, m_before.text);
             m_tipAgain.start();
         } else if (unfound) {
             QToolTip::hideText();
@@ -460,9 +546,7 @@ private:
     }();
     qint64 m_lastKey = 0;
     QString m_typed;
-    QPersistentModelIndex m_before;  // the entry shown when the search began
-    QString m_beforeText;
-    bool m_beforeNone = true;  // the box showed no entry then
+    Entry m_before;  // the entry shown when the search began
     bool m_found = false;
     QString m_shown;  // the box's entry as the search left it (a list filled again keeps it)
     QPointer<QComboBox> m_box;  // the box the search is typed into, shut or open

@@ -21,7 +21,8 @@
 // list the search moves the highlight; the entry typed (or an arrow's from
 // there) becomes the box's entry as the list shuts, however it shuts: Enter,
 // Tab (which then moves on as in the shut box), a click beside it; Esc shuts
-// it taking nothing.
+// it taking nothing. A click beside an open list shuts it and does what it
+// was aimed at: the box clicked takes the focus, the button clicked acts.
 
 #include <QtCore/QList>
 #include <QtCore/QString>

@@ -299,9 +299,6 @@ public:
     {
         box->installEventFilter(this);
         m_view->installEventFilter(this);
-        m_popup = m_view->window();
-        if (m_popup != box->window())
-            m_popup->installEventFilter(this);
         boxes().insert(box, this);
         watchFocusOrigins();
     }
@@ -320,8 +317,6 @@ protected:
             if (!opening && reason != Qt::PopupFocusReason && reason != Qt::MouseFocusReason &&
                 reason != Qt::ActiveWindowFocusReason && !m_box->property(kQuietFocus).toBool())
                 QTimer::singleShot(0, m_box, [this] { open(); });
-        } else if (watched == m_popup && event->type() == QEvent::MouseButtonPress && m_popup->isVisible()) {
-            return passClickOn(static_cast<QMouseEvent *>(event));
         } else if (watched == m_view && event->type() == QEvent::KeyPress) {
             const auto *k = static_cast<QKeyEvent *>(event);
             if (k->key() == Qt::Key_Escape) {
@@ -377,42 +372,6 @@ private:
                 (*r)->m_cameWithWindow = !old || WindowScopeOf(old) != WindowScopeOf(now);
         });
     }
-    // A list that opened as the walk came to its box stands over the boxes
-    // and buttons the user may click next: a click beside the list closes
-    // it and still does what it was aimed at, so a button is pressed by the
-    // first click and not only the second.
-    bool passClickOn(QMouseEvent *m)
-    {
-        const QPoint at = m->globalPosition().toPoint();
-        if (m_popup->rect().contains(m_popup->mapFromGlobal(at)) ||
-            m_box->rect().contains(m_box->mapFromGlobal(at)))
-            return false;  // the list's own press, or the box that closes it
-        m_popup->setAttribute(Qt::WA_NoMouseReplay);
-        m_box->hidePopup();
-        // Only a click on the box's own window is handed on.
-        QWidget *top = m_box->window();
-        QWidget *aimed = top->childAt(top->mapFromGlobal(at));
-        if (!aimed || !aimed->isEnabled())
-            return true;
-        if (auto *button = qobject_cast<QAbstractButton *>(aimed)) {
-            QPointer<QAbstractButton> held = button;
-            QTimer::singleShot(0, button, [held] {
-                if (held && held->isVisible() && held->isEnabled())
-                    held->click();
-            });
-            return true;
-        }
-        if (aimed->focusPolicy() & Qt::ClickFocus)
-            aimed->setFocus(Qt::MouseFocusReason);
-        const QPointF local = aimed->mapFromGlobal(m->globalPosition());
-        QMouseEvent press(QEvent::MouseButtonPress, local, m->globalPosition(), m->button(), m->buttons(),
-                          m->modifiers());
-        QApplication::sendEvent(aimed, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, local, m->globalPosition(), m->button(), Qt::NoButton,
-                            m->modifiers());
-        QApplication::sendEvent(aimed, &release);
-        return true;
-    }
     void open()
     {
         if (m_cameWithWindow || !m_box->isVisible() || !m_box->isEnabled() || !m_box->hasFocus() || m_box->count() == 0 ||
@@ -424,7 +383,6 @@ private:
     }
     QComboBox *m_box;
     QAbstractItemView *m_view;  // taken once: asking the box for it while its list is made recurses
-    QWidget *m_popup;           // the frame the list opens in
     double m_factor;
     std::function<bool()> m_mayOpen;
     bool m_cameWithWindow = false;  // the last focus came from outside the box's window

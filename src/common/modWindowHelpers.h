@@ -33,8 +33,8 @@ void SelectAllText(QWidget *textBox);
 // Enter in the box, Shift+Tab takes it and steps back; Esc closes the list
 // only. A width factor above 1 opens the list that many times as wide as the
 // box. A screen whose box opens only at times says when through mayOpen.
-// A click beside the open list closes it and does what it was aimed at (a
-// button is pressed by that first click).
+// A click beside the open list closes it and does what it was aimed at, as
+// beside every list box's list (ListSearch).
 void DropListOnFocus(QComboBox *box, double widthFactor = 1.0, std::function<bool()> mayOpen = {});
 // Whether the box is such a box.
 bool DropsListOnFocus(const QWidget *box);

@@ -163,6 +163,9 @@ GstSaveOutcome SaveGstVoucher(const Db &db, const GstVoucherDraft &draft, const 
         return s::refused(QStringLiteral("The selected Date does not fall within current Finanical Year Limits.\n"
                                          "Date must be within %1 and %2")
                               .arg(FormatDMY(ctx.yearStart), FormatDMY(ctx.yearEnd)));
+    // A bill is never booked on a party the user did not pick.
+    if (d.partyName.trimmed().isEmpty())
+        return s::refused(QStringLiteral("Party Name is not Valid"));
     if (!party)
         return s::refused(QStringLiteral("Party \"%1\" is not in the account master").arg(d.partyName));
     // The state code the bill carries: a reopened bill's own, else the party's.

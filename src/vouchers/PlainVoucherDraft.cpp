@@ -166,14 +166,6 @@ bool chkAlreadyParty(const Draft &d, const QString &accountName, const QString &
     return true;
 }
 
-int ProposedAccountRow(const Draft &d, const QStringList &names, const QString &dc)
-{
-    for (int i = 0; i < names.size(); ++i)
-        if (chkAlreadyParty(d, names[i], dc))
-            return i;
-    return -1;
-}
-
 AddResult AddLine(const Db &db, Draft &d, const QString &dc, const QString &accountName, const QString &amountText,
                   const QString &narration)
 {

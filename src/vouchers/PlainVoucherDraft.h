@@ -109,9 +109,6 @@ AddResult AddLine(const Db &db, Draft &d, const QString &dc, const QString &acco
                   const QString &narration);
 // No line names the account (exact text) on a side other than dc.
 bool chkAlreadyParty(const Draft &d, const QString &accountName, const QString &dc);
-// The row of a side's account list proposed for a new line: the first
-// account no line holds on the other side; -1 when there is none.
-int ProposedAccountRow(const Draft &d, const QStringList &names, const QString &dc);
 // Takes a line back into the entry boxes: removes it and gives it.
 Line TakeLineBack(Draft &d, int row);
 void RemoveLine(Draft &d, int row);

@@ -461,6 +461,7 @@ void frmBankEntry::LoadCashBankAccount()
 void frmBankEntry::LoadAllAccount()
 {
     const BankEntries::BankKind *k = BankEntries::KindByCaption(cboEntryType->currentText());
+    const QString shown = cboAccountName->currentText();
     cboAccountName->clear();
     try {
         // Added in one go: a company holds thousands of parties.
@@ -471,8 +472,9 @@ void frmBankEntry::LoadAllAccount()
     } catch (const std::exception &e) {
         ShowError(e);
     }
-    if (cboAccountName->count() > 0)
-        cboAccountName->setCurrentIndex(0);
+    // The party is the user's pick: the list filled again keeps the one
+    // shown while it lists it, and proposes none.
+    cboAccountName->setCurrentIndex(shown.isEmpty() ? -1 : cboAccountName->findText(shown, Qt::MatchFixedString));
 }
 
 void frmBankEntry::GETAccount1ID()

@@ -105,16 +105,22 @@ void gstEntrySetItems(QComboBox *box, const QStringList &items)
         box->setCurrentIndex(0);
 }
 
+// What a refilled pick list shows when the entry it showed is not in the new
+// list (or it showed none): nothing, or the new list's first entry (a new
+// entry kind's first series, which the kind proposes).
+enum class GstRefillGone { None, First };
+
 // Refills a pick list and keeps the entry it showed when the new list has
-// it, else shows the first. True when the shown entry changed.
-bool gstEntryRefill(QComboBox *box, const QStringList &items)
+// it. A list refilled as its box is reached keeps an empty box empty: the
+// user has picked nothing yet. True when the shown entry changed.
+bool gstEntryRefill(QComboBox *box, const QStringList &items, GstRefillGone gone = GstRefillGone::None)
 {
     const QString shown = box->currentText();
     const QSignalBlocker block(box);
     box->clear();
     box->addItems(items);
     const int keep = shown.isEmpty() ? -1 : box->findText(shown, Qt::MatchFixedString);
-    box->setCurrentIndex(keep >= 0 ? keep : (box->count() ? 0 : -1));
+    box->setCurrentIndex(keep >= 0 ? keep : (gone == GstRefillGone::First && box->count() ? 0 : -1));
     return box->currentText() != shown;
 }
 
@@ -682,7 +688,7 @@ void frmGSTEntry::GetLoadEntryAccount()
     if (m_draft.entryKind == QLatin1String("Exp. Voucher") && m_draft.updating)
         return;
     try {
-        gstEntryRefill(cboSaleTypeName, TypeList(gCompanyDb, m_draft.entryKind));
+        gstEntryRefill(cboSaleTypeName, TypeList(gCompanyDb, m_draft.entryKind), GstRefillGone::First);
         gstEntrySetItems(cboTransactionAccountName, OnAccountNames(gCompanyDb, m_draft.entryKind));
         if (kind->proposedHead) {
             const QVariant name = gCompanyDb.scalar(QStringLiteral("SELECT AccountName FROM Account WHERE AccountID = ?"),
@@ -774,8 +780,11 @@ void frmGSTEntry::GETAccountID()
 
 void frmGSTEntry::GetPartyBalance()
 {
-    if (m_draft.accountId.isEmpty())
+    // The balance beside the box is the party's the box shows: none, none.
+    if (m_draft.accountId.isEmpty()) {
+        lblOpBalParty->clear();
         return;
+    }
     try {
         lblOpBalParty->setText(BalanceLabel(GstVouchers::GetPartyBalance(gCompanyDb, m_draft.accountId.toLongLong(), dtpDate->date())));
     } catch (const DbError &e) {

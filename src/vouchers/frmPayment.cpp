@@ -458,23 +458,20 @@ void frmPayment::GetVchNo()
 
 void frmPayment::cboLoadAccount()
 {
+    // The refilled list keeps the account the box showed (a line taken back,
+    // its own) while the side lets it on; else the box shows none: an
+    // account is the user's pick, never one proposed for the line.
+    const QString shown = m_reopenedAccount.isEmpty() ? cboAccountName->currentText() : m_reopenedAccount;
     cboAccountName->clear();
     try {
         cboAccountName->addItems(PlainVouchers::AccountList(gCompanyDb, lblHeader->text(), cboDC->currentText()));
     } catch (const std::exception &e) {
         ShowError(e);
     }
-    // The proposal is the side's first account the voucher lets on it: an
-    // account the lines hold on the other side is never proposed.
-    QStringList names;
-    for (int i = 0; i < cboAccountName->count(); ++i)
-        names << cboAccountName->itemText(i);
-    cboAccountName->setCurrentIndex(PlainVouchers::ProposedAccountRow(m_draft, names, cboDC->currentText()));
-    if (!m_reopenedAccount.isEmpty()) {
-        const int kept = cboAccountName->findText(m_reopenedAccount, Qt::MatchFixedString);
-        if (kept >= 0)
-            cboAccountName->setCurrentIndex(kept);
-    }
+    const int kept = shown.isEmpty() ? -1 : cboAccountName->findText(shown, Qt::MatchFixedString);
+    cboAccountName->setCurrentIndex(
+        kept >= 0 && PlainVouchers::chkAlreadyParty(m_draft, cboAccountName->itemText(kept), cboDC->currentText()) ? kept
+                                                                                                                  : -1);
 }
 
 void frmPayment::GetPartyBalance()
@@ -592,6 +589,8 @@ void frmPayment::Add()
     m_reopenedAccount.clear();
     txtAccountID->setText(m_draft.lines.back().id);
     showLines();
+    // The next line's account is picked for it.
+    cboAccountName->setCurrentIndex(-1);
     cboShortNarration->setEditText(QString());
     txtAmount->clear();
 }

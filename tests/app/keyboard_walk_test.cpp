@@ -547,7 +547,7 @@ namespace keyboard_walk_test {
 // The GST voucher walked by keys while its series list is refilled: Ctrl+G,
 // New, Enter down to a purchase that has no purchase type yet; the type made
 // in the masters with the voucher open; Shift+Tab back to "Book Series",
-// which now offers and shows it; Enter along the line: the line is taken
+// which now offers it and takes it by Enter; Enter along the line: the line is taken
 // under that series and taxed, with no word about a missing series.
 TEST_F(MainWindowWalk, TheSeriesRefilledWhileTheGstVoucherIsOpen)
 {
@@ -600,11 +600,13 @@ TEST_F(MainWindowWalk, TheSeriesRefilledWhileTheGstVoucherIsOpen)
     press(Qt::Key_Backtab, Qt::ShiftModifier);
     ASSERT_EQ(QApplication::focusWidget() == series || (QApplication::activePopupWidget() && series->view()->isVisible()),
               true);
-    EXPECT_EQ(series->currentText(), QStringLiteral("GST Purchase"));
+    // The list offers it; the box, empty before, holds it once it is taken.
+    EXPECT_GE(series->findText(QStringLiteral("GST Purchase")), 0);
     press(Qt::Key_Return);  // the series, then the bill box
     settle();
     if (QApplication::activePopupWidget())
         press(Qt::Key_Return);
+    EXPECT_EQ(series->currentText(), QStringLiteral("GST Purchase"));
     ASSERT_EQ(QApplication::focusWidget(), bill);
     type(QStringLiteral("PB-7"));
     press(Qt::Key_Return);  // the slab's list opens

@@ -6,11 +6,17 @@
 // chooses the second; a name no entry begins with leaves the box its entry
 // and says so; and a
 // box that takes typed text keeps a name typed whole, not a
-// longer one that begins with it. The windows come from the registry, as the
+// longer one that begins with it. Each list opened by a click and left
+// untouched, by Esc or by a click beside it, keeps what its box held (none
+// stays none); and a click on another box after a name typed into an open
+// list takes the name and puts the focus in the box clicked. The windows come from the registry, as the
 // layout and keys sweeps take them, so a window is checked the day it lands.
 #include <gtest/gtest.h>
 
 #include <QtCore/QPointer>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QStyleHints>
+#include <QtGui/QWindow>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAbstractItemView>
@@ -20,12 +26,14 @@
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QToolTip>
+#include <functional>
 #include <vector>
 
 #include "common/Facades.h"
 #include "common/ListSearch.h"
 #include "common/modWindowHelpers.h"
 #include "common/WindowRegistry.h"
+#include "support/PassTime.h"
 #include "support/TestEnv.h"
 #include "support/WindowCases.h"
 #include "support/WindowLayoutCheck.h"
@@ -40,7 +48,16 @@ protected:
     {
         SweepTest::SetUp();
         QApplication::setActiveWindow(host.get());
+        // A short double-click time keeps the pauses between clicks short.
+        m_doubleClick = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(120);
     }
+    void TearDown() override
+    {
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(m_doubleClick);
+        SweepTest::TearDown();
+    }
+    int m_doubleClick = 400;
 };
 
 QString nameOf(const QComboBox *box)
@@ -227,32 +244,218 @@ QStringList TypingBoxFaults(QComboBox *box, QWidget *elsewhere)
     return faults;
 }
 
-QStringList TypingFaults(QWidget *window)
+// The window's list boxes, and a box to take the focus between them: the
+// window's first shown text box that is not a list's.
+struct ListBoxesOf {
+    QPointer<QWidget> elsewhere;
+    QList<QPointer<QComboBox>> boxes;
+};
+
+ListBoxesOf listBoxesOf(QWidget *window)
+{
+    ListBoxesOf out;
+    for (QLineEdit *e : window->findChildren<QLineEdit *>())
+        if (e->isVisible() && e->isEnabled() && !qobject_cast<QComboBox *>(e->parentWidget())) {
+            out.elsewhere = e;
+            break;
+        }
+    for (QComboBox *b : window->findChildren<QComboBox *>())
+        out.boxes << b;
+    return out;
+}
+
+// A click at a widget's place, given to the window it is shown in as the
+// window system gives it: an open list takes it first, shuts and hands a
+// press beside it on to what lies under it.
+void pressAt(QWidget *w, QEvent::Type type)
+{
+    const QPoint global = w->mapToGlobal(w->rect().center());
+    QWidget *receiver = QApplication::activePopupWidget();
+    if (!receiver)
+        receiver = w->window();
+    QWindow *window = receiver->windowHandle();
+    if (!window)
+        return;
+    const QPoint at = window->mapFromGlobal(global);
+    if (type == QEvent::MouseButtonPress)
+        QTest::mousePress(window, Qt::LeftButton, {}, at);
+    else
+        QTest::mouseRelease(window, Qt::LeftButton, {}, at);
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+}
+
+void clickAt(QWidget *w)
+{
+    QPointer<QWidget> alive(w);
+    pressAt(w, QEvent::MouseButtonPress);
+    if (alive && alive->isVisible())
+        pressAt(w, QEvent::MouseButtonRelease);
+}
+
+// A text box of the window the open list leaves uncovered, to click beside
+// the list: the one given when it is, else the first that is.
+QWidget *uncoveredBox(QWidget *window, QWidget *preferred)
+{
+    QWidget *popup = QApplication::activePopupWidget();
+    const auto uncovered = [popup](QWidget *w) {
+        if (!w || !w->isVisible() || !w->isEnabled() || !w->visibleRegion().boundingRect().contains(w->rect().center()))
+            return false;
+        return !popup || !popup->frameGeometry().contains(w->mapToGlobal(w->rect().center()));
+    };
+    if (uncovered(preferred))
+        return preferred;
+    for (QLineEdit *e : window->findChildren<QLineEdit *>())
+        if (!qobject_cast<QComboBox *>(e->parentWidget()) && !e->isReadOnly() && uncovered(e))
+            return e;
+    return nullptr;
+}
+
+// The box's list opened by a click on the box, as the user opens it (a box
+// that fills its list as the click comes fills it); none when no list opens.
+bool openByClick(QComboBox *box, QWidget *elsewhere)
+{
+    if (elsewhere)
+        elsewhere->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    PassTime(QApplication::doubleClickInterval() + 50);
+    QPointer<QComboBox> alive(box);
+    clickAt(box);
+    return alive && usable(alive) && alive->view()->isVisible();
+}
+
+// A list opened and left untouched, by Esc or by a click beside it, keeps
+// what the box held: the entry the window showed it with (none stays none),
+// then the box's last entry set on it.
+QStringList UntouchedFaults(const QPointer<QComboBox> &box, const QPointer<QWidget> &elsewhere)
+{
+    QStringList faults;
+    const QString where = nameOf(box);
+    std::vector<int> starts{box->currentIndex(), -2};
+    for (const int start : starts) {
+        for (const bool byEsc : {true, false}) {
+            if (!usable(box))
+                return faults;
+            // The second round: the box's last entry set on it.
+            const auto entries = entriesOf(box);
+            const int row = start == -2 ? (entries.empty() ? starts.front() : entries.back().first) : start;
+            if (start == -2 && (box->isEditable() || row == starts.front()))
+                break;
+            if (box->currentIndex() != row)
+                box->setCurrentIndex(row);
+            const QString held = box->currentText();
+            if (!openByClick(box, elsewhere)) {
+                shutLists();
+                break;
+            }
+            QWidget *beside = byEsc ? nullptr : uncoveredBox(box->window(), elsewhere);
+            if (byEsc)
+                QTest::keyClick(box->view(), Qt::Key_Escape);
+            else if (beside)
+                clickAt(beside);
+            else
+                clickBeside(box, nullptr);
+            shutLists();
+            if (box && box->currentText() != held)
+                faults << QStringLiteral("%1 holding \"%2\": its list opened and left by %3, it holds \"%4\"")
+                              .arg(where, held, byEsc ? QStringLiteral("Esc") : QStringLiteral("a click beside it"),
+                                   box->currentText());
+        }
+    }
+    return faults;
+}
+
+// The faults check finds in each shown list box of the window.
+using BoxCheck = std::function<QStringList(const QPointer<QComboBox> &, const QPointer<QWidget> &elsewhere)>;
+QStringList EachBoxFaults(QWidget *window, const BoxCheck &check)
 {
     QStringList faults;
     QPointer<QWidget> alive(window);
-    // A box to take the focus between names: the window's first shown text
-    // box that is not a list's.
-    QPointer<QWidget> elsewhere;
-    for (QLineEdit *e : window->findChildren<QLineEdit *>())
-        if (e->isVisible() && e->isEnabled() && !qobject_cast<QComboBox *>(e->parentWidget())) {
-            elsewhere = e;
-            break;
-        }
-    const QList<QPointer<QComboBox>> boxes = [window] {
-        QList<QPointer<QComboBox>> out;
-        for (QComboBox *b : window->findChildren<QComboBox *>())
-            out << b;
-        return out;
-    }();
-    for (const QPointer<QComboBox> &box : boxes) {
+    const ListBoxesOf lists = listBoxesOf(window);
+    for (const QPointer<QComboBox> &box : lists.boxes) {
         if (!alive)
             break;
-        if (!usable(box) || box->count() == 0)
-            continue;
-        faults += box->isEditable() ? TypingBoxFaults(box, elsewhere) : ListBoxFaults(box, elsewhere);
+        if (usable(box))
+            faults += check(box, lists.elsewhere);
     }
     return faults;
+}
+
+QStringList LeftUntouchedFaults(QWidget *window)
+{
+    return EachBoxFaults(window, UntouchedFaults);
+}
+
+// An entry typed into an open list, then a click on another box: the list
+// shuts taking the entry, and the focus is in the box clicked, so what is
+// typed next goes there.
+QStringList ClickAfterAChoiceFaults(QWidget *window)
+{
+    QStringList faults;
+    QPointer<QWidget> alive(window);
+    const ListBoxesOf lists = listBoxesOf(window);
+    const QPointer<QWidget> elsewhere = lists.elsewhere;
+    if (!elsewhere)
+        return faults;
+    for (const QPointer<QComboBox> &box : lists.boxes) {
+        if (!alive || !elsewhere || !elsewhere->isVisible())
+            break;
+        if (!usable(box) || box->isEditable())
+            continue;
+        if (!openByClick(box, elsewhere)) {
+            shutLists();
+            continue;
+        }
+        const auto entries = entriesOf(box);
+        const QString name = entries.empty() ? QString() : entries.back().second;
+        if (entries.size() < 2 || box->currentText() == name) {
+            shutLists();
+            continue;
+        }
+        QTest::keyClicks(box->view(), name);
+        const QPointer<QWidget> target = uncoveredBox(box->window(), elsewhere);
+        if (!target) {
+            shutLists();
+            continue;
+        }
+        clickAt(target);
+        if (!box || !target)
+            continue;
+        if (box->currentText() != name)
+            faults << QStringLiteral("%1, its list open: \"%2\" typed, then a click on %3, holds \"%4\"")
+                          .arg(nameOf(box), name, target->objectName(), box->currentText());
+        QWidget *focus = QApplication::focusWidget();
+        if (focus != target)
+            faults << QStringLiteral("%1, its list open: \"%2\" typed, then a click on %3: the focus is in %4")
+                          .arg(nameOf(box), name, target->objectName(),
+                               focus ? focus->objectName() + QLatin1Char(' ') + QLatin1String(focus->metaObject()->className())
+                                     : QStringLiteral("nothing"));
+        shutLists();
+    }
+    return faults;
+}
+
+QStringList TypingFaults(QWidget *window)
+{
+    return EachBoxFaults(window, [](const QPointer<QComboBox> &box, const QPointer<QWidget> &elsewhere) {
+        if (box->count() == 0)
+            return QStringList();
+        return box->isEditable() ? TypingBoxFaults(box, elsewhere) : ListBoxFaults(box, elsewhere);
+    });
+}
+
+TEST_P(WindowListsTest, AListLeftUntouchedKeepsWhatTheBoxHeld)
+{
+    const Case &c = GetParam();
+    MsgBox::Quiet quiet;
+    checkWindowAndNewForm(c.name.toStdString(), LeftUntouchedFaults);
+}
+
+TEST_P(WindowListsTest, AClickOnAnotherBoxAfterAChoiceInAnOpenListGoesThere)
+{
+    const Case &c = GetParam();
+    MsgBox::Quiet quiet;
+    checkWindowAndNewForm(c.name.toStdString(), ClickAfterAChoiceFaults);
 }
 
 TEST_P(WindowListsTest, ANameTypedIsTheNameChosen)

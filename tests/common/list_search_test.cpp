@@ -444,6 +444,45 @@ TEST_F(OpenListLeft, TheNameTypedIsTheEntryHowEverTheListIsLeft)
     }
 }
 
+// A click on another box beside an open list, as the window system gives
+// it (the press to the list's frame, which holds the mouse): the list shuts
+// taking the name typed, or nothing when none was, and the focus is in the
+// box clicked, so the next typing goes there. Left by Esc or by such a
+// click untouched, the box keeps what it held, none too.
+TEST_F(OpenListLeft, AClickBesideTheListGoesToTheBoxClickedAndTakesOnlyWhatWasTyped)
+{
+    const struct {
+        const char *held, *typed, *holds;
+        bool byEsc;
+    } cases[] = {
+        {"Bank Accounts", "Sundry D", "Sundry Debtors", false}, {"Bank Accounts", "", "Bank Accounts", false},
+        {"", "", "", false}, {"", "Cap", "Capital Account", false}, {"", "", "", true},
+        {"Cash-in-hand", "", "Cash-in-hand", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string("holding \"") + c.held + "\", typed \"" + c.typed + (c.byEsc ? "\", Esc" : "\", a click"));
+        box->setCurrentIndex(box->findText(QString::fromUtf8(c.held)));
+        ASSERT_EQ(box->currentText(), QString::fromUtf8(c.held));
+        openByClick();
+        QTest::keyClicks(box->view(), QString::fromUtf8(c.typed));
+        if (c.byEsc) {
+            QTest::keyClick(box->view(), Qt::Key_Escape);
+        } else {
+            QWidget *popup = QApplication::activePopupWidget();
+            ASSERT_NE(popup, nullptr);
+            const QPoint global = other->mapToGlobal(other->rect().center());
+            ASSERT_FALSE(popup->frameGeometry().contains(global));
+            QTest::mousePress(popup->windowHandle(), Qt::LeftButton, {}, popup->windowHandle()->mapFromGlobal(global));
+            QApplication::processEvents();
+            QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, window->windowHandle()->mapFromGlobal(global));
+            QApplication::processEvents();
+            EXPECT_EQ(QApplication::focusWidget(), other);
+        }
+        EXPECT_FALSE(box->view()->isVisible());
+        EXPECT_EQ(box->currentText(), QString::fromUtf8(c.holds));
+    }
+}
+
 TEST_F(OpenListLeft, EscTakesNothingAndAnArrowAfterTheTypingIsTaken)
 {
     box->setCurrentIndex(box->findText("Bank Accounts"));
@@ -535,6 +574,58 @@ TEST_F(ListBoxes, BackspaceLeavesTheEntryShownBeforeInAListFilledAgain)
         for (int i = 0; i < 3; ++i)
             QTest::keyClick(target, Qt::Key_Backspace);
         EXPECT_EQ(taken(open), "Cash at Bank");
+    }
+}
+
+// A list filled again while a name is typed keeps its entries as what they
+// are: of two accounts of one name (each with its id, or none), taking the
+// typing back whole leaves the one shown before, not the other; in an open
+// list whose highlight the refill lost, Tab takes the entry typed.
+TEST_F(ListBoxes, AListFilledAgainKeepsItsEntriesByWhatTheyAre)
+{
+    const auto fill = [this](bool ids, bool moreFirst) {
+        box->clear();
+        if (moreFirst)
+            box->addItem("Bank Accounts", ids ? QVariant(9) : QVariant());
+        box->addItem("Cash", ids ? QVariant(1) : QVariant());
+        box->addItem("Cash", ids ? QVariant(2) : QVariant());
+        box->addItem("Sundry Creditors", ids ? QVariant(3) : QVariant());
+        box->addItem("Sundry Debtors", ids ? QVariant(4) : QVariant());
+    };
+    for (const bool ids : {true, false}) {
+        for (const bool open : {false, true}) {
+            SCOPED_TRACE(std::string(ids ? "with ids, " : "without ids, ") + (open ? "open list" : "shut box"));
+            fill(ids, false);
+            box->setCurrentIndex(1);  // the second Cash
+            other->setFocus();
+            box->setFocus(Qt::MouseFocusReason);
+            QApplication::processEvents();
+            typeInto("Sun", open);
+            const int shown = box->currentIndex();
+            fill(ids, true);  // filled again as a window does, the entry shown kept
+            box->setCurrentIndex(shown + 1);
+            QWidget *target = open ? static_cast<QWidget *>(box->view()) : box;
+            for (int i = 0; i < 3; ++i)
+                QTest::keyClick(target, Qt::Key_Backspace);
+            EXPECT_EQ(taken(open), "Cash");
+            EXPECT_EQ(box->currentIndex(), 2);
+            if (ids)
+                EXPECT_EQ(box->currentData().toInt(), 2);
+        }
+        SCOPED_TRACE(ids ? "with ids, Tab" : "without ids, Tab");
+        fill(ids, false);
+        box->setCurrentIndex(1);
+        other->setFocus();
+        box->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        typeInto("Sundry D", true);
+        fill(ids, true);
+        box->setCurrentIndex(2);  // the box's own entry, kept; the list's highlight is lost
+        ASSERT_TRUE(box->view()->isVisible());
+        QTest::keyClick(box->view(), Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_FALSE(box->view()->isVisible());
+        EXPECT_EQ(box->currentText(), "Sundry Debtors");
     }
 }
 

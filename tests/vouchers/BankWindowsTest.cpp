@@ -119,7 +119,8 @@ TEST_F(BankWindowsTest, EntrySaveReopenUpdateDeleteAndPrint)
     w->cboEntryType->setCurrentText(QStringLiteral("Deposit Cash Into Bank"));
     enter(w->cboEntryType);
     EXPECT_EQ(w->cboAccountName->count(), 1);  // the cash accounts only
-    EXPECT_EQ(w->cboAccountName->currentText(), QStringLiteral("Cash"));
+    EXPECT_EQ(w->cboAccountName->itemText(0), QStringLiteral("Cash"));
+    EXPECT_EQ(w->cboAccountName->currentText(), QString()) << "the party is picked, never proposed";
 
     // An online transfer of 10,000 with charges of 50.
     w->cboEntryType->setCurrentText(QStringLiteral("Online Transfer"));

@@ -503,6 +503,7 @@ TEST_F(GstVoucherSaveTest, ChecksInOrder)
          "No Item to Save"},
         {"outside the year", [](GstVoucherDraft &d, GstSaveContext &) { d.date = QDate(2026, 4, 1); },
          "Date must be within 01-04-2025 and 31-03-2026"},
+        {"no party", [](GstVoucherDraft &d, GstSaveContext &) { d.partyName.clear(); }, "Party Name is not Valid"},
         {"unknown party", [](GstVoucherDraft &d, GstSaveContext &) { d.partyName = QStringLiteral("Chirag%"); },
          "Party \"Chirag%\" is not in the account master"},
         {"company state code", [](GstVoucherDraft &, GstSaveContext &c) { c.companyStateCodeText.clear(); },

@@ -12,6 +12,7 @@
 #include <QtGui/QFocusEvent>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
+#include <QtTest/QTest>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
@@ -27,6 +28,7 @@
 #include "common/VoucherOpeners.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
+#include "common/modWindowHelpers.h"
 #include "masters/VoucherTypes.h"
 #include "support/TestEnv.h"
 #include "support/PassTime.h"
@@ -220,12 +222,18 @@ TEST_F(GstVoucherSeriesWindowTest, TheTaxOfTheLineBeingEnteredShowsBeforeItIsAdd
 {
     frmGSTEntry *w = open();
     ASSERT_NE(w, nullptr);
-    // The party box shown by the keyboard walk, the series and slab chosen
-    // in their lists by keys, the value typed and Tab pressed: no Enter.
+    // The party typed into the list the keyboard walk opens, the series and
+    // slab chosen in their lists by keys, the value typed and Tab pressed:
+    // no Enter.
     w->cboPartyName->setFocus(Qt::TabFocusReason);
     gsSettle();
-    if (QApplication::activePopupWidget())
-        w->cboPartyName->hidePopup();
+    ASSERT_TRUE(w->cboPartyName->view()->isVisible());
+    EXPECT_EQ(w->cboPartyName->currentText(), QString()) << "the list opened takes nothing by itself";
+    QTest::keyClicks(w->cboPartyName->view(), QStringLiteral("Aarav"));
+    QTest::keyClick(w->cboPartyName->view(), Qt::Key_Tab);
+    gsSettle();
+    for (int i = 0; i < 3 && CloseOpenPickList(); ++i)
+        gsSettle();
     EXPECT_EQ(w->cboPartyName->currentText(), QStringLiteral("Aarav Textiles"));
     w->cboSaleTypeName->setCurrentIndex(w->cboSaleTypeName->findText(QStringLiteral("A GST Sale")));
     w->cboVatSlabName->setCurrentIndex(w->cboVatSlabName->findText(QStringLiteral("GST 18%")));

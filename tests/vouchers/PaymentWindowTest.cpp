@@ -424,14 +424,22 @@ TEST_F(PaymentWindowTest, TheAccountBoxFollowsTheSideSoTheCreditLineIsAdded)
         enter(w->cboShortNarration);
         ASSERT_EQ(w->Lv1->topLevelItemCount(), 1);
         EXPECT_EQ(w->cboDC->currentText(), QStringLiteral("C"));
-        EXPECT_NE(w->cboAccountName->currentText(), debited);
-        EXPECT_FALSE(w->cboAccountName->currentText().isEmpty());
+        // The next line's account is the user's pick: none is proposed.
+        EXPECT_EQ(w->cboAccountName->currentText(), QString());
+        const int credited = w->cboAccountName->findText(debited) == 0 ? 1 : 0;
+        ASSERT_GT(w->cboAccountName->count(), credited);
+        w->cboAccountName->setCurrentIndex(credited);
+        const QString picked = w->cboAccountName->currentText();
+        EXPECT_NE(picked, debited);
 
-        // A click on D and back on C: the box follows both ways.
+        // A click on D and back on C: the box follows both ways, the
+        // account picked kept while the side offers it, else none.
         w->cboDC->setCurrentText(QStringLiteral("D"));
-        EXPECT_EQ(w->cboAccountName->findText(w->cboAccountName->currentText()), w->cboAccountName->currentIndex());
+        const bool offered = w->cboAccountName->findText(picked) >= 0;
+        EXPECT_EQ(w->cboAccountName->currentText(), offered ? picked : QString());
         w->cboDC->setCurrentText(QStringLiteral("C"));
-        EXPECT_NE(w->cboAccountName->currentText(), debited);
+        EXPECT_EQ(w->cboAccountName->currentText(), offered ? picked : QString());
+        w->cboAccountName->setCurrentIndex(w->cboAccountName->findText(picked));
 
         // Straight on to the amount, as the mouse goes: the credit is added.
         w->txtAmount->setText(QStringLiteral("100"));

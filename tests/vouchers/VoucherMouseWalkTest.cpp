@@ -215,7 +215,8 @@ public:
     }
     // A new bill of the GST voucher, opened from its list by New: a credit
     // sale to the customer under the shop's sale series.
-    void newSaleBill(frmGSTEntry **bill)
+    // A new GST bill, opened from its list by New, its kind a sale.
+    void newGstBill(frmGSTEntry **bill)
     {
         open("mnuGSTVoucher");
         auto *list = Windows::Find<frmGSTEntryList>();
@@ -225,6 +226,13 @@ public:
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(Windows::Find<frmGSTEntryList>(), list) << "the list stays open behind the new bill";
         mwPick(w->cboEntry, QStringLiteral("Sale"));
+        *bill = w;
+    }
+    void newSaleBill(frmGSTEntry **bill)
+    {
+        frmGSTEntry *w = nullptr;
+        newGstBill(&w);
+        ASSERT_NE(w, nullptr);
         mwPick(w->cboPaymentTerms, QStringLiteral("Credit"));
         mwPick(w->cboPartyName, QStringLiteral("Sharma Cloth House"));
         mwPick(w->cboSaleTypeName, QStringLiteral("Local Sale"));
@@ -379,6 +387,76 @@ TEST_F(VoucherMouseWalkTest, APickListTakesAClickedRow)
         Windows::CloseAll();
         mwSettle();
     }
+}
+
+// A list box opened by a click and left without a choice, by Esc or by a
+// click on another box, keeps what it held: the party box of a new GST
+// bill stays empty, with no balance beside it, and the bill is then refused
+// naming the box, not booked on the list's first account; the account box
+// of a payment's new line stays empty too, and so does the next line's.
+TEST_F(VoucherMouseWalkTest, AListOpenedAndLeftWithoutAChoiceKeepsWhatTheBoxHeld)
+{
+    frmGSTEntry *w = nullptr;
+    newGstBill(&w);
+    ASSERT_NE(w, nullptr);
+    for (const bool byEsc : {true, false}) {
+        SCOPED_TRACE(byEsc ? "Esc" : "a click on another box");
+        mwClickAt(w->cboPartyName);
+        ASSERT_TRUE(w->cboPartyName->view()->isVisible());
+        if (byEsc)
+            QTest::keyClick(w->cboPartyName->view(), Qt::Key_Escape);
+        else
+            mwClickAt(w->txtPurchaseBillNo);
+        mwSettle();
+        EXPECT_FALSE(w->cboPartyName->view()->isVisible());
+        EXPECT_EQ(w->cboPartyName->currentText(), QString());
+        EXPECT_EQ(w->lblOpBalParty->text(), QString());
+    }
+    mwPick(w->cboSaleTypeName, QStringLiteral("Local Sale"));
+    mwPick(w->cboVatSlabName, QStringLiteral("GST 5%"));
+    mwFill(w->txtDescription, QStringLiteral("Alteration"));
+    mwFill(w->txtBasicAmt, QStringLiteral("100"));
+    mwButton(w->cmdAddLine);
+    MsgBox::History().clear();
+    mwButton(w->cmdNew);
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Party Name is not Valid"));
+    EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT count(*) FROM Voucher WHERE SubType = 'GST Entry'")).toInt(), 0);
+    // The party picked, the balance shown is its own.
+    mwPick(w->cboPartyName, QStringLiteral("Sharma Cloth House"));
+    EXPECT_FALSE(w->lblOpBalParty->text().isEmpty());
+    SaveWindowPng(w, QStringLiteral("voucher_mouse_gst_party_left_empty"));
+    Windows::CloseAll();
+    MsgBox::ScriptAnswer(MsgBox::vbYes);
+    mwSettle();
+
+    open("mnuPayment");
+    auto *p = shown<frmPayment>();
+    ASSERT_NE(p, nullptr);
+    QComboBox *account = p->cboAccountName;
+    for (int line = 0; line < 2; ++line) {
+        SCOPED_TRACE(line == 0 ? "the first line" : "the next line");
+        for (const bool byEsc : {true, false}) {
+            SCOPED_TRACE(byEsc ? "Esc" : "a click on another box");
+            EXPECT_EQ(account->currentText(), QString());
+            mwClickAt(account);
+            ASSERT_TRUE(account->view()->isVisible());
+            if (byEsc)
+                QTest::keyClick(account->view(), Qt::Key_Escape);
+            else
+                mwClickAt(p->txtAmount);
+            mwSettle();
+            EXPECT_EQ(account->currentText(), QString());
+            EXPECT_EQ(p->lblBalance->text(), QString());
+        }
+        if (line == 0) {
+            mwPick(account, QStringLiteral("Shop Rent"));
+            mwClickAt(p->txtAmount);
+            mwType(QStringLiteral("500"));
+            mwButton(p->findChild<QPushButton *>(QStringLiteral("cmdAddLine")));
+            ASSERT_EQ(p->Lv1->topLevelItemCount(), 1);
+        }
+    }
+    SaveWindowPng(p, QStringLiteral("voucher_mouse_payment_account_left_empty"));
 }
 
 // The GST voucher's Bill No. shows the number the bill will get: once the
@@ -635,7 +713,7 @@ TEST_F(VoucherMouseWalkTest, TheBalanceUnderAnAccountIsTheAccountPicked)
 // The plain voucher window opened from the menu over another kind shows the
 // next number of the kind it now is, never the one proposed for the kind it
 // was; the accounts it offers are the new kind's, the account shown kept
-// when the kind offers it too.
+// when the kind offers it too, else none (never one the user did not pick).
 TEST_F(VoucherMouseWalkTest, APlainVoucherOpenedOverAnotherKindShowsItsOwnNextNumber)
 {
     gCompanyDb.exec(QStringLiteral(
@@ -660,8 +738,11 @@ TEST_F(VoucherMouseWalkTest, APlainVoucherOpenedOverAnotherKindShowsItsOwnNextNu
         EXPECT_EQ(w->lblHeader->text(), QString::fromLatin1(t.heading));
         EXPECT_EQ(w->txtVchNo->text(), QString::fromLatin1(t.number));
         const QString account = w->cboAccountName->currentText();
-        if (t.account)
-            EXPECT_EQ(account, QString::fromLatin1(t.account));
+        EXPECT_EQ(account, QString::fromLatin1(t.account ? t.account : ""));
+        if (!t.account) {
+            EXPECT_EQ(w->lblBalance->text(), QString());
+            continue;
+        }
         EXPECT_GE(w->cboAccountName->findText(account), 0) << "an account the kind offers";
         const double balance = PlainVouchers::PartyBalance(gCompanyDb, account, w->dtpDate->date()).value_or(0);
         EXPECT_EQ(w->lblBalance->text(), PlainVouchers::BalanceLabel(balance));

@@ -162,8 +162,10 @@ private:
     {
         const QString shown = m_box->currentText();
         m_fill();
+        // The list opened takes nothing by itself: an empty box stays empty
+        // whatever the filler proposed.
         const int kept = shown.isEmpty() ? -1 : m_box->findText(shown, Qt::MatchFixedString);
-        if (kept >= 0)
+        if (kept >= 0 || shown.isEmpty())
             m_box->setCurrentIndex(kept);
     }
     QComboBox *m_box;

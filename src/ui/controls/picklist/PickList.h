@@ -30,7 +30,7 @@ void TakeOnClick(QAbstractItemView *list);
 // the list is shown (a name not yet taken).
 void TakeTypedOnLeave(QLineEdit *box, QAbstractItemView *list, int nameColumn);
 // fill may clear and refill the box; the entry it showed stays current when
-// the new list still holds it.
+// the new list still holds it, and a box that showed none shows none.
 void FillOnOpen(QComboBox *box, std::function<void()> fill);
 
 }  // namespace PickList
