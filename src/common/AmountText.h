@@ -3,11 +3,12 @@
 // amount when it is empty (nothing typed, 0) or figures with an optional
 // sign and point, the whole figures grouped by commas or not ("1200.50",
 // ".5", "-15" where the amount may be below zero, "1,50,000.50" as shops in
-// India write it, "150,000.50" as others do): exactly the texts that the
-// leading-number rule (Val), by which the screens and saves read their
-// boxes, reads whole. Any other text ("UTR778899", "12abc", "1,2,3", which
-// Val reads as 0, 12 and 1) is no amount: the box refuses it as it is typed,
-// and a save refuses it when it is there all the same.
+// India write it, "150,000.50" as others do): the one reading of a figure
+// (ReadFigure, as typed), which the leading-number rule (Val) by which the
+// screens and saves read their boxes gives too. Any other text
+// ("UTR778899", "12abc", "1,2,3", which Val reads as 0, 12 and 1) is no
+// amount: the box refuses it as it is typed, and a save refuses it when it
+// is there all the same.
 
 #include <QtCore/QString>
 #include <initializer_list>

@@ -27,15 +27,11 @@ QString cell(const QVariant &v)
     return Format2(num(v));
 }
 
-// A numeric cell: empty, or a plain number (no digit-grouping comma).
+// A numeric cell: empty, or a figure as every box reads one (grouped by
+// commas or not; the factor the program wrote may carry an exponent).
 bool cellIsNumber(const QString &text)
 {
-    if (text.trimmed().isEmpty())
-        return true;
-    if (text.contains(QLatin1Char(',')))
-        return false;
-    double d = 0;
-    return TryParseNumber(text, &d);
+    return text.trimmed().isEmpty() || ReadFigure(text, FigureForm::Written).has_value();
 }
 
 // Runs one prepared statement many times.

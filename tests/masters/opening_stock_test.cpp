@@ -76,14 +76,18 @@ TEST_F(OpeningStockTest, SaveChecksCellsThenWritesBatchesAndItemSums)
     rows[4].packs = "4";  // no factor: counts as 1
     rows[4].loose = "0.5";
 
-    // A comma in a numeric cell refuses the whole save and names the row.
-    rows[3].value = "1,200";
-    const auto refused = OpeningStock::SaveEditorRows(gCompanyDb, rows);
-    EXPECT_FALSE(refused.ok);
-    EXPECT_TRUE(refused.message.startsWith(QStringLiteral("Row 4: \"Op. Value\" holds \"1,200\""))) << refused.message.toStdString();
-    EXPECT_TRUE(value("SELECT OpStock FROM Batch WHERE BatchID = 1").isNull());
+    // A comma that groups nothing in a numeric cell refuses the whole save
+    // and names the row; figures grouped as shops write them are figures.
+    for (const char *bad : {"12,00", "1.234,56", "1,2,00"}) {
+        rows[3].value = QString::fromLatin1(bad);
+        const auto refused = OpeningStock::SaveEditorRows(gCompanyDb, rows);
+        EXPECT_FALSE(refused.ok) << bad;
+        EXPECT_TRUE(refused.message.startsWith(QStringLiteral("Row 4: \"Op. Value\" holds \"%1\"").arg(QLatin1String(bad))))
+            << refused.message.toStdString();
+        EXPECT_TRUE(value("SELECT OpStock FROM Batch WHERE BatchID = 1").isNull()) << bad;
+    }
 
-    rows[3].value = "1200";
+    rows[3].value = "1,200";
     ASSERT_TRUE(OpeningStock::SaveEditorRows(gCompanyDb, rows).ok);
     QSqlQuery q = gCompanyDb.query("SELECT OpStock, OpStockQty, ON1, ON2, OpStockValue, ON3, ON4, ON5 FROM Batch WHERE BatchID = 1");
     ASSERT_TRUE(q.next());
