@@ -2,6 +2,8 @@
 
 #include "common/modFormat.h"
 
+#include <cmath>
+
 
 namespace AmountText {
 
@@ -17,6 +19,11 @@ std::optional<double> Read(const QString &text, Sign sign)
     if (sign == Sign::NotNegative && *v < 0)
         return std::nullopt;
     return v;
+}
+
+Paise ToPaise(double rupees)
+{
+    return Paise(std::llround(Round2(rupees) * 100.0));
 }
 
 bool IsAmount(const QString &text, Sign sign)

@@ -21,6 +21,16 @@ enum class Sign { Any, NotNegative };
 // The figures after the point an amount of money may have.
 inline constexpr int kPaise = 2;
 
+// An amount of money as a draft carries it once its box is read: whole
+// paise, exact, so that sums and the stored figure are the paise typed.
+using Paise = qint64;
+// An amount rounded to the paisa as its "0.00" text shows it (halves away
+// from zero), in paise.
+Paise ToPaise(double rupees);
+// The rupees of an amount in paise: the double nearest to it, the figure a
+// save stores and Round2 gives.
+inline double Rupees(Paise paise) { return double(paise) / 100.0; }
+
 // The value of an amount text (0 for empty text); no value for a text that
 // is no amount, or is below zero where the sign forbids it.
 std::optional<double> Read(const QString &text, Sign sign = Sign::Any);
