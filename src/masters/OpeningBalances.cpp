@@ -10,9 +10,11 @@ namespace OpeningBalances {
 
 namespace {
 
+// A cell's amount; a cell that holds no amount counts 0 in the totals (and
+// refuses the save, CheckCells).
 double cellValue(const QString &text)
 {
-    return Val(text);
+    return AmountText::Value(text);
 }
 
 double round2(double v)

@@ -1,5 +1,7 @@
 #include "masters/OpeningStock.h"
 
+#include "common/AmountText.h"
+
 #include <QtCore/QHash>
 #include <QtCore/QSet>
 #include <QtSql/QSqlError>
@@ -111,10 +113,11 @@ Totals EditorTotals(const QList<EditorRow> &rows)
     if (rows.isEmpty())
         return t;
     double p = 0, l = 0, v = 0;
+    // A cell that holds no amount counts 0 (and refuses the save, CheckCells).
     for (const EditorRow &r : rows) {
-        p = Round15(p + Val(r.packs));
-        l = Round15(l + Val(r.loose));
-        v = Round15(v + Val(r.value));
+        p = Round15(p + AmountText::Value(r.packs));
+        l = Round15(l + AmountText::Value(r.loose));
+        v = Round15(v + AmountText::Value(r.value));
     }
     t.packs = Format2(p);
     t.loose = Format2(l);

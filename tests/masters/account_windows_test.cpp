@@ -518,6 +518,7 @@ TEST_F(AccountWindowsTest, OpeningBalanceEditorSavesAndWarnsBeforeASearchDropsTy
     // A comma that groups nothing is refused by the save, never dropped into
     // another figure (12,50 stored as 1250).
     w->Grid->item(row, 6)->setText(QStringLiteral("12,50"));
+    EXPECT_EQ(w->txtCr->text(), QStringLiteral("0.00"));  // no amount in the cell yet
     w->cmdSave->click();
     EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Row %1: \"Cr. Balance\" holds \"12,50\", which is not a number. "
                                                  "Nothing has been saved.")

@@ -54,6 +54,12 @@ TEST_F(OpeningStockTest, EditorRowsAndTotals)
     const OpeningStock::Totals t = OpeningStock::EditorTotals(rows);
     EXPECT_EQ(t.packs, QStringLiteral("1.00"));
     EXPECT_EQ(t.value, QStringLiteral("140.00"));
+    // A cell typed with a comma that groups nothing counts nothing, a grouped
+    // figure its whole figure.
+    QList<OpeningStock::EditorRow> typed = rows;
+    typed[0].value = QStringLiteral("12,50");
+    typed[1].value = QStringLiteral("1,000");
+    EXPECT_EQ(OpeningStock::EditorTotals(typed).value, QStringLiteral("1040.00"));
     const OpeningStock::Totals none = OpeningStock::EditorTotals({});
     EXPECT_EQ(none.packs + none.loose + none.value, QStringLiteral("000"));
 }
