@@ -57,8 +57,8 @@ BankEntries::BankEntryDraft transfer()
     d.code = QStringLiteral("Online Trf");
     d.bankName = QStringLiteral("Bench Bank 1");
     d.partyName = QStringLiteral("Party 17");
-    d.amount = QStringLiteral("10000");
-    d.charges = QStringLiteral("50");
+    d.amount = 1000000;  // paise
+    d.charges = 5000;
     return d;
 }
 
@@ -82,7 +82,7 @@ static void BM_UpdateOnlineTransfer(benchmark::State &state)
     BankEntries::BankEntryDraft d = *BankEntries::ReadEntry(gCompanyDb, id);
     int k = 0;
     for (auto _ : state) {
-        d.amount = QString::number(10000 + (++k));
+        d.amount = AmountText::Paise(10000 + (++k)) * 100;
         BankEntries::SaveEntry(gCompanyDb, d, {}, {});
     }
     BankEntries::DeleteEntry(gCompanyDb, id);

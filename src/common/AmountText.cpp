@@ -2,29 +2,28 @@
 
 #include "common/modFormat.h"
 
-#include <QtCore/QRegularExpression>
+#include <cmath>
+
 
 namespace AmountText {
 
 std::optional<double> Read(const QString &text, Sign sign)
 {
-    const QString t = text.trimmed();
-    if (t.isEmpty())
-        return 0.0;
-    // Figures, one point, a sign in front, the whole figures grouped by
-    // commas or not: what Val reads to the end. No exponent, no &H.
-    static const QRegularExpression figures(
-        QStringLiteral("^[+-]?(?:([0-9][0-9,]*)(?:\\.[0-9]*)?|\\.[0-9]+)$"));
-    const QRegularExpressionMatch m = figures.match(t);
-    if (!m.hasMatch())
-        return std::nullopt;
-    const QString whole = m.captured(1);
-    if (whole.contains(QLatin1Char(',')) && !IsDigitGrouping(whole))
-        return std::nullopt;
-    const double v = Val(t);
-    if (sign == Sign::NotNegative && v < 0)
+    const std::optional<double> v = ReadFigure(text);
+    if (!v) {
+        for (QChar c : text)
+            if (!c.isSpace())
+                return std::nullopt;
+        return 0.0;  // an empty box is no amount typed: 0
+    }
+    if (sign == Sign::NotNegative && *v < 0)
         return std::nullopt;
     return v;
+}
+
+Paise ToPaise(double rupees)
+{
+    return Paise(std::llround(Round2(rupees) * 100.0));
 }
 
 bool IsAmount(const QString &text, Sign sign)

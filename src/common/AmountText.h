@@ -3,11 +3,12 @@
 // amount when it is empty (nothing typed, 0) or figures with an optional
 // sign and point, the whole figures grouped by commas or not ("1200.50",
 // ".5", "-15" where the amount may be below zero, "1,50,000.50" as shops in
-// India write it, "150,000.50" as others do): exactly the texts that the
-// leading-number rule (Val), by which the screens and saves read their
-// boxes, reads whole. Any other text ("UTR778899", "12abc", "1,2,3", which
-// Val reads as 0, 12 and 1) is no amount: the box refuses it as it is typed,
-// and a save refuses it when it is there all the same.
+// India write it, "150,000.50" as others do): the one reading of a figure
+// (ReadFigure, as typed), which the leading-number rule (Val) by which the
+// screens and saves read their boxes gives too. Any other text
+// ("UTR778899", "12abc", "1,2,3", which Val reads as 0, 12 and 1) is no
+// amount: the box refuses it as it is typed, and a save refuses it when it
+// is there all the same.
 
 #include <QtCore/QString>
 #include <initializer_list>
@@ -19,6 +20,16 @@ enum class Sign { Any, NotNegative };
 
 // The figures after the point an amount of money may have.
 inline constexpr int kPaise = 2;
+
+// An amount of money as a draft carries it once its box is read: whole
+// paise, exact, so that sums and the stored figure are the paise typed.
+using Paise = qint64;
+// An amount rounded to the paisa as its "0.00" text shows it (halves away
+// from zero), in paise.
+Paise ToPaise(double rupees);
+// The rupees of an amount in paise: the double nearest to it, the figure a
+// save stores and Round2 gives.
+inline double Rupees(Paise paise) { return double(paise) / 100.0; }
 
 // The value of an amount text (0 for empty text); no value for a text that
 // is no amount, or is below zero where the sign forbids it.

@@ -221,7 +221,7 @@ void XlsxBook::entry(int row, int column, const QString &value, const XlsxCellSt
 {
     double n = 0;
     const QString t = value.trimmed();
-    if (!t.isEmpty() && !t.contains(QLatin1Char(',')) && TryParseNumber(t, &n) && std::isfinite(n))
+    if (!t.isEmpty() && TryParseNumber(t, &n))
         number(row, column, n, style);
     else
         text(row, column, value, style);

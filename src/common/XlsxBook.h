@@ -46,8 +46,8 @@ public:
     void date(int row, int column, const QDate &value);
     // A date cell in the style given (its numFormat shows the date).
     void date(int row, int column, const QDate &value, const XlsxCellStyle &style);
-    // Text as a typed entry takes it: a number when the whole text reads as
-    // a plain figure ("-1180.00", "12.5"; no grouping), else the text.
+    // Text as a typed entry takes it: a number when the whole text is a
+    // figure ("-1180.00", "12.5", "1,50,000"; TryParseNumber), else the text.
     void entry(int row, int column, const QString &value, const XlsxCellStyle *style = nullptr);
     // A formula cell ("=SUM($E$2:$E$41)").
     void formula(int row, int column, const QString &formula, const XlsxCellStyle *style = nullptr);

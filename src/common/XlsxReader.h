@@ -78,8 +78,9 @@ public:
     QString text(int row, int column) const;
     // value: the content unchanged; an empty cell gives no value (invalid).
     QVariant value(int row, int column) const;
-    // number: the number at the start of the cell's text (blanks skipped,
-    // point as decimal separator, a comma ends it); no number gives 0.
+    // number: the cell's text read by the leading-number rule (Val: a text
+    // that is a figure, grouped by commas or not, is that figure; in any
+    // other the number it begins with, a comma ending it); no number gives 0.
     double number(int row, int column) const;
     // amount: number(), refused (XlsxError naming the row and column) when
     // it is not a figure the books can hold (see HoldsBookAmount).

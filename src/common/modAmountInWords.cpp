@@ -152,8 +152,5 @@ QString AmountInWords(double amount)
 
 QString AmountInWords(const QString &amountText)
 {
-    double v = 0;
-    if (!TryParseNumber(amountText, &v))
-        v = Val(amountText);
-    return AmountInWords(v);
+    return AmountInWords(Val(amountText));
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -210,6 +211,138 @@ bool IsDigitGrouping(QStringView figures)
     });
 }
 
+namespace {
+// The one reading of a figure, over its characters given one at a time
+// (ASCII, anything else as DEL): a sign only in front, whole figures plain
+// or grouped (isDigitGrouping), a point and figures after it, and with
+// `exponent` an "E" or "D" power of ten after ungrouped figures. False for
+// anything else, for no figure at all and for a figure too large to hold.
+// The figures are gathered as a whole number and scaled by one exact power
+// of ten when both fit a double exactly (the result is then the correctly
+// rounded one, as the decimal conversion gives); longer figures go to it.
+template <typename At>
+bool readFigure(qsizetype n, At at, bool exponent, double *out)
+{
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < n && (at(i) == '+' || at(i) == '-'))
+        negative = at(i++) == '-';
+    const qsizetype wholeFrom = i;
+    std::uint64_t mantissa = 0;
+    int figures = 0;  // significant figures gathered in mantissa
+    bool long_ = false, comma = false, anyDigit = false;
+    int scale = 0;  // the power of ten the mantissa is scaled by
+    const auto gather = [&](char c) {
+        anyDigit = true;
+        if (figures == 0 && c == '0')
+            return true;
+        if (figures < 19) {
+            mantissa = mantissa * 10 + std::uint64_t(c - '0');
+            ++figures;
+            return true;
+        }
+        long_ = true;
+        return false;
+    };
+    for (; i < n; ++i) {
+        const char c = at(i);
+        if (c >= '0' && c <= '9') {
+            if (!gather(c))
+                ++scale;
+        } else if (c == ',') {
+            comma = true;
+        } else {
+            break;
+        }
+    }
+    if (comma && !isDigitGrouping(i - wholeFrom, [&at, wholeFrom](qsizetype k) { return at(wholeFrom + k); }))
+        return false;
+    if (i < n && at(i) == '.') {
+        for (++i; i < n && at(i) >= '0' && at(i) <= '9'; ++i)
+            if (gather(at(i)))
+                --scale;
+    }
+    if (!anyDigit)
+        return false;
+    int power = 0;
+    if (exponent && !comma && i < n && (at(i) == 'e' || at(i) == 'E' || at(i) == 'd' || at(i) == 'D')) {
+        ++i;
+        bool below = false;
+        if (i < n && (at(i) == '+' || at(i) == '-'))
+            below = at(i++) == '-';
+        const qsizetype from = i;
+        for (; i < n && at(i) >= '0' && at(i) <= '9'; ++i)
+            power = power < 100000 ? power * 10 + (at(i) - '0') : power;
+        if (i == from)
+            return false;
+        if (below)
+            power = -power;
+    }
+    if (i != n)
+        return false;
+    double v = 0;
+    const int shift = scale + power;
+    constexpr double exact[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (!long_ && mantissa <= (std::uint64_t(1) << 53) && shift >= -22 && shift <= 22) {
+        v = shift >= 0 ? double(mantissa) * exact[shift] : double(mantissa) / exact[-shift];
+    } else {
+        // The figures as written, for the exact decimal conversion.
+        std::string s;
+        s.reserve(size_t(n));
+        for (qsizetype k = wholeFrom; k < n; ++k) {
+            const char c = at(k);
+            if (c == 'd' || c == 'D')
+                s.push_back('e');
+            else if (c != ',')
+                s.push_back(c);
+        }
+        v = parseDouble(s);
+    }
+    if (!std::isfinite(v))
+        return false;
+    if (out)
+        *out = negative ? -v : v;
+    return true;
+}
+
+inline char asciiAt(QStringView text, qsizetype i)
+{
+    const char16_t c = text.at(i).unicode();
+    return c < 128 ? char(c) : '\x7f';
+}
+
+template <typename View>
+View trimmedView(View text)
+{
+    qsizetype a = 0, b = text.size();
+    while (a < b && QChar(text.at(a)).isSpace())
+        ++a;
+    while (b > a && QChar(text.at(b - 1)).isSpace())
+        --b;
+    return text.sliced(a, b - a);
+}
+}  // namespace
+
+std::optional<double> ReadFigure(QStringView text, FigureForm form)
+{
+    const QStringView t = trimmedView(text);
+    double v = 0;
+    if (!readFigure(t.size(), [t](qsizetype i) { return asciiAt(t, i); }, form == FigureForm::Written, &v))
+        return std::nullopt;
+    return v;
+}
+
+std::optional<double> ReadFigure(QLatin1StringView text, FigureForm form)
+{
+    const QLatin1StringView t = trimmedView(text);
+    const char *d = t.data();
+    double v = 0;
+    if (!readFigure(t.size(), [d](qsizetype i) { return d[i] & 0x80 ? '\x7f' : d[i]; }, form == FigureForm::Written, &v))
+        return std::nullopt;
+    return v;
+}
+
 double Val(const QString &text)
 {
     std::string s;
@@ -221,8 +354,15 @@ double Val(const QString &text)
             break;  // nothing numeric beyond ASCII; the number ends here
         s.push_back(static_cast<char>(c.unicode()));
     }
-    size_t i = 0;
     const size_t n = s.size();
+    // A text that is a figure as a whole reads as the one reading gives it;
+    // any other by the leading number alone.
+    {
+        double whole = 0;
+        if (readFigure(qsizetype(n), [&s](qsizetype k) { return s[size_t(k)]; }, true, &whole))
+            return whole;
+    }
+    size_t i = 0;
     if (n >= 2 && s[0] == '&' && (s[1] == 'H' || s[1] == 'h' || s[1] == 'O' || s[1] == 'o')) {
         const bool hex = s[1] == 'H' || s[1] == 'h';
         unsigned long long v = 0;
@@ -251,25 +391,12 @@ double Val(const QString &text)
             return static_cast<double>(static_cast<qint16>(static_cast<quint16>(v)));
         return static_cast<double>(static_cast<qint32>(static_cast<quint32>(v)));
     }
+    // The leading number: a comma, like any character that cannot continue
+    // it, ends it ("1,2,00" -> 1, "1,50,000 Dr." -> 1).
     std::string num;
     if (i < n && (s[i] == '+' || s[i] == '-'))
         num.push_back(s[i++]);
     bool anyDigit = false;
-    {
-        // Figures grouped by commas are taken whole, without the commas.
-        size_t end = i;
-        bool comma = false;
-        while (end < n && ((s[end] >= '0' && s[end] <= '9') || s[end] == ',')) {
-            comma = comma || s[end] == ',';
-            ++end;
-        }
-        if (comma && isDigitGrouping(qsizetype(end - i), [&s, i](qsizetype k) { return s[i + size_t(k)]; })) {
-            for (; i < end; ++i)
-                if (s[i] != ',')
-                    num.push_back(s[i]);
-            anyDigit = true;
-        }
-    }
     while (i < n && s[i] >= '0' && s[i] <= '9') {
         num.push_back(s[i++]);
         anyDigit = true;
@@ -302,54 +429,11 @@ double Val(const QString &text)
 
 bool TryParseNumber(const QString &text, double *out)
 {
-    const QString t = text.trimmed();
-    std::string num;
-    int i = 0;
-    const int n = t.size();
-    if (i < n && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-')))
-        num.push_back(static_cast<char>(t[i++].unicode()));
-    bool anyDigit = false;
-    while (i < n && (t[i].isDigit() || t[i] == QLatin1Char(','))) {
-        if (t[i] != QLatin1Char(',')) {
-            if (t[i].unicode() > 127)
-                return false;
-            num.push_back(static_cast<char>(t[i].unicode()));
-            anyDigit = true;
-        } else if (!anyDigit) {
-            return false;  // a number never begins with a grouping comma
-        }
-        ++i;
-    }
-    if (i < n && t[i] == QLatin1Char('.')) {
-        num.push_back('.');
-        ++i;
-        while (i < n && t[i] >= QLatin1Char('0') && t[i] <= QLatin1Char('9')) {
-            num.push_back(static_cast<char>(t[i++].unicode()));
-            anyDigit = true;
-        }
-    }
-    if (!anyDigit)
-        return false;
-    if (i < n && (t[i] == QLatin1Char('e') || t[i] == QLatin1Char('E'))) {
-        num.push_back('e');
-        ++i;
-        if (i < n && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-')))
-            num.push_back(static_cast<char>(t[i++].unicode()));
-        bool expDigit = false;
-        while (i < n && t[i] >= QLatin1Char('0') && t[i] <= QLatin1Char('9')) {
-            num.push_back(static_cast<char>(t[i++].unicode()));
-            expDigit = true;
-        }
-        if (!expDigit)
-            return false;
-    }
-    if (i != n)
-        return false;
-    const double v = parseDouble(num);
-    if (!std::isfinite(v))
+    const std::optional<double> v = ReadFigure(text, FigureForm::Written);
+    if (!v)
         return false;
     if (out)
-        *out = v;
+        *out = *v;
     return true;
 }
 

@@ -7,6 +7,7 @@
 // sees it (1.01), not as the binary fraction lies (1.00).
 
 #include <QtCore/QString>
+#include <optional>
 #include <stdexcept>
 
 // Named rounding rules. Amounts shown with decimals round halves away from
@@ -23,15 +24,31 @@ public:
 
 // ---- Reading numbers ----
 
+// How a figure may be written: as a person types it into a box or a cell
+// (Typed), or also in the exponent form the program itself writes for very
+// large or very small numbers ("1E+15", "1E-05": Written).
+enum class FigureForm { Typed, Written };
+
+// The one reading of a figure from a text, by which every amount typed,
+// pasted, imported or stored as text becomes a number: blanks around it,
+// a sign only in front, whole figures plain ("150000") or grouped by commas
+// as shops write them, Indian ("1,50,000": a first group of one or two
+// figures, then groups of two, then three) or western ("150,000": groups
+// of three), a point and the figures after it (".5", "1200.50"). A comma
+// that groups nothing ("1,2,00", "1,000,00", "123,45,678", "1.234,56",
+// ",100"), a sign behind ("1,234-") or any other character is no figure.
+// No value for empty text.
+std::optional<double> ReadFigure(QStringView text, FigureForm form = FigureForm::Typed);
+std::optional<double> ReadFigure(QLatin1StringView text, FigureForm form = FigureForm::Typed);
+
 // The number at the start of a text, as a text box's value is read: blanks,
-// tabs and line breaks are ignored wherever they stand, an optional sign,
-// digits, a point, digits and an exponent (E or D) are taken until the first
-// other character; "&H" and "&O" give hexadecimal and octal whole numbers.
-// Figures grouped by commas as shops write them, Indian ("1,50,000") or
-// western ("150,000"), are read whole ("1,50,000.50" -> 150000.5); a comma
-// that groups no figures stops the number as any other character does
-// ("1,2" -> 1). A text that does not begin with a number reads as 0
-// ("12abc" -> 12, "abc" -> 0).
+// tabs and line breaks are ignored wherever they stand. A text that is a
+// figure as a whole (ReadFigure, Written) is that figure ("1,50,000.50" ->
+// 150000.5); any other reads as the number it begins with: an optional
+// sign, digits, a point, digits and an exponent (E or D) taken until the
+// first other character, a comma included ("1,2,00" -> 1, "12abc" -> 12,
+// "1,50,000 Dr." -> 1); "&H" and "&O" give hexadecimal and octal whole
+// numbers. A text that does not begin with a number reads as 0 ("abc").
 double Val(const QString &text);
 
 // Whether whole figures are grouped by commas as an amount is written:
@@ -40,8 +57,8 @@ double Val(const QString &text);
 // then groups of three: "150,000"). Figures with no comma are no grouping.
 bool IsDigitGrouping(QStringView figures);
 
-// Reads a whole text as a number (blanks around it, digit-grouping commas and
-// a sign allowed). False for empty text or anything else.
+// A whole text read as a figure (ReadFigure, Written). False for empty text
+// or anything else.
 bool TryParseNumber(const QString &text, double *out);
 // The same, throwing NumberError when the text holds no number.
 double ParseNumber(const QString &text);

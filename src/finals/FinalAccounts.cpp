@@ -139,8 +139,7 @@ QString tradingStockText(const StockFigure &f)
 
 double amountOf(const QString &text)
 {
-    double x = 0;
-    return TryParseNumber(text, &x) ? x : Val(text);
+    return Val(text);
 }
 
 }  // namespace final_accounts_detail

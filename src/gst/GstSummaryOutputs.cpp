@@ -126,13 +126,7 @@ void WriteWorkbook(const QString &path, const GstSummary::Result &r)
     XlsxCellStyle cell;
     cell.border = true;
     const auto write = [](XlsxBook &book, int row, int column, const QString &text, const XlsxCellStyle &style) {
-        // A cell takes its text as a typed entry would: a number when the
-        // whole text reads as one.
-        double n = 0;
-        if (!text.trimmed().isEmpty() && TryParseNumber(text, &n) && !text.contains(QLatin1Char(',')))
-            book.number(row, column, n, &style);
-        else
-            book.text(row, column, text, &style);
+        book.entry(row, column, text, &style);
     };
     try {
         XlsxBook book(temp);

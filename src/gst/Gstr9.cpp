@@ -242,9 +242,8 @@ void WriteWorkbook(const QString &path, const Rows &table4, const Rows &inward, 
     amount.numFormat = "0.00";
     // A figure cell takes the number its text shows; codes and words stay text.
     auto figure = [&amount](XlsxBook &wb, int row, int col, const QString &text, bool twoDecimals) {
-        bool ok = false;
-        const double v = text.toDouble(&ok);
-        if (ok)
+        double v = 0;
+        if (TryParseNumber(text, &v))
             wb.number(row, col, v, twoDecimals ? &amount : nullptr);
         else
             wb.text(row, col, text);

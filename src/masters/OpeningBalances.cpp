@@ -2,6 +2,7 @@
 
 #include <QtCore/QDate>
 
+#include "common/AmountText.h"
 #include "common/Db.h"
 #include "common/modFormat.h"
 
@@ -9,11 +10,11 @@ namespace OpeningBalances {
 
 namespace {
 
+// A cell's amount; a cell that holds no amount counts 0 in the totals (and
+// refuses the save, CheckCells).
 double cellValue(const QString &text)
 {
-    QString t = text;
-    t.remove(QLatin1Char(','));  // digit-group commas typed into an amount
-    return Val(t);
+    return AmountText::Value(text);
 }
 
 double round2(double v)
@@ -100,6 +101,19 @@ std::optional<BookOpening> FromCells(const QString &dr, const QString &cr)
         return BookOpening{c, QStringLiteral("C"), -c};
     if (d == 0 && c == 0)
         return BookOpening{0, QStringLiteral("C"), 0};
+    return std::nullopt;
+}
+
+std::optional<OpeningStock::BadCell> CheckCells(const QList<Row> &rows)
+{
+    for (int i = 0; i < rows.size(); ++i) {
+        const Row &r = rows.at(i);
+        const std::pair<const char *, const QString *> cells[] = {
+            {"Dr. Balance", &r.dr}, {"Cr. Balance", &r.cr}, {"My Dr. Bal", &r.myDr}, {"My Cr. Bal", &r.myCr}};
+        for (const auto &[heading, text] : cells)
+            if (!AmountText::IsAmount(*text))
+                return OpeningStock::BadCell{i, QLatin1String(heading), *text};
+    }
     return std::nullopt;
 }
 

@@ -9,6 +9,8 @@
 #include <QtCore/QString>
 #include <optional>
 
+#include "masters/OpeningStock.h"
+
 class Db;
 
 namespace OpeningBalances {
@@ -46,6 +48,12 @@ struct BookOpening {
 // empty cells (an account whose stored side is neither "D" nor "C" and that
 // was left alone), gives no value: the stored opening stays as it is.
 std::optional<BookOpening> FromCells(const QString &dr, const QString &cr);
+
+// The first cell of either book that holds text and no amount (an amount as
+// every money box reads it: "1,50,000.50" is one, "12,50" is not), with its
+// 0-based row and the column's heading; nothing when every cell is sound.
+// The save refuses the whole grid on such a cell.
+std::optional<OpeningStock::BadCell> CheckCells(const QList<Row> &rows);
 
 // Writes the openings of both books of every row, in one transaction. The
 // cached balance Amount1 moves with a change of the main opening. Throws

@@ -1,5 +1,7 @@
 #include "masters/OpeningStock.h"
 
+#include "common/AmountText.h"
+
 #include <QtCore/QHash>
 #include <QtCore/QSet>
 #include <QtSql/QSqlError>
@@ -27,15 +29,11 @@ QString cell(const QVariant &v)
     return Format2(num(v));
 }
 
-// A numeric cell: empty, or a plain number (no digit-grouping comma).
+// A numeric cell: empty, or a figure as every box reads one (grouped by
+// commas or not; the factor the program wrote may carry an exponent).
 bool cellIsNumber(const QString &text)
 {
-    if (text.trimmed().isEmpty())
-        return true;
-    if (text.contains(QLatin1Char(',')))
-        return false;
-    double d = 0;
-    return TryParseNumber(text, &d);
+    return text.trimmed().isEmpty() || ReadFigure(text, FigureForm::Written).has_value();
 }
 
 // Runs one prepared statement many times.
@@ -115,10 +113,11 @@ Totals EditorTotals(const QList<EditorRow> &rows)
     if (rows.isEmpty())
         return t;
     double p = 0, l = 0, v = 0;
+    // A cell that holds no amount counts 0 (and refuses the save, CheckCells).
     for (const EditorRow &r : rows) {
-        p = Round15(p + Val(r.packs));
-        l = Round15(l + Val(r.loose));
-        v = Round15(v + Val(r.value));
+        p = Round15(p + AmountText::Value(r.packs));
+        l = Round15(l + AmountText::Value(r.loose));
+        v = Round15(v + AmountText::Value(r.value));
     }
     t.packs = Format2(p);
     t.loose = Format2(l);

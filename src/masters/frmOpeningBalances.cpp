@@ -253,7 +253,12 @@ bool frmOpeningBalances::GetSaveRecord()
         return false;
     }
     try {
-        OpeningBalances::Save(gCompanyDb, rowsOf(Grid));
+        const QList<OpeningBalances::Row> rows = rowsOf(Grid);
+        if (const auto bad = OpeningBalances::CheckCells(rows)) {
+            MsgBox::Show(bad->message(), MsgBox::vbInformation);
+            return false;
+        }
+        OpeningBalances::Save(gCompanyDb, rows);
     } catch (const std::exception &e) {
         ShowError(e);
         return false;

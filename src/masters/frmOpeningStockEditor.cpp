@@ -25,8 +25,9 @@ GARNAVO_REGISTER_WINDOW(frmOpeningStockEditor)
 namespace frmOpeningStockEditor_impl {
 const QString kEditorMain = QStringLiteral("OPENING STOCK EDITOR");
 const QString kEditorMine = QStringLiteral("MY OPENING STOCK EDITOR");
-// Numeric cells take no grouping comma.
-const QString kEditorNumberKeys = QStringLiteral("1234567890.-");
+// Numeric cells take figures grouped by commas as a money box does; a comma
+// that groups nothing is refused by the save, never dropped.
+const QString kEditorNumberKeys = QStringLiteral("1234567890.,-");
 
 enum EditorColumn {
     colItemID, colBatchID, colName, colCompany, colBatch, colUnit, colPacks, colLoose, colValue, colFactor, colMyPacks,

@@ -225,13 +225,8 @@ void WriteWorkbook(const QString &path, const QString &companyName, const QStrin
     int row = 4;
     for (const QStringList &r : rows) {
         book.text(row, 1, r.value(ColName), &cell);
-        for (int c = ColOpQty; c <= ColClVal; ++c) {
-            double v = 0;
-            if (TryParseNumber(r.value(c), &v))
-                book.number(row, c, v, &cell);
-            else
-                book.text(row, c, r.value(c), &cell);
-        }
+        for (int c = ColOpQty; c <= ColClVal; ++c)
+            book.entry(row, c, r.value(c), &cell);
         ++row;
     }
     book.fitColumns();

@@ -106,12 +106,13 @@ const std::vector<int> &BankGroups()
 BankTotals ComputeTotals(const BankEntryDraft &d)
 {
     BankTotals t;
-    t.basic = Round2(AmountText::Value(d.amount));
     const BankKind *k = KindByCode(d.code);
     // Charges typed for a draft or transfer and left in the hidden panel
     // after a change of kind post nothing, so they are no part of the totals.
-    t.charges = (k && k->expenses) ? Round2(AmountText::Value(d.charges)) : 0;
-    t.total = Round2(t.basic + t.charges);
+    const AmountText::Paise charges = (k && k->expenses) ? d.charges : 0;
+    t.basic = AmountText::Rupees(d.amount);
+    t.charges = AmountText::Rupees(charges);
+    t.total = AmountText::Rupees(d.amount + charges);
     return t;
 }
 
@@ -147,26 +148,43 @@ std::vector<PlannedRow> PostingPlan(const BankEntryDraft &d)
     return {{A::Bank, t.basic, bankDebit ? D : C, party}, {A::Party, t.basic, bankDebit ? C : D, bank}};
 }
 
-SaveStop CheckSave(const BankEntryDraft &d)
+namespace {
+SaveStop takeAmounts(BankEntryDraft &d, const QString &amountText, const QString &chargesText)
+{
+    // A text that is no amount is refused, never read as the number it
+    // begins with (0 for "UTR778899", 12 for "12abc").
+    const std::optional<double> amount = AmountText::Read(amountText);
+    if (!amount) {
+        MsgBox::Show(AmountText::NotAnAmountMessage(QStringLiteral("Amount"), amountText), MsgBox::vbInformation);
+        return SaveStop::Amount;
+    }
+    d.amount = AmountText::ToPaise(*amount);
+    d.charges = 0;
+    const BankKind *k = KindByCode(d.code);
+    if (k && k->expenses) {
+        const std::optional<double> charges = AmountText::Read(chargesText);
+        if (!charges) {
+            MsgBox::Show(AmountText::NotAnAmountMessage(QStringLiteral("Expenses"), chargesText), MsgBox::vbInformation);
+            return SaveStop::Charges;
+        }
+        d.charges = AmountText::ToPaise(*charges);
+    }
+    return SaveStop::None;
+}
+}  // namespace
+
+SaveStop CheckSave(BankEntryDraft &d, const QString &amountText, const QString &chargesText)
 {
     if (!CheckBankFreeze(d.date) || (d.update && d.storedDate.isValid() && !CheckBankFreeze(d.storedDate)))
         return SaveStop::Freeze;
-    // A text that is no amount is refused, never read as the number it
-    // begins with (0 for "UTR778899", 12 for "12abc").
-    if (!AmountText::IsAmount(d.amount)) {
-        MsgBox::Show(AmountText::NotAnAmountMessage(QStringLiteral("Amount"), d.amount), MsgBox::vbInformation);
-        return SaveStop::Amount;
-    }
-    if (!(AmountText::Value(d.amount) > 0)) {
+    if (const SaveStop stop = takeAmounts(d, amountText, chargesText); stop != SaveStop::None)
+        return stop;
+    if (!(d.amount > 0)) {
         MsgBox::Show(QStringLiteral("Enter Amount First"), MsgBox::vbInformation);
         return SaveStop::Amount;
     }
     const BankKind *k = KindByCode(d.code);
-    if (k && k->expenses && !AmountText::IsAmount(d.charges)) {
-        MsgBox::Show(AmountText::NotAnAmountMessage(QStringLiteral("Expenses"), d.charges), MsgBox::vbInformation);
-        return SaveStop::Charges;
-    }
-    if (k && k->expenses && AmountText::Value(d.charges) < 0) {
+    if (k && k->expenses && d.charges < 0) {
         MsgBox::Show(QStringLiteral("Expenses can't be less than zero"), MsgBox::vbInformation, QString(""));
         return SaveStop::Charges;
     }
@@ -194,10 +212,6 @@ qint64 SaveEntry(const Db &db, const BankEntryDraft &d, const QString &userId, c
     const BankKind *kind = KindByCode(d.code);
     if (!kind)
         throw VoucherError(QStringLiteral("Choose the kind of bank entry."));
-    if (!AmountText::IsAmount(d.amount))
-        throw VoucherError(AmountText::NotAnAmountMessage(QStringLiteral("Amount"), d.amount));
-    if (kind->expenses && !AmountText::IsAmount(d.charges))
-        throw VoucherError(AmountText::NotAnAmountMessage(QStringLiteral("Expenses"), d.charges));
     const auto bank = VoucherStore::ReadAccountByName(db, d.bankName);
     if (!bank)
         throw VoucherError(QStringLiteral("The bank \"%1\" is not an account.").arg(d.bankName));
@@ -311,8 +325,8 @@ std::optional<BankEntryDraft> ReadEntry(const Db &db, qint64 voucherId)
     d.bankName = q.value(4).toString();
     d.partyId = q.value(5).toLongLong();
     d.partyName = q.value(6).toString();
-    d.charges = PlainNumber(q.value(7).toDouble());
-    d.amount = PlainNumber(q.value(8).toDouble());
+    d.charges = AmountText::ToPaise(q.value(7).toDouble());
+    d.amount = AmountText::ToPaise(q.value(8).toDouble());
     d.chequeNo = q.value(9).toString();
     d.chequeDate = q.value(10).toString();
     d.narration = q.value(11).toString();

@@ -8,7 +8,9 @@
 // the duplicate-cheque warning, the typed cheque and entry dates, the day
 // list, the two balance labels and the staging of cheques and bank vouchers.
 //
-// Amounts live as the text the boxes show, read by the leading-number rule.
+// The amount and the charges are figures in paise, read once from their
+// boxes as the window hands the entry over (TakeAmounts); the window shows
+// them from the figures.
 // A "Chq Issd" entry keeps its cheque leaf's ChequeStatusID in ON1, and the
 // leaf list leaves out exactly the leaves some entry holds that way.
 
@@ -16,6 +18,8 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <optional>
+
+#include "common/AmountText.h"
 #include <vector>
 
 class Db;
@@ -59,7 +63,7 @@ struct BankEntryDraft {
     QString code;          // the kind's code
     QString bankName, partyName;
     qint64 bankId = 0, partyId = 0;  // ids as the boxes hold them
-    QString amount, charges;         // box texts
+    AmountText::Paise amount = 0, charges = 0;  // the boxes' figures (TakeAmounts)
     QString chequeBook = QStringLiteral("N.A.");
     QString chequeNo, chequeDate, narration;
     double storedTotal = 0;  // TotalAmount as stored (read back for change)
@@ -88,10 +92,14 @@ std::vector<PlannedRow> PostingPlan(const BankEntryDraft &d);
 
 enum class SaveStop { None, Freeze, Amount, Charges, Party, Bank, Year };
 // The checks of Save in their order, each showing its own message: the bank
-// freeze (on the screen date, and on the stored date of an update), an
-// amount above zero, charges not below zero, the party, the bank, the
-// financial year (screen date, and the stored date of an update).
-SaveStop CheckSave(const BankEntryDraft &d);
+// freeze (on the screen date, and on the stored date of an update); the
+// amount and charges boxes' texts read into the draft's figures, once, as
+// the window hands the entry over (the charges only for a kind that has
+// them: what the hidden panel of another kind holds is not read), a text
+// that is no amount refused naming its box and never read as the number it
+// begins with; an amount above zero, charges not below zero, the party, the
+// bank, the financial year (screen date, and the stored date of an update).
+SaveStop CheckSave(BankEntryDraft &d, const QString &amountText, const QString &chargesText);
 // The two date checks of Delete on the stored date (freeze).
 bool CheckDelete(const QDate &storedDate);
 

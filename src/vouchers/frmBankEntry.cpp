@@ -663,8 +663,6 @@ BankEntries::BankEntryDraft frmBankEntry::draft() const
     d.partyName = cboAccountName->currentText();
     d.bankId = qint64(Val(txtAccountID1->text()));
     d.partyId = qint64(Val(txtAccountID->text()));
-    d.amount = txtAmount->text();
-    d.charges = txtDiscountAmount->text();
     d.chequeBook = cboChqBookName->currentText().isEmpty() ? QStringLiteral("N.A.") : cboChqBookName->currentText();
     d.chequeNo = txtChequeNo->currentText();
     d.chequeDate = txtChequeDt->text();
@@ -683,8 +681,8 @@ void frmBankEntry::SaveEntry()
     GETAccount1ID();
     GETAccountID();
     GetTranType();
-    const BankEntries::BankEntryDraft d = draft();
-    switch (BankEntries::CheckSave(d)) {
+    BankEntries::BankEntryDraft d = draft();
+    switch (BankEntries::CheckSave(d, txtAmount->text(), txtDiscountAmount->text())) {
     case BankEntries::SaveStop::None: break;
     case BankEntries::SaveStop::Freeze: SelectAllText(txtDate); return;
     case BankEntries::SaveStop::Amount: txtAmount->setFocus(); return;
@@ -852,8 +850,8 @@ void frmBankEntry::LoadBankEntryForEdit()
     txtAccountID->setText(QString::number(d.partyId));
     selectOrAdd(cboAccountName, d.partyName);
     txtTotalAmount->setText(PlainNumber(d.storedTotal));
-    txtDiscountAmount->setText(d.charges);
-    txtAmount->setText(d.amount);
+    txtDiscountAmount->setText(PlainNumber(AmountText::Rupees(d.charges)));
+    txtAmount->setText(PlainNumber(AmountText::Rupees(d.amount)));
     txtChequeNo->setEditText(d.chequeNo);
     txtChequeDt->setText(d.chequeDate);
     cboShortNarration->setEditText(d.narration);

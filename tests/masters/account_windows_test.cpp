@@ -515,6 +515,17 @@ TEST_F(AccountWindowsTest, OpeningBalanceEditorSavesAndWarnsBeforeASearchDropsTy
     EXPECT_TRUE(w->Grid->isColumnHidden(5));
     key(w->Grid, Qt::Key_F9);
 
+    // A comma that groups nothing is refused by the save, never dropped into
+    // another figure (12,50 stored as 1250).
+    w->Grid->item(row, 6)->setText(QStringLiteral("12,50"));
+    EXPECT_EQ(w->txtCr->text(), QStringLiteral("0.00"));  // no amount in the cell yet
+    w->cmdSave->click();
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Row %1: \"Cr. Balance\" holds \"12,50\", which is not a number. "
+                                                 "Nothing has been saved.")
+                                      .arg(row + 1));
+    EXPECT_DOUBLE_EQ(gCompanyDb.scalar(QStringLiteral("SELECT OpBal FROM Account WHERE AccountID = 2001")).toDouble(), 0);
+    w->Grid->item(row, 6)->setText(QStringLiteral("450"));
+
     w->cmdSave->click();
     EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Opening Balance Updated Sucessfully"));
     QSqlQuery q = gCompanyDb.query(QStringLiteral("SELECT OpBal, DC, OpBal1, Amount1 FROM Account WHERE AccountID = 2001"));

@@ -594,9 +594,26 @@ TEST_F(ItemWindowsTest, OpeningStockEditorAndList)
     EXPECT_TRUE(messageShown(QStringLiteral("Opening Balance Updates Scuessfully")));
     EXPECT_DOUBLE_EQ(gCompanyDb.scalar("SELECT OpStock FROM Batch WHERE BatchID = 1").toDouble(), 2.5);
     EXPECT_DOUBLE_EQ(gCompanyDb.scalar("SELECT OpStockQty FROM Items WHERE ItemID = 1").toDouble(), 2.5);
-    editor->Grid->setCellText(0, 8, QStringLiteral("1,200"));
+    // A value grouped as shops write it is the figure; a comma typed that
+    // groups nothing is kept in the cell and refused by the save, never
+    // dropped into another figure.
+    editor->Grid->setCellText(0, 8, QStringLiteral("1,50,000"));
     editor->cmdSave->click();
-    EXPECT_TRUE(MsgBox::LastText().startsWith(QStringLiteral("Row 1:")));
+    EXPECT_TRUE(messageShown(QStringLiteral("Opening Balance Updates Scuessfully")));
+    EXPECT_DOUBLE_EQ(gCompanyDb.scalar("SELECT OpStockValue FROM Batch WHERE BatchID = 2").toDouble(), 150000);
+    editor->Grid->ForceCellEdit(0, 8, true);
+    auto *cellBox = editor->Grid->findChild<QLineEdit *>(QStringLiteral("txtEdit"));
+    ASSERT_NE(cellBox, nullptr);
+    QTest::keyClicks(cellBox, QStringLiteral("12,50"));
+    EXPECT_EQ(cellBox->text(), QStringLiteral("12,50"));
+    QTest::keyClick(cellBox, Qt::Key_Return);
+    EXPECT_EQ(editor->Grid->CellText(0, 8), QStringLiteral("12,50"));
+    editor->cmdSave->click();
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Row 1: \"Op. Value\" holds \"12,50\", which is not a number. Nothing "
+                                                 "has been saved."));
+    EXPECT_DOUBLE_EQ(gCompanyDb.scalar("SELECT OpStockValue FROM Batch WHERE BatchID = 2").toDouble(), 150000);
+    editor->Grid->setCellText(0, 8, QStringLiteral("50"));
+    editor->cmdSave->click();
 
     auto *list = Windows::Show<frmOpeningStock>();
     ASSERT_NE(list, nullptr);

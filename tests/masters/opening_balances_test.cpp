@@ -100,6 +100,37 @@ TEST_F(OpeningBalancesTest, SignRulesOfAPairOfCells)
     }
 }
 
+TEST_F(OpeningBalancesTest, ACellThatIsNoAmountIsNamed)
+{
+    struct Case {
+        const char *dr, *cr, *myDr, *myCr;
+        const char *column;  // the cell refused; none when every cell is sound
+        const char *text;
+    } cases[] = {
+        {"1,50,000.50", "0", "", "150,000", nullptr, nullptr},
+        {"12,50", "", "", "", "Dr. Balance", "12,50"},
+        {"0", "1.234,56", "", "", "Cr. Balance", "1.234,56"},
+        {"0", "0", "Rs 100", "", "My Dr. Bal", "Rs 100"},
+        {"0", "0", "", "1,2,00", "My Cr. Bal", "1,2,00"},
+    };
+    for (const Case &c : cases) {
+        OpeningBalances::Row sound;
+        sound.dr = QStringLiteral("100");
+        OpeningBalances::Row r;
+        r.dr = QString::fromLatin1(c.dr);
+        r.cr = QString::fromLatin1(c.cr);
+        r.myDr = QString::fromLatin1(c.myDr);
+        r.myCr = QString::fromLatin1(c.myCr);
+        const auto bad = OpeningBalances::CheckCells({sound, r});
+        ASSERT_EQ(bad.has_value(), c.column != nullptr) << c.dr << "/" << c.cr << "/" << c.myDr << "/" << c.myCr;
+        if (!bad)
+            continue;
+        EXPECT_EQ(bad->row, 1);
+        EXPECT_EQ(bad->column, QLatin1String(c.column));
+        EXPECT_EQ(bad->text, QLatin1String(c.text));
+    }
+}
+
 TEST_F(OpeningBalancesTest, SaveWritesBothBooksKeepsOddSidesAndMovesTheCachedBalance)
 {
     addAccount(gCompanyDb, 2001, QStringLiteral("One"), 16, 100, QStringLiteral("D"));

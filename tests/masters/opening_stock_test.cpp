@@ -54,6 +54,12 @@ TEST_F(OpeningStockTest, EditorRowsAndTotals)
     const OpeningStock::Totals t = OpeningStock::EditorTotals(rows);
     EXPECT_EQ(t.packs, QStringLiteral("1.00"));
     EXPECT_EQ(t.value, QStringLiteral("140.00"));
+    // A cell typed with a comma that groups nothing counts nothing, a grouped
+    // figure its whole figure.
+    QList<OpeningStock::EditorRow> typed = rows;
+    typed[0].value = QStringLiteral("12,50");
+    typed[1].value = QStringLiteral("1,000");
+    EXPECT_EQ(OpeningStock::EditorTotals(typed).value, QStringLiteral("1040.00"));
     const OpeningStock::Totals none = OpeningStock::EditorTotals({});
     EXPECT_EQ(none.packs + none.loose + none.value, QStringLiteral("000"));
 }
@@ -76,14 +82,18 @@ TEST_F(OpeningStockTest, SaveChecksCellsThenWritesBatchesAndItemSums)
     rows[4].packs = "4";  // no factor: counts as 1
     rows[4].loose = "0.5";
 
-    // A comma in a numeric cell refuses the whole save and names the row.
-    rows[3].value = "1,200";
-    const auto refused = OpeningStock::SaveEditorRows(gCompanyDb, rows);
-    EXPECT_FALSE(refused.ok);
-    EXPECT_TRUE(refused.message.startsWith(QStringLiteral("Row 4: \"Op. Value\" holds \"1,200\""))) << refused.message.toStdString();
-    EXPECT_TRUE(value("SELECT OpStock FROM Batch WHERE BatchID = 1").isNull());
+    // A comma that groups nothing in a numeric cell refuses the whole save
+    // and names the row; figures grouped as shops write them are figures.
+    for (const char *bad : {"12,00", "1.234,56", "1,2,00"}) {
+        rows[3].value = QString::fromLatin1(bad);
+        const auto refused = OpeningStock::SaveEditorRows(gCompanyDb, rows);
+        EXPECT_FALSE(refused.ok) << bad;
+        EXPECT_TRUE(refused.message.startsWith(QStringLiteral("Row 4: \"Op. Value\" holds \"%1\"").arg(QLatin1String(bad))))
+            << refused.message.toStdString();
+        EXPECT_TRUE(value("SELECT OpStock FROM Batch WHERE BatchID = 1").isNull()) << bad;
+    }
 
-    rows[3].value = "1200";
+    rows[3].value = "1,200";
     ASSERT_TRUE(OpeningStock::SaveEditorRows(gCompanyDb, rows).ok);
     QSqlQuery q = gCompanyDb.query("SELECT OpStock, OpStockQty, ON1, ON2, OpStockValue, ON3, ON4, ON5 FROM Batch WHERE BatchID = 1");
     ASSERT_TRUE(q.next());

@@ -38,7 +38,8 @@ protected:
             "(5004, 'Rent', 25, 'Indirect Expenses', 9, 'Profit & Loss', 0, 'D', 0, 0)"));
     }
 
-    BankEntryDraft entry(const QString &code, const QString &amount, const QString &party = QStringLiteral("Ravi Traders"))
+    // An entry as the window hands it over, its amount in paise.
+    BankEntryDraft entry(const QString &code, AmountText::Paise amount, const QString &party = QStringLiteral("Ravi Traders"))
     {
         BankEntryDraft d;
         d.date = QDate(2025, 6, 10);
@@ -73,8 +74,8 @@ TEST_F(BankEntryTest, PostingTableOfTheSevenKinds)
 {
     // The first entry of empty books takes id 1.
     EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT count(*) FROM Voucher")).toInt(), 0);
-    BankEntryDraft online = entry(QStringLiteral("Online Trf"), QStringLiteral("10000"));
-    online.charges = QStringLiteral("50");
+    BankEntryDraft online = entry(QStringLiteral("Online Trf"), 1000000);
+    online.charges = 5000;
     const qint64 id = SaveEntry(gCompanyDb, online, QStringLiteral("1"), QStringLiteral("Admin"));
     EXPECT_EQ(id, 1);
     EXPECT_EQ(ledger(id),
@@ -91,7 +92,7 @@ TEST_F(BankEntryTest, PostingTableOfTheSevenKinds)
               "SupplierName=QString:N.A., OD2=NULL");
 
     // A draft without charges: two rows, the bank carrying the amount.
-    const qint64 draft = SaveEntry(gCompanyDb, entry(QStringLiteral("DD Issd"), QStringLiteral("700")), {}, {});
+    const qint64 draft = SaveEntry(gCompanyDb, entry(QStringLiteral("DD Issd"), 70000), {}, {});
     EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT count(*) FROM Ledger WHERE VoucherID = ?"), {draft}).toInt(), 2);
 
     struct Case {
@@ -101,7 +102,7 @@ TEST_F(BankEntryTest, PostingTableOfTheSevenKinds)
     } cases[] = {{"Chq Issd", "Ravi Traders", "C"},  {"Chq Recd", "Ravi Traders", "D"}, {"Deposit", "Cash", "D"},
                  {"Withdrawl", "Cash", "C"},        {"Bank Exp.", "Rent", "C"}};
     for (const Case &c : cases) {
-        const qint64 v = SaveEntry(gCompanyDb, entry(QString::fromLatin1(c.code), QStringLiteral("200"),
+        const qint64 v = SaveEntry(gCompanyDb, entry(QString::fromLatin1(c.code), 20000,
                                                      QString::fromLatin1(c.party)),
                                    {}, {});
         QSqlQuery q = gCompanyDb.query(QStringLiteral("SELECT AccountName, DC, Amount1, OT5 FROM Ledger WHERE VoucherID = ? "
@@ -139,7 +140,7 @@ TEST_F(BankEntryTest, NarrationRule)
                   QString::fromLatin1(c.om6))
             << c.code << " " << c.number << " " << c.remarks;
     // Every row of an entry carries it, with the cheque in OT1 and OT2.
-    BankEntryDraft d = entry(QStringLiteral("Chq Issd"), QStringLiteral("5"));
+    BankEntryDraft d = entry(QStringLiteral("Chq Issd"), 500);
     d.chequeNo = QStringLiteral("501");
     d.chequeDate = QStringLiteral("12-06-2025");
     d.narration = QStringLiteral("Rent");
@@ -154,8 +155,8 @@ TEST_F(BankEntryTest, NarrationRule)
 TEST_F(BankEntryTest, TotalsAreComputedAtSave)
 {
     // Charges left in the hidden panel of a cheque post nothing and count nowhere.
-    BankEntryDraft d = entry(QStringLiteral("Chq Issd"), QStringLiteral("1500"));
-    d.charges = QStringLiteral("12.5");
+    BankEntryDraft d = entry(QStringLiteral("Chq Issd"), 150000);
+    d.charges = 1250;
     const qint64 id = SaveEntry(gCompanyDb, d, {}, {});
     EXPECT_EQ(QueryRows(gCompanyDb, QStringLiteral("SELECT BasicAmount, BillSundryAmount, TotalAmount FROM Voucher WHERE VoucherID = %1")
                                         .arg(id)),
@@ -182,6 +183,7 @@ TEST_F(BankEntryTest, SaveChecksInOrder)
         {"12abc", "", "x", "x", 6, QDate(), SaveStop::Amount, "Amount: \"12abc\" is not an amount"},
         {"300", "UTR778899", "x", "x", 6, QDate(), SaveStop::Charges, "Expenses: \"UTR778899\" is not an amount"},
         {"-5", "", "x", "x", 6, QDate(), SaveStop::Amount, "Enter Amount First"},
+        {"0.004", "", "x", "x", 6, QDate(), SaveStop::Amount, "Enter Amount First"},  // no paisa to save
         {"10", "-1", "x", "x", 6, QDate(), SaveStop::Charges, "Expenses can't be less than zero"},
         {"10", "", "", "", 6, QDate(), SaveStop::Party, "Fill Up Party Name"},
         {"10", "", "x", "", 6, QDate(), SaveStop::Bank, "Select Bank Name"},
@@ -194,11 +196,10 @@ TEST_F(BankEntryTest, SaveChecksInOrder)
     for (const Case &c : cases) {
         MsgBox::History().clear();
         gFreezeBankDate = c.freeze;
-        BankEntryDraft d = entry(QStringLiteral("Online Trf"), QString::fromLatin1(c.amount), QString::fromLatin1(c.party));
+        BankEntryDraft d = entry(QStringLiteral("Online Trf"), 0, QString::fromLatin1(c.party));
         d.bankName = QString::fromLatin1(c.bank);
-        d.charges = QString::fromLatin1(c.charges);
         d.date = c.month ? QDate(2025, c.month, 10) : QDate(2026, 5, 1);
-        EXPECT_EQ(CheckSave(d), c.stop) << c.message;
+        EXPECT_EQ(CheckSave(d, QString::fromLatin1(c.amount), QString::fromLatin1(c.charges)), c.stop) << c.message;
         if (c.stop != SaveStop::None) {
             ASSERT_FALSE(MsgBox::History().empty()) << c.message;
             EXPECT_TRUE(MsgBox::LastText().contains(QString::fromLatin1(c.message))) << MsgBox::LastText().toStdString();
@@ -208,38 +209,47 @@ TEST_F(BankEntryTest, SaveChecksInOrder)
     }
     // An update is also held by the freeze on its stored date.
     gFreezeBankDate = QDate(2025, 5, 31);
-    BankEntryDraft moved = entry(QStringLiteral("Deposit"), QStringLiteral("10"), QStringLiteral("Cash"));
+    BankEntryDraft moved = entry(QStringLiteral("Deposit"), 0, QStringLiteral("Cash"));
     moved.update = true;
     moved.storedDate = QDate(2025, 5, 20);
-    EXPECT_EQ(CheckSave(moved), SaveStop::Freeze);
+    EXPECT_EQ(CheckSave(moved, QStringLiteral("10"), {}), SaveStop::Freeze);
     EXPECT_FALSE(CheckDelete(QDate(2025, 5, 20)));
     EXPECT_TRUE(CheckDelete(QDate(2025, 6, 1)));
 }
 
-// The writer keeps the same rule as the checks: a box's text that is no
-// amount is never saved as the number it begins with (a grouped amount
-// included, which would be read up to its comma); charges of a kind without
-// them are not read at all.
+// The boxes are read once, as the window hands the entry over: a box's
+// text that is no amount is never read as the number it begins with (a
+// grouped amount included, which would be read up to its comma) and stops
+// the save before anything is written; charges of a kind without them are
+// not read at all. The writer takes the figures read.
 TEST_F(BankEntryTest, TextThatIsNoAmountIsNeverSaved)
 {
     const std::string before = books();
-    BankEntryDraft utr = entry(QStringLiteral("Online Trf"), QStringLiteral("300"));
-    utr.charges = QStringLiteral("UTR778899");
-    BankEntryDraft lettered = entry(QStringLiteral("Chq Recd"), QStringLiteral("12abc"));
-    BankEntryDraft comma = entry(QStringLiteral("Deposit"), QStringLiteral("1,2,00.50"), QStringLiteral("Cash"));
-    for (const BankEntryDraft &d : {utr, lettered, comma}) {
-        EXPECT_THROW(SaveEntry(gCompanyDb, d, {}, {}), VoucherStore::VoucherError) << d.amount.toStdString();
+    const struct {
+        const char *code, *party, *amount, *charges;
+        SaveStop stop;
+    } refused[] = {
+        {"Online Trf", "Ravi Traders", "300", "UTR778899", SaveStop::Charges},
+        {"Chq Recd", "Ravi Traders", "12abc", "", SaveStop::Amount},
+        {"Deposit", "Cash", "1,2,00.50", "", SaveStop::Amount},
+    };
+    for (const auto &c : refused) {
+        BankEntryDraft d = entry(QString::fromLatin1(c.code), 0, QString::fromLatin1(c.party));
+        EXPECT_EQ(CheckSave(d, QString::fromLatin1(c.amount), QString::fromLatin1(c.charges)), c.stop) << c.amount;
+        EXPECT_EQ(d.charges, 0) << c.amount;
         EXPECT_EQ(books(), before);
     }
-    BankEntryDraft online = entry(QStringLiteral("Online Trf"), QStringLiteral("1200.50"));
-    online.charges = QStringLiteral("2.50");
+    BankEntryDraft online = entry(QStringLiteral("Online Trf"), 0);
+    ASSERT_EQ(CheckSave(online, QStringLiteral("1,200.50"), QStringLiteral("2.50")), SaveStop::None);
+    EXPECT_EQ(online.amount, 120050);
+    EXPECT_EQ(online.charges, 250);
     const qint64 id = SaveEntry(gCompanyDb, online, {}, {});
     EXPECT_DOUBLE_EQ(gCompanyDb.scalar(QStringLiteral("SELECT TotalAmount FROM Voucher WHERE VoucherID = ?"), {id}).toDouble(),
                      1203);
     EXPECT_DOUBLE_EQ(stored(5001), 1000 - 1203);
-    BankEntryDraft deposit = entry(QStringLiteral("Deposit"), QStringLiteral("40"), QStringLiteral("Cash"));
-    deposit.charges = QStringLiteral("left over");  // the hidden panel of another kind
-    EXPECT_EQ(CheckSave(deposit), SaveStop::None);
+    BankEntryDraft deposit = entry(QStringLiteral("Deposit"), 0, QStringLiteral("Cash"));
+    EXPECT_EQ(CheckSave(deposit, QStringLiteral("40"), QStringLiteral("left over")), SaveStop::None);  // the hidden panel of another kind
+    EXPECT_EQ(deposit.charges, 0);
     const qint64 cash = SaveEntry(gCompanyDb, deposit, {}, {});
     EXPECT_DOUBLE_EQ(gCompanyDb.scalar(QStringLiteral("SELECT TotalAmount FROM Voucher WHERE VoucherID = ?"), {cash}).toDouble(),
                      40);
@@ -252,7 +262,7 @@ TEST_F(BankEntryTest, UpdateKeepsClearingDateAndBookAndDeleteSaysWhenNothingIsTh
                                    "(11, '000501', 'Book A', 5001), (12, '000502', 'Book A', 5001), "
                                    "(13, '000501', 'Book A', 5002)"));
     EXPECT_EQ(UnusedLeaves(gCompanyDb, 5001, QStringLiteral("Book A")), (QStringList{"000501", "000502"}));
-    BankEntryDraft d = entry(QStringLiteral("Chq Issd"), QStringLiteral("900"));
+    BankEntryDraft d = entry(QStringLiteral("Chq Issd"), 90000);
     d.chequeBook = QStringLiteral("Book A");
     d.chequeNo = QStringLiteral("000501");
     const qint64 id = SaveEntry(gCompanyDb, d, {}, {});
@@ -269,9 +279,9 @@ TEST_F(BankEntryTest, UpdateKeepsClearingDateAndBookAndDeleteSaysWhenNothingIsTh
     auto back = ReadEntry(gCompanyDb, id);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->chequeBook, QStringLiteral("Book A"));
-    EXPECT_EQ(back->amount, QStringLiteral("900"));
+    EXPECT_EQ(back->amount, 90000);
     EXPECT_TRUE(back->update);
-    back->amount = QStringLiteral("950");
+    back->amount = 95000;
     EXPECT_EQ(SaveEntry(gCompanyDb, *back, {}, {}), id);
     EXPECT_EQ(QueryRows(gCompanyDb, QStringLiteral("SELECT VoucherID, OD2, SupplierName, ON1, TotalAmount FROM Voucher")),
               "VoucherID=qlonglong:1, OD2=QString:2025-06-15, SupplierName=QString:Book A, ON1=double:11, "
@@ -354,14 +364,14 @@ TEST_F(BankEntryTest, ProposedDateCountsSixKinds)
 
 TEST_F(BankEntryTest, DayListAndBalances)
 {
-    BankEntryDraft a = entry(QStringLiteral("Chq Issd"), QStringLiteral("100"));
+    BankEntryDraft a = entry(QStringLiteral("Chq Issd"), 10000);
     a.chequeNo = QStringLiteral("7");
     SaveEntry(gCompanyDb, a, {}, {});
-    SaveEntry(gCompanyDb, entry(QStringLiteral("Chq Issd"), QStringLiteral("0.5")), {}, {});
-    BankEntryDraft other = entry(QStringLiteral("Chq Issd"), QStringLiteral("9"));
+    SaveEntry(gCompanyDb, entry(QStringLiteral("Chq Issd"), 50), {}, {});
+    BankEntryDraft other = entry(QStringLiteral("Chq Issd"), 900);
     other.date = QDate(2025, 6, 11);
     SaveEntry(gCompanyDb, other, {}, {});
-    SaveEntry(gCompanyDb, entry(QStringLiteral("Chq Recd"), QStringLiteral("9")), {}, {});
+    SaveEntry(gCompanyDb, entry(QStringLiteral("Chq Recd"), 900), {}, {});
     const auto rows = DayList(gCompanyDb, 5001, QStringLiteral("Chq Issd"), QDate(2025, 6, 10));
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].chequeNo, QStringLiteral("7"));
@@ -411,8 +421,8 @@ TEST_F(BankEntryTest, ChequeStaging)
 // every row and every stored balance as they were.
 TEST_F(BankEntryTest, InjectedErrorsLeaveTheBooksUnchanged)
 {
-    BankEntryDraft base = entry(QStringLiteral("Online Trf"), QStringLiteral("1000"));
-    base.charges = QStringLiteral("20");
+    BankEntryDraft base = entry(QStringLiteral("Online Trf"), 100000);
+    base.charges = 2000;
     const qint64 id = SaveEntry(gCompanyDb, base, {}, {});
     gCompanyDb.exec(QStringLiteral("UPDATE Voucher SET OD2 = '2025-06-20'"));
     gCompanyDb.exec(QStringLiteral("CREATE TEMP TABLE bank_inject (tbl TEXT, op TEXT, n INTEGER, at INTEGER)"));
@@ -444,7 +454,7 @@ TEST_F(BankEntryTest, InjectedErrorsLeaveTheBooksUnchanged)
             gCompanyDb.exec(QStringLiteral("INSERT INTO bank_inject VALUES (?, ?, 0, ?)"),
                             {QString::fromLatin1(s.tbl), QString::fromLatin1(s.op), s.at});
             BankEntryDraft d = base;
-            d.amount = QStringLiteral("3000");
+            d.amount = 300000;
             if (kind == 1) {
                 d.update = true;
                 d.voucherId = id;
@@ -477,10 +487,10 @@ TEST_F(BankEntryTest, GeneratedEntriesKeepTheBooksTrue)
     for (int i = 0; i < 120; ++i) {
         const QString code = codes[int(rng() % codes.size())];
         const bool cash = KindByCode(code)->cashParty;
-        BankEntryDraft d = entry(code, QString::number(1 + rng() % 500000 / 100.0),
+        BankEntryDraft d = entry(code, AmountText::ToPaise(1 + rng() % 500000 / 100.0),
                                  cash ? QStringLiteral("Cash") : (rng() % 2 ? QStringLiteral("Rent") : QStringLiteral("Ravi Traders")));
         d.bankName = rng() % 3 ? QStringLiteral("HDFC Bank") : QStringLiteral("SBI OD");
-        d.charges = QString::number(rng() % 3 == 0 ? 0 : (rng() % 1000) / 100.0);
+        d.charges = AmountText::ToPaise(rng() % 3 == 0 ? 0 : (rng() % 1000) / 100.0);
         d.date = gFYStart.addDays(int(rng() % 300));
         const int action = ids.empty() ? 0 : int(rng() % 4);
         if (action == 1) {

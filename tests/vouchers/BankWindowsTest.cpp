@@ -330,8 +330,8 @@ TEST_F(BankWindowsTest, ReopeningEveryKindAndSavingItUnchanged)
         d.code = QString::fromLatin1(k.code);
         d.bankName = QStringLiteral("HDFC Bank");
         d.partyName = k.cashParty ? QStringLiteral("Cash") : QStringLiteral("Ravi Traders");
-        d.amount = QStringLiteral("1234.5");
-        d.charges = QStringLiteral("15");
+        d.amount = 123450;
+        d.charges = 1500;
         d.chequeBook = k.chequeBook ? QStringLiteral("Book 1") : QStringLiteral("N.A.");
         d.chequeNo = k.cheque ? QStringLiteral("601") : QString();
         d.chequeDate = k.cheque ? QStringLiteral("14-06-2025") : QString();

@@ -474,12 +474,12 @@ TEST_F(SavePlans, NoWriterOfVouchersReadsTheBooksWhole)
         d.code = QStringLiteral("Online Trf");
         d.bankName = QStringLiteral("Plan Bank");
         d.partyName = QStringLiteral("Plan Supplier");
-        d.amount = QStringLiteral("10000");
-        d.charges = QStringLiteral("50");
+        d.amount = 1000000;
+        d.charges = 5000;
         const qint64 id = BankEntries::SaveEntry(db, d, QStringLiteral("1"), QStringLiteral("Plans"));
         ASSERT_GT(id, 0);
         BankEntries::BankEntryDraft u = *BankEntries::ReadEntry(db, id);
-        u.amount = QStringLiteral("10001");
+        u.amount = 1000100;
         BankEntries::SaveEntry(db, u, {}, {});
         ASSERT_TRUE(BankEntries::DeleteEntry(db, id));
     });

@@ -2,6 +2,7 @@
 // the display formats of columns.
 #include "ui/grid/LynxGrid.h"
 #include "common/Facades.h"
+#include "common/modFormat.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QLocale>
@@ -13,10 +14,10 @@
 
 namespace {
 
-// The platform's text-to-number conversion for the user's locale (decimal
-// point ".", digit grouping ","): an optional leading or trailing sign,
-// digits with grouping commas before the point, a fraction, an exponent, and
-// the &H / &O prefixes for hexadecimal and octal integers.
+// A cell's text as a number: the &H / &O prefixes for hexadecimal and octal
+// integers, else the one reading of a figure (modFormat's ReadFigure, the
+// exponent form allowed), so that a cell holds the amount a money box would
+// take and nothing that is no amount.
 std::optional<double> convertNumber(const char *t, int n)
 {
     if (n <= 0) return std::nullopt;
@@ -30,46 +31,7 @@ std::optional<double> convertNumber(const char *t, int n)
         if (v <= 0xFFFF && (!hex || len <= 4)) return double(qint16(quint16(v)));
         return double(qint32(quint32(v)));
     }
-    char mant[160];
-    int m = 0, i = 0, digits = 0;
-    bool neg = false;
-    if (t[i] == '-' || t[i] == '+') neg = t[i++] == '-';
-    while (i < n && ((t[i] >= '0' && t[i] <= '9') || t[i] == ',')) {
-        if (t[i] != ',') {
-            mant[m++] = t[i];
-            ++digits;
-        }
-        ++i;
-    }
-    if (i < n && t[i] == '.') {
-        mant[m++] = '.';
-        ++i;
-        while (i < n && t[i] >= '0' && t[i] <= '9') {
-            mant[m++] = t[i++];
-            ++digits;
-        }
-    }
-    if (digits == 0) return std::nullopt;
-    if (i < n && t[i] == 'E') {
-        ++i;
-        mant[m++] = 'e';
-        if (i < n && (t[i] == '-' || t[i] == '+')) mant[m++] = t[i++];
-        int ed = 0;
-        while (i < n && t[i] >= '0' && t[i] <= '9') {
-            mant[m++] = t[i++];
-            ++ed;
-        }
-        if (ed == 0) return std::nullopt;
-    }
-    if (i < n && t[i] == '-' && !neg && i == n - 1) {
-        neg = true;
-        ++i;
-    }
-    if (i != n) return std::nullopt;
-    double v = 0;
-    const auto res = std::from_chars(mant, mant + m, v);
-    if (res.ec != std::errc() || res.ptr != mant + m || !std::isfinite(v)) return std::nullopt;
-    return neg ? -v : v;
+    return ReadFigure(QLatin1StringView(t, n), FigureForm::Written);
 }
 
 std::optional<double> convertNumber(const QString &t)
@@ -349,15 +311,7 @@ double LynxGrid::rVal(QStringView vString)
             break;
         }
     }
-    if (n > 0) {
-        double r = convertNumber(buf, n).value_or(0.0);
-        if (r == 0 && std::memchr(buf, '.', size_t(n))) {
-            for (int k = 0; k < n; ++k)
-                if (buf[k] == '.') buf[k] = ',';
-            r = convertNumber(buf, n).value_or(0.0);
-        }
-        return r;
-    }
+    if (n > 0) return convertNumber(buf, n).value_or(0.0);
     return QStringView(d + a, b - a).compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0 ? -1.0 : 0.0;
 }
 

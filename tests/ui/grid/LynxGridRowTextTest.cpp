@@ -162,7 +162,9 @@ TEST_F(RowTextTest, GeneratedRowsReadSortEditAndFilterAsBefore)
         QFile f(qEnvironmentVariable("GRID_TRANSCRIPT"));
         if (f.open(QIODevice::WriteOnly)) f.write(t.out.toUtf8());
     }
-    EXPECT_EQ(t.digest(), "19a4f7cf3584b5a0d78250f4271c09743aad8ff4");
+    // "15-Jan-24" in a number or tick column is no figure (a sign stands
+    // only in front), never -15.
+    EXPECT_EQ(t.digest(), "85d225b6f8ebe2a813c866887bf30b9b7d954930");
 }
 
 // A cell's alignment and colour stay with its row through inserts in

@@ -1,0 +1,154 @@
+// Every reader that turns a text into an amount gives the same figure, or
+// finds none: a money box, the leading-number reading of a box, a whole-text
+// reading, a grid cell, the opening stock grid's check, a JSON text value and
+// the amount in words.
+#include <gtest/gtest.h>
+
+#include <QtCore/QTemporaryDir>
+#include <optional>
+
+#include "common/AmountText.h"
+#include "common/JsonValue.h"
+#include "common/XlsxBook.h"
+#include "common/XlsxReader.h"
+#include "common/modAmountInWords.h"
+#include "common/modFormat.h"
+#include "masters/OpeningStock.h"
+#include "ui/grid/LynxGrid.h"
+
+namespace {
+
+TEST(FigureReading, EveryReaderTakesTheSameFiguresAndRefusesTheSameTexts)
+{
+    const struct {
+        const char *text;
+        std::optional<double> figure;  // none: not an amount
+        double leading;                // Val of a text that is no figure
+        // A grid cell when it differs from the figure (0 for none): the grid
+        // reads the figures it keeps before a letter or a "+".
+        std::optional<double> cell = std::nullopt;
+    } cases[] = {
+        {"1,00,000", 100000, 0},
+        {"100,000", 100000, 0},
+        {"10,00,000.5", 1000000.5, 0},
+        {"1,23,45,678", 12345678, 0},
+        {"-1,50,000.50", -150000.5, 0},
+        {"+150,000.50", 150000.5, 0, 0},
+        {" 1200.50 ", 1200.5, 0},
+        {"1,234", 1234, 0},
+        {"999", 999, 0},
+        {".5", 0.5, 0},
+        {"5.", 5, 0},
+        {"0.07", 0.07, 0},
+        {"12345678901234.56", 12345678901234.56, 0},
+        {"1,2,00", std::nullopt, 1},
+        {"1,000,00", std::nullopt, 1},
+        {"123,45,678", std::nullopt, 123},
+        {"1234,567", std::nullopt, 1234},
+        {"1.234,56", std::nullopt, 1.234},
+        {"12,50", std::nullopt, 12},
+        {",100", std::nullopt, 0},
+        {"1,", std::nullopt, 1},
+        {"1,234-", std::nullopt, 1},
+        {"--5", std::nullopt, 0},
+        {"1.2.3", std::nullopt, 1.2},
+        {"1,50,000 Dr.", std::nullopt, 1, 150000},
+        {"12abc", std::nullopt, 12, 12},
+        {"UTR778899", std::nullopt, 0},
+        {"-", std::nullopt, 0},
+        {".", std::nullopt, 0},
+    };
+    for (const auto &c : cases) {
+        const QString text = QString::fromLatin1(c.text);
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ReadFigure(text), c.figure);
+        double parsed = 0;
+        EXPECT_EQ(TryParseNumber(text, &parsed), c.figure.has_value());
+        EXPECT_EQ(AmountText::Read(text), c.figure);
+        const double value = c.figure.value_or(0);
+        if (c.figure)
+            EXPECT_DOUBLE_EQ(parsed, value);
+        EXPECT_DOUBLE_EQ(Val(text), c.figure.value_or(c.leading));
+        EXPECT_DOUBLE_EQ(LynxGrid::rVal(text), c.cell.value_or(value));
+        EXPECT_DOUBLE_EQ(JsonValue(text).toDouble(), value);
+        EXPECT_EQ(AmountInWords(text), AmountInWords(c.figure.value_or(c.leading)));
+        OpeningStock::EditorRow row;
+        row.value = text;
+        EXPECT_EQ(OpeningStock::CheckCells({row}).has_value(), !c.figure.has_value());
+    }
+}
+
+TEST(FigureReading, TheProgramsOwnExponentFormIsReadOnlyFromWrittenTexts)
+{
+    // PlainNumber writes very large and very small numbers with an exponent;
+    // a text the program stored so reads back, what is typed into a box does
+    // not take one.
+    for (const double v : {1e15, 1e-5, -2.5e20}) {
+        const QString written = PlainNumber(v);
+        SCOPED_TRACE(written.toStdString());
+        EXPECT_EQ(ReadFigure(written, FigureForm::Written), v);
+        EXPECT_EQ(ReadFigure(written), std::nullopt);
+        EXPECT_FALSE(AmountText::IsAmount(written));
+        double parsed = 0;
+        EXPECT_TRUE(TryParseNumber(written, &parsed));
+        EXPECT_EQ(parsed, v);
+        EXPECT_EQ(Val(written), v);
+    }
+    // An exponent never follows grouped figures.
+    EXPECT_EQ(ReadFigure(QStringLiteral("1,000E3"), FigureForm::Written), std::nullopt);
+    EXPECT_EQ(ReadFigure(QStringLiteral("1E"), FigureForm::Written), std::nullopt);
+}
+
+TEST(FigureReading, LongFiguresReadAsTheDecimalConversionGivesThem)
+{
+    // Past the figures a double holds exactly, the figure is converted as
+    // written, never gathered with a rounding of its own.
+    const struct {
+        const char *text;
+        double value;
+    } cases[] = {
+        {"9007199254740993", 9007199254740992.0},
+        {"12345678901234567890.5", 12345678901234567890.5},
+        {"0.1000000000000000055511151231257827", 0.1},
+        {"1,23,45,67,89,01,23,45,678", 123456789012345678.0},
+        {"0.000000000000000000000001", 1e-24},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ReadFigure(QString::fromLatin1(c.text)), c.value) << c.text;
+    EXPECT_EQ(ReadFigure(QString(400, QLatin1Char('9')), FigureForm::Written), std::nullopt);  // no finite figure
+}
+
+TEST(FigureReading, AWorkbookEntryIsANumberExactlyWhenItsTextIsAFigure)
+{
+    const struct {
+        const char *text;
+        std::optional<double> number;  // none: written as text
+    } cases[] = {
+        {"1,00,000", 100000}, {"150,000.50", 150000.5}, {"-1180.00", -1180}, {" 12.5 ", 12.5},
+        {"1,2,00", std::nullopt}, {"1.234,56", std::nullopt}, {"1,234-", std::nullopt}, {"INV/1,2", std::nullopt},
+        {"", std::nullopt},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("entries.xlsx"));
+    {
+        XlsxBook book(path);
+        int row = 0;
+        for (const auto &c : cases)
+            book.entry(++row, 1, QString::fromLatin1(c.text));
+        book.close();
+    }
+    const XlsxReader x(path);
+    int row = 0;
+    for (const auto &c : cases) {
+        const XlsxCell cell = x.cell(++row, 1);
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(cell.kind == XlsxCell::Kind::Number, c.number.has_value());
+        if (c.number)
+            EXPECT_DOUBLE_EQ(cell.number, *c.number);
+        else
+            EXPECT_EQ(cell.text, QString::fromLatin1(c.text));
+    }
+}
+
+}  // namespace
