@@ -367,27 +367,47 @@ Totals Total(const std::vector<Line> &lines)
     return sums.totals();
 }
 
+namespace DayBookDataParts {
+// The sums of every line the query lists from the ledger's stored sums by
+// month and day, where they give them exactly (the books without search
+// boxes); the day book proper then takes off the second books' kinds, read
+// through the kind's index (the same test of the kind as the list's).
+std::optional<Summed> storedSums(const Db &db, const Query &query)
+{
+    if (searched(query) || query.view == QLatin1String("MY DAY BOOK"))
+        return std::nullopt;
+    const std::optional<Balance::SidePaise> all = Balance::SidesFromSums(db, query.from, query.to);
+    if (!all)
+        return std::nullopt;
+    Summed sums{all->debit, all->credit};
+    if (query.view == QLatin1String("DAY BOOK")) {
+        DayBookSql::Reader r(db,
+                             QStringLiteral("SELECT DC, Amount FROM Ledger WHERE TranType IN %1 AND "
+                                            "coalesce(TranType, '') IN %1 AND EntryDate >= ? AND EntryDate < ?")
+                                 .arg(QLatin1String(kMyBookKinds)),
+                             {DbValue::toIsoDate(query.from), DbValue::toIsoDate(query.to.addDays(1))});
+        while (r.next())
+            (r.raw(0) == "D" ? sums.debit : sums.credit) -= DayBookSql::Paise(r.number(1));
+    }
+    return sums;
+}
+
+// Adds every line a pager has still to read, a stretch at a time.
+void addRest(Pager *rest, Summed *sums)
+{
+    std::vector<Line> stretch;
+    while (rest->fetch(&stretch, gStretch)) {
+        for (const Line &l : stretch)
+            sums->add(l);
+        stretch.clear();
+    }
+}
+}  // namespace DayBookDataParts
+
 Totals Total(const Db &db, const Query &query)
 {
-    using namespace DayBookDataParts;
-    if (!searched(query) && query.view != QLatin1String("MY DAY BOOK")) {
-        // Every line of the days from the stored sums; the day book proper
-        // then takes off the second books' kinds, read through the kind's
-        // index (the same test of the kind as the list's).
-        if (const std::optional<Balance::SidePaise> all = Balance::SidesFromSums(db, query.from, query.to)) {
-            qint64 debit = all->debit, credit = all->credit;
-            if (query.view == QLatin1String("DAY BOOK")) {
-                DayBookSql::Reader r(db,
-                                     QStringLiteral("SELECT DC, Amount FROM Ledger WHERE TranType IN %1 AND "
-                                                    "coalesce(TranType, '') IN %1 AND EntryDate >= ? AND EntryDate < ?")
-                                         .arg(QLatin1String(kMyBookKinds)),
-                                     {DbValue::toIsoDate(query.from), DbValue::toIsoDate(query.to.addDays(1))});
-                while (r.next())
-                    (r.raw(0) == "D" ? debit : credit) -= DayBookSql::Paise(r.number(1));
-            }
-            return totalsOf(debit, credit);
-        }
-    }
+    if (const std::optional<DayBookDataParts::Summed> stored = DayBookDataParts::storedSums(db, query))
+        return stored->totals();
     Pager pager(db, query);
     return Total(std::vector<Line>{}, &pager);
 }
@@ -397,11 +417,26 @@ Totals Total(const std::vector<Line> &read, Pager *rest)
     DayBookDataParts::Summed sums;
     for (const Line &l : read)
         sums.add(l);
-    std::vector<Line> stretch;
-    while (rest->fetch(&stretch, DayBookDataParts::gStretch)) {
-        for (const Line &l : stretch)
-            sums.add(l);
-        stretch.clear();
+    DayBookDataParts::addRest(rest, &sums);
+    return sums.totals();
+}
+
+Totals Total(const Db &db, const Query &query, const std::vector<Line> &listed, const Pager::Place &rest)
+{
+    DayBookDataParts::Summed sums;
+    for (const Line &l : listed)
+        sums.add(l);
+    if (!rest.next.isValid())
+        return sums.totals();
+    // The days not read yet: the list reads them as whole days.
+    Query days = query;
+    days.from = rest.next;
+    if (const std::optional<DayBookDataParts::Summed> stored = DayBookDataParts::storedSums(db, days)) {
+        sums.debit += stored->debit;
+        sums.credit += stored->credit;
+    } else {
+        Pager pager(db, query, rest);
+        DayBookDataParts::addRest(&pager, &sums);
     }
     return sums.totals();
 }

@@ -73,14 +73,8 @@ struct frmDayBook::Read {
         if (r.lines.size() < frmDayBookParts::kScreens)
             pager.fetch(&r.lines, frmDayBookParts::kScreens - r.lines.size());
         r.place = pager.place();
-        // A search's totals are those of the lines read and of the rest,
-        // read on from where the list stopped with the vouchers it found.
-        if (DayBook::Searched(q)) {
-            DayBook::Pager rest(db, q, r.place);
-            r.totals = DayBook::Total(r.lines, &rest);
-        } else {
-            r.totals = DayBook::Total(db, q);
-        }
+        // The totals of the lines read and of the days still to read.
+        r.totals = DayBook::Total(db, q, r.lines, r.place);
         return r;
     }
 };
@@ -258,6 +252,7 @@ void frmDayBook::showRead(const DayBook::Query &q, Read &&read)
                 ::ShowError(e);
                 return 0;
             }
+            showTotals();
             return int(m_lines.size() - before);
         });
     if (!sameList)
@@ -265,6 +260,24 @@ void frmDayBook::showRead(const DayBook::Query &q, Read &&read)
     txtV1->setText(m_totals.debit);
     txtV2->setText(m_totals.credit);
     ProgressBar1->setVisible(false);
+}
+
+void frmDayBook::showTotals()
+{
+    // The list has read more of its lines: its totals are those of the
+    // lines as they are now listed (another counter may have saved since
+    // the load) and of the days still to read. A search's rest is not read
+    // again for every screen: its totals follow once it is read to its end.
+    if (!m_pager || (DayBook::Searched(m_loaded) && !m_pager->atEnd()))
+        return;
+    try {
+        m_totals = DayBook::Total(gCompanyDb, m_loaded, m_lines, m_pager->place());
+    } catch (const std::exception &e) {
+        ::ShowError(e);
+        return;
+    }
+    txtV1->setText(m_totals.debit);
+    txtV2->setText(m_totals.credit);
 }
 
 frmDayBook::~frmDayBook()

@@ -258,6 +258,43 @@ TEST_F(BookPrintsBesideSaves, ASaveBetweenTwoStretchesOfTheDayBookPrintIsInItsTo
     EXPECT_EQ(paiseOf(p.footer[1]), p.columnSums[1]) << p.footer[1].toStdString();
 }
 
+// The day book's list read to its end (Ctrl+End) after another counter
+// saved into the days it had not read yet, and while another saves again
+// and again as the list loads and reads: the totals under the list are
+// those of the lines it lists.
+TEST_F(BookPrintsBesideSaves, TheDayBookListShowsTheTotalsOfItsLines)
+{
+    enum class Saves { IntoTheDaysNotRead, WhileItReads };
+    for (const Saves saves : {Saves::IntoTheDaysNotRead, Saves::WhileItReads}) {
+        SCOPED_TRACE(int(saves));
+        frmDayBook *w = nullptr;
+        {
+            std::unique_ptr<Saver> saving;
+            if (saves == Saves::WhileItReads)
+                saving = std::make_unique<Saver>(9100);
+            w = dayBook();
+            ASSERT_LT(w->lines().size(), 300u);  // the first screens, not the year
+            if (saves == Saves::IntoTheDaysNotRead)
+                saveElsewhere(9002, QDate(2026, 3, 30));
+            w->Lv1->setFocus();
+            QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+            QApplication::sendEvent(w->Lv1, &end);
+        }
+        qint64 debit = 0, credit = 0;
+        for (const DayBook::Line &l : w->lines()) {
+            debit += std::max<qint64>(0, paiseOf(DayBook::ColumnText(l, 6)));
+            credit += std::max<qint64>(0, paiseOf(DayBook::ColumnText(l, 7)));
+        }
+        EXPECT_EQ(w->model->rowCount(), int(w->lines().size()));
+        EXPECT_GE(w->lines().size(), 310u);
+        EXPECT_EQ(paiseOf(w->txtV1->text()), debit) << w->txtV1->text().toStdString();
+        EXPECT_EQ(paiseOf(w->txtV2->text()), credit) << w->txtV2->text().toStdString();
+        delete w;
+        gCompanyDb.exec(QStringLiteral("DELETE FROM Ledger WHERE VoucherID >= 9000"));
+        gCompanyDb.exec(QStringLiteral("DELETE FROM Voucher WHERE VoucherID >= 9000"));
+    }
+}
+
 // The same of the ledger: its footer's debit and credit add up the lines
 // printed and its closing is the last line's running balance.
 TEST_F(BookPrintsBesideSaves, TheLedgerPrintsTheTotalsAndClosingOfItsLines)
