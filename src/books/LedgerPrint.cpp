@@ -250,12 +250,30 @@ void writeWorkbook(XlsxBook &book, const QString &companyName, const Shown &show
     });
     XlsxCellStyle cell;
     cell.border = true;
+    // The totals and the closing under the lines are those of the lines
+    // written, as the print's footer: they are read again as they are
+    // written, and another counter may save meanwhile.
+    LedgerView::LineSums sums;
+    QString balance;
     LedgerView::Line l;
     while (lines(l)) {
         const int row = sheets.next();
         for (int c = 1; c < 10; ++c)
             book.text(row, c, l.cells[c], &cell);
+        sums.add(l);
+        if (!l.cells[LedgerView::RunningBalance].isEmpty())
+            balance = l.cells[LedgerView::RunningBalance];
     }
+    XlsxCellStyle total = cell;
+    total.bold = true;
+    const LedgerView::Totals t = sums.totals();
+    const int row = sheets.next();
+    book.text(row, LedgerView::Name, QStringLiteral("Total"), &total);
+    book.text(row, LedgerView::Unit, t.unit, &total);
+    book.text(row, LedgerView::Weight, t.weight, &total);
+    book.text(row, LedgerView::Debit, t.debit, &total);
+    book.text(row, LedgerView::Credit, t.credit, &total);
+    book.text(row, LedgerView::RunningBalance, balance, &total);
     book.fitColumns();
     book.close();
 }

@@ -60,8 +60,9 @@ void StagePrint(const Db &catalog, const Db &company, const Shown &shown);
 // Writes the workbook: the company name and the title in merged rows 1 and
 // 2, the nine visible headings in row 3, one row per list line from row 4,
 // every cell the list's text; more lines than a sheet holds go on over
-// further sheets, each with the same three heading rows. Throws
-// std::runtime_error.
+// further sheets, each with the same three heading rows; under the last
+// line a Total row with the totals of the lines written and the last
+// line's running balance, as the print's footer. Throws std::runtime_error.
 void WriteWorkbook(const QString &path, const QString &companyName, const Shown &shown);
 // The same written row by row as the lines are read (LinesOf), the rows
 // going to disk as they are written.

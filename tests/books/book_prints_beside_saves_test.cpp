@@ -400,24 +400,50 @@ TEST_F(BookPrintsBesideSaves, TheDayBookWorkbookGoesOnOverSheetsWithTheTotalsOfI
 }
 
 // The ledger's workbook over sheets of 40 rows: every line once, each sheet
-// under the headings.
-TEST_F(BookPrintsBesideSaves, TheLedgerWorkbookGoesOnOverSheets)
+// under the headings, and a Total row after the last line with the totals
+// of the lines written and the last one's running balance; written again
+// while another counter saves again and again.
+TEST_F(BookPrintsBesideSaves, TheLedgerWorkbookGoesOnOverSheetsWithTheTotalsOfItsLines)
 {
     auto *ledger = qobject_cast<frmLedger *>(LedgerWindow::OpenLedger(5007, gFYStart, gFYEnd));
     ASSERT_NE(ledger, nullptr);
     SetSheetRowsForTests(40);
-    QKeyEvent alt(QEvent::KeyPress, Qt::Key_E, Qt::AltModifier);
-    QApplication::sendEvent(ledger->Lv1, &alt);
-    ASSERT_TRUE(QFile::exists(ledger->LastWorkbook()));
-    const Written x = writtenOf(ledger->LastWorkbook(), 9);
-    EXPECT_EQ(x.sheets.size(), 5);  // 151 lines, 37 a sheet
+    auto write = [&] {
+        QKeyEvent alt(QEvent::KeyPress, Qt::Key_E, Qt::AltModifier);
+        QApplication::sendEvent(ledger->Lv1, &alt);
+        EXPECT_TRUE(QFile::exists(ledger->LastWorkbook()));
+        return writtenOf(ledger->LastWorkbook(), 9);
+    };
+    auto totalled = [](const Written &x) {
+        ASSERT_GE(x.rows.size(), 2u);
+        const QStringList &total = x.rows.back();
+        EXPECT_EQ(total[2], QStringLiteral("Total"));
+        qint64 debit = 0, credit = 0;
+        for (size_t i = 0; i + 1 < x.rows.size(); ++i) {
+            EXPECT_NE(x.rows[i][2], QStringLiteral("Total")) << i;
+            debit += std::max<qint64>(0, paiseOf(x.rows[i][6]));
+            credit += std::max<qint64>(0, paiseOf(x.rows[i][7]));
+        }
+        EXPECT_EQ(paiseOf(total[6]), debit) << total[6].toStdString();
+        EXPECT_EQ(paiseOf(total[7]), credit) << total[7].toStdString();
+        EXPECT_EQ(total[8], x.rows[x.rows.size() - 2][8]);
+        EXPECT_EQ(total[4] + QLatin1Char('|') + total[5], QStringLiteral("0|0"));  // no quantities on these lines
+    };
+    const Written x = write();
+    EXPECT_EQ(x.sheets.size(), 5);  // 151 lines and the Total row, 37 a sheet
     for (const QString &h : x.headings)
         EXPECT_EQ(h, x.headings.front());
-    ASSERT_EQ(x.rows.size(), 151u);
+    ASSERT_EQ(x.rows.size(), 152u);
     EXPECT_EQ(x.rows.front()[2], QStringLiteral("Opening Balance"));
     const LedgerView::Result all =
         LedgerView::Load(gCompanyDb, LedgerView::Request{5007, gFYStart, gFYEnd, LedgerView::View::Main, false});
     EXPECT_EQ(x.rows.back()[8], all.lines.back().cells[LedgerView::RunningBalance]);
+    totalled(x);
+    Saver saving(9100);
+    const Written beside = write();
+    saving.stop();
+    EXPECT_GT(beside.rows.size(), 152u);
+    totalled(beside);
 }
 
 // A cell below a sheet's last row is refused, never dropped in silence; a

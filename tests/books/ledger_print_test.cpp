@@ -169,12 +169,18 @@ TEST_F(LedgerPrintTest, WorkbookHoldsTheShownLinesAsText)
     const QStringList heads{"Date", "Type", "Name", "Particulars", "Unit", "Weight", "Debit (2)", "Credit (1)", "Balance"};
     for (int c = 0; c < 9; ++c)
         EXPECT_EQ(x.text(3, c + 1), heads[c]);
-    EXPECT_EQ(x.usedRowCount(), 6);
+    EXPECT_EQ(x.usedRowCount(), 7);
     EXPECT_EQ(x.text(4, 3), QStringLiteral("Opening Balance"));
     EXPECT_EQ(x.cell(4, 7).kind, XlsxCell::Kind::Text);
     EXPECT_EQ(x.text(4, 7), QStringLiteral("1500.00"));
     EXPECT_EQ(x.text(5, 1), QStringLiteral("02-05-2025"));
     EXPECT_EQ(x.text(6, 9), QStringLiteral("1120.00 Dr."));
+    // The Total row: the lines' totals, as the window shows them, and the
+    // closing balance.
+    const LedgerPrint::Shown s = shown(false);
+    const QStringList total{"", "", "Total", "", "0", "0", s.totals.debit, s.totals.credit, "1120.00 Dr."};
+    for (int c = 0; c < 9; ++c)
+        EXPECT_EQ(x.text(7, c + 1), total[c]) << c;
     EXPECT_TRUE(ZipEntry(path, "xl/worksheets/sheet1.xml").contains("A1:I1"));
 }
 
