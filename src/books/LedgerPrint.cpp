@@ -223,7 +223,8 @@ QString WorkbookTitle(const Shown &shown)
 }
 
 namespace LedgerPrintParts {
-void writeWorkbook(XlsxBook &book, const QString &companyName, const Shown &shown, const std::function<bool(LedgerView::Line &)> &lines)
+void writeWorkbook(XlsxBook &book, const QString &companyName, const Shown &shown, const std::function<bool(LedgerView::Line &)> &lines,
+                   const WorkStep &step = {})
 {
     XlsxCellStyle title;
     title.bold = true;
@@ -256,7 +257,12 @@ void writeWorkbook(XlsxBook &book, const QString &companyName, const Shown &show
     LedgerView::LineSums sums;
     QString balance;
     LedgerView::Line l;
+    qint64 written = 0;
+    // The bar's whole: the lines the load counted, or as many as are written.
+    auto whole = [&shown, &written] { return std::max<qint64>(shown.lineCount, written + 1); };
     while (lines(l)) {
+        TellStep(step, written, whole());
+        ++written;
         const int row = sheets.next();
         for (int c = 1; c < 10; ++c)
             book.text(row, c, l.cells[c], &cell);
@@ -275,7 +281,9 @@ void writeWorkbook(XlsxBook &book, const QString &companyName, const Shown &show
     book.text(row, LedgerView::Credit, t.credit, &total);
     book.text(row, LedgerView::RunningBalance, balance, &total);
     book.fitColumns();
-    book.close();
+    // The book's last write (the whole file packed) runs with the windows
+    // answering.
+    WaitInSteps(step, whole(), whole(), [&book] { book.close(); });
 }
 }  // namespace LedgerPrintParts
 
@@ -291,10 +299,11 @@ void WriteWorkbook(const QString &path, const QString &companyName, const Shown 
     });
 }
 
-void WriteWorkbook(const QString &path, const QString &companyName, const Db &company, const Shown &shown)
+void WriteWorkbook(const QString &path, const QString &companyName, const Db &company, const Shown &shown,
+                   const WorkStep &step)
 {
     XlsxBook book(path, QString(), true);
-    LedgerPrintParts::writeWorkbook(book, companyName, shown, LinesOf(company, shown));
+    LedgerPrintParts::writeWorkbook(book, companyName, shown, LinesOf(company, shown), step);
 }
 
 }  // namespace LedgerPrint

@@ -352,40 +352,23 @@ void frmDayBook::PrintList()
 
 void frmDayBook::Lv1ExportToExcel()
 {
-    QPointer<frmDayBook> self(this);
-    QString path;
-    try {
-        const DayBook::Query shown = m_loaded;
-        if (!shown.from.isValid()) {
-            ::ShowError(0, QStringLiteral("Load the day book first (OK), then export it."));
-            return;
-        }
-        const QString dir = ProgramFolder::path(QStringLiteral("Temp"));
-        ProgramFolder::MakeOwnerOnlyDir(dir);
-        path = dir + QStringLiteral("/Day Book ") + Clock::now().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")) +
-                             QStringLiteral(".xlsx");
-        {
-            // A year's lines take a while: written with the progress shown
-            // and the windows answering; Cancel leaves no workbook.
-            WorkProgress work(QStringLiteral("Writing the workbook %1").arg(QDir::toNativeSeparators(path)), this);
-            DayBook::WriteWorkbook(path, gCompanyName, gCompanyDb, shown, shown.view,
-                                   work.stepper([shown](qint64 done, qint64 total) {
-                                       return done >= total ? QStringLiteral("Finishing the workbook ...")
-                                                            : QStringLiteral("Written to %1").arg(FormatDMY(shown.from.addDays(done - 1)));
-                                   }));
-        }
-        if (!self)
-            return;
-        m_lastWorkbook = path;
-        UrlOpener::OpenWritten(path);
-    } catch (const WorkCancelled &) {
-        // Stopped by the user: nothing is kept (a cancel while the last
-        // write ran lets it end first), nothing to say.
-        if (!path.isEmpty())
-            QFile::remove(path);
-    } catch (const std::exception &e) {
-        ::ShowError(e);
+    const DayBook::Query shown = m_loaded;
+    if (!shown.from.isValid()) {
+        ::ShowError(0, QStringLiteral("Load the day book first (OK), then export it."));
+        return;
     }
+    QPointer<frmDayBook> self(this);
+    const QString path = DayBookWindowParts::WriteWorkbook(
+        this, QStringLiteral("Day Book"),
+        [shown](const QString &at, const WorkStep &step) {
+            DayBook::WriteWorkbook(at, gCompanyName, gCompanyDb, shown, shown.view, step);
+        },
+        [shown](qint64 done, qint64 total) {
+            return done >= total ? QStringLiteral("Finishing the workbook ...")
+                                 : QStringLiteral("Written to %1").arg(FormatDMY(shown.from.addDays(done - 1)));
+        });
+    if (self && !path.isEmpty())
+        m_lastWorkbook = path;
 }
 
 bool frmDayBook::eventFilter(QObject *watched, QEvent *event)

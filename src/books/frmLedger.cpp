@@ -1,9 +1,11 @@
 #include "books/frmLedger.h"
 #include "books/LedgerWidgets.h"
+#include "books/DayBookWindowParts.h"
 
 #include <QtCore/QAbstractTableModel>
 #include <QtCore/QDateTime>
 #include <QtCore/QFileInfo>
+#include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QKeyEvent>
@@ -615,6 +617,7 @@ LedgerPrint::Shown frmLedger::Loaded()
 {
     summarizeNow();
     LedgerPrint::Shown s = m_shown;
+    s.lineCount = m_lineCount;
     s.lines.clear();
     if (s.request.accountId == 0)
         s.lines = m_model->lines;  // nothing loaded: the list as it stands
@@ -638,17 +641,25 @@ void frmLedger::cmdPrint_Click()
 
 void frmLedger::Lv1ExportToExcel()
 {
+    LedgerPrint::Shown shown;
     try {
-        const QString dir = ProgramFolder::path(QStringLiteral("Temp"));
-        ProgramFolder::MakeOwnerOnlyDir(dir);
-        const QString path = dir + QStringLiteral("/Ledger ") +
-                             Clock::now().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")) + QStringLiteral(".xlsx");
-        LedgerPrint::WriteWorkbook(path, gCompanyName, gCompanyDb, Loaded());
-        m_lastWorkbook = path;
-        UrlOpener::OpenWritten(path);
+        shown = Loaded();
     } catch (const std::exception &e) {
         ShowError(e);
+        return;
     }
+    QPointer<frmLedger> self(this);
+    const QString path = DayBookWindowParts::WriteWorkbook(
+        this, QStringLiteral("Ledger"),
+        [shown](const QString &at, const WorkStep &step) {
+            LedgerPrint::WriteWorkbook(at, gCompanyName, gCompanyDb, shown, step);
+        },
+        [](qint64 done, qint64 total) {
+            return done >= total ? QStringLiteral("Finishing the workbook ...")
+                                 : QStringLiteral("Written %1 of %2 lines").arg(done).arg(total);
+        });
+    if (self && !path.isEmpty())
+        m_lastWorkbook = path;
 }
 
 void frmLedger::OpenSelectedRecord()
