@@ -328,11 +328,16 @@ std::vector<Line> Load(const Db &db, const Query &query)
 
 QString ColumnText(const Line &line, int column)
 {
+    return ColumnText(line, column, line.firstOfVoucher);
+}
+
+QString ColumnText(const Line &line, int column, bool leads)
+{
     switch (column) {
     case 0: return QString::number(line.voucherId);
-    case 1: return line.firstOfVoucher ? FormatDMY(line.date) : QString();
-    case 2: return line.firstOfVoucher ? GetShortVchType(line.tranType) : QString();
-    case 3: return line.firstOfVoucher ? QString::number(line.voucherId) : QString();
+    case 1: return leads ? FormatDMY(line.date) : QString();
+    case 2: return leads ? GetShortVchType(line.tranType) : QString();
+    case 3: return leads ? QString::number(line.voucherId) : QString();
     case 4: return line.accountName;
     case 5: return line.narration;
     case 6: return line.debit ? Format2(line.amount) : QString();
@@ -553,8 +558,11 @@ void WriteWorkbook(const QString &path, const QString &companyName, const Db &co
     while (pager.fetch(&stretch, DayBookDataParts::gStretch)) {
         for (const Line &l : stretch) {
             const int row = sheets.next();
+            // A voucher that runs over a sheet's end shows its date, type
+            // and number again at the top of the next.
+            const bool leads = sheets.leads(l.firstOfVoucher);
             for (int c = 1; c <= 5; ++c)
-                book.text(row, c, ColumnText(l, c), &cell);
+                book.text(row, c, ColumnText(l, c, leads), &cell);
             book.text(row, 6, ColumnText(l, 6), &figure);
             book.text(row, 7, ColumnText(l, 7), &figure);
             sums.add(l);

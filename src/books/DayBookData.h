@@ -112,6 +112,9 @@ std::vector<Line> Load(const Db &db, const Query &query);
 // The list's column texts: 0 id, 1 date, 2 short kind, 3 id (first line of a
 // voucher only for 1 to 3), 4 account, 5 remarks, 6 debit, 7 credit.
 QString ColumnText(const Line &line, int column);
+// The same with columns 1 to 3 shown when `leads` (the first line of a
+// voucher, or a later one that begins a workbook's sheet) and empty else.
+QString ColumnText(const Line &line, int column, bool leads);
 constexpr int kColumns = 8;
 
 struct Totals {

@@ -257,6 +257,9 @@ void writeWorkbook(XlsxBook &book, const QString &companyName, const Shown &show
     LedgerView::LineSums sums;
     QString balance;
     LedgerView::Line l;
+    // The posting's leading cells, shown again when its item lines run
+    // over a sheet's end.
+    LedgerView::Line posting;
     qint64 written = 0;
     // The bar's whole: the lines the load counted, or as many as are written.
     auto whole = [&shown, &written] { return std::max<qint64>(shown.lineCount, written + 1); };
@@ -264,8 +267,14 @@ void writeWorkbook(XlsxBook &book, const QString &companyName, const Shown &show
         TellStep(step, written, whole());
         ++written;
         const int row = sheets.next();
-        for (int c = 1; c < 10; ++c)
-            book.text(row, c, l.cells[c], &cell);
+        const bool item = l.kind == LedgerView::LineKind::Item;
+        if (!item)
+            posting = l;
+        const bool leads = item && sheets.leads(false);
+        for (int c = 1; c < 10; ++c) {
+            const bool lead = c == LedgerView::Date || c == LedgerView::Type || c == LedgerView::Name;
+            book.text(row, c, leads && lead ? posting.cells[c] : l.cells[c], &cell);
+        }
         sums.add(l);
         if (!l.cells[LedgerView::RunningBalance].isEmpty())
             balance = l.cells[LedgerView::RunningBalance];

@@ -338,6 +338,7 @@ struct Written {
     QStringList sheets;
     std::vector<QStringList> rows;  // a line's cells joined, heading rows left out
     QStringList headings;           // row 3 of each sheet
+    std::vector<QStringList> tops;  // the first line of each sheet
 };
 
 Written writtenOf(const QString &path, int columns)
@@ -361,6 +362,8 @@ Written writtenOf(const QString &path, int columns)
             for (int c = 1; c <= columns; ++c)
                 cells << sheet->text(r, c);
             out.rows.push_back(cells);
+            if (r == 4)
+                out.tops.push_back(cells);
         }
     }
     return out;
@@ -385,6 +388,16 @@ TEST_F(BookPrintsBesideSaves, TheDayBookWorkbookGoesOnOverSheetsWithTheTotalsOfI
     ASSERT_GE(x.sheets.size(), 7);  // 310 lines and more, 47 a sheet
     for (const QString &h : x.headings)
         EXPECT_EQ(h, QStringLiteral("Date|Type|VoucherID|Account|Remarks|Debit|Credit"));
+    // Vouchers of two lines over sheets of 47: a voucher runs over a
+    // sheet's end, and the next sheet's first line shows its date, type
+    // and number again (the Total row aside).
+    ASSERT_EQ(x.tops.size(), size_t(x.sheets.size()));
+    for (size_t n = 1; n < x.tops.size(); ++n) {
+        const QStringList &top = x.tops[n];
+        if (top[3] == QLatin1String("Total"))
+            continue;
+        EXPECT_FALSE(top[0].isEmpty() || top[1].isEmpty() || top[2].isEmpty()) << n << " " << top.join('|').toStdString();
+    }
     ASSERT_GT(x.rows.size(), 311u);
     const QStringList &total = x.rows.back();
     EXPECT_EQ(total[3], QStringLiteral("Total"));

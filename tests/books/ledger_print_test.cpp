@@ -3,6 +3,7 @@
 
 #include "books/LedgerPrint.h"
 #include "common/ProgramFolder.h"
+#include "common/XlsxBook.h"
 #include "common/XlsxReader.h"
 #include "ledger_fixture.h"
 #include "printing/ReportEngine.h"
@@ -182,6 +183,24 @@ TEST_F(LedgerPrintTest, WorkbookHoldsTheShownLinesAsText)
     for (int c = 0; c < 9; ++c)
         EXPECT_EQ(x.text(7, c + 1), total[c]) << c;
     EXPECT_TRUE(ZipEntry(path, "xl/worksheets/sheet1.xml").contains("A1:I1"));
+}
+
+// A sale's item line that runs over a sheet's end shows the sale's date,
+// type and name again at the top of the next sheet; the lines on one sheet
+// show them once.
+TEST_F(LedgerPrintTest, AnItemLineOverASheetsEndShowsItsPostingAgain)
+{
+    const QString path = home() + QStringLiteral("/items.xlsx");
+    SetSheetRowsForTests(6);  // the headings and three lines a sheet
+    LedgerPrint::WriteWorkbook(path, QStringLiteral("Test Tailors"), shown(true));
+    SetSheetRowsForTests(0);
+    const XlsxReader first(path, QStringLiteral("Sheet1")), second(path, QStringLiteral("Sheet2"));
+    ASSERT_EQ(first.text(6, 1), QStringLiteral("03-05-2025"));
+    ASSERT_TRUE(second.text(4, 4).contains(QLatin1String("Silk"))) << second.text(4, 4).toStdString();
+    for (int c : {1, 2, 3})
+        EXPECT_EQ(second.text(4, c), first.text(6, c)) << c;
+    EXPECT_EQ(second.text(4, 7) + second.text(4, 8), QString());  // no figures of its own
+    EXPECT_EQ(second.text(5, 3), QStringLiteral("Total"));
 }
 
 namespace {
