@@ -1,9 +1,15 @@
 #include "books/DayBookData.h"
 
 #include <algorithm>
+#include <atomic>
+#include <barrier>
+#include <chrono>
+#include <exception>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 #include "books/DayBookSql.h"
 #include "common/Db.h"
@@ -131,6 +137,216 @@ void eachSlice(const Db &db, const QString &sql, const char *rowid, const QVaria
     }
 }
 
+// The threads that read a long pass over the table's slices beside the
+// window's: each on a connection of its own, so a year read to its end
+// takes a share of the processor for each, on a busy computer too.
+// The rowids a thread aside reads in one slice: a round of the threads'
+// slices together is about as long as one slice of one reader.
+constexpr qint64 kRoundSliceRows = 2048;
+
+int threadsAside()
+{
+    return int(std::clamp<unsigned>(std::thread::hardware_concurrency() / 2, 1, 8));
+}
+
+// The same pass as eachSlice, its slices read on threads of their own, each
+// thread on a read-only connection of its own to the file, a slice a read.
+// The threads read in rounds, a slice each, and wait for each other at the
+// end of a round: the engine's connections of one program share the
+// program's read lock of the file, which a writer of another program waits
+// to see let go, so the slices of one round end together and a save of
+// another counter waits for one round, as it waits for one slice of one
+// reader, not for the whole pass. This thread meanwhile tells the work step
+// of the slices read, the windows answering; a step that stops the work,
+// or a slice that fails, stops every thread before the failure is thrown.
+// take(reader, lines) appends a row's line to the slice's lines; the
+// slices' lines are given in their order.
+template <typename Take>
+std::vector<std::vector<Line>> slicesAside(const Db &db, const QString &sql, const char *rowid, const QVariantList &params,
+                                           Take take, const WorkStep &work)
+{
+    qint64 first = 0, last = -1;
+    {
+        DayBookSql::Reader bounds(db, QStringLiteral("SELECT min(rowid), max(rowid) FROM Ledger"));
+        if (bounds.next() && !bounds.isNull(0)) {
+            first = bounds.int64(0);
+            last = bounds.int64(1);
+        }
+    }
+    const qint64 count = last < first ? 0 : (last - first) / kRoundSliceRows + 1;
+    std::vector<std::vector<Line>> slices(static_cast<size_t>(count));
+    const QString sliced = sql + QStringLiteral(" AND %1 >= ? AND %1 < ?").arg(QLatin1String(rowid));
+    const QString path = db.path();
+    std::atomic<qint64> claimed{0}, read{0};
+    std::atomic<bool> stop{false};
+    std::mutex failed;
+    std::exception_ptr failure;
+    const int wanted = int(std::min<qint64>(threadsAside(), std::max<qint64>(count, 1)));
+    std::barrier<> round(wanted);
+    auto reader = [&](int thread) {
+        try {
+            Db own(QStringLiteral("day-book-aside-%1-%2").arg(quintptr(&slices), 0, 16).arg(thread));
+            own.open(path, false, true);
+            for (qint64 k = claimed++; k < count && !stop; k = claimed++) {
+                {
+                    QVariantList p = params;
+                    p << first + k * kRoundSliceRows << first + (k + 1) * kRoundSliceRows;
+                    DayBookSql::Reader r(own, sliced, p);
+                    std::vector<Line> &lines = slices[size_t(k)];
+                    lines.reserve(size_t(kRoundSliceRows));
+                    while (r.next())
+                        take(r, &lines);
+                }
+                ++read;
+                round.arrive_and_wait();
+            }
+        } catch (...) {
+            const std::lock_guard<std::mutex> hold(failed);
+            if (!failure)
+                failure = std::current_exception();
+            stop = true;
+        }
+        // The rounds go on without this thread.
+        round.arrive_and_drop();
+    };
+    std::vector<std::thread> threads;
+    for (int t = 0; t < wanted; ++t)
+        threads.emplace_back(reader, t);
+    std::exception_ptr stepFailure;
+    while (!stop && read < count) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        try {
+            TellStep(work, read, count);
+        } catch (...) {
+            stepFailure = std::current_exception();
+            stop = true;
+        }
+    }
+    for (std::thread &t : threads)
+        t.join();
+    if (failure)
+        std::rethrow_exception(failure);
+    if (stepFailure)
+        std::rethrow_exception(stepFailure);
+    TellStep(work, count, count);
+    return slices;
+}
+
+// The list's order: by day, voucher, side, then as stored.
+bool listOrder(const Line &a, const Line &b)
+{
+    if (a.date != b.date)
+        return a.date < b.date;
+    if (a.voucherId != b.voucherId)
+        return a.voucherId < b.voucherId;
+    if (a.side != b.side)
+        return a.side < b.side;
+    return a.stored < b.stored;
+}
+
+// Runs part(k) for every k below parts on the threads aside, while this
+// thread tells the work step (the windows answering); what a part throws
+// is thrown here once every thread has ended.
+void eachPartAside(qint64 parts, const std::function<void(qint64)> &part, const WorkStep &work, qint64 done, qint64 total)
+{
+    std::atomic<qint64> claimed{0}, ended{0};
+    std::atomic<bool> stop{false};
+    std::mutex failed;
+    std::exception_ptr failure;
+    auto run = [&] {
+        for (qint64 k = claimed++; k < parts && !stop; k = claimed++) {
+            try {
+                part(k);
+            } catch (...) {
+                const std::lock_guard<std::mutex> hold(failed);
+                if (!failure)
+                    failure = std::current_exception();
+                stop = true;
+            }
+            ++ended;
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int t = 0; t < std::min<qint64>(threadsAside(), parts); ++t)
+        threads.emplace_back(run);
+    std::exception_ptr stepFailure;
+    while (!stop && ended < parts) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        try {
+            TellStep(work, done, total);
+        } catch (...) {
+            stepFailure = std::current_exception();
+            stop = true;
+        }
+    }
+    for (std::thread &t : threads)
+        t.join();
+    if (failure)
+        std::rethrow_exception(failure);
+    if (stepFailure)
+        std::rethrow_exception(stepFailure);
+}
+
+// Appends the lines of a stretch's slices in the list's order: each line
+// moved once, to its day's place (the days counted first; a day before
+// the stretch's first, or none, goes with the first, one after its last
+// with the last), then each day's lines put in order by themselves; the
+// same order as one sort of them all, for much less than a sort of a
+// year's lines. The slices are moved, and the days put in order, on the
+// threads aside while this thread tells the work step.
+void appendInOrder(std::vector<std::vector<Line>> &slices, const QDate &from, const QDate &to, std::vector<Line> *out,
+                   const WorkStep &work)
+{
+    const qint64 firstDay = from.toJulianDay(), days = std::max<qint64>(from.daysTo(to) + 1, 1);
+    auto dayOf = [&](const Line &l) {
+        const qint64 jd = l.date.isValid() ? l.date.toJulianDay() : firstDay;
+        return size_t(std::clamp<qint64>(jd - firstDay, 0, days - 1));
+    };
+    // Each slice's lines of each day, then where each slice's lines of a
+    // day go: the days in order, a day's lines slice by slice.
+    const qint64 count = qint64(slices.size());
+    std::vector<std::vector<size_t>> place(slices.size(), std::vector<size_t>(size_t(days), 0));
+    eachPartAside(
+        count, [&](qint64 k) {
+            for (const Line &l : slices[size_t(k)])
+                ++place[size_t(k)][dayOf(l)];
+        },
+        work, count, count);
+    std::vector<size_t> dayStart(size_t(days) + 1, 0);
+    const size_t before = out->size();
+    size_t at = before;
+    for (size_t d = 0; d < size_t(days); ++d) {
+        dayStart[d] = at;
+        for (std::vector<size_t> &slice : place) {
+            const size_t n = slice[d];
+            slice[d] = at;
+            at += n;
+        }
+    }
+    dayStart[size_t(days)] = at;
+    out->resize(at);
+    // Stopped on the way: the lines are as they were.
+    try {
+        eachPartAside(
+            count, [&](qint64 k) {
+                std::vector<size_t> &next = place[size_t(k)];
+                for (Line &l : slices[size_t(k)])
+                    (*out)[next[dayOf(l)]++] = std::move(l);
+                std::vector<Line>().swap(slices[size_t(k)]);
+            },
+            work, count, count);
+        eachPartAside(
+            days, [&](qint64 d) {
+                std::sort(out->begin() + qsizetype(dayStart[size_t(d)]), out->begin() + qsizetype(dayStart[size_t(d) + 1]),
+                          listOrder);
+            },
+            work, count, count);
+    } catch (...) {
+        out->resize(before);
+        throw;
+    }
+}
+
 // The vouchers that have a line matching every box (a line of any day or
 // kind), in order: one pass over the lines.
 std::vector<qint64> matchingVouchers(const Db &db, const Query &query)
@@ -215,10 +431,12 @@ size_t Pager::readStretch(std::vector<Line> *out, const QDate &last)
         const bool longStretch = m_next.daysTo(last) > 62;
         const QString sql = DayBookDataParts::linesSql(m_query, longStretch, few) + exists;
         const bool bySet = m_vouchers && !few;
-        auto take = [&](DayBookSql::Reader &r) {
-            if (bySet && (r.isNull(0) || !std::binary_search(m_vouchers->begin(), m_vouchers->end(), r.int64(0))))
+        // Reads nothing but the row and the vouchers found: slices read
+        // aside take their lines by it too.
+        auto take = [bySet, vouchers = m_vouchers.get()](DayBookSql::Reader &r, std::vector<Line> *into) {
+            if (bySet && (r.isNull(0) || !std::binary_search(vouchers->begin(), vouchers->end(), r.int64(0))))
                 return;
-            Line &l = out->emplace_back();
+            Line &l = into->emplace_back();
             l.voucherId = r.int64(0);
             l.date = r.date(1);
             l.tranType = r.shared(2);
@@ -231,25 +449,30 @@ size_t Pager::readStretch(std::vector<Line> *out, const QDate &last)
             l.amount = r.number(6);
             l.stored = r.int64(7);
         };
-        // A stretch read by one pass over the table is read in slices.
+        // A stretch read by one pass over the table is read in slices; one
+        // whose progress is told (a window's list read to its end, with the
+        // person waiting for it) on threads beside this one. A search or a
+        // print reads on one connection, which a newer key stops at once.
         if (DayBookDataParts::scansTable(m_query, longStretch, few)) {
-            DayBookDataParts::eachSlice(m_db, sql, "l.rowid", params, take, m_step);
+            const QString path = m_db.path();
+            if (m_step && !path.isEmpty() && path != QLatin1String(":memory:")) {
+                std::vector<std::vector<Line>> slices =
+                    DayBookDataParts::slicesAside(m_db, sql, "l.rowid", params, take, m_step);
+                DayBookDataParts::appendInOrder(slices, m_next, last, out, m_step);
+            } else {
+                DayBookDataParts::eachSlice(m_db, sql, "l.rowid", params, [&](DayBookSql::Reader &r) { take(r, out); },
+                                            m_step);
+            }
         } else {
             DayBookSql::Reader r(m_db, sql, params);
             while (r.next())
-                take(r);
+                take(r, out);
         }
     }
-    // The order of the list is made here, not by the engine's sorter.
-    std::sort(out->begin() + qsizetype(before), out->end(), [](const Line &a, const Line &b) {
-        if (a.date != b.date)
-            return a.date < b.date;
-        if (a.voucherId != b.voucherId)
-            return a.voucherId < b.voucherId;
-        if (a.side != b.side)
-            return a.side < b.side;
-        return a.stored < b.stored;
-    });
+    // The order of the list is made here, not by the engine's sorter (the
+    // slices read aside are in order already).
+    if (!std::is_sorted(out->begin() + qsizetype(before), out->end(), DayBookDataParts::listOrder))
+        std::sort(out->begin() + qsizetype(before), out->end(), DayBookDataParts::listOrder);
     for (size_t i = before; i < out->size(); ++i) {
         Line &l = (*out)[i];
         l.firstOfVoucher = !m_any || l.voucherId != m_lastVoucher;

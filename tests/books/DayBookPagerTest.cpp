@@ -617,10 +617,12 @@ TEST_F(DayBookSearchBeside, ASaveOfAnotherCounterWaitsForOneSliceOfAYearsRead)
     const struct {
         const char *name;
         const char *account, *narration;
+        bool told = false;  // read with its progress told, as a window's list read to its end
     } cases[] = {
         {"an account searched over the year", "party 1", ""},
         {"a word no narration holds", "", "*no such note"},
         {"every line of the year", "", ""},
+        {"every line of the year read to its end with its progress told", "", "", true},
     };
     const QString file = gCompanyDb.path();
     for (const auto &c : cases) {
@@ -633,7 +635,16 @@ TEST_F(DayBookSearchBeside, ASaveOfAnotherCounterWaitsForOneSliceOfAYearsRead)
         q.narration = QString::fromLatin1(c.narration);
         Db reader(QStringLiteral("day-book-beside"));
         reader.open(file, false, true);
-        const size_t lines = DayBook::Load(reader, q).size();  // the pages read once before timing
+        auto load = [&] {
+            if (!c.told)
+                return DayBook::Load(reader, q);
+            std::vector<DayBook::Line> read;
+            DayBook::Pager pager(reader, q);
+            pager.setStep([](qint64, qint64) { return true; });
+            pager.fetch(&read, std::numeric_limits<size_t>::max());
+            return read;
+        };
+        const size_t lines = load().size();  // the pages read once before timing
 
         QTemporaryDir dir;
         const QString stop = dir.filePath(QStringLiteral("stop"));
@@ -661,7 +672,7 @@ TEST_F(DayBookSearchBeside, ASaveOfAnotherCounterWaitsForOneSliceOfAYearsRead)
         for (int round = 0; round < 3 || all.elapsed() < 1500; ++round) {
             QElapsedTimer t;
             t.start();
-            EXPECT_EQ(DayBook::Load(reader, q).size(), lines);
+            EXPECT_EQ(load().size(), lines);
             shortest = std::min(shortest, t.nsecsElapsed() / 1000);
         }
         QFile(stop).open(QIODevice::WriteOnly);
