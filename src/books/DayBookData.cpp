@@ -149,6 +149,48 @@ int threadsAside()
     return int(std::clamp<unsigned>(std::thread::hardware_concurrency() / 2, 1, 8));
 }
 
+// Runs body(thread, stop) on as many threads aside, while this thread
+// tells the work step how far they have come (done() of total), the
+// windows answering, until every thread has ended. A body that throws, or
+// a step that stops the work, sets stop (a body looks at it between its
+// parts); the first failure is thrown here once every thread has ended.
+void runAside(int threads, const std::function<void(int thread, const std::atomic<bool> &stop)> &body,
+              const WorkStep &work, const std::function<qint64()> &done, qint64 total)
+{
+    std::atomic<int> ended{0};
+    std::atomic<bool> stop{false};
+    std::mutex failed;
+    std::exception_ptr failure;
+    auto fail = [&](std::exception_ptr e) {
+        const std::lock_guard<std::mutex> hold(failed);
+        if (!failure)
+            failure = std::move(e);
+        stop = true;
+    };
+    std::vector<std::thread> running;
+    for (int t = 0; t < threads; ++t)
+        running.emplace_back([&, t] {
+            try {
+                body(t, stop);
+            } catch (...) {
+                fail(std::current_exception());
+            }
+            ++ended;
+        });
+    while (!stop && ended < threads) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        try {
+            TellStep(work, done(), total);
+        } catch (...) {
+            fail(std::current_exception());
+        }
+    }
+    for (std::thread &t : running)
+        t.join();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
 // The same pass as eachSlice, its slices read on threads of their own, each
 // thread on a read-only connection of its own to the file, a slice a read.
 // The threads read in rounds, a slice each, and wait for each other at the
@@ -178,56 +220,35 @@ std::vector<std::vector<Line>> slicesAside(const Db &db, const QString &sql, con
     const QString sliced = sql + QStringLiteral(" AND %1 >= ? AND %1 < ?").arg(QLatin1String(rowid));
     const QString path = db.path();
     std::atomic<qint64> claimed{0}, read{0};
-    std::atomic<bool> stop{false};
-    std::mutex failed;
-    std::exception_ptr failure;
-    const int wanted = int(std::min<qint64>(threadsAside(), std::max<qint64>(count, 1)));
-    std::barrier<> round(wanted);
-    auto reader = [&](int thread) {
-        try {
-            Db own(QStringLiteral("day-book-aside-%1-%2").arg(quintptr(&slices), 0, 16).arg(thread));
-            own.open(path, false, true);
-            for (qint64 k = claimed++; k < count && !stop; k = claimed++) {
-                {
-                    QVariantList p = params;
-                    p << first + k * kRoundSliceRows << first + (k + 1) * kRoundSliceRows;
-                    DayBookSql::Reader r(own, sliced, p);
-                    std::vector<Line> &lines = slices[size_t(k)];
-                    lines.reserve(size_t(kRoundSliceRows));
-                    while (r.next())
-                        take(r, &lines);
+    const int threads = int(std::min<qint64>(threadsAside(), std::max<qint64>(count, 1)));
+    std::barrier<> round(threads);
+    runAside(
+        threads,
+        [&](int thread, const std::atomic<bool> &stop) {
+            try {
+                Db own(QStringLiteral("day-book-aside-%1-%2").arg(quintptr(&slices), 0, 16).arg(thread));
+                own.open(path, false, true);
+                for (qint64 k = claimed++; k < count && !stop; k = claimed++) {
+                    {
+                        QVariantList p = params;
+                        p << first + k * kRoundSliceRows << first + (k + 1) * kRoundSliceRows;
+                        DayBookSql::Reader r(own, sliced, p);
+                        std::vector<Line> &lines = slices[size_t(k)];
+                        lines.reserve(size_t(kRoundSliceRows));
+                        while (r.next())
+                            take(r, &lines);
+                    }
+                    ++read;
+                    round.arrive_and_wait();
                 }
-                ++read;
-                round.arrive_and_wait();
+            } catch (...) {
+                round.arrive_and_drop();
+                throw;
             }
-        } catch (...) {
-            const std::lock_guard<std::mutex> hold(failed);
-            if (!failure)
-                failure = std::current_exception();
-            stop = true;
-        }
-        // The rounds go on without this thread.
-        round.arrive_and_drop();
-    };
-    std::vector<std::thread> threads;
-    for (int t = 0; t < wanted; ++t)
-        threads.emplace_back(reader, t);
-    std::exception_ptr stepFailure;
-    while (!stop && read < count) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        try {
-            TellStep(work, read, count);
-        } catch (...) {
-            stepFailure = std::current_exception();
-            stop = true;
-        }
-    }
-    for (std::thread &t : threads)
-        t.join();
-    if (failure)
-        std::rethrow_exception(failure);
-    if (stepFailure)
-        std::rethrow_exception(stepFailure);
+            // The rounds go on without this thread.
+            round.arrive_and_drop();
+        },
+        work, [&read] { return read.load(); }, count);
     TellStep(work, count, count);
     return slices;
 }
@@ -245,46 +266,18 @@ bool listOrder(const Line &a, const Line &b)
 }
 
 // Runs part(k) for every k below parts on the threads aside, while this
-// thread tells the work step (the windows answering); what a part throws
-// is thrown here once every thread has ended.
+// thread tells the work step (done of total, the windows answering); what
+// a part throws is thrown here once every thread has ended.
 void eachPartAside(qint64 parts, const std::function<void(qint64)> &part, const WorkStep &work, qint64 done, qint64 total)
 {
-    std::atomic<qint64> claimed{0}, ended{0};
-    std::atomic<bool> stop{false};
-    std::mutex failed;
-    std::exception_ptr failure;
-    auto run = [&] {
-        for (qint64 k = claimed++; k < parts && !stop; k = claimed++) {
-            try {
+    std::atomic<qint64> claimed{0};
+    runAside(
+        int(std::min<qint64>(threadsAside(), std::max<qint64>(parts, 1))),
+        [&](int, const std::atomic<bool> &stop) {
+            for (qint64 k = claimed++; k < parts && !stop; k = claimed++)
                 part(k);
-            } catch (...) {
-                const std::lock_guard<std::mutex> hold(failed);
-                if (!failure)
-                    failure = std::current_exception();
-                stop = true;
-            }
-            ++ended;
-        }
-    };
-    std::vector<std::thread> threads;
-    for (int t = 0; t < std::min<qint64>(threadsAside(), parts); ++t)
-        threads.emplace_back(run);
-    std::exception_ptr stepFailure;
-    while (!stop && ended < parts) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        try {
-            TellStep(work, done, total);
-        } catch (...) {
-            stepFailure = std::current_exception();
-            stop = true;
-        }
-    }
-    for (std::thread &t : threads)
-        t.join();
-    if (failure)
-        std::rethrow_exception(failure);
-    if (stepFailure)
-        std::rethrow_exception(stepFailure);
+        },
+        work, [done] { return done; }, total);
 }
 
 // Appends the lines of a stretch's slices in the list's order: each line

@@ -369,6 +369,24 @@ Written writtenOf(const QString &path, int columns)
     return out;
 }
 
+// The last row written is the Total row (its text in the column given)
+// with the sums of the debit and credit columns (the first given, the
+// next) of every row above it.
+void expectTotalled(const Written &x, int label, int debitColumn)
+{
+    ASSERT_FALSE(x.rows.empty());
+    const QStringList &total = x.rows.back();
+    EXPECT_EQ(total[label], QStringLiteral("Total"));
+    qint64 debit = 0, credit = 0;
+    for (size_t i = 0; i + 1 < x.rows.size(); ++i) {
+        EXPECT_NE(x.rows[i][label], QStringLiteral("Total")) << i;
+        debit += std::max<qint64>(0, paiseOf(x.rows[i][debitColumn]));
+        credit += std::max<qint64>(0, paiseOf(x.rows[i][debitColumn + 1]));
+    }
+    EXPECT_EQ(paiseOf(total[debitColumn]), debit) << total[debitColumn].toStdString();
+    EXPECT_EQ(paiseOf(total[debitColumn + 1]), credit) << total[debitColumn + 1].toStdString();
+}
+
 // The workbook of the day book, written while another counter saves again
 // and again, over sheets of 50 rows: each sheet begins with the headings,
 // every line is written once, and the totals after the last line add up
@@ -399,16 +417,7 @@ TEST_F(BookPrintsBesideSaves, TheDayBookWorkbookGoesOnOverSheetsWithTheTotalsOfI
         EXPECT_FALSE(top[0].isEmpty() || top[1].isEmpty() || top[2].isEmpty()) << n << " " << top.join('|').toStdString();
     }
     ASSERT_GT(x.rows.size(), 311u);
-    const QStringList &total = x.rows.back();
-    EXPECT_EQ(total[3], QStringLiteral("Total"));
-    qint64 debit = 0, credit = 0;
-    for (size_t i = 0; i + 1 < x.rows.size(); ++i) {
-        EXPECT_NE(x.rows[i][3], QStringLiteral("Total")) << i;
-        debit += std::max<qint64>(0, paiseOf(x.rows[i][5]));
-        credit += std::max<qint64>(0, paiseOf(x.rows[i][6]));
-    }
-    EXPECT_EQ(paiseOf(total[5]), debit) << total[5].toStdString();
-    EXPECT_EQ(paiseOf(total[6]), credit) << total[6].toStdString();
+    expectTotalled(x, 3, 5);
     delete w;
 }
 
@@ -429,16 +438,8 @@ TEST_F(BookPrintsBesideSaves, TheLedgerWorkbookGoesOnOverSheetsWithTheTotalsOfIt
     };
     auto totalled = [](const Written &x) {
         ASSERT_GE(x.rows.size(), 2u);
+        expectTotalled(x, 2, 6);
         const QStringList &total = x.rows.back();
-        EXPECT_EQ(total[2], QStringLiteral("Total"));
-        qint64 debit = 0, credit = 0;
-        for (size_t i = 0; i + 1 < x.rows.size(); ++i) {
-            EXPECT_NE(x.rows[i][2], QStringLiteral("Total")) << i;
-            debit += std::max<qint64>(0, paiseOf(x.rows[i][6]));
-            credit += std::max<qint64>(0, paiseOf(x.rows[i][7]));
-        }
-        EXPECT_EQ(paiseOf(total[6]), debit) << total[6].toStdString();
-        EXPECT_EQ(paiseOf(total[7]), credit) << total[7].toStdString();
         EXPECT_EQ(total[8], x.rows[x.rows.size() - 2][8]);
         EXPECT_EQ(total[4] + QLatin1Char('|') + total[5], QStringLiteral("0|0"));  // no quantities on these lines
     };
