@@ -55,6 +55,8 @@ public:
     QStringList headings = LedgerView::BaseHeadings(LedgerView::Columns::NA);
     // The rest of the period's lines; none once read.
     std::unique_ptr<LedgerView::Pager> pager;
+    // Told once the rest has been read to the period's end.
+    std::function<void()> readToEnd;
 
     void reset(QList<LedgerView::Line> fresh, std::unique_ptr<LedgerView::Pager> rest = {})
     {
@@ -80,11 +82,13 @@ public:
             ShowError(e);
             return;
         }
-        if (more.isEmpty())
-            return;
-        beginInsertRows(QModelIndex(), int(lines.size()), int(lines.size() + more.size() - 1));
-        lines += more;
-        endInsertRows();
+        if (!more.isEmpty()) {
+            beginInsertRows(QModelIndex(), int(lines.size()), int(lines.size() + more.size() - 1));
+            lines += more;
+            endInsertRows();
+        }
+        if (pager->atEnd() && readToEnd)
+            readToEnd();
     }
     void fetchAll()
     {
@@ -130,6 +134,17 @@ public:
 };
 
 namespace frmLedgerParts {
+
+// The totals, closing and count of a period read whole: those of its lines
+// as they are listed (another counter may have saved since the load).
+void summarizeLines(const QList<LedgerView::Line> &lines, const LedgerView::Pager &pager, LedgerView::Summary *summary)
+{
+    summary->totals = LedgerView::TotAmt(lines);
+    summary->closing = pager.balance();
+    summary->balance = pager.balanceText();
+    summary->postings = pager.postings();
+    summary->lines = int(lines.size());
+}
 
 QFrame *vline(QWidget *parent, const char *name)
 {
@@ -316,6 +331,16 @@ frmLedger::frmLedger()
     txtTranType = Box(handOver, "txtTranType");
 
     m_sums = new BackgroundRead(this);
+    // A long period read to its end shows the totals and closing of its
+    // lines, in place of the sums read on their own beside them.
+    m_model->readToEnd = [this] {
+        if (!m_model->pager)
+            return;
+        m_sums->cancel();
+        LedgerView::Summary summary;
+        frmLedgerParts::summarizeLines(m_model->lines, *m_model->pager, &summary);
+        showSummary(summary);
+    };
     applyHeadings(LedgerView::BaseHeadings(LedgerView::Columns::NA));
     Clear();
     datepickaa();
@@ -471,13 +496,8 @@ void frmLedger::load()
         return;
     }
     const bool whole = pager->atEnd();
-    if (whole) {
-        summary.totals = LedgerView::TotAmt(lines);
-        summary.closing = pager->balance();
-        summary.balance = pager->balanceText();
-        summary.postings = pager->postings();
-        summary.lines = int(lines.size());
-    }
+    if (whole)
+        frmLedgerParts::summarizeLines(lines, *pager, &summary);
     m_model->reset(lines, std::move(pager));
     m_loaded = req;
     if (!sameLedger)

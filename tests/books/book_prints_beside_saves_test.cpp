@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QFile>
+#include <QtCore/QElapsedTimer>
 #include <QtGui/QKeyEvent>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QPushButton>
 #include <atomic>
@@ -293,6 +295,35 @@ TEST_F(BookPrintsBesideSaves, TheDayBookListShowsTheTotalsOfItsLines)
         gCompanyDb.exec(QStringLiteral("DELETE FROM Ledger WHERE VoucherID >= 9000"));
         gCompanyDb.exec(QStringLiteral("DELETE FROM Voucher WHERE VoucherID >= 9000"));
     }
+}
+
+// The ledger's list of a long period, its sums read beside its first
+// screens, read to its end after another counter saved into the days it
+// had not read yet: the totals and the closing under it are those of the
+// lines it lists.
+TEST_F(BookPrintsBesideSaves, TheLedgerListReadToItsEndShowsTheTotalsOfItsLines)
+{
+    for (int v = 1; v <= 150; ++v)  // more postings than the first screens hold
+        line(2000 + v, 5007, QDate(2025, 4, 1).addDays(v * 2 + 1), "D", 10 + v % 5, 0, "Sale", "Cash");
+    auto *ledger = qobject_cast<frmLedger *>(LedgerWindow::OpenLedger(5007, gFYStart, gFYEnd));
+    ASSERT_NE(ledger, nullptr);
+    QElapsedTimer waited;
+    waited.start();
+    while (ledger->Summing() && waited.elapsed() < 30000)
+        QTest::qWait(5);
+    ASSERT_FALSE(ledger->Summing());
+    ASSERT_LT(ledger->LineCount(), 301);  // the first screens, not the year
+    saveElsewhere(9002, QDate(2026, 3, 30));
+    ledger->FetchAll();
+    ASSERT_EQ(ledger->LineCount(), 1 + 300 + 10);  // the opening, the postings and the journal's lines
+    qint64 debit = 0, credit = 0;
+    for (int r = 0; r < ledger->LineCount(); ++r) {
+        debit += std::max<qint64>(0, paiseOf(ledger->LineText(r, LedgerView::Debit)));
+        credit += std::max<qint64>(0, paiseOf(ledger->LineText(r, LedgerView::Credit)));
+    }
+    EXPECT_EQ(paiseOf(ledger->lblTotalDebit->text()), debit) << ledger->lblTotalDebit->text().toStdString();
+    EXPECT_EQ(paiseOf(ledger->lblTotalCredit->text()), credit) << ledger->lblTotalCredit->text().toStdString();
+    EXPECT_EQ(ledger->lblBalance->text(), ledger->LineText(ledger->LineCount() - 1, LedgerView::RunningBalance));
 }
 
 // The same of the ledger: its footer's debit and credit add up the lines
