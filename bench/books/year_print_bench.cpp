@@ -27,6 +27,7 @@
 #include <memory>
 
 #include "books/frmDayBook.h"
+#include "books/LedgerView.h"
 #include "books/frmLedger.h"
 #include "common/Db.h"
 #include "common/Facades.h"
@@ -253,6 +254,38 @@ frmLedger *cashLedgerYear()
     QApplication::processEvents();
     return static_cast<frmLedger *>(w);
 }
+
+// The cash account's ledger of the year read to its end (End in its list),
+// its sums read beside its first screens before; summed_ms is what the one
+// pass over the lines listed costs of it (their totals then shown).
+void BM_CashLedgerYearReadToEnd(benchmark::State &state)
+{
+    books();
+    double summedMs = 0;
+    int lines = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        frmLedger *w = cashLedgerYear();
+        while (w->Summing())
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        state.ResumeTiming();
+        w->FetchAll();
+        state.PauseTiming();
+        lines = w->LineCount();
+        const LedgerView::Result all =
+            LedgerView::Load(gCompanyDb, LedgerView::Request{1, kYearStart, kYearEnd, LedgerView::View::Main, false});
+        QElapsedTimer t;
+        t.start();
+        benchmark::DoNotOptimize(LedgerView::TotAmt(all.lines));
+        summedMs = double(t.nsecsElapsed()) / 1e6;
+        Windows::CloseAll();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["lines"] = lines;
+    state.counters["summed_ms"] = summedMs;
+}
+BENCHMARK(BM_CashLedgerYearReadToEnd)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void cashLedgerPrint(benchmark::State &state, Output out)
 {

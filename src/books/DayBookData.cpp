@@ -1,9 +1,15 @@
 #include "books/DayBookData.h"
 
 #include <algorithm>
+#include <atomic>
+#include <barrier>
+#include <chrono>
+#include <exception>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 #include "books/DayBookSql.h"
 #include "common/Db.h"
@@ -131,6 +137,209 @@ void eachSlice(const Db &db, const QString &sql, const char *rowid, const QVaria
     }
 }
 
+// The threads that read a long pass over the table's slices beside the
+// window's: each on a connection of its own, so a year read to its end
+// takes a share of the processor for each, on a busy computer too.
+// The rowids a thread aside reads in one slice: a round of the threads'
+// slices together is about as long as one slice of one reader.
+constexpr qint64 kRoundSliceRows = 2048;
+
+int threadsAside()
+{
+    return int(std::clamp<unsigned>(std::thread::hardware_concurrency() / 2, 1, 8));
+}
+
+// Runs body(thread, stop) on as many threads aside, while this thread
+// tells the work step how far they have come (done() of total), the
+// windows answering, until every thread has ended. A body that throws, or
+// a step that stops the work, sets stop (a body looks at it between its
+// parts); the first failure is thrown here once every thread has ended.
+void runAside(int threads, const std::function<void(int thread, const std::atomic<bool> &stop)> &body,
+              const WorkStep &work, const std::function<qint64()> &done, qint64 total)
+{
+    std::atomic<int> ended{0};
+    std::atomic<bool> stop{false};
+    std::mutex failed;
+    std::exception_ptr failure;
+    auto fail = [&](std::exception_ptr e) {
+        const std::lock_guard<std::mutex> hold(failed);
+        if (!failure)
+            failure = std::move(e);
+        stop = true;
+    };
+    std::vector<std::thread> running;
+    for (int t = 0; t < threads; ++t)
+        running.emplace_back([&, t] {
+            try {
+                body(t, stop);
+            } catch (...) {
+                fail(std::current_exception());
+            }
+            ++ended;
+        });
+    while (!stop && ended < threads) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        try {
+            TellStep(work, done(), total);
+        } catch (...) {
+            fail(std::current_exception());
+        }
+    }
+    for (std::thread &t : running)
+        t.join();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+// The same pass as eachSlice, its slices read on threads of their own, each
+// thread on a read-only connection of its own to the file, a slice a read.
+// The threads read in rounds, a slice each, and wait for each other at the
+// end of a round: the engine's connections of one program share the
+// program's read lock of the file, which a writer of another program waits
+// to see let go, so the slices of one round end together and a save of
+// another counter waits for one round, as it waits for one slice of one
+// reader, not for the whole pass. This thread meanwhile tells the work step
+// of the slices read, the windows answering; a step that stops the work,
+// or a slice that fails, stops every thread before the failure is thrown.
+// take(reader, lines) appends a row's line to the slice's lines; the
+// slices' lines are given in their order.
+template <typename Take>
+std::vector<std::vector<Line>> slicesAside(const Db &db, const QString &sql, const char *rowid, const QVariantList &params,
+                                           Take take, const WorkStep &work)
+{
+    qint64 first = 0, last = -1;
+    {
+        DayBookSql::Reader bounds(db, QStringLiteral("SELECT min(rowid), max(rowid) FROM Ledger"));
+        if (bounds.next() && !bounds.isNull(0)) {
+            first = bounds.int64(0);
+            last = bounds.int64(1);
+        }
+    }
+    const qint64 count = last < first ? 0 : (last - first) / kRoundSliceRows + 1;
+    std::vector<std::vector<Line>> slices(static_cast<size_t>(count));
+    const QString sliced = sql + QStringLiteral(" AND %1 >= ? AND %1 < ?").arg(QLatin1String(rowid));
+    const QString path = db.path();
+    std::atomic<qint64> claimed{0}, read{0};
+    const int threads = int(std::min<qint64>(threadsAside(), std::max<qint64>(count, 1)));
+    std::barrier<> round(threads);
+    runAside(
+        threads,
+        [&](int thread, const std::atomic<bool> &stop) {
+            try {
+                Db own(QStringLiteral("day-book-aside-%1-%2").arg(quintptr(&slices), 0, 16).arg(thread));
+                own.open(path, false, true);
+                for (qint64 k = claimed++; k < count && !stop; k = claimed++) {
+                    {
+                        QVariantList p = params;
+                        p << first + k * kRoundSliceRows << first + (k + 1) * kRoundSliceRows;
+                        DayBookSql::Reader r(own, sliced, p);
+                        std::vector<Line> &lines = slices[size_t(k)];
+                        lines.reserve(size_t(kRoundSliceRows));
+                        while (r.next())
+                            take(r, &lines);
+                    }
+                    ++read;
+                    round.arrive_and_wait();
+                }
+            } catch (...) {
+                round.arrive_and_drop();
+                throw;
+            }
+            // The rounds go on without this thread.
+            round.arrive_and_drop();
+        },
+        work, [&read] { return read.load(); }, count);
+    TellStep(work, count, count);
+    return slices;
+}
+
+// The list's order: by day, voucher, side, then as stored.
+bool listOrder(const Line &a, const Line &b)
+{
+    if (a.date != b.date)
+        return a.date < b.date;
+    if (a.voucherId != b.voucherId)
+        return a.voucherId < b.voucherId;
+    if (a.side != b.side)
+        return a.side < b.side;
+    return a.stored < b.stored;
+}
+
+// Runs part(k) for every k below parts on the threads aside, while this
+// thread tells the work step (done of total, the windows answering); what
+// a part throws is thrown here once every thread has ended.
+void eachPartAside(qint64 parts, const std::function<void(qint64)> &part, const WorkStep &work, qint64 done, qint64 total)
+{
+    std::atomic<qint64> claimed{0};
+    runAside(
+        int(std::min<qint64>(threadsAside(), std::max<qint64>(parts, 1))),
+        [&](int, const std::atomic<bool> &stop) {
+            for (qint64 k = claimed++; k < parts && !stop; k = claimed++)
+                part(k);
+        },
+        work, [done] { return done; }, total);
+}
+
+// Appends the lines of a stretch's slices in the list's order: each line
+// moved once, to its day's place (the days counted first; a day before
+// the stretch's first, or none, goes with the first, one after its last
+// with the last), then each day's lines put in order by themselves; the
+// same order as one sort of them all, for much less than a sort of a
+// year's lines. The slices are moved, and the days put in order, on the
+// threads aside while this thread tells the work step.
+void appendInOrder(std::vector<std::vector<Line>> &slices, const QDate &from, const QDate &to, std::vector<Line> *out,
+                   const WorkStep &work)
+{
+    const qint64 firstDay = from.toJulianDay(), days = std::max<qint64>(from.daysTo(to) + 1, 1);
+    auto dayOf = [&](const Line &l) {
+        const qint64 jd = l.date.isValid() ? l.date.toJulianDay() : firstDay;
+        return size_t(std::clamp<qint64>(jd - firstDay, 0, days - 1));
+    };
+    // Each slice's lines of each day, then where each slice's lines of a
+    // day go: the days in order, a day's lines slice by slice.
+    const qint64 count = qint64(slices.size());
+    std::vector<std::vector<size_t>> place(slices.size(), std::vector<size_t>(size_t(days), 0));
+    eachPartAside(
+        count, [&](qint64 k) {
+            for (const Line &l : slices[size_t(k)])
+                ++place[size_t(k)][dayOf(l)];
+        },
+        work, count, count);
+    std::vector<size_t> dayStart(size_t(days) + 1, 0);
+    const size_t before = out->size();
+    size_t at = before;
+    for (size_t d = 0; d < size_t(days); ++d) {
+        dayStart[d] = at;
+        for (std::vector<size_t> &slice : place) {
+            const size_t n = slice[d];
+            slice[d] = at;
+            at += n;
+        }
+    }
+    dayStart[size_t(days)] = at;
+    out->resize(at);
+    // Stopped on the way: the lines are as they were.
+    try {
+        eachPartAside(
+            count, [&](qint64 k) {
+                std::vector<size_t> &next = place[size_t(k)];
+                for (Line &l : slices[size_t(k)])
+                    (*out)[next[dayOf(l)]++] = std::move(l);
+                std::vector<Line>().swap(slices[size_t(k)]);
+            },
+            work, count, count);
+        eachPartAside(
+            days, [&](qint64 d) {
+                std::sort(out->begin() + qsizetype(dayStart[size_t(d)]), out->begin() + qsizetype(dayStart[size_t(d) + 1]),
+                          listOrder);
+            },
+            work, count, count);
+    } catch (...) {
+        out->resize(before);
+        throw;
+    }
+}
+
 // The vouchers that have a line matching every box (a line of any day or
 // kind), in order: one pass over the lines.
 std::vector<qint64> matchingVouchers(const Db &db, const Query &query)
@@ -215,10 +424,12 @@ size_t Pager::readStretch(std::vector<Line> *out, const QDate &last)
         const bool longStretch = m_next.daysTo(last) > 62;
         const QString sql = DayBookDataParts::linesSql(m_query, longStretch, few) + exists;
         const bool bySet = m_vouchers && !few;
-        auto take = [&](DayBookSql::Reader &r) {
-            if (bySet && (r.isNull(0) || !std::binary_search(m_vouchers->begin(), m_vouchers->end(), r.int64(0))))
+        // Reads nothing but the row and the vouchers found: slices read
+        // aside take their lines by it too.
+        auto take = [bySet, vouchers = m_vouchers.get()](DayBookSql::Reader &r, std::vector<Line> *into) {
+            if (bySet && (r.isNull(0) || !std::binary_search(vouchers->begin(), vouchers->end(), r.int64(0))))
                 return;
-            Line &l = out->emplace_back();
+            Line &l = into->emplace_back();
             l.voucherId = r.int64(0);
             l.date = r.date(1);
             l.tranType = r.shared(2);
@@ -231,25 +442,30 @@ size_t Pager::readStretch(std::vector<Line> *out, const QDate &last)
             l.amount = r.number(6);
             l.stored = r.int64(7);
         };
-        // A stretch read by one pass over the table is read in slices.
+        // A stretch read by one pass over the table is read in slices; one
+        // whose progress is told (a window's list read to its end, with the
+        // person waiting for it) on threads beside this one. A search or a
+        // print reads on one connection, which a newer key stops at once.
         if (DayBookDataParts::scansTable(m_query, longStretch, few)) {
-            DayBookDataParts::eachSlice(m_db, sql, "l.rowid", params, take, m_step);
+            const QString path = m_db.path();
+            if (m_step && !path.isEmpty() && path != QLatin1String(":memory:")) {
+                std::vector<std::vector<Line>> slices =
+                    DayBookDataParts::slicesAside(m_db, sql, "l.rowid", params, take, m_step);
+                DayBookDataParts::appendInOrder(slices, m_next, last, out, m_step);
+            } else {
+                DayBookDataParts::eachSlice(m_db, sql, "l.rowid", params, [&](DayBookSql::Reader &r) { take(r, out); },
+                                            m_step);
+            }
         } else {
             DayBookSql::Reader r(m_db, sql, params);
             while (r.next())
-                take(r);
+                take(r, out);
         }
     }
-    // The order of the list is made here, not by the engine's sorter.
-    std::sort(out->begin() + qsizetype(before), out->end(), [](const Line &a, const Line &b) {
-        if (a.date != b.date)
-            return a.date < b.date;
-        if (a.voucherId != b.voucherId)
-            return a.voucherId < b.voucherId;
-        if (a.side != b.side)
-            return a.side < b.side;
-        return a.stored < b.stored;
-    });
+    // The order of the list is made here, not by the engine's sorter (the
+    // slices read aside are in order already).
+    if (!std::is_sorted(out->begin() + qsizetype(before), out->end(), DayBookDataParts::listOrder))
+        std::sort(out->begin() + qsizetype(before), out->end(), DayBookDataParts::listOrder);
     for (size_t i = before; i < out->size(); ++i) {
         Line &l = (*out)[i];
         l.firstOfVoucher = !m_any || l.voucherId != m_lastVoucher;
@@ -328,11 +544,16 @@ std::vector<Line> Load(const Db &db, const Query &query)
 
 QString ColumnText(const Line &line, int column)
 {
+    return ColumnText(line, column, line.firstOfVoucher);
+}
+
+QString ColumnText(const Line &line, int column, bool leads)
+{
     switch (column) {
     case 0: return QString::number(line.voucherId);
-    case 1: return line.firstOfVoucher ? FormatDMY(line.date) : QString();
-    case 2: return line.firstOfVoucher ? GetShortVchType(line.tranType) : QString();
-    case 3: return line.firstOfVoucher ? QString::number(line.voucherId) : QString();
+    case 1: return leads ? FormatDMY(line.date) : QString();
+    case 2: return leads ? GetShortVchType(line.tranType) : QString();
+    case 3: return leads ? QString::number(line.voucherId) : QString();
     case 4: return line.accountName;
     case 5: return line.narration;
     case 6: return line.debit ? Format2(line.amount) : QString();
@@ -367,27 +588,47 @@ Totals Total(const std::vector<Line> &lines)
     return sums.totals();
 }
 
+namespace DayBookDataParts {
+// The sums of every line the query lists from the ledger's stored sums by
+// month and day, where they give them exactly (the books without search
+// boxes); the day book proper then takes off the second books' kinds, read
+// through the kind's index (the same test of the kind as the list's).
+std::optional<Summed> storedSums(const Db &db, const Query &query)
+{
+    if (searched(query) || query.view == QLatin1String("MY DAY BOOK"))
+        return std::nullopt;
+    const std::optional<Balance::SidePaise> all = Balance::SidesFromSums(db, query.from, query.to);
+    if (!all)
+        return std::nullopt;
+    Summed sums{all->debit, all->credit};
+    if (query.view == QLatin1String("DAY BOOK")) {
+        DayBookSql::Reader r(db,
+                             QStringLiteral("SELECT DC, Amount FROM Ledger WHERE TranType IN %1 AND "
+                                            "coalesce(TranType, '') IN %1 AND EntryDate >= ? AND EntryDate < ?")
+                                 .arg(QLatin1String(kMyBookKinds)),
+                             {DbValue::toIsoDate(query.from), DbValue::toIsoDate(query.to.addDays(1))});
+        while (r.next())
+            (r.raw(0) == "D" ? sums.debit : sums.credit) -= DayBookSql::Paise(r.number(1));
+    }
+    return sums;
+}
+
+// Adds every line a pager has still to read, a stretch at a time.
+void addRest(Pager *rest, Summed *sums)
+{
+    std::vector<Line> stretch;
+    while (rest->fetch(&stretch, gStretch)) {
+        for (const Line &l : stretch)
+            sums->add(l);
+        stretch.clear();
+    }
+}
+}  // namespace DayBookDataParts
+
 Totals Total(const Db &db, const Query &query)
 {
-    using namespace DayBookDataParts;
-    if (!searched(query) && query.view != QLatin1String("MY DAY BOOK")) {
-        // Every line of the days from the stored sums; the day book proper
-        // then takes off the second books' kinds, read through the kind's
-        // index (the same test of the kind as the list's).
-        if (const std::optional<Balance::SidePaise> all = Balance::SidesFromSums(db, query.from, query.to)) {
-            qint64 debit = all->debit, credit = all->credit;
-            if (query.view == QLatin1String("DAY BOOK")) {
-                DayBookSql::Reader r(db,
-                                     QStringLiteral("SELECT DC, Amount FROM Ledger WHERE TranType IN %1 AND "
-                                                    "coalesce(TranType, '') IN %1 AND EntryDate >= ? AND EntryDate < ?")
-                                         .arg(QLatin1String(kMyBookKinds)),
-                                     {DbValue::toIsoDate(query.from), DbValue::toIsoDate(query.to.addDays(1))});
-                while (r.next())
-                    (r.raw(0) == "D" ? debit : credit) -= DayBookSql::Paise(r.number(1));
-            }
-            return totalsOf(debit, credit);
-        }
-    }
+    if (const std::optional<DayBookDataParts::Summed> stored = DayBookDataParts::storedSums(db, query))
+        return stored->totals();
     Pager pager(db, query);
     return Total(std::vector<Line>{}, &pager);
 }
@@ -397,11 +638,26 @@ Totals Total(const std::vector<Line> &read, Pager *rest)
     DayBookDataParts::Summed sums;
     for (const Line &l : read)
         sums.add(l);
-    std::vector<Line> stretch;
-    while (rest->fetch(&stretch, DayBookDataParts::gStretch)) {
-        for (const Line &l : stretch)
-            sums.add(l);
-        stretch.clear();
+    DayBookDataParts::addRest(rest, &sums);
+    return sums.totals();
+}
+
+Totals Total(const Db &db, const Query &query, const std::vector<Line> &listed, const Pager::Place &rest)
+{
+    DayBookDataParts::Summed sums;
+    for (const Line &l : listed)
+        sums.add(l);
+    if (!rest.next.isValid())
+        return sums.totals();
+    // The days not read yet: the list reads them as whole days.
+    Query days = query;
+    days.from = rest.next;
+    if (const std::optional<DayBookDataParts::Summed> stored = DayBookDataParts::storedSums(db, days)) {
+        sums.debit += stored->debit;
+        sums.credit += stored->credit;
+    } else {
+        Pager pager(db, query, rest);
+        DayBookDataParts::addRest(&pager, &sums);
     }
     return sums.totals();
 }
@@ -518,8 +774,11 @@ void WriteWorkbook(const QString &path, const QString &companyName, const Db &co
     while (pager.fetch(&stretch, DayBookDataParts::gStretch)) {
         for (const Line &l : stretch) {
             const int row = sheets.next();
+            // A voucher that runs over a sheet's end shows its date, type
+            // and number again at the top of the next.
+            const bool leads = sheets.leads(l.firstOfVoucher);
             for (int c = 1; c <= 5; ++c)
-                book.text(row, c, ColumnText(l, c), &cell);
+                book.text(row, c, ColumnText(l, c, leads), &cell);
             book.text(row, 6, ColumnText(l, 6), &figure);
             book.text(row, 7, ColumnText(l, 7), &figure);
             sums.add(l);

@@ -112,6 +112,9 @@ std::vector<Line> Load(const Db &db, const Query &query);
 // The list's column texts: 0 id, 1 date, 2 short kind, 3 id (first line of a
 // voucher only for 1 to 3), 4 account, 5 remarks, 6 debit, 7 credit.
 QString ColumnText(const Line &line, int column);
+// The same with columns 1 to 3 shown when `leads` (the first line of a
+// voucher, or a later one that begins a workbook's sheet) and empty else.
+QString ColumnText(const Line &line, int column, bool leads);
 constexpr int kColumns = 8;
 
 struct Totals {
@@ -127,6 +130,13 @@ Totals Total(const Db &db, const Query &query);
 // The sums of lines read and of every line a pager has still to read (it
 // is read to its end).
 Totals Total(const std::vector<Line> &read, Pager *rest);
+// The totals of a list read in part: those of the lines it lists and of
+// every line of the days it has still to read, from the place its pager has
+// come to (by the stored sums where they give them, else read); once it is
+// read to its end, those of its lines alone. Another counter may save
+// between two reads of the list: its totals stay those of its lines as
+// they are listed. Throws DbError.
+Totals Total(const Db &db, const Query &query, const std::vector<Line> &listed, const Pager::Place &rest);
 
 // Stages the print rows (t1..T6 the list's columns, T11/T12 the totals on
 // the last row, which the footer reads, T16 the title, T17 the period,

@@ -1,5 +1,8 @@
 #include "books/DayBookWindowParts.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QPointer>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGridLayout>
@@ -8,7 +11,9 @@
 #include <QtWidgets/QPushButton>
 
 #include "common/Facades.h"
+#include "common/ProgramFolder.h"
 #include "printing/ReportPrintPipeline.h"
+#include "ui/controls/progress/WorkProgress.h"
 
 namespace DayBookWindowParts {
 
@@ -87,6 +92,36 @@ void ShowRows(const QString &layout, const std::function<std::function<std::uniq
     } catch (const std::exception &e) {
         ::ShowError(e);
     }
+}
+
+QString WriteWorkbook(QWidget *window, const QString &name, const WorkbookWriter &write,
+                      std::function<QString(qint64 done, qint64 total)> text)
+{
+    QPointer<QWidget> alive(window);
+    QString path;
+    try {
+        const QString dir = ProgramFolder::path(QStringLiteral("Temp"));
+        ProgramFolder::MakeOwnerOnlyDir(dir);
+        path = dir + QLatin1Char('/') + name + QLatin1Char(' ') +
+               Clock::now().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")) + QStringLiteral(".xlsx");
+        {
+            WorkProgress work(QStringLiteral("Writing the workbook %1").arg(QDir::toNativeSeparators(path)), window);
+            write(path, work.stepper(std::move(text)));
+        }
+        // The window was closed while the windows answered: the workbook
+        // is written, and no longer opened for it.
+        if (!alive)
+            return path;
+        UrlOpener::OpenWritten(path);
+        return path;
+    } catch (const WorkCancelled &) {
+        // Stopped by the user: nothing is kept, nothing to say.
+        if (!path.isEmpty())
+            QFile::remove(path);
+    } catch (const std::exception &e) {
+        ::ShowError(e);
+    }
+    return {};
 }
 
 bool IsEnter(QEvent *event)

@@ -223,7 +223,8 @@ QString WorkbookTitle(const Shown &shown)
 }
 
 namespace LedgerPrintParts {
-void writeWorkbook(XlsxBook &book, const QString &companyName, const Shown &shown, const std::function<bool(LedgerView::Line &)> &lines)
+void writeWorkbook(XlsxBook &book, const QString &companyName, const Shown &shown, const std::function<bool(LedgerView::Line &)> &lines,
+                   const WorkStep &step = {})
 {
     XlsxCellStyle title;
     title.bold = true;
@@ -250,14 +251,48 @@ void writeWorkbook(XlsxBook &book, const QString &companyName, const Shown &show
     });
     XlsxCellStyle cell;
     cell.border = true;
+    // The totals and the closing under the lines are those of the lines
+    // written, as the print's footer: they are read again as they are
+    // written, and another counter may save meanwhile.
+    LedgerView::LineSums sums;
+    QString balance;
     LedgerView::Line l;
+    // The posting's leading cells, shown again when its item lines run
+    // over a sheet's end.
+    LedgerView::Line posting;
+    qint64 written = 0;
+    // The bar's whole: the lines the load counted, or as many as are written.
+    auto whole = [&shown, &written] { return std::max<qint64>(shown.lineCount, written + 1); };
     while (lines(l)) {
+        TellStep(step, written, whole());
+        ++written;
         const int row = sheets.next();
-        for (int c = 1; c < 10; ++c)
-            book.text(row, c, l.cells[c], &cell);
+        const bool item = l.kind == LedgerView::LineKind::Item;
+        if (!item)
+            posting = l;
+        const bool leads = item && sheets.leads(false);
+        for (int c = 1; c < 10; ++c) {
+            const bool lead = c == LedgerView::Date || c == LedgerView::Type || c == LedgerView::Name;
+            book.text(row, c, leads && lead ? posting.cells[c] : l.cells[c], &cell);
+        }
+        sums.add(l);
+        if (!l.cells[LedgerView::RunningBalance].isEmpty())
+            balance = l.cells[LedgerView::RunningBalance];
     }
+    XlsxCellStyle total = cell;
+    total.bold = true;
+    const LedgerView::Totals t = sums.totals();
+    const int row = sheets.next();
+    book.text(row, LedgerView::Name, QStringLiteral("Total"), &total);
+    book.text(row, LedgerView::Unit, t.unit, &total);
+    book.text(row, LedgerView::Weight, t.weight, &total);
+    book.text(row, LedgerView::Debit, t.debit, &total);
+    book.text(row, LedgerView::Credit, t.credit, &total);
+    book.text(row, LedgerView::RunningBalance, balance, &total);
     book.fitColumns();
-    book.close();
+    // The book's last write (the whole file packed) runs with the windows
+    // answering.
+    WaitInSteps(step, whole(), whole(), [&book] { book.close(); });
 }
 }  // namespace LedgerPrintParts
 
@@ -273,10 +308,11 @@ void WriteWorkbook(const QString &path, const QString &companyName, const Shown 
     });
 }
 
-void WriteWorkbook(const QString &path, const QString &companyName, const Db &company, const Shown &shown)
+void WriteWorkbook(const QString &path, const QString &companyName, const Db &company, const Shown &shown,
+                   const WorkStep &step)
 {
     XlsxBook book(path, QString(), true);
-    LedgerPrintParts::writeWorkbook(book, companyName, shown, LinesOf(company, shown));
+    LedgerPrintParts::writeWorkbook(book, companyName, shown, LinesOf(company, shown), step);
 }
 
 }  // namespace LedgerPrint

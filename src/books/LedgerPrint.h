@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "books/LedgerView.h"
+#include "common/WorkSteps.h"
 #include "printing/ReportPrintPipeline.h"
 
 class Db;
@@ -37,6 +38,9 @@ struct Shown {
     LedgerView::Request request;
     LedgerView::Line opening;
     double openingValue = 0;
+    // The lines the load counted (the opening, the postings and their item
+    // lines); 0 when not known. A workbook's progress goes by it.
+    int lineCount = 0;
 };
 
 // The lines of what was shown, one at a time: the lines given, else the
@@ -60,12 +64,16 @@ void StagePrint(const Db &catalog, const Db &company, const Shown &shown);
 // Writes the workbook: the company name and the title in merged rows 1 and
 // 2, the nine visible headings in row 3, one row per list line from row 4,
 // every cell the list's text; more lines than a sheet holds go on over
-// further sheets, each with the same three heading rows. Throws
-// std::runtime_error.
+// further sheets, each with the same three heading rows; under the last
+// line a Total row with the totals of the lines written and the last
+// line's running balance, as the print's footer. Throws std::runtime_error.
 void WriteWorkbook(const QString &path, const QString &companyName, const Shown &shown);
 // The same written row by row as the lines are read (LinesOf), the rows
-// going to disk as they are written.
-void WriteWorkbook(const QString &path, const QString &companyName, const Db &company, const Shown &shown);
+// going to disk as they are written. The step hears of the lines written
+// of the load's count as they are written; when it stops the work,
+// WorkCancelled is thrown and nothing is left at the path.
+void WriteWorkbook(const QString &path, const QString &companyName, const Db &company, const Shown &shown,
+                   const WorkStep &step = {});
 // The title of row 2: the header, " FROM ", the from date, " To ", the to date.
 QString WorkbookTitle(const Shown &shown);
 

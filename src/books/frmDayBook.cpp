@@ -73,14 +73,8 @@ struct frmDayBook::Read {
         if (r.lines.size() < frmDayBookParts::kScreens)
             pager.fetch(&r.lines, frmDayBookParts::kScreens - r.lines.size());
         r.place = pager.place();
-        // A search's totals are those of the lines read and of the rest,
-        // read on from where the list stopped with the vouchers it found.
-        if (DayBook::Searched(q)) {
-            DayBook::Pager rest(db, q, r.place);
-            r.totals = DayBook::Total(r.lines, &rest);
-        } else {
-            r.totals = DayBook::Total(db, q);
-        }
+        // The totals of the lines read and of the days still to read.
+        r.totals = DayBook::Total(db, q, r.lines, r.place);
         return r;
     }
 };
@@ -258,6 +252,7 @@ void frmDayBook::showRead(const DayBook::Query &q, Read &&read)
                 ::ShowError(e);
                 return 0;
             }
+            showTotals();
             return int(m_lines.size() - before);
         });
     if (!sameList)
@@ -265,6 +260,24 @@ void frmDayBook::showRead(const DayBook::Query &q, Read &&read)
     txtV1->setText(m_totals.debit);
     txtV2->setText(m_totals.credit);
     ProgressBar1->setVisible(false);
+}
+
+void frmDayBook::showTotals()
+{
+    // The list has read more of its lines: its totals are those of the
+    // lines as they are now listed (another counter may have saved since
+    // the load) and of the days still to read. A search's rest is not read
+    // again for every screen: its totals follow once it is read to its end.
+    if (!m_pager || (DayBook::Searched(m_loaded) && !m_pager->atEnd()))
+        return;
+    try {
+        m_totals = DayBook::Total(gCompanyDb, m_loaded, m_lines, m_pager->place());
+    } catch (const std::exception &e) {
+        ::ShowError(e);
+        return;
+    }
+    txtV1->setText(m_totals.debit);
+    txtV2->setText(m_totals.credit);
 }
 
 frmDayBook::~frmDayBook()
@@ -339,40 +352,23 @@ void frmDayBook::PrintList()
 
 void frmDayBook::Lv1ExportToExcel()
 {
-    QPointer<frmDayBook> self(this);
-    QString path;
-    try {
-        const DayBook::Query shown = m_loaded;
-        if (!shown.from.isValid()) {
-            ::ShowError(0, QStringLiteral("Load the day book first (OK), then export it."));
-            return;
-        }
-        const QString dir = ProgramFolder::path(QStringLiteral("Temp"));
-        ProgramFolder::MakeOwnerOnlyDir(dir);
-        path = dir + QStringLiteral("/Day Book ") + Clock::now().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")) +
-                             QStringLiteral(".xlsx");
-        {
-            // A year's lines take a while: written with the progress shown
-            // and the windows answering; Cancel leaves no workbook.
-            WorkProgress work(QStringLiteral("Writing the workbook %1").arg(QDir::toNativeSeparators(path)), this);
-            DayBook::WriteWorkbook(path, gCompanyName, gCompanyDb, shown, shown.view,
-                                   work.stepper([shown](qint64 done, qint64 total) {
-                                       return done >= total ? QStringLiteral("Finishing the workbook ...")
-                                                            : QStringLiteral("Written to %1").arg(FormatDMY(shown.from.addDays(done - 1)));
-                                   }));
-        }
-        if (!self)
-            return;
-        m_lastWorkbook = path;
-        UrlOpener::OpenWritten(path);
-    } catch (const WorkCancelled &) {
-        // Stopped by the user: nothing is kept (a cancel while the last
-        // write ran lets it end first), nothing to say.
-        if (!path.isEmpty())
-            QFile::remove(path);
-    } catch (const std::exception &e) {
-        ::ShowError(e);
+    const DayBook::Query shown = m_loaded;
+    if (!shown.from.isValid()) {
+        ::ShowError(0, QStringLiteral("Load the day book first (OK), then export it."));
+        return;
     }
+    QPointer<frmDayBook> self(this);
+    const QString path = DayBookWindowParts::WriteWorkbook(
+        this, QStringLiteral("Day Book"),
+        [shown](const QString &at, const WorkStep &step) {
+            DayBook::WriteWorkbook(at, gCompanyName, gCompanyDb, shown, shown.view, step);
+        },
+        [shown](qint64 done, qint64 total) {
+            return done >= total ? QStringLiteral("Finishing the workbook ...")
+                                 : QStringLiteral("Written to %1").arg(FormatDMY(shown.from.addDays(done - 1)));
+        });
+    if (self && !path.isEmpty())
+        m_lastWorkbook = path;
 }
 
 bool frmDayBook::eventFilter(QObject *watched, QEvent *event)

@@ -65,6 +65,7 @@ protected:
 private:
     struct Read;
     void showRead(const DayBook::Query &q, Read &&read);
+    void showTotals();
     std::vector<DayBook::Line> m_lines;
     TypedSearch *m_search;
     std::unique_ptr<DayBook::Pager> m_pager;  // the rest of the loaded period's lines

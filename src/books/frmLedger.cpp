@@ -1,9 +1,11 @@
 #include "books/frmLedger.h"
 #include "books/LedgerWidgets.h"
+#include "books/DayBookWindowParts.h"
 
 #include <QtCore/QAbstractTableModel>
 #include <QtCore/QDateTime>
 #include <QtCore/QFileInfo>
+#include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QKeyEvent>
@@ -53,6 +55,8 @@ public:
     QStringList headings = LedgerView::BaseHeadings(LedgerView::Columns::NA);
     // The rest of the period's lines; none once read.
     std::unique_ptr<LedgerView::Pager> pager;
+    // Told once the rest has been read to the period's end.
+    std::function<void()> readToEnd;
 
     void reset(QList<LedgerView::Line> fresh, std::unique_ptr<LedgerView::Pager> rest = {})
     {
@@ -78,11 +82,13 @@ public:
             ShowError(e);
             return;
         }
-        if (more.isEmpty())
-            return;
-        beginInsertRows(QModelIndex(), int(lines.size()), int(lines.size() + more.size() - 1));
-        lines += more;
-        endInsertRows();
+        if (!more.isEmpty()) {
+            beginInsertRows(QModelIndex(), int(lines.size()), int(lines.size() + more.size() - 1));
+            lines += more;
+            endInsertRows();
+        }
+        if (pager->atEnd() && readToEnd)
+            readToEnd();
     }
     void fetchAll()
     {
@@ -128,6 +134,17 @@ public:
 };
 
 namespace frmLedgerParts {
+
+// The totals, closing and count of a period read whole: those of its lines
+// as they are listed (another counter may have saved since the load).
+void summarizeLines(const QList<LedgerView::Line> &lines, const LedgerView::Pager &pager, LedgerView::Summary *summary)
+{
+    summary->totals = LedgerView::TotAmt(lines);
+    summary->closing = pager.balance();
+    summary->balance = pager.balanceText();
+    summary->postings = pager.postings();
+    summary->lines = int(lines.size());
+}
 
 QFrame *vline(QWidget *parent, const char *name)
 {
@@ -314,6 +331,16 @@ frmLedger::frmLedger()
     txtTranType = Box(handOver, "txtTranType");
 
     m_sums = new BackgroundRead(this);
+    // A long period read to its end shows the totals and closing of its
+    // lines, in place of the sums read on their own beside them.
+    m_model->readToEnd = [this] {
+        if (!m_model->pager)
+            return;
+        m_sums->cancel();
+        LedgerView::Summary summary;
+        frmLedgerParts::summarizeLines(m_model->lines, *m_model->pager, &summary);
+        showSummary(summary);
+    };
     applyHeadings(LedgerView::BaseHeadings(LedgerView::Columns::NA));
     Clear();
     datepickaa();
@@ -469,13 +496,8 @@ void frmLedger::load()
         return;
     }
     const bool whole = pager->atEnd();
-    if (whole) {
-        summary.totals = LedgerView::TotAmt(lines);
-        summary.closing = pager->balance();
-        summary.balance = pager->balanceText();
-        summary.postings = pager->postings();
-        summary.lines = int(lines.size());
-    }
+    if (whole)
+        frmLedgerParts::summarizeLines(lines, *pager, &summary);
     m_model->reset(lines, std::move(pager));
     m_loaded = req;
     if (!sameLedger)
@@ -615,6 +637,7 @@ LedgerPrint::Shown frmLedger::Loaded()
 {
     summarizeNow();
     LedgerPrint::Shown s = m_shown;
+    s.lineCount = m_lineCount;
     s.lines.clear();
     if (s.request.accountId == 0)
         s.lines = m_model->lines;  // nothing loaded: the list as it stands
@@ -638,17 +661,25 @@ void frmLedger::cmdPrint_Click()
 
 void frmLedger::Lv1ExportToExcel()
 {
+    LedgerPrint::Shown shown;
     try {
-        const QString dir = ProgramFolder::path(QStringLiteral("Temp"));
-        ProgramFolder::MakeOwnerOnlyDir(dir);
-        const QString path = dir + QStringLiteral("/Ledger ") +
-                             Clock::now().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")) + QStringLiteral(".xlsx");
-        LedgerPrint::WriteWorkbook(path, gCompanyName, gCompanyDb, Loaded());
-        m_lastWorkbook = path;
-        UrlOpener::OpenWritten(path);
+        shown = Loaded();
     } catch (const std::exception &e) {
         ShowError(e);
+        return;
     }
+    QPointer<frmLedger> self(this);
+    const QString path = DayBookWindowParts::WriteWorkbook(
+        this, QStringLiteral("Ledger"),
+        [shown](const QString &at, const WorkStep &step) {
+            LedgerPrint::WriteWorkbook(at, gCompanyName, gCompanyDb, shown, step);
+        },
+        [](qint64 done, qint64 total) {
+            return done >= total ? QStringLiteral("Finishing the workbook ...")
+                                 : QStringLiteral("Written %1 of %2 lines").arg(done).arg(total);
+        });
+    if (self && !path.isEmpty())
+        m_lastWorkbook = path;
 }
 
 void frmLedger::OpenSelectedRecord()

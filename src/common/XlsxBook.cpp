@@ -287,6 +287,7 @@ int XlsxListSheets::next(int rows)
             m_headings(m_book);
     }
     const int at = m_row + 1;
+    m_at = at;
     m_row += rows;
     const QString sheet = m_book.sheetName();
     if (m_spans.isEmpty() || m_spans.back().sheet != sheet)

@@ -88,6 +88,12 @@ public:
     // The row the following `rows` rows start at, on a new sheet when they
     // do not fit on this one.
     int next(int rows = 1);
+    // Rows of a group (a voucher's lines) whose first row alone shows the
+    // group's leading cells (its date, type and number): whether the row
+    // next() gave last shows them, being the group's first row or a later
+    // one that begins a sheet the group runs on to, so that no sheet begins
+    // with lines of no voucher.
+    bool leads(bool firstOfGroup) const { return firstOfGroup || m_at == m_headingRows + 1; }
     // The sheets begun.
     int sheets() const { return m_sheets; }
     // The rows of the lines on each sheet, in order (a formula's ranges).
@@ -107,6 +113,7 @@ private:
     std::function<void(XlsxBook &)> m_headings;
     QString m_firstName;
     int m_row = 0;  // the last row written on the sheet
+    int m_at = 0;   // the row next() gave last
     int m_sheets = 1;
     QList<Span> m_spans;
 };

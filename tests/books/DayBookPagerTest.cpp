@@ -28,6 +28,8 @@
 #include "books/DayBookRowsModel.h"
 #include "books/DayBookSql.h"
 #include "books/frmDayBook.h"
+#include "books/frmLedger.h"
+#include "books/LedgerView.h"
 #include "common/BackgroundRead.h"
 #include "common/Db.h"
 #include "common/globals.h"
@@ -615,10 +617,12 @@ TEST_F(DayBookSearchBeside, ASaveOfAnotherCounterWaitsForOneSliceOfAYearsRead)
     const struct {
         const char *name;
         const char *account, *narration;
+        bool told = false;  // read with its progress told, as a window's list read to its end
     } cases[] = {
         {"an account searched over the year", "party 1", ""},
         {"a word no narration holds", "", "*no such note"},
         {"every line of the year", "", ""},
+        {"every line of the year read to its end with its progress told", "", "", true},
     };
     const QString file = gCompanyDb.path();
     for (const auto &c : cases) {
@@ -631,7 +635,16 @@ TEST_F(DayBookSearchBeside, ASaveOfAnotherCounterWaitsForOneSliceOfAYearsRead)
         q.narration = QString::fromLatin1(c.narration);
         Db reader(QStringLiteral("day-book-beside"));
         reader.open(file, false, true);
-        const size_t lines = DayBook::Load(reader, q).size();  // the pages read once before timing
+        auto load = [&] {
+            if (!c.told)
+                return DayBook::Load(reader, q);
+            std::vector<DayBook::Line> read;
+            DayBook::Pager pager(reader, q);
+            pager.setStep([](qint64, qint64) { return true; });
+            pager.fetch(&read, std::numeric_limits<size_t>::max());
+            return read;
+        };
+        const size_t lines = load().size();  // the pages read once before timing
 
         QTemporaryDir dir;
         const QString stop = dir.filePath(QStringLiteral("stop"));
@@ -659,7 +672,7 @@ TEST_F(DayBookSearchBeside, ASaveOfAnotherCounterWaitsForOneSliceOfAYearsRead)
         for (int round = 0; round < 3 || all.elapsed() < 1500; ++round) {
             QElapsedTimer t;
             t.start();
-            EXPECT_EQ(DayBook::Load(reader, q).size(), lines);
+            EXPECT_EQ(load().size(), lines);
             shortest = std::min(shortest, t.nsecsElapsed() / 1000);
         }
         QFile(stop).open(QIODevice::WriteOnly);
@@ -727,38 +740,69 @@ QStringList filesIn(const QString &dir)
     return QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System);
 }
 
-// Alt+E over the year shows how far the workbook has been written, and a
-// Cancel leaves no workbook, nor its working file, in Temp.
-TEST_F(DayBookPager, TheYearsWorkbookShowsItsProgressAndACancelLeavesNoFile)
+// Alt+E over the year in the day book and in the cash account's ledger
+// shows how far the workbook has been written, and a Cancel leaves no
+// workbook, nor its working file, in Temp; not cancelled, the same
+// progress, then the whole workbook, its Total row last.
+TEST_F(DayBookPager, TheYearsWorkbooksShowTheirProgressAndACancelLeavesNoFile)
 {
     const DayBook::Query q = queryOf(kCases[0]);
-    const std::vector<DayBook::Line> want = wholePeriod(gCompanyDb, q);
     const QString temp = ProgramFolder::path(QStringLiteral("Temp"));
-    auto *w = new frmDayBook;
-    w->period->dtpFromDate->setDate(q.from);
-    w->period->dtpToDate->setDate(q.to);
-    w->cmdOK->click();
-    const QStringList before = filesIn(temp);
-    {
-        ProgressWatch watch(true);
-        w->Lv1ExportToExcel();
-        EXPECT_FALSE(watch.lines.isEmpty());
-        EXPECT_TRUE(watch.lines.value(0).startsWith(QStringLiteral("Written to "))) << watch.lines.value(0).toStdString();
-    }
-    EXPECT_EQ(w->LastWorkbook(), QString());
-    EXPECT_EQ(filesIn(temp), before);
+    gFYStart = q.from;
+    gFYEnd = q.to;
+    struct Book {
+        const char *name;
+        std::function<QWidget *()> open;
+        std::function<void(QWidget *)> write;
+        std::function<QString(QWidget *)> written;
+        const char *firstLine;
+        int rows;  // the lines written, heading rows and the Total row left out
+        int totalColumn;
+    };
+    const Book books[] = {
+        {"the day book",
+         [&] {
+             auto *w = new frmDayBook;
+             w->period->dtpFromDate->setDate(q.from);
+             w->period->dtpToDate->setDate(q.to);
+             w->cmdOK->click();
+             return w;
+         },
+         [](QWidget *w) { static_cast<frmDayBook *>(w)->Lv1ExportToExcel(); },
+         [](QWidget *w) { return static_cast<frmDayBook *>(w)->LastWorkbook(); }, "Written to ",
+         int(wholePeriod(gCompanyDb, q).size()), 4},
+        {"the cash ledger", [&] { return LedgerWindow::OpenLedger(1, q.from, q.to); },
+         [](QWidget *w) { static_cast<frmLedger *>(w)->Lv1ExportToExcel(); },
+         [](QWidget *w) { return static_cast<frmLedger *>(w)->LastWorkbook(); }, "Written ",
+         LedgerView::Summarize(gCompanyDb, LedgerView::Request{1, q.from, q.to, LedgerView::View::Main, false}).lines, 3},
+    };
+    for (const Book &book : books) {
+        SCOPED_TRACE(book.name);
+        ASSERT_GT(book.rows, 500);
+        QWidget *w = book.open();
+        ASSERT_NE(w, nullptr);
+        const QStringList before = filesIn(temp);
+        {
+            ProgressWatch watch(true);
+            book.write(w);
+            EXPECT_FALSE(watch.lines.isEmpty());
+            EXPECT_TRUE(watch.lines.value(0).startsWith(QLatin1String(book.firstLine))) << watch.lines.value(0).toStdString();
+        }
+        EXPECT_EQ(book.written(w), QString());
+        EXPECT_EQ(filesIn(temp), before);
 
-    // Not cancelled: the same progress, then the whole workbook.
-    {
-        ProgressWatch watch(false);
-        w->Lv1ExportToExcel();
-        EXPECT_FALSE(watch.lines.isEmpty());
+        {
+            ProgressWatch watch(false);
+            book.write(w);
+            EXPECT_FALSE(watch.lines.isEmpty());
+        }
+        ASSERT_FALSE(book.written(w).isEmpty());
+        const XlsxReader x(book.written(w));
+        EXPECT_EQ(x.usedRowCount(), book.rows + 4);
+        EXPECT_EQ(x.text(x.usedRowCount(), book.totalColumn), QStringLiteral("Total"));
+        EXPECT_EQ(filesIn(temp).size(), before.size() + 1);
+        delete w;
     }
-    ASSERT_FALSE(w->LastWorkbook().isEmpty());
-    const XlsxReader x(w->LastWorkbook());
-    EXPECT_EQ(x.usedRowCount(), int(want.size()) + 4);
-    EXPECT_EQ(filesIn(temp).size(), before.size() + 1);
-    delete w;
 }
 
 // PDF File in the preview of the year's print shows the pages counted and

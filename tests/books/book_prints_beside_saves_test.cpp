@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QFile>
+#include <QtCore/QElapsedTimer>
 #include <QtGui/QKeyEvent>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QPushButton>
 #include <atomic>
@@ -258,6 +260,72 @@ TEST_F(BookPrintsBesideSaves, ASaveBetweenTwoStretchesOfTheDayBookPrintIsInItsTo
     EXPECT_EQ(paiseOf(p.footer[1]), p.columnSums[1]) << p.footer[1].toStdString();
 }
 
+// The day book's list read to its end (Ctrl+End) after another counter
+// saved into the days it had not read yet, and while another saves again
+// and again as the list loads and reads: the totals under the list are
+// those of the lines it lists.
+TEST_F(BookPrintsBesideSaves, TheDayBookListShowsTheTotalsOfItsLines)
+{
+    enum class Saves { IntoTheDaysNotRead, WhileItReads };
+    for (const Saves saves : {Saves::IntoTheDaysNotRead, Saves::WhileItReads}) {
+        SCOPED_TRACE(int(saves));
+        frmDayBook *w = nullptr;
+        {
+            std::unique_ptr<Saver> saving;
+            if (saves == Saves::WhileItReads)
+                saving = std::make_unique<Saver>(9100);
+            w = dayBook();
+            ASSERT_LT(w->lines().size(), 300u);  // the first screens, not the year
+            if (saves == Saves::IntoTheDaysNotRead)
+                saveElsewhere(9002, QDate(2026, 3, 30));
+            w->Lv1->setFocus();
+            QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+            QApplication::sendEvent(w->Lv1, &end);
+        }
+        qint64 debit = 0, credit = 0;
+        for (const DayBook::Line &l : w->lines()) {
+            debit += std::max<qint64>(0, paiseOf(DayBook::ColumnText(l, 6)));
+            credit += std::max<qint64>(0, paiseOf(DayBook::ColumnText(l, 7)));
+        }
+        EXPECT_EQ(w->model->rowCount(), int(w->lines().size()));
+        EXPECT_GE(w->lines().size(), 310u);
+        EXPECT_EQ(paiseOf(w->txtV1->text()), debit) << w->txtV1->text().toStdString();
+        EXPECT_EQ(paiseOf(w->txtV2->text()), credit) << w->txtV2->text().toStdString();
+        delete w;
+        gCompanyDb.exec(QStringLiteral("DELETE FROM Ledger WHERE VoucherID >= 9000"));
+        gCompanyDb.exec(QStringLiteral("DELETE FROM Voucher WHERE VoucherID >= 9000"));
+    }
+}
+
+// The ledger's list of a long period, its sums read beside its first
+// screens, read to its end after another counter saved into the days it
+// had not read yet: the totals and the closing under it are those of the
+// lines it lists.
+TEST_F(BookPrintsBesideSaves, TheLedgerListReadToItsEndShowsTheTotalsOfItsLines)
+{
+    for (int v = 1; v <= 150; ++v)  // more postings than the first screens hold
+        line(2000 + v, 5007, QDate(2025, 4, 1).addDays(v * 2 + 1), "D", 10 + v % 5, 0, "Sale", "Cash");
+    auto *ledger = qobject_cast<frmLedger *>(LedgerWindow::OpenLedger(5007, gFYStart, gFYEnd));
+    ASSERT_NE(ledger, nullptr);
+    QElapsedTimer waited;
+    waited.start();
+    while (ledger->Summing() && waited.elapsed() < 30000)
+        QTest::qWait(5);
+    ASSERT_FALSE(ledger->Summing());
+    ASSERT_LT(ledger->LineCount(), 301);  // the first screens, not the year
+    saveElsewhere(9002, QDate(2026, 3, 30));
+    ledger->FetchAll();
+    ASSERT_EQ(ledger->LineCount(), 1 + 300 + 10);  // the opening, the postings and the journal's lines
+    qint64 debit = 0, credit = 0;
+    for (int r = 0; r < ledger->LineCount(); ++r) {
+        debit += std::max<qint64>(0, paiseOf(ledger->LineText(r, LedgerView::Debit)));
+        credit += std::max<qint64>(0, paiseOf(ledger->LineText(r, LedgerView::Credit)));
+    }
+    EXPECT_EQ(paiseOf(ledger->lblTotalDebit->text()), debit) << ledger->lblTotalDebit->text().toStdString();
+    EXPECT_EQ(paiseOf(ledger->lblTotalCredit->text()), credit) << ledger->lblTotalCredit->text().toStdString();
+    EXPECT_EQ(ledger->lblBalance->text(), ledger->LineText(ledger->LineCount() - 1, LedgerView::RunningBalance));
+}
+
 // The same of the ledger: its footer's debit and credit add up the lines
 // printed and its closing is the last line's running balance.
 TEST_F(BookPrintsBesideSaves, TheLedgerPrintsTheTotalsAndClosingOfItsLines)
@@ -301,6 +369,7 @@ struct Written {
     QStringList sheets;
     std::vector<QStringList> rows;  // a line's cells joined, heading rows left out
     QStringList headings;           // row 3 of each sheet
+    std::vector<QStringList> tops;  // the first line of each sheet
 };
 
 Written writtenOf(const QString &path, int columns)
@@ -324,9 +393,29 @@ Written writtenOf(const QString &path, int columns)
             for (int c = 1; c <= columns; ++c)
                 cells << sheet->text(r, c);
             out.rows.push_back(cells);
+            if (r == 4)
+                out.tops.push_back(cells);
         }
     }
     return out;
+}
+
+// The last row written is the Total row (its text in the column given)
+// with the sums of the debit and credit columns (the first given, the
+// next) of every row above it.
+void expectTotalled(const Written &x, int label, int debitColumn)
+{
+    ASSERT_FALSE(x.rows.empty());
+    const QStringList &total = x.rows.back();
+    EXPECT_EQ(total[label], QStringLiteral("Total"));
+    qint64 debit = 0, credit = 0;
+    for (size_t i = 0; i + 1 < x.rows.size(); ++i) {
+        EXPECT_NE(x.rows[i][label], QStringLiteral("Total")) << i;
+        debit += std::max<qint64>(0, paiseOf(x.rows[i][debitColumn]));
+        credit += std::max<qint64>(0, paiseOf(x.rows[i][debitColumn + 1]));
+    }
+    EXPECT_EQ(paiseOf(total[debitColumn]), debit) << total[debitColumn].toStdString();
+    EXPECT_EQ(paiseOf(total[debitColumn + 1]), credit) << total[debitColumn + 1].toStdString();
 }
 
 // The workbook of the day book, written while another counter saves again
@@ -348,39 +437,58 @@ TEST_F(BookPrintsBesideSaves, TheDayBookWorkbookGoesOnOverSheetsWithTheTotalsOfI
     ASSERT_GE(x.sheets.size(), 7);  // 310 lines and more, 47 a sheet
     for (const QString &h : x.headings)
         EXPECT_EQ(h, QStringLiteral("Date|Type|VoucherID|Account|Remarks|Debit|Credit"));
-    ASSERT_GT(x.rows.size(), 311u);
-    const QStringList &total = x.rows.back();
-    EXPECT_EQ(total[3], QStringLiteral("Total"));
-    qint64 debit = 0, credit = 0;
-    for (size_t i = 0; i + 1 < x.rows.size(); ++i) {
-        EXPECT_NE(x.rows[i][3], QStringLiteral("Total")) << i;
-        debit += std::max<qint64>(0, paiseOf(x.rows[i][5]));
-        credit += std::max<qint64>(0, paiseOf(x.rows[i][6]));
+    // Vouchers of two lines over sheets of 47: a voucher runs over a
+    // sheet's end, and the next sheet's first line shows its date, type
+    // and number again (the Total row aside).
+    ASSERT_EQ(x.tops.size(), size_t(x.sheets.size()));
+    for (size_t n = 1; n < x.tops.size(); ++n) {
+        const QStringList &top = x.tops[n];
+        if (top[3] == QLatin1String("Total"))
+            continue;
+        EXPECT_FALSE(top[0].isEmpty() || top[1].isEmpty() || top[2].isEmpty()) << n << " " << top.join('|').toStdString();
     }
-    EXPECT_EQ(paiseOf(total[5]), debit) << total[5].toStdString();
-    EXPECT_EQ(paiseOf(total[6]), credit) << total[6].toStdString();
+    ASSERT_GT(x.rows.size(), 311u);
+    expectTotalled(x, 3, 5);
     delete w;
 }
 
 // The ledger's workbook over sheets of 40 rows: every line once, each sheet
-// under the headings.
-TEST_F(BookPrintsBesideSaves, TheLedgerWorkbookGoesOnOverSheets)
+// under the headings, and a Total row after the last line with the totals
+// of the lines written and the last one's running balance; written again
+// while another counter saves again and again.
+TEST_F(BookPrintsBesideSaves, TheLedgerWorkbookGoesOnOverSheetsWithTheTotalsOfItsLines)
 {
     auto *ledger = qobject_cast<frmLedger *>(LedgerWindow::OpenLedger(5007, gFYStart, gFYEnd));
     ASSERT_NE(ledger, nullptr);
     SetSheetRowsForTests(40);
-    QKeyEvent alt(QEvent::KeyPress, Qt::Key_E, Qt::AltModifier);
-    QApplication::sendEvent(ledger->Lv1, &alt);
-    ASSERT_TRUE(QFile::exists(ledger->LastWorkbook()));
-    const Written x = writtenOf(ledger->LastWorkbook(), 9);
-    EXPECT_EQ(x.sheets.size(), 5);  // 151 lines, 37 a sheet
+    auto write = [&] {
+        QKeyEvent alt(QEvent::KeyPress, Qt::Key_E, Qt::AltModifier);
+        QApplication::sendEvent(ledger->Lv1, &alt);
+        EXPECT_TRUE(QFile::exists(ledger->LastWorkbook()));
+        return writtenOf(ledger->LastWorkbook(), 9);
+    };
+    auto totalled = [](const Written &x) {
+        ASSERT_GE(x.rows.size(), 2u);
+        expectTotalled(x, 2, 6);
+        const QStringList &total = x.rows.back();
+        EXPECT_EQ(total[8], x.rows[x.rows.size() - 2][8]);
+        EXPECT_EQ(total[4] + QLatin1Char('|') + total[5], QStringLiteral("0|0"));  // no quantities on these lines
+    };
+    const Written x = write();
+    EXPECT_EQ(x.sheets.size(), 5);  // 151 lines and the Total row, 37 a sheet
     for (const QString &h : x.headings)
         EXPECT_EQ(h, x.headings.front());
-    ASSERT_EQ(x.rows.size(), 151u);
+    ASSERT_EQ(x.rows.size(), 152u);
     EXPECT_EQ(x.rows.front()[2], QStringLiteral("Opening Balance"));
     const LedgerView::Result all =
         LedgerView::Load(gCompanyDb, LedgerView::Request{5007, gFYStart, gFYEnd, LedgerView::View::Main, false});
     EXPECT_EQ(x.rows.back()[8], all.lines.back().cells[LedgerView::RunningBalance]);
+    totalled(x);
+    Saver saving(9100);
+    const Written beside = write();
+    saving.stop();
+    EXPECT_GT(beside.rows.size(), 152u);
+    totalled(beside);
 }
 
 // A cell below a sheet's last row is refused, never dropped in silence; a

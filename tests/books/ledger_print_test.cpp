@@ -3,6 +3,7 @@
 
 #include "books/LedgerPrint.h"
 #include "common/ProgramFolder.h"
+#include "common/XlsxBook.h"
 #include "common/XlsxReader.h"
 #include "ledger_fixture.h"
 #include "printing/ReportEngine.h"
@@ -169,13 +170,37 @@ TEST_F(LedgerPrintTest, WorkbookHoldsTheShownLinesAsText)
     const QStringList heads{"Date", "Type", "Name", "Particulars", "Unit", "Weight", "Debit (2)", "Credit (1)", "Balance"};
     for (int c = 0; c < 9; ++c)
         EXPECT_EQ(x.text(3, c + 1), heads[c]);
-    EXPECT_EQ(x.usedRowCount(), 6);
+    EXPECT_EQ(x.usedRowCount(), 7);
     EXPECT_EQ(x.text(4, 3), QStringLiteral("Opening Balance"));
     EXPECT_EQ(x.cell(4, 7).kind, XlsxCell::Kind::Text);
     EXPECT_EQ(x.text(4, 7), QStringLiteral("1500.00"));
     EXPECT_EQ(x.text(5, 1), QStringLiteral("02-05-2025"));
     EXPECT_EQ(x.text(6, 9), QStringLiteral("1120.00 Dr."));
+    // The Total row: the lines' totals, as the window shows them, and the
+    // closing balance.
+    const LedgerPrint::Shown s = shown(false);
+    const QStringList total{"", "", "Total", "", "0", "0", s.totals.debit, s.totals.credit, "1120.00 Dr."};
+    for (int c = 0; c < 9; ++c)
+        EXPECT_EQ(x.text(7, c + 1), total[c]) << c;
     EXPECT_TRUE(ZipEntry(path, "xl/worksheets/sheet1.xml").contains("A1:I1"));
+}
+
+// A sale's item line that runs over a sheet's end shows the sale's date,
+// type and name again at the top of the next sheet; the lines on one sheet
+// show them once.
+TEST_F(LedgerPrintTest, AnItemLineOverASheetsEndShowsItsPostingAgain)
+{
+    const QString path = home() + QStringLiteral("/items.xlsx");
+    SetSheetRowsForTests(6);  // the headings and three lines a sheet
+    LedgerPrint::WriteWorkbook(path, QStringLiteral("Test Tailors"), shown(true));
+    SetSheetRowsForTests(0);
+    const XlsxReader first(path, QStringLiteral("Sheet1")), second(path, QStringLiteral("Sheet2"));
+    ASSERT_EQ(first.text(6, 1), QStringLiteral("03-05-2025"));
+    ASSERT_TRUE(second.text(4, 4).contains(QLatin1String("Silk"))) << second.text(4, 4).toStdString();
+    for (int c : {1, 2, 3})
+        EXPECT_EQ(second.text(4, c), first.text(6, c)) << c;
+    EXPECT_EQ(second.text(4, 7) + second.text(4, 8), QString());  // no figures of its own
+    EXPECT_EQ(second.text(5, 3), QStringLiteral("Total"));
 }
 
 namespace {
