@@ -5,10 +5,13 @@
 #include <QtCore/QHash>
 #include <QtCore/QMetaObject>
 #include <QtCore/QPointer>
+#include <QtCore/QSet>
 #include <QtCore/QTimer>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QAbstractSpinBox>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDateTimeEdit>
 #include <QtWidgets/QLabel>
@@ -17,7 +20,9 @@
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QTextEdit>
 #include <QtWidgets/QVBoxLayout>
@@ -311,6 +316,115 @@ private:
     std::function<bool()> m_holds;
 };
 
+const char *const kFormGuardName = "garnavoFormGuard";
+
+// The value a box of a form shows, or a null text for what is no box.
+QString boxValue(QWidget *w)
+{
+    if (auto *e = qobject_cast<QLineEdit *>(w)) {
+        // The edit inside a combo or spin box is read through its owner.
+        if (e->isReadOnly() || qobject_cast<QComboBox *>(w->parentWidget()) ||
+            qobject_cast<QAbstractSpinBox *>(w->parentWidget()))
+            return QString();
+        return QStringLiteral("=") + e->text();
+    }
+    if (auto *c = qobject_cast<QComboBox *>(w))
+        return QStringLiteral("=") + c->currentText();
+    if (auto *sp = qobject_cast<QAbstractSpinBox *>(w))
+        return sp->isReadOnly() ? QString() : QStringLiteral("=") + sp->text();
+    if (auto *pt = qobject_cast<QPlainTextEdit *>(w))
+        return pt->isReadOnly() ? QString() : QStringLiteral("=") + pt->toPlainText();
+    if (auto *te = qobject_cast<QTextEdit *>(w))
+        return te->isReadOnly() ? QString() : QStringLiteral("=") + te->toPlainText();
+    if (qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w))
+        return static_cast<QAbstractButton *>(w)->isChecked() ? QStringLiteral("=1") : QStringLiteral("=0");
+    return QString();
+}
+
+// The guard of a master's form: it holds an entry while a box shows other
+// than it did when the form was last settled, and the box is in sight or
+// the user has been in it since. A box hidden by the window and never
+// entered (a mode box, a frame it does not use now) holds nothing the user
+// typed; a page of a tab or stack is only out of sight; a frame the user
+// filled and that was then set aside still holds what was typed.
+class FormGuard : public QObject {
+public:
+    FormGuard(QWidget *window, std::initializer_list<QWidget *> notEntries) : QObject(window), m_window(window)
+    {
+        setObjectName(QLatin1String(kFormGuardName));
+        for (QWidget *w : notEntries)
+            m_notEntries << w;
+        settle();
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+            for (QWidget *p = now; p && p != m_window && m_window->isAncestorOf(p); p = p->parentWidget())
+                m_entered.insert(p);
+        });
+    }
+    void settle()
+    {
+        m_entered.clear();
+        m_settled.clear();
+        for (QWidget *w : m_window->findChildren<QWidget *>())
+            m_settled.insert(w, boxValue(w));
+    }
+    bool holds() const
+    {
+        for (QWidget *w : m_window->findChildren<QWidget *>()) {
+            const QString now = boxValue(w);
+            if (now.isNull() || (!inSight(w) && !m_entered.contains(w)) || isNotEntry(w))
+                continue;
+            const auto was = m_settled.constFind(w);
+            // A box made since counts once it holds something.
+            if (was == m_settled.cend() ? now.size() > 1 && now != QLatin1String("=0") : *was != now)
+                return true;
+        }
+        return false;
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // The first showing fills what a window fills as it opens (lists,
+        // defaults): the form as it then stands is the one loaded.
+        if (watched == m_window && event->type() == QEvent::Show && !m_shown) {
+            m_shown = true;
+            QTimer::singleShot(0, this, [this] { settle(); });
+        }
+        return false;
+    }
+
+private:
+    bool isNotEntry(QWidget *w) const
+    {
+        for (const QPointer<QWidget> &n : m_notEntries)
+            if (n && (n == w || n->isAncestorOf(w)))
+                return true;
+        return false;
+    }
+    bool inSight(QWidget *w) const
+    {
+        for (QWidget *p = w; p && p != m_window; p = p->parentWidget())
+            if (p->isHidden() && !qobject_cast<QStackedWidget *>(p->parentWidget()))
+                return false;
+        return true;
+    }
+
+    QWidget *m_window;
+    QList<QPointer<QWidget>> m_notEntries;
+    QHash<QWidget *, QString> m_settled;
+    QSet<QWidget *> m_entered;
+    bool m_shown = false;
+};
+
+FormGuard *formGuardOf(QWidget *window)
+{
+    if (!window)
+        return nullptr;
+    for (QObject *c : window->children())
+        if (c->objectName() == QLatin1String(kFormGuardName))
+            if (auto *g = dynamic_cast<FormGuard *>(c))
+                return g;
+    return nullptr;
+}
+
 EntryGuard *guardOf(QWidget *window)
 {
     if (!window)
@@ -499,6 +613,26 @@ void GuardEntry(QWidget *window, std::function<bool()> holdsEntry)
     if (!window || guardOf(window))
         return;
     window->installEventFilter(new EntryGuard(window, std::move(holdsEntry)));
+}
+
+void GuardForm(QWidget *window, std::initializer_list<QWidget *> notEntries)
+{
+    if (!window || guardOf(window))
+        return;
+    auto *form = new FormGuard(window, notEntries);
+    window->installEventFilter(form);
+    GuardEntry(window, [form] { return form->holds(); });
+}
+
+void SettleForm(QWidget *window)
+{
+    if (FormGuard *g = formGuardOf(window))
+        g->settle();
+}
+
+bool MayDropEntry(QWidget *window)
+{
+    return !HoldsEntry(window) || AskCancelEntry();
 }
 
 bool HoldsEntry(QWidget *window)
