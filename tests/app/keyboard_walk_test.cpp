@@ -15,6 +15,8 @@
 #include <QtGui/QImage>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QListView>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QComboBox>
@@ -694,6 +696,36 @@ TEST_F(MainWindowWalk, ListWindowsOpenInTheirBoxAndTabGoesAlongTheBoxes)
         Windows::CloseAll();
         settle();
     }
+}
+
+}  // namespace keyboard_walk_test
+
+namespace keyboard_walk_test {
+
+// The GSTR-3B statement is read down by the keys: Page Down and Page Up
+// page through it, as Ctrl+End and Ctrl+Home go to its ends.
+TEST_F(KeyboardWalk, Gstr3bStatementPagesWithPageDownAndPageUp)
+{
+    auto *w = qobject_cast<frmGSTR3B *>(Windows::Show(QStringLiteral("frmGSTR3B")));
+    ASSERT_NE(w, nullptr);
+    w->resize(1000, 500);
+    activate(w);
+    w->cmdOK1_Click();
+    settle();
+    ASSERT_TRUE(w->L1->hasFocus());
+    QScrollBar *bar = w->L1->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "the statement is longer than the window";
+    ASSERT_EQ(bar->value(), 0);
+    press(Qt::Key_PageDown);
+    const int paged = bar->value();
+    EXPECT_GT(paged, 0) << "Page Down scrolls";
+    press(Qt::Key_PageDown);
+    EXPECT_GT(bar->value(), paged);
+    press(Qt::Key_PageUp);
+    press(Qt::Key_PageUp);
+    EXPECT_EQ(bar->value(), 0);
+    press(Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(bar->value(), bar->maximum());
 }
 
 }  // namespace keyboard_walk_test
