@@ -2,6 +2,8 @@
 
 #include "common/AppKeys.h"
 
+#include <algorithm>
+
 #include <QtCore/QHash>
 #include <QtCore/QMetaObject>
 #include <QtCore/QPointer>
@@ -198,6 +200,60 @@ void watchAreaGrowth(QMdiArea *a)
     a->viewport()->installEventFilter(new GrowWithArea(a));
 }
 
+// A window that shows more than it did (a panel of its own, a result box)
+// grows to what its contents then need, within the MDI area, instead of
+// squeezing its buttons to slivers; it never shrinks by itself, so a size
+// the user gave it stays while the contents fit.
+class GrowWithContents : public QObject {
+public:
+    GrowWithContents(QMdiArea *a, QMdiSubWindow *sub, QWidget *w) : QObject(w), m_area(a), m_sub(sub), m_window(w) {}
+    bool eventFilter(QObject *watched, QEvent *e) override
+    {
+        if (watched == m_window && e->type() == QEvent::LayoutRequest && !m_pending) {
+            m_pending = true;
+            QTimer::singleShot(0, this, [this] {
+                m_pending = false;
+                grow();
+            });
+        }
+        return false;
+    }
+
+private:
+    void grow()
+    {
+        if (!m_area || !m_sub || !m_window->isVisible() || m_sub->isMaximized() ||
+            m_window->findChild<QScrollArea *>(QStringLiteral("windowScrollArea"), Qt::FindDirectChildrenOnly))
+            return;
+        QSize least = leastWindowSize(m_window);
+        // Lines that wrap (a panel's notes) need more height at the width
+        // the window has than its layout's least size says.
+        if (QLayout *l = m_window->layout(); l && l->hasHeightForWidth())
+            least.setHeight(std::max(least.height(), l->totalHeightForWidth(std::max(m_window->width(), least.width()))));
+        if (least.width() <= m_window->width() && least.height() <= m_window->height())
+            return;
+        const QSize around = frameAroundWindow(m_sub);
+        const QSize room = m_area->viewport()->size() - around;
+        if (room.width() <= 0 || room.height() <= 0)
+            return;
+        m_sub->resize(m_window->size().expandedTo(least).boundedTo(room) + around);
+        // Grown past the area's edge, the frame moves back inside it.
+        QRect g = m_sub->geometry();
+        const QRect inside = m_area->viewport()->rect();
+        if (g.right() > inside.right())
+            g.moveRight(inside.right());
+        if (g.bottom() > inside.bottom())
+            g.moveBottom(inside.bottom());
+        g.moveTopLeft(QPoint(std::max(0, g.left()), std::max(0, g.top())));
+        m_sub->move(g.topLeft());
+    }
+
+    QPointer<QMdiArea> m_area;
+    QPointer<QMdiSubWindow> m_sub;
+    QWidget *m_window;
+    bool m_pending = false;
+};
+
 // On its first showing a window gets the size it asked for, never less than
 // its contents need, and never more than the MDI area: a window larger than
 // the area opens at the area's size, scrolling where its contents cannot
@@ -228,6 +284,8 @@ void fitWindowToArea(QMdiArea *a, QMdiSubWindow *sub, QWidget *w)
     w->setProperty(kAsked, size);
     w->setProperty(kGiven, sub->size());
     watchAreaGrowth(a);
+    if (w->layout())
+        w->installEventFilter(new GrowWithContents(a, sub, w));
 }
 
 // A window that closes (or hides) itself while it holds the focus gives

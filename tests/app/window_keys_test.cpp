@@ -598,6 +598,11 @@ struct LetteredWindow {
 const LetteredWindow kLettered[] = {
     {"frmGSTR9", nullptr},
     {"frmCalMnth", nullptr},
+    // The bill print window with each of its panels shown.
+    {"frmPrintBill", [](QWidget *w) { w->findChild<QPushButton *>(QStringLiteral("cmdFreePDF0"))->click(); }},
+    {"frmPrintBill", [](QWidget *w) { w->findChild<QPushButton *>(QStringLiteral("cmdFreePDF1"))->click(); }},
+    {"frmPrintBill", [](QWidget *w) { w->findChild<QPushButton *>(QStringLiteral("cmdFreePDF2"))->click(); }},
+    {"frmPrintBill", [](QWidget *w) { w->findChild<QPushButton *>(QStringLiteral("cmdFreePDF3"))->click(); }},
 };
 
 TEST_F(KeysInFront, EveryButtonAndTabShownHasALetter)
@@ -620,8 +625,13 @@ TEST_F(KeysInFront, EveryButtonAndTabShownHasALetter)
                 if (QKeySequence::mnemonic(t->tabText(i)).isEmpty())
                     without << t->tabText(i);
         EXPECT_TRUE(without.isEmpty()) << without.join(QStringLiteral(", ")).toStdString();
-        SaveWindowPng(w, QStringLiteral("letters_") + QLatin1String(l.name));
-        const QStringList faults = WindowLayoutCheck::AccessKeyFaults(w);
+        // A panel shown keeps every button at its full size.
+        for (QPushButton *b : w->findChildren<QPushButton *>())
+            if (b->isVisible())
+                EXPECT_GE(b->height(), b->minimumSizeHint().height()) << b->objectName().toStdString() << " is squeezed";
+        SaveWindowPng(w, QStringLiteral("letters_") + QLatin1String(l.name) + QString::number(&l - kLettered));
+        QStringList faults = WindowLayoutCheck::AccessKeyFaults(w);
+        faults += WindowLayoutCheck::TabOrderFaults(w);
         EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
         Windows::CloseAll();
         settle();
