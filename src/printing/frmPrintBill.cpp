@@ -1,6 +1,7 @@
 #include "printing/frmPrintBill.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
@@ -353,7 +354,15 @@ void frmPrintBill::formatlocation()
         const std::optional<QString> path = BillPrinting::FormatPath(formatDb(), cboFormat->currentText());
         if (!path)
             return;
-        lblReportFileName->setText(frmPrintBillParts::kPrefix + ProgramFolder::root() + QLatin1Char('/') + *path);
+        // The file the prints open, by its real path: the format names its
+        // layout, which always lies in the program's Reports folder.
+        QString shown;
+        try {
+            shown = QDir::toNativeSeparators(ReportLayouts::Resolve(*path));
+        } catch (const std::exception &) {
+            shown = ProgramFolder::root() + QLatin1Char('/') + *path;  // no layout name: shown as stored
+        }
+        lblReportFileName->setText(frmPrintBillParts::kPrefix + shown);
         txtRPTName->setText(*path);
     } catch (...) {
     }
