@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMdiSubWindow>
@@ -40,6 +41,7 @@ const Master kMasters[] = {
     {"frmUsers", "cmdAdd", "txtUserName", "cmdClose", "Meera"},
     {"frmPosition", "cmdNew", "txtPositionName", "cmdClose", "Cashier"},
     {"frmMember", "cmdNew", "txtAccountName", "cmdClose", "Kavya Rao"},
+    {"frmCompany", nullptr, "txtAddress", "cmdClose", "12 MG Road"},
 };
 
 class MasterCloseAsks : public ::MainWindowTest {
@@ -54,7 +56,7 @@ protected:
     void closeIt(QWidget *w, const Master &m)
     {
         if (m.close)
-            w->findChild<QPushButton *>(QString::fromLatin1(m.close))->click();
+            w->findChild<QAbstractButton *>(QString::fromLatin1(m.close))->click();
         else
             qobject_cast<QMdiSubWindow *>(w->parentWidget())->close();
         settle();
@@ -70,7 +72,7 @@ TEST_F(MasterCloseAsks, CloseWithSomethingTypedAsksAndNoKeepsIt)
         QWidget *w = open(m);
         ASSERT_NE(w, nullptr);
         if (m.close)
-            ASSERT_NE(w->findChild<QPushButton *>(QString::fromLatin1(m.close)), nullptr);
+            ASSERT_NE(w->findChild<QAbstractButton *>(QString::fromLatin1(m.close)), nullptr);
 
         // Opened and left as it came: closes without a word.
         MsgBox::History().clear();
@@ -81,7 +83,7 @@ TEST_F(MasterCloseAsks, CloseWithSomethingTypedAsksAndNoKeepsIt)
         w = open(m);
         ASSERT_NE(w, nullptr);
         if (m.start)
-            w->findChild<QPushButton *>(QString::fromLatin1(m.start))->click();
+            w->findChild<QAbstractButton *>(QString::fromLatin1(m.start))->click();
         settle();
         auto *box = w->findChild<QLineEdit *>(QString::fromLatin1(m.box));
         ASSERT_NE(box, nullptr);
