@@ -472,26 +472,27 @@ private:
     bool m_shown = false;
 };
 
-FormGuard *formGuardOf(QWidget *window)
+// A window's guard of a kind, found by its name among the window's children.
+template <class Guard>
+Guard *childGuard(QWidget *window, const char *name)
 {
     if (!window)
         return nullptr;
     for (QObject *c : window->children())
-        if (c->objectName() == QLatin1String(kFormGuardName))
-            if (auto *g = dynamic_cast<FormGuard *>(c))
+        if (c->objectName() == QLatin1String(name))
+            if (auto *g = dynamic_cast<Guard *>(c))
                 return g;
     return nullptr;
 }
 
+FormGuard *formGuardOf(QWidget *window)
+{
+    return childGuard<FormGuard>(window, kFormGuardName);
+}
+
 EntryGuard *guardOf(QWidget *window)
 {
-    if (!window)
-        return nullptr;
-    for (QObject *c : window->children())
-        if (c->objectName() == QLatin1String(kEntryGuardName))
-            if (auto *g = dynamic_cast<EntryGuard *>(c))
-                return g;
-    return nullptr;
+    return childGuard<EntryGuard>(window, kEntryGuardName);
 }
 
 }  // namespace
