@@ -27,6 +27,7 @@
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QTextEdit>
+#include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QVBoxLayout>
 #include <QtWidgets/QWidget>
 
@@ -407,11 +408,14 @@ QString boxValue(QWidget *w)
 // filled and that was then set aside still holds what was typed.
 class FormGuard : public QObject {
 public:
-    FormGuard(QWidget *window, std::initializer_list<QWidget *> notEntries) : QObject(window), m_window(window)
+    FormGuard(QWidget *window, std::initializer_list<QWidget *> notEntries, std::initializer_list<QTreeWidget *> lines)
+        : QObject(window), m_window(window)
     {
         setObjectName(QLatin1String(kFormGuardName));
         for (QWidget *w : notEntries)
             m_notEntries << w;
+        for (QTreeWidget *l : lines)
+            m_lines << l;
         settle();
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
             for (QWidget *p = now; p && p != m_window && m_window->isAncestorOf(p); p = p->parentWidget())
@@ -421,12 +425,15 @@ public:
     void settle()
     {
         m_entered.clear();
+        m_settledLines = linesText();
         m_settled.clear();
         for (QWidget *w : m_window->findChildren<QWidget *>())
             m_settled.insert(w, boxValue(w));
     }
     bool holds() const
     {
+        if (linesText() != m_settledLines)
+            return true;
         for (QWidget *w : m_window->findChildren<QWidget *>()) {
             const QString now = boxValue(w);
             if (now.isNull() || (!inSight(w) && !m_entered.contains(w)) || isNotEntry(w))
@@ -450,6 +457,15 @@ public:
     }
 
 private:
+    QStringList linesText() const
+    {
+        QStringList text;
+        for (const QPointer<QTreeWidget> &l : m_lines)
+            for (int i = 0; l && i < l->topLevelItemCount(); ++i)
+                for (int c = 0; c < l->columnCount(); ++c)
+                    text << l->topLevelItem(i)->text(c);
+        return text;
+    }
     bool isNotEntry(QWidget *w) const
     {
         for (const QPointer<QWidget> &n : m_notEntries)
@@ -467,6 +483,8 @@ private:
 
     QWidget *m_window;
     QList<QPointer<QWidget>> m_notEntries;
+    QList<QPointer<QTreeWidget>> m_lines;
+    QStringList m_settledLines;
     QHash<QWidget *, QString> m_settled;
     QSet<QWidget *> m_entered;
     bool m_shown = false;
@@ -674,11 +692,11 @@ void GuardEntry(QWidget *window, std::function<bool()> holdsEntry)
     window->installEventFilter(new EntryGuard(window, std::move(holdsEntry)));
 }
 
-void GuardForm(QWidget *window, std::initializer_list<QWidget *> notEntries)
+void GuardForm(QWidget *window, std::initializer_list<QWidget *> notEntries, std::initializer_list<QTreeWidget *> lines)
 {
     if (!window || guardOf(window))
         return;
-    auto *form = new FormGuard(window, notEntries);
+    auto *form = new FormGuard(window, notEntries, lines);
     window->installEventFilter(form);
     GuardEntry(window, [form] { return form->holds(); });
 }

@@ -20,6 +20,7 @@
 #include <functional>
 #include <initializer_list>
 
+class QTreeWidget;
 class QWidget;
 class QMdiArea;
 
@@ -60,7 +61,10 @@ void GuardEntry(QWidget *window, std::function<bool()> holdsEntry);
 // line, combo, spin and text boxes and its check and option buttons that
 // the user can reach (hidden mode boxes and read-only boxes are not); the
 // boxes named in notEntries (a search box over its list) are not either.
-void GuardForm(QWidget *window, std::initializer_list<QWidget *> notEntries = {});
+// A form whose entry is lines (a list it fills before saving) names the
+// list in lines: a line added, changed or taken away is an entry too.
+void GuardForm(QWidget *window, std::initializer_list<QWidget *> notEntries = {},
+               std::initializer_list<QTreeWidget *> lines = {});
 // The form as it now stands is what is stored: called by a master once it
 // has loaded a record, cleared its boxes or saved.
 void SettleForm(QWidget *window);

@@ -42,6 +42,7 @@ const Master kMasters[] = {
     {"frmPosition", "cmdNew", "txtPositionName", "cmdClose", "Cashier"},
     {"frmMember", "cmdNew", "txtAccountName", "cmdClose", "Kavya Rao"},
     {"frmCompany", nullptr, "txtAddress", "cmdClose", "12 MG Road"},
+    {"frmDefaultBillSundry", "cmdNew", "txtPercentage", "cmdclose", "5"},
 };
 
 class MasterCloseAsks : public ::MainWindowTest {
@@ -157,6 +158,35 @@ TEST_F(MasterCloseAsks, AMasterLoadedForChangeAsksOnlyOnceChanged)
             EXPECT_EQ(Windows::Find(name), nullptr);
         }
     }
+}
+
+// A form whose entry is its lines: a line added holds an entry though the
+// boxes it was made in are empty again.
+TEST_F(MasterCloseAsks, ALineAddedIsAnEntry)
+{
+    gCompanyDb.exec(QStringLiteral("INSERT INTO BillSundry (BillSundryID, BillSundryName) VALUES (801, 'Packing')"));
+    auto *w = Windows::Show(QStringLiteral("frmDefaultBillSundry"));
+    ASSERT_NE(w, nullptr);
+    settle();
+    w->findChild<QAbstractButton *>(QStringLiteral("cmdNew"))->click();
+    settle();
+    auto *charge = w->findChild<QComboBox *>(QStringLiteral("cboBillSundryName"));
+    ASSERT_NE(charge, nullptr);
+    ASSERT_GE(charge->findText(QStringLiteral("Packing")), 0);
+    charge->setCurrentIndex(charge->findText(QStringLiteral("Packing")));
+    w->findChild<QLineEdit *>(QStringLiteral("txtPercentage"))->setText(QStringLiteral("2"));
+    w->findChild<QAbstractButton *>(QStringLiteral("cmdAddItem"))->click();
+    settle();
+    // The boxes a line is made in back as they were.
+    charge->setCurrentIndex(0);
+    ASSERT_EQ(w->findChild<QLineEdit *>(QStringLiteral("txtPercentage"))->text(), QString());
+    MsgBox::History().clear();
+    MsgBox::ScriptAnswer(MsgBox::vbNo);
+    w->findChild<QAbstractButton *>(QStringLiteral("cmdclose"))->click();
+    settle();
+    ASSERT_EQ(MsgBox::History().size(), 1u);
+    EXPECT_EQ(MsgBox::History().back().text, QStringLiteral("Do You Want to Cancel Entry?"));
+    EXPECT_EQ(Windows::Find(QStringLiteral("frmDefaultBillSundry")), w);
 }
 
 }  // namespace master_close_asks_test
