@@ -43,6 +43,7 @@ const Master kMasters[] = {
     {"frmMember", "cmdNew", "txtAccountName", "cmdClose", "Kavya Rao"},
     {"frmCompany", nullptr, "txtAddress", "cmdClose", "12 MG Road"},
     {"frmDefaultBillSundry", "cmdNew", "txtPercentage", "cmdclose", "5"},
+    {"frmDesign", nullptr, "txtDesignName", "cmdClose", "Half Page Bill"},
 };
 
 class MasterCloseAsks : public ::MainWindowTest {
