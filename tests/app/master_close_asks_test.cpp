@@ -44,6 +44,8 @@ const Master kMasters[] = {
     {"frmCompany", nullptr, "txtAddress", "cmdClose", "12 MG Road"},
     {"frmDefaultBillSundry", "cmdNew", "txtPercentage", "cmdclose", "5"},
     {"frmDesign", nullptr, "txtDesignName", "cmdClose", "Half Page Bill"},
+    {"frmSaleType", nullptr, "txtInvoiceHeading", "cmdClose", "TAX INVOICE"},
+    {"frmPurchaseType", nullptr, "txtInvoiceHeading", "cmdClose", "PURCHASE"},
 };
 
 class MasterCloseAsks : public ::MainWindowTest {
