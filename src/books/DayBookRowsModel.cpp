@@ -154,6 +154,9 @@ QTableView *MakeBookListView(QWidget *parent, const char *name, DayBookRowsModel
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Its rows are picked whole: Tab and Shift+Tab leave the list for the
+    // window's boxes (its search boxes) instead of stepping along a row.
+    view->setTabKeyNavigation(false);
     view->setWordWrap(false);
     view->verticalHeader()->hide();
     view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);

@@ -23,6 +23,7 @@
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QTreeView>
 #include <QtWidgets/QVBoxLayout>
 #include <limits>
@@ -390,15 +391,39 @@ void frmLedger::applyHeadings(const QStringList &headings)
     // The list's bold font is wider than the widths were drawn for: a
     // column is at least as wide as the longest text it usually holds, a
     // money column a figure of 99 crore with its paise.
+    // Each 0 of a sample stands for any figure, measured as the widest one
+    // (a font's figures need not be of one width), with the room the style
+    // leaves around a cell's text.
     static const char *const kSamples[] = {"", "00-00-0000", "Chq Recd", "", "", "0000", "0000", "000000000.00",
                                            "000000000.00", "000000000.00 Dr."};
     const QFontMetrics fm(Lv1->font());
+    QChar widest = QLatin1Char('0');
+    for (char d = '1'; d <= '9'; ++d)
+        if (fm.horizontalAdvance(QLatin1Char(d)) > fm.horizontalAdvance(widest))
+            widest = QLatin1Char(d);
+    const int around = std::max(12, 2 * (Lv1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Lv1) + 1));
     for (int c = 0; c < 10; ++c) {
         const int w = twips[static_cast<size_t>(c)];
         Lv1->setColumnHidden(c, w == 0);
         if (w > 0)
-            Lv1->setColumnWidth(c, std::max(w / 15, fm.horizontalAdvance(QString::fromLatin1(kSamples[c])) + 12));
+            Lv1->setColumnWidth(c, std::max(w / 15, fm.horizontalAdvance(QString::fromLatin1(kSamples[c]).replace(QLatin1Char('0'), widest)) + around));
     }
+    // The particulars take the room the other columns leave: the last
+    // column no longer stretches over it.
+    Lv1->header()->setStretchLastSection(false);
+    m_particularsLeast = fm.horizontalAdvance(headings.value(LedgerView::Particulars)) + around;
+    fitParticulars();
+}
+
+void frmLedger::fitParticulars()
+{
+    if (m_particularsLeast <= 0 || Lv1->isColumnHidden(LedgerView::Particulars))
+        return;
+    int others = 0;
+    for (int c = 0; c < m_model->columnCount(); ++c)
+        if (c != LedgerView::Particulars && !Lv1->isColumnHidden(c))
+            others += Lv1->columnWidth(c);
+    Lv1->setColumnWidth(LedgerView::Particulars, std::max(m_particularsLeast, Lv1->viewport()->width() - others));
 }
 
 frmLedger::~frmLedger()
@@ -799,6 +824,8 @@ bool frmLedger::windowKey(QKeyEvent *k)
 
 bool frmLedger::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == Lv1->viewport() && event->type() == QEvent::Resize)
+        fitParticulars();
     if (watched == lblCloseX && event->type() == QEvent::MouseButtonRelease) {
         fraDateRange->hide();
         return true;

@@ -100,6 +100,10 @@ private:
     void showLineDetails(int row);
     void openLine(int row);
     void applyHeadings(const QStringList &headings);
+    // The particulars take the list's width the other columns leave, never
+    // less than their own.
+    void fitParticulars();
+    int m_particularsLeast = 0;
     void showSummary(const LedgerView::Summary &summary);
     void summarizeNow();
     BackgroundRead *m_sums = nullptr;

@@ -2,13 +2,18 @@
 
 #include "common/AppKeys.h"
 
+#include <algorithm>
+
 #include <QtCore/QHash>
 #include <QtCore/QMetaObject>
 #include <QtCore/QPointer>
+#include <QtCore/QSet>
 #include <QtCore/QTimer>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QAbstractSpinBox>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDateTimeEdit>
 #include <QtWidgets/QLabel>
@@ -17,9 +22,12 @@
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QTextEdit>
+#include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QVBoxLayout>
 #include <QtWidgets/QWidget>
 
@@ -193,6 +201,60 @@ void watchAreaGrowth(QMdiArea *a)
     a->viewport()->installEventFilter(new GrowWithArea(a));
 }
 
+// A window that shows more than it did (a panel of its own, a result box)
+// grows to what its contents then need, within the MDI area, instead of
+// squeezing its buttons to slivers; it never shrinks by itself, so a size
+// the user gave it stays while the contents fit.
+class GrowWithContents : public QObject {
+public:
+    GrowWithContents(QMdiArea *a, QMdiSubWindow *sub, QWidget *w) : QObject(w), m_area(a), m_sub(sub), m_window(w) {}
+    bool eventFilter(QObject *watched, QEvent *e) override
+    {
+        if (watched == m_window && e->type() == QEvent::LayoutRequest && !m_pending) {
+            m_pending = true;
+            QTimer::singleShot(0, this, [this] {
+                m_pending = false;
+                grow();
+            });
+        }
+        return false;
+    }
+
+private:
+    void grow()
+    {
+        if (!m_area || !m_sub || !m_window->isVisible() || m_sub->isMaximized() ||
+            m_window->findChild<QScrollArea *>(QStringLiteral("windowScrollArea"), Qt::FindDirectChildrenOnly))
+            return;
+        QSize least = leastWindowSize(m_window);
+        // Lines that wrap (a panel's notes) need more height at the width
+        // the window has than its layout's least size says.
+        if (QLayout *l = m_window->layout(); l && l->hasHeightForWidth())
+            least.setHeight(std::max(least.height(), l->totalHeightForWidth(std::max(m_window->width(), least.width()))));
+        if (least.width() <= m_window->width() && least.height() <= m_window->height())
+            return;
+        const QSize around = frameAroundWindow(m_sub);
+        const QSize room = m_area->viewport()->size() - around;
+        if (room.width() <= 0 || room.height() <= 0)
+            return;
+        m_sub->resize(m_window->size().expandedTo(least).boundedTo(room) + around);
+        // Grown past the area's edge, the frame moves back inside it.
+        QRect g = m_sub->geometry();
+        const QRect inside = m_area->viewport()->rect();
+        if (g.right() > inside.right())
+            g.moveRight(inside.right());
+        if (g.bottom() > inside.bottom())
+            g.moveBottom(inside.bottom());
+        g.moveTopLeft(QPoint(std::max(0, g.left()), std::max(0, g.top())));
+        m_sub->move(g.topLeft());
+    }
+
+    QPointer<QMdiArea> m_area;
+    QPointer<QMdiSubWindow> m_sub;
+    QWidget *m_window;
+    bool m_pending = false;
+};
+
 // On its first showing a window gets the size it asked for, never less than
 // its contents need, and never more than the MDI area: a window larger than
 // the area opens at the area's size, scrolling where its contents cannot
@@ -223,6 +285,8 @@ void fitWindowToArea(QMdiArea *a, QMdiSubWindow *sub, QWidget *w)
     w->setProperty(kAsked, size);
     w->setProperty(kGiven, sub->size());
     watchAreaGrowth(a);
+    if (w->layout())
+        w->installEventFilter(new GrowWithContents(a, sub, w));
 }
 
 // A window that closes (or hides) itself while it holds the focus gives
@@ -311,15 +375,142 @@ private:
     std::function<bool()> m_holds;
 };
 
-EntryGuard *guardOf(QWidget *window)
+const char *const kFormGuardName = "garnavoFormGuard";
+
+// The value a box of a form shows, or a null text for what is no box.
+QString boxValue(QWidget *w)
+{
+    if (auto *e = qobject_cast<QLineEdit *>(w)) {
+        // The edit inside a combo or spin box is read through its owner.
+        if (e->isReadOnly() || qobject_cast<QComboBox *>(w->parentWidget()) ||
+            qobject_cast<QAbstractSpinBox *>(w->parentWidget()))
+            return QString();
+        return QStringLiteral("=") + e->text();
+    }
+    if (auto *c = qobject_cast<QComboBox *>(w))
+        return QStringLiteral("=") + c->currentText();
+    if (auto *sp = qobject_cast<QAbstractSpinBox *>(w))
+        return sp->isReadOnly() ? QString() : QStringLiteral("=") + sp->text();
+    if (auto *pt = qobject_cast<QPlainTextEdit *>(w))
+        return pt->isReadOnly() ? QString() : QStringLiteral("=") + pt->toPlainText();
+    if (auto *te = qobject_cast<QTextEdit *>(w))
+        return te->isReadOnly() ? QString() : QStringLiteral("=") + te->toPlainText();
+    if (qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w))
+        return static_cast<QAbstractButton *>(w)->isChecked() ? QStringLiteral("=1") : QStringLiteral("=0");
+    return QString();
+}
+
+// The guard of a master's form: it holds an entry while a box shows other
+// than it did when the form was last settled, and the box is in sight or
+// the user has been in it since. A box hidden by the window and never
+// entered (a mode box, a frame it does not use now) holds nothing the user
+// typed; a page of a tab or stack is only out of sight; a frame the user
+// filled and that was then set aside still holds what was typed.
+class FormGuard : public QObject {
+public:
+    FormGuard(QWidget *window, std::initializer_list<QWidget *> notEntries, std::initializer_list<QTreeWidget *> lines)
+        : QObject(window), m_window(window)
+    {
+        setObjectName(QLatin1String(kFormGuardName));
+        for (QWidget *w : notEntries)
+            m_notEntries << w;
+        for (QTreeWidget *l : lines)
+            m_lines << l;
+        settle();
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+            for (QWidget *p = now; p && p != m_window && m_window->isAncestorOf(p); p = p->parentWidget())
+                m_entered.insert(p);
+        });
+    }
+    void settle()
+    {
+        m_entered.clear();
+        m_settledLines = linesText();
+        m_settled.clear();
+        for (QWidget *w : m_window->findChildren<QWidget *>())
+            m_settled.insert(w, boxValue(w));
+    }
+    bool holds() const
+    {
+        if (linesText() != m_settledLines)
+            return true;
+        for (QWidget *w : m_window->findChildren<QWidget *>()) {
+            const QString now = boxValue(w);
+            if (now.isNull() || (!inSight(w) && !m_entered.contains(w)) || isNotEntry(w))
+                continue;
+            const auto was = m_settled.constFind(w);
+            // A box made since counts once it holds something.
+            if (was == m_settled.cend() ? now.size() > 1 && now != QLatin1String("=0") : *was != now)
+                return true;
+        }
+        return false;
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // The first showing fills what a window fills as it opens (lists,
+        // defaults): the form as it then stands is the one loaded.
+        if (watched == m_window && event->type() == QEvent::Show && !m_shown) {
+            m_shown = true;
+            QTimer::singleShot(0, this, [this] { settle(); });
+        }
+        return false;
+    }
+
+private:
+    QStringList linesText() const
+    {
+        QStringList text;
+        for (const QPointer<QTreeWidget> &l : m_lines)
+            for (int i = 0; l && i < l->topLevelItemCount(); ++i)
+                for (int c = 0; c < l->columnCount(); ++c)
+                    text << l->topLevelItem(i)->text(c);
+        return text;
+    }
+    bool isNotEntry(QWidget *w) const
+    {
+        for (const QPointer<QWidget> &n : m_notEntries)
+            if (n && (n == w || n->isAncestorOf(w)))
+                return true;
+        return false;
+    }
+    bool inSight(QWidget *w) const
+    {
+        for (QWidget *p = w; p && p != m_window; p = p->parentWidget())
+            if (p->isHidden() && !qobject_cast<QStackedWidget *>(p->parentWidget()))
+                return false;
+        return true;
+    }
+
+    QWidget *m_window;
+    QList<QPointer<QWidget>> m_notEntries;
+    QList<QPointer<QTreeWidget>> m_lines;
+    QStringList m_settledLines;
+    QHash<QWidget *, QString> m_settled;
+    QSet<QWidget *> m_entered;
+    bool m_shown = false;
+};
+
+// A window's guard of a kind, found by its name among the window's children.
+template <class Guard>
+Guard *childGuard(QWidget *window, const char *name)
 {
     if (!window)
         return nullptr;
     for (QObject *c : window->children())
-        if (c->objectName() == QLatin1String(kEntryGuardName))
-            if (auto *g = dynamic_cast<EntryGuard *>(c))
+        if (c->objectName() == QLatin1String(name))
+            if (auto *g = dynamic_cast<Guard *>(c))
                 return g;
     return nullptr;
+}
+
+FormGuard *formGuardOf(QWidget *window)
+{
+    return childGuard<FormGuard>(window, kFormGuardName);
+}
+
+EntryGuard *guardOf(QWidget *window)
+{
+    return childGuard<EntryGuard>(window, kEntryGuardName);
 }
 
 }  // namespace
@@ -499,6 +690,26 @@ void GuardEntry(QWidget *window, std::function<bool()> holdsEntry)
     if (!window || guardOf(window))
         return;
     window->installEventFilter(new EntryGuard(window, std::move(holdsEntry)));
+}
+
+void GuardForm(QWidget *window, std::initializer_list<QWidget *> notEntries, std::initializer_list<QTreeWidget *> lines)
+{
+    if (!window || guardOf(window))
+        return;
+    auto *form = new FormGuard(window, notEntries, lines);
+    window->installEventFilter(form);
+    GuardEntry(window, [form] { return form->holds(); });
+}
+
+void SettleForm(QWidget *window)
+{
+    if (FormGuard *g = formGuardOf(window))
+        g->settle();
+}
+
+bool MayDropEntry(QWidget *window)
+{
+    return !HoldsEntry(window) || AskCancelEntry();
 }
 
 bool HoldsEntry(QWidget *window)

@@ -18,7 +18,9 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <functional>
+#include <initializer_list>
 
+class QTreeWidget;
 class QWidget;
 class QMdiArea;
 
@@ -53,6 +55,23 @@ void CloseAll();
 // (which call Close), Close Company and leaving the program. No keeps the
 // window with what was typed.
 void GuardEntry(QWidget *window, std::function<bool()> holdsEntry);
+// A master's form: what it holds unsaved is any box changed since the
+// form was last settled (made, first shown, loaded, cleared or saved), so
+// a form left empty or as it was loaded closes at once. Its boxes are its
+// line, combo, spin and text boxes and its check and option buttons that
+// the user can reach (hidden mode boxes and read-only boxes are not); the
+// boxes named in notEntries (a search box over its list) are not either.
+// A form whose entry is lines (a list it fills before saving) names the
+// list in lines: a line added, changed or taken away is an entry too.
+void GuardForm(QWidget *window, std::initializer_list<QWidget *> notEntries = {},
+               std::initializer_list<QTreeWidget *> lines = {});
+// The form as it now stands is what is stored: called by a master once it
+// has loaded a record, cleared its boxes or saved.
+void SettleForm(QWidget *window);
+// Before a step that drops what the form holds (New over a filled form, a
+// record opened over it): true when it holds nothing or the user answered
+// Yes to "Do You Want to Cancel Entry?".
+bool MayDropEntry(QWidget *window);
 // True when a guarded window holds something unsaved.
 bool HoldsEntry(QWidget *window);
 // Asks each loaded window holding an unsaved entry, brought to the front,

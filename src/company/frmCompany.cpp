@@ -167,6 +167,7 @@ frmCompany::frmCompany(QWidget *parent) : QWidget(parent)
                txtEwayUserName, txtEwayPassword, txtUPIID, txtUPIName, txtPreviousYearPath};
     EnterChain::Watch(m_chain, this);
     GetCompanyInfo();
+    Windows::GuardForm(this);
 }
 
 void frmCompany::OpenMailSettings()
@@ -267,6 +268,7 @@ bool frmCompany::Apply()
     }
     txtEmailPassword->clear();
     txtEwayPassword->clear();
+    Windows::SettleForm(this);
     CompanyMessages::Inform(QStringLiteral("Company Update"));
     return true;
 }

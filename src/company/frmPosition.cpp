@@ -324,6 +324,7 @@ frmPosition::frmPosition(QWidget *parent) : QWidget(parent)
     GetCheckBoxOn();
     setFramesEnabled(false);
     cmdDelete->setEnabled(false);
+    Windows::GuardForm(this);
 }
 
 QCheckBox *frmPosition::box(const QString &entry, Column column) const
@@ -420,6 +421,7 @@ void frmPosition::cmdNew_Click()
     MsgBox::Show(QStringLiteral("New Position has been Added"), MsgBox::vbInformation, QString());
     txtPositionName->clear();
     Lvwload();
+    Windows::SettleForm(this);
 }
 
 void frmPosition::OpenListItem(int index)
@@ -441,6 +443,7 @@ void frmPosition::Lv1_DblClick(QTreeWidgetItem *item)
         txtPositionID->setText(QString::number(id));
         txtPositionName->setText(p.name.isEmpty() ? item->text(1) : p.name);
         setBoxes(p.ticks);
+        Windows::SettleForm(this);
     } catch (const std::exception &e) {
         ShowError(e);
     }
@@ -459,6 +462,7 @@ void frmPosition::cmdDelete_Click()
             Lvwload();
             cmdNew->setText(QStringLiteral("&New"));
             setFramesEnabled(false);
+            Windows::SettleForm(this);
         } catch (const std::exception &e) {
             ShowError(e);
         }

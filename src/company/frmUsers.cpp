@@ -292,6 +292,7 @@ frmUsers::frmUsers(QWidget *parent) : QWidget(parent)
     LoadAllPosition();
     Lv1Load();
     GetUserPositionAdd();
+    Windows::GuardForm(this, {txtSearch});
 }
 
 void frmUsers::LoadAllPosition()
@@ -402,6 +403,7 @@ void frmUsers::cmdAdd_Click()
     m_loaded = false;
     cmdDelete->setEnabled(false);
     Lv1Load();
+    Windows::SettleForm(this);
 }
 
 void frmUsers::OpenListItem(int index)
@@ -437,6 +439,7 @@ void frmUsers::Lv1_DblClick(QTreeWidgetItem *item)
             cmdDelete->setVisible(false);
         }
         GetUserPositionModify();
+        Windows::SettleForm(this);
     } catch (const std::exception &e) {
         ShowError(e);
     }
@@ -470,6 +473,7 @@ void frmUsers::cmdDelete_Click()
     m_loaded = false;
     cmdDelete->setEnabled(false);
     Lv1Load();
+    Windows::SettleForm(this);
 }
 
 void frmUsers::lblShow_Click()

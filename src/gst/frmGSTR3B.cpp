@@ -560,6 +560,17 @@ bool frmGSTR3B::eventFilter(QObject *watched, QEvent *event)
         auto *k = static_cast<QKeyEvent *>(event);
         if (handleKey(k))
             return true;
+        // The statement is read as a page of text: Page Down and Page Up turn
+        // a page at once (a list's own first Page Down only walks to the
+        // foot of the lines in view), the current line the top one shown.
+        if (watched == L1 && (k->key() == Qt::Key_PageDown || k->key() == Qt::Key_PageUp) && k->modifiers() == Qt::NoModifier) {
+            L1->verticalScrollBar()->triggerAction(k->key() == Qt::Key_PageDown ? QAbstractSlider::SliderPageStepAdd
+                                                                                 : QAbstractSlider::SliderPageStepSub);
+            const QModelIndex top = L1->indexAt(QPoint(1, 1));
+            if (top.isValid())
+                L1->selectionModel()->setCurrentIndex(top, QItemSelectionModel::ClearAndSelect);
+            return true;
+        }
         if (watched == txtFromDate1 || watched == txtToDate1)
             return barDateKey(static_cast<QLineEdit *>(watched), k);
     } else if (event->type() == QEvent::FocusIn && (watched == txtFromDate1 || watched == txtToDate1)) {

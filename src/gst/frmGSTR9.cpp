@@ -109,8 +109,9 @@ frmGSTR9::frmGSTR9()
     root->addWidget(header);
 
     auto *tabs = new QHBoxLayout;
-    const char *captions[5] = {"1. Outward Taxable", "2. Outward NonTaxable", "3. ITC Details", "4. HSN Inward",
-                               "5. HSN Outward"};
+    // Alt and the tab's figure shows it, as the entry screens' page buttons do.
+    const char *captions[5] = {"&1. Outward Taxable", "&2. Outward NonTaxable", "&3. ITC Details", "&4. HSN Inward",
+                               "&5. HSN Outward"};
     m_pages = new QStackedWidget(this);
     for (int i = 0; i < 5; ++i) {
         cmdTab[i] = new QPushButton(QString::fromLatin1(captions[i]), this);

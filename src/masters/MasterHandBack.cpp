@@ -52,9 +52,14 @@ QWidget *Open(const QString &master, const QString &word, const QString &presetB
     QWidget *w = Windows::Show(master);
     if (!w)
         return nullptr;
+    // What the caller presets is the form as it opens, not something typed;
+    // a form already holding an entry keeps holding it.
+    const bool fresh = !Windows::HoldsEntry(w);
     if (!presetBox.isEmpty())
         Windows::SetControlText(w, presetBox, presetText);
     Windows::SetControlText(w, QStringLiteral("txtEntryFocus"), word);
+    if (fresh)
+        Windows::SettleForm(w);
     return w;
 }
 

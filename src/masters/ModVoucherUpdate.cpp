@@ -1,5 +1,6 @@
 #include "masters/ModVoucherUpdate.h"
 
+#include <QtCore/QScopeGuard>
 #include <QtGui/QPixmap>
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
@@ -157,6 +158,8 @@ bool FillAccountWindow(frmAccounts *w, const Db &db, qint64 accountId)
     }
     if (!boxes || !w)
         return false;
+    // What the loader leaves in the boxes is the record as stored.
+    const auto settled = qScopeGuard([w] { Windows::SettleForm(w); });
     // Nothing of a record shown before carries over: the lock and colour of a
     // built-in name, its photo, a hidden Save.
     w->Clean();

@@ -1,5 +1,6 @@
 // The account group loader.
 
+#include <QtCore/QScopeGuard>
 #include <QtSql/QSqlQuery>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -113,6 +114,8 @@ void LoadAccountGroupForEdit()
     auto *w = static_cast<frmAccountsGroup *>(Windows::Show(QStringLiteral("frmAccountsGroup")));
     if (!w || !boxes)
         return;  // nothing found: the window keeps its mode and boxes
+    // What the loader leaves in the boxes is the record as stored.
+    const auto settled = qScopeGuard([w] { Windows::SettleForm(w); });
     w->txtAccountsGroupID->setText(boxes->id);
     w->txtAccountsGroupName->setText(boxes->name);
     w->txtTag->setText(boxes->tag);

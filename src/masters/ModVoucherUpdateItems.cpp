@@ -1,5 +1,6 @@
 // The item group, tax slab and item loaders.
 
+#include <QtCore/QScopeGuard>
 #include <QtSql/QSqlQuery>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -119,6 +120,8 @@ void LoadItemGroupForEdit()
     auto *w = static_cast<frmItemGroup *>(ShowLoaderWindow(QStringLiteral("frmItemGroup"), g.has_value()));
     if (!w || !g)
         return;
+    // What the loader leaves in the boxes is the record as stored.
+    const auto settled = qScopeGuard([w] { Windows::SettleForm(w); });
     if (g->name.isEmpty()) {
         w->txtItemGroupID->setText(QString::number(g->id));
         ShowInvalidNull();
@@ -174,6 +177,8 @@ void LoadTaxSlabForEdit()
     auto *w = static_cast<frmGSTSlab *>(Windows::Show(QStringLiteral("frmGSTSlab")));
     if (!w || !slab)
         return;
+    // What the loader leaves in the boxes is the record as stored.
+    const auto settled = qScopeGuard([w] { Windows::SettleForm(w); });
     const TaxSlabBoxes &b = *slab;
     const ItemMasters::SlabForm &s = b.form;
     mvuItemsResetSlab(w);
@@ -231,6 +236,8 @@ void LoadItemForEdit()
     auto *w = static_cast<frmItems *>(ShowLoaderWindow(QStringLiteral("frmItems"), r.has_value()));
     if (!w || !r)
         return;
+    // What the loader leaves in the boxes is the record as stored.
+    const auto settled = qScopeGuard([w] { Windows::SettleForm(w); });
     const ItemMaster::ItemForm &f = r->form;
     mvuItemsResetItem(w);
     auto stop = [] { ShowInvalidNull(); };

@@ -348,8 +348,8 @@ VoucherTypeWindow::VoucherTypeWindow(VoucherTypes::TypeKind kind) : m_kind(kind)
 
     ResetEntry();
     TabOrderFollowsLayout(this);
-    // A name typed and not saved is an entry: every way of closing asks first.
-    Windows::GuardEntry(this, [this] { return txtTypeName->text().trimmed() != m_shownName.trimmed(); });
+    // A box changed and not saved is an entry: every way of closing asks first.
+    Windows::GuardForm(this);
     resize(900, sale ? 600 : 640);
 }
 
@@ -454,7 +454,6 @@ void VoucherTypeWindow::ShowForm(const VoucherTypes::TypeForm &f)
 {
     txtTypeID->setText(f.id ? QString::number(f.id) : QString());
     txtTypeName->setText(f.name);
-    m_shownName = f.name;
     vtwChooseText(cboAccountName, f.accountName);
     chooseValue(VoucherTypes::TaxationOptions(m_kind), f.taxationType);
     chooseValue(VoucherTypes::InvoiceOptions(m_kind), f.inputTaxCredit);
@@ -485,6 +484,7 @@ void VoucherTypeWindow::ShowForm(const VoucherTypes::TypeForm &f)
             cboFormReceivable->addItem(f.formReceivable);
     }
     SyncFrames();
+    Windows::SettleForm(this);
 }
 
 void VoucherTypeWindow::ResetEntry()
@@ -507,6 +507,7 @@ void VoucherTypeWindow::ResetEntry()
     m_heldId = 0;
     setMode(Mode::Save);
     cmdDelete->setEnabled(false);
+    Windows::SettleForm(this);
 }
 
 void VoucherTypeWindow::EnterUpdateState(qint64 id)
@@ -592,7 +593,8 @@ void VoucherTypeWindow::Clean()
 {
     for (QLineEdit *e : {txtTypeName, txtInvoiceHeading, txtON1, txtOT1, txtON3, txtON4, txtECommerceGSTIN})
         if (e)
-            e->clear();    m_shownName.clear();
+            e->clear();
+    Windows::SettleForm(this);
 }
 
 void VoucherTypeWindow::cmdNew_Click()

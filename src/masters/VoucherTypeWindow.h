@@ -108,6 +108,5 @@ private:
     Mode m_mode = Mode::Save;
     qint64 m_heldId = 0;
     QString m_lastSaved;
-    QString m_shownName;  // the name as loaded or last cleared: what differs is unsaved
     QHash<QString, QRadioButton *> m_options;
 };

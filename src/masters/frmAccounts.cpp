@@ -94,6 +94,8 @@ frmAccounts::frmAccounts()
     LblColour();
     GetFeatureOptions();
     GetGroupSection();
+    // The look-up's GSTIN box only fetches; what it finds lands in the form.
+    Windows::GuardForm(this, {txtSearch});
 }
 
 void frmAccounts::build()
@@ -661,6 +663,7 @@ void frmAccounts::cmdAdd_Click()
         return;
     cmdAdd->setText(kNew);
     m_savedName = txtAccountName->text();
+    Windows::SettleForm(this);
     if (!txtEntryFocus->text().isEmpty()) {
         close();
         return;
@@ -674,6 +677,7 @@ void frmAccounts::cmdAdd_Click()
     txtTag->clear();
     cmdDelete->setEnabled(false);
     cmdAdd->setFocus();
+    Windows::SettleForm(this);
 }
 
 bool frmAccounts::GetSaveRecord()
@@ -742,6 +746,7 @@ void frmAccounts::cmdDelete_Click()
         cmdDelete->setEnabled(false);
         cmdAdd->setText(kSave);
         focusTo(txtAccountName);
+        Windows::SettleForm(this);
     } catch (const std::exception &e) {
         ShowError(e);
     }

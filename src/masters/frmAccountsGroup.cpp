@@ -119,6 +119,7 @@ frmAccountsGroup::frmAccountsGroup()
     fraInformation->setEnabled(false);
     cmdDelete->setEnabled(false);
     resize(760, 560);
+    Windows::GuardForm(this);
 }
 
 void frmAccountsGroup::UnderGroupLOad()
@@ -216,6 +217,7 @@ void frmAccountsGroup::cmdAdd_Click()
     fraInformation->setEnabled(false);
     cmdAdd->setFocus();
     loaderGroup();
+    Windows::SettleForm(this);
 }
 
 void frmAccountsGroup::cmdDelete_Click()
@@ -250,6 +252,7 @@ void frmAccountsGroup::cmdDelete_Click()
         cmdAdd->setText(kGroupAdd);
         cmdAdd->setFocus();
         loaderGroup();
+        Windows::SettleForm(this);
     } catch (const std::exception &e) {
         ShowError(e);
     }

@@ -208,6 +208,7 @@ frmBillSundry::frmBillSundry()
     setState(State::Idle);
     cmdDelete->setEnabled(false);
     resize(1000, 600);
+    Windows::GuardForm(this);
 }
 
 void frmBillSundry::resizeEvent(QResizeEvent *event)
@@ -319,6 +320,7 @@ bool frmBillSundry::ShowRecord(qint64 id)
         ResetEntry();
         ShowForm(*f);
         EnterUpdateState(id);
+        Windows::SettleForm(this);
         return true;
     } catch (const std::exception &e) {
         ShowError(e);
@@ -380,6 +382,7 @@ void frmBillSundry::cmdNew_Click()
     Clean();
     setState(State::Idle);
     Lvwload();
+    Windows::SettleForm(this);
 }
 
 void frmBillSundry::cmdDelete_Click()
@@ -410,6 +413,7 @@ void frmBillSundry::cmdDelete_Click()
     cmdNew->setFocus();
     Clean();
     Lvwload();
+    Windows::SettleForm(this);
 }
 
 QWidget *frmBillSundry::NextField(QWidget *w) const

@@ -206,6 +206,8 @@ frmDefaultBillSundry::frmDefaultBillSundry()
     setMode(Mode::New);
     cmdDelete->setEnabled(false);
     resize(960, 600);
+    // The setting's lines are its entry, with the boxes a line is made in.
+    Windows::GuardForm(this, {txtSearch, txtSearch1, txtSearch2}, {Lv1});
 }
 
 bool frmDefaultBillSundry::detailPageShown() const { return !fraItem->isHidden(); }
@@ -399,6 +401,7 @@ void frmDefaultBillSundry::cmdNew_Click()
     Lv1->clear();
     ShowListPage();
     cmdNew->setFocus();
+    Windows::SettleForm(this);
 }
 
 void frmDefaultBillSundry::LvEditSetting()
@@ -425,6 +428,7 @@ void frmDefaultBillSundry::LvEditSetting()
     setMode(Mode::Update);
     cmdDelete->setEnabled(true);
     ShowDetailPage();
+    Windows::SettleForm(this);
 }
 
 void frmDefaultBillSundry::cmdDelete_Click()
@@ -445,6 +449,7 @@ void frmDefaultBillSundry::cmdDelete_Click()
     ShowListPage();
     setMode(Mode::New);
     cmdNew->setFocus();
+    Windows::SettleForm(this);
 }
 
 bool frmDefaultBillSundry::eventFilter(QObject *watched, QEvent *event)

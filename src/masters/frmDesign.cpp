@@ -125,6 +125,7 @@ frmDesign::frmDesign()
     cboTransactionType->setCurrentIndex(0);
     Lvwload();
     resize(940, 560);
+    Windows::GuardForm(this, {txtSearch, txtSearch1, txtSearch2});
 }
 
 void frmDesign::Lvwload()
@@ -177,6 +178,7 @@ void frmDesign::cmdSave_Click()
         MsgBox::Show(QStringLiteral("New Template has been Added"), MsgBox::vbInformation);
         Clean();
         txtDesignName->setFocus();
+        Windows::SettleForm(this);
     } catch (const std::exception &e) {
         ShowError(e);
     }
@@ -221,6 +223,7 @@ void frmDesign::OpenLine(int row)
         chkSetDefault->setChecked(f->setDefault);
         txtPath->setText(f->path);
         txtDesignName->setFocus();
+        Windows::SettleForm(this);
     } catch (const std::exception &e) {
         ShowError(e);
     }

@@ -224,6 +224,7 @@ frmGSTSlab::frmGSTSlab()
     systemChanged();
     showFace(false);
     cmdDelete->hide();
+    Windows::GuardForm(this);
 }
 
 void frmGSTSlab::Lvw1Load()
@@ -371,6 +372,7 @@ void frmGSTSlab::save()
     showFace(false);
     Clean();
     Lvw1Load();
+    Windows::SettleForm(this);
 }
 
 void frmGSTSlab::cmdDelete_Click()
@@ -390,15 +392,24 @@ void frmGSTSlab::cmdDelete_Click()
     cmdDelete->hide();
     cmdNew->setText(frmGSTSlab_impl::kSlabNew);
     showFace(false);
+    Windows::SettleForm(this);
 }
 
 void frmGSTSlab::cmdClose_Click()
 {
-    // First the entry face is set aside, then the window closes.
-    if (!fraInformation->isHidden())
-        showFace(false);
-    else
+    // First the entry face is set aside, then the window closes. What the
+    // face holds unsaved goes only after Yes, as on closing.
+    if (fraInformation->isHidden()) {
         close();
+        return;
+    }
+    if (!Windows::MayDropEntry(this))
+        return;
+    Clean();
+    cmdDelete->hide();
+    cmdNew->setText(frmGSTSlab_impl::kSlabNew);
+    showFace(false);
+    Windows::SettleForm(this);
 }
 
 void frmGSTSlab::LoadTaxSlabForEdit()

@@ -95,6 +95,7 @@ frmItemGroup::frmItemGroup()
     txtItemGroupName->installEventFilter(this);
     resize(640, 420);
     loader();
+    Windows::GuardForm(this, {txtSearch});
 }
 
 void frmItemGroup::loader()
@@ -151,6 +152,7 @@ void frmItemGroup::cmdNew_Click()
         cmdNew->setText(kGroupSave);
         loader();
         txtItemGroupName->clear();
+        Windows::SettleForm(this);
     }
     txtItemGroupName->setFocus();
 }
@@ -171,6 +173,7 @@ void frmItemGroup::cmdDelete_Click()
     cmdDelete->setEnabled(false);
     txtItemGroupName->clear();
     loader();
+    Windows::SettleForm(this);
 }
 
 void frmItemGroup::LoadItemGroupForEdit()

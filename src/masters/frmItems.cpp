@@ -228,6 +228,7 @@ frmItems::frmItems()
     AppKeys::RefillOnFocus(cboPrimaryUnitName, [this] { LoadAllUnitName(); });
     AppKeys::RefillOnFocus(cboSaleAccountName, [this] { LoadAllSaleHead(); });
     AppKeys::RefillOnFocus(cboPurchaseAccountName, [this] { LoadAllPurchaseHead(); });
+    Windows::GuardForm(this);
 }
 
 void frmItems::LoadAllTaxSlab()
@@ -317,6 +318,7 @@ void frmItems::CleanBox()
     cmdSave->setText(frmItems_impl::kItemsSave);
     cmdDelete->setEnabled(false);
     Lv1Load();
+    Windows::SettleForm(this);
 }
 
 void frmItems::cmdSave_Click()
@@ -354,6 +356,7 @@ void frmItems::cmdSave_Click()
         }
         txtItemID->setText(QString::number(o.id));
         m_savedName = f.name;
+        Windows::SettleForm(this);
         if (!txtEntryFocus->text().isEmpty()) {
             close();  // the caller gets the item as the window closes
             return;

@@ -233,6 +233,11 @@ frmItemsList::frmItemsList()
     lblClear();
     SetListStripes(Lv1, nullptr, 0xFFFFFFu, 0xF3F3EDu);
     LoadAllItems();
+    // The search choosers were made before their boxes: Tab goes along the
+    // row, each chooser to its box; the window opens in the item name box,
+    // where a name typed at once is searched for.
+    TabOrderFollowsLayout(this);
+    txtSearch->setFocus(Qt::OtherFocusReason);
 }
 
 void frmItemsList::lblClear()

@@ -65,6 +65,7 @@ frmMember::frmMember()
     resize(1000, 640);
     cboTitle->setCurrentIndex(2);
     Lv1Load();
+    Windows::GuardForm(this, {txtSearch, txtSearch1, txtSearch2, txtSearch3, txtSearch4});
 }
 
 void frmMember::build()
@@ -321,7 +322,13 @@ void frmMember::setNewMode()
 
 void frmMember::cmdNew_Click()
 {
+    // A card begun and set aside comes back as it was; New over a member
+    // opened and changed drops the change only after Yes.
+    bool fresh = !Windows::HoldsEntry(this);
     if (UpdateMode()) {
+        if (!Windows::MayDropEntry(this))
+            return;
+        fresh = true;
         Clean();
         dtpBirthday = dtpAnniversary = dtpUpToDate = QDate();
     }
@@ -331,6 +338,8 @@ void frmMember::cmdNew_Click()
     dtpDate = Clock::today();
     focusTo(txtON10);
     proposeNumber();
+    if (fresh)
+        Windows::SettleForm(this);
 }
 
 void frmMember::proposeNumber()
@@ -464,6 +473,7 @@ void frmMember::cmdSave_Click()
     Lv1Load();
     fraCard->hide();
     focusTo(cmdNew);
+    Windows::SettleForm(this);
 }
 
 void frmMember::OpenSelectedMember()
@@ -505,6 +515,7 @@ void frmMember::OpenSelectedMember()
     cmdSave->setText(frmMemberParts::kUpdate);
     cmdDelete->setEnabled(true);
     focusTo(txtON10);
+    Windows::SettleForm(this);
 }
 
 void frmMember::cmdDelete_Click()
@@ -538,6 +549,7 @@ void frmMember::cmdDelete_Click()
     Lv1Load();
     fraCard->hide();
     focusTo(cmdNew);
+    Windows::SettleForm(this);
 }
 
 void frmMember::cmdPrint_Click()

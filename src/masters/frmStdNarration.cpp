@@ -99,6 +99,7 @@ frmStdNarration::frmStdNarration()
     cmdDelete->setEnabled(false);
     loader();
     resize(560, 520);
+    Windows::GuardForm(this, {txtSearch, txtSearch1});
 }
 
 void frmStdNarration::resizeEvent(QResizeEvent *event)
@@ -148,6 +149,7 @@ void frmStdNarration::cmdSave_Click()
     loader();
     txtStdNarrationName->clear();
     txtStdNarrationName->setFocus();
+    Windows::SettleForm(this);
 }
 
 void frmStdNarration::OpenRow(int row)
@@ -164,6 +166,7 @@ void frmStdNarration::OpenRow(int row)
             cboEntry->setCurrentIndex(i);
         cmdDelete->setEnabled(true);
         cmdSave->setText(QStringLiteral("&Update"));
+        Windows::SettleForm(this);
     } catch (const std::exception &e) {
         ShowError(e);
     }
@@ -190,6 +193,7 @@ void frmStdNarration::cmdDelete_Click()
     txtStdNarrationName->setFocus();
     cmdDelete->setEnabled(false);
     loader();
+    Windows::SettleForm(this);
 }
 
 bool frmStdNarration::eventFilter(QObject *watched, QEvent *event)

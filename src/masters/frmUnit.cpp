@@ -107,6 +107,7 @@ frmUnit::frmUnit()
     cboUnderUnit->installEventFilter(this);
     resize(700, 420);
     loader();
+    Windows::GuardForm(this, {txtSearch});
 }
 
 void frmUnit::loader()
@@ -166,6 +167,7 @@ void frmUnit::cmdNew_Click()
         cmdNew->setText(kUnitSave);
         loader();
         txtUnitName->clear();
+        Windows::SettleForm(this);
     }
     txtUnitName->setFocus();
 }
@@ -186,6 +188,7 @@ void frmUnit::cmdDelete_Click()
     cmdNew->setText(frmUnit_impl::kUnitSave);
     cmdDelete->setEnabled(false);
     loader();
+    Windows::SettleForm(this);
 }
 
 void frmUnit::OpenUnit(qint64 unitId)
@@ -202,6 +205,7 @@ void frmUnit::OpenUnit(qint64 unitId)
     }
     cmdDelete->setEnabled(true);
     cmdNew->setText(kUnitUpdate);
+    Windows::SettleForm(this);
 }
 
 bool frmUnit::eventFilter(QObject *watched, QEvent *event)

@@ -64,24 +64,27 @@ frmCalMnth::frmCalMnth(QWidget *parent) : QWidget(parent)
     lblBanner->setObjectName(QStringLiteral("lblBanner"));
     lblBanner->setStyleSheet(QStringLiteral("color:white;font-weight:bold;font-size:9pt;"));
     lblBanner->setGeometry(30, 5, 60, 16);
-    auto *viewMonth = new QLabel(QStringLiteral(" View month:"), picBanner);
+    auto *viewMonth = new QLabel(QStringLiteral(" &View month:"), picBanner);
     viewMonth->setStyleSheet(QStringLiteral("color:white;font-size:9pt;"));
     viewMonth->setGeometry(100, 5, 80, 16);
     cboMonth = new QComboBox(picBanner);
     cboMonth->setObjectName(QStringLiteral("cboMonth"));
     cboMonth->setGeometry(182, 3, 136, 22);
-    auto *yearLabel = new QLabel(QStringLiteral("Year:"), picBanner);
+    auto *yearLabel = new QLabel(QStringLiteral("&Year:"), picBanner);
     yearLabel->setStyleSheet(QStringLiteral("color:white;font-size:9pt;"));
     yearLabel->setGeometry(326, 5, 34, 16);
     cboYear = new QComboBox(picBanner);
     cboYear->setObjectName(QStringLiteral("cboYear"));
     cboYear->setGeometry(362, 3, 71, 22);
+    // Each box and tab has a letter: Alt and it reaches the box or tab.
+    viewMonth->setBuddy(cboMonth);
+    yearLabel->setBuddy(cboYear);
     for (QComboBox *c : {cboMonth, cboYear})
         c->setStyleSheet(QStringLiteral("QComboBox{color:white;background:%1;font-weight:bold;font-size:9pt;}")
                              .arg(calColour(74, 74, 74)));
     tbsMain = new QTabBar(picBanner);
     tbsMain->setObjectName(QStringLiteral("tbsMain"));
-    for (const char *t : {"Day", "Week", "Month", "List"})
+    for (const char *t : {"&Day", "W&eek", "&Month", "&List"})
         tbsMain->addTab(QString::fromLatin1(t));
     tbsMain->setDrawBase(false);
 

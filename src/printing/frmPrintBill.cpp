@@ -1,6 +1,7 @@
 #include "printing/frmPrintBill.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
@@ -97,7 +98,8 @@ frmPrintBill::frmPrintBill()
     top->addWidget(lblHeader);
 
     auto *tabs = new QHBoxLayout;
-    const char *tabCaptions[] = {"&Whatsapp", "E-Bill", "E-Way &Bill", "E-Invoice "};
+    // Every button takes Alt and a letter of its own, the tabs too.
+    const char *tabCaptions[] = {"&Whatsapp", "E-Bi&ll", "E-Way &Bill", "E-I&nvoice "};
     for (int i = 0; i < 4; ++i) {
         cmdFreePDF[i] = new QPushButton(QLatin1String(tabCaptions[i]), this);
         cmdFreePDF[i]->setObjectName(QStringLiteral("cmdFreePDF%1").arg(i));
@@ -113,7 +115,7 @@ frmPrintBill::frmPrintBill()
     chkOriginalCopy = new QCheckBox(QStringLiteral("&Original Copy"), fraCopies);
     chkTransporterCopy = new QCheckBox(QStringLiteral("&Transporter Copy"), fraCopies);
     chkDuplicatecopy = new QCheckBox(QStringLiteral("&Duplicate Copy"), fraCopies);
-    chkBlankCopy = new QCheckBox(QStringLiteral("B&lank Copy"), fraCopies);
+    chkBlankCopy = new QCheckBox(QStringLiteral("Blan&k Copy"), fraCopies);
     chkOriginalCopy->setObjectName(QStringLiteral("chkOriginalCopy"));
     chkTransporterCopy->setObjectName(QStringLiteral("chkTransporterCopy"));
     chkDuplicatecopy->setObjectName(QStringLiteral("chkDuplicatecopy"));
@@ -139,9 +141,9 @@ frmPrintBill::frmPrintBill()
     fraFormat->setObjectName(QStringLiteral("fraFormat"));
     fraFormat->setFrameShape(QFrame::StyledPanel);
     auto *fmt = new QGridLayout(fraFormat);
-    chkUPIQRCode = new QCheckBox(QStringLiteral("Generate UPI QR Code"), fraFormat);
+    chkUPIQRCode = new QCheckBox(QStringLiteral("Generate &UPI QR Code"), fraFormat);
     chkUPIQRCode->setObjectName(QStringLiteral("chkUPIQRCode"));
-    chkPrintPhoto = new QCheckBox(QStringLiteral("Print With Items Images"), fraFormat);
+    chkPrintPhoto = new QCheckBox(QStringLiteral("Print Wit&h Items Images"), fraFormat);
     chkPrintPhoto->setObjectName(QStringLiteral("chkPrintPhoto"));
     cboFormat = new QComboBox(fraFormat);
     cboFormat->setObjectName(QStringLiteral("cboFormat"));
@@ -189,9 +191,9 @@ frmPrintBill::frmPrintBill()
     auto *wa = new QGridLayout(fraWhatsapp);
     txtMobile = new QLineEdit(fraWhatsapp);
     txtMobile->setObjectName(QStringLiteral("txtMobile"));
-    imgWhatsapp = new QPushButton(QStringLiteral("Send Invoice On Whatsapp"), fraWhatsapp);
+    imgWhatsapp = new QPushButton(QStringLiteral("&Send Invoice On Whatsapp"), fraWhatsapp);
     imgWhatsapp->setObjectName(QStringLiteral("imgWhatsapp"));
-    cmdPDFSMS = new QPushButton(QStringLiteral("Send PDF SMS"), fraWhatsapp);
+    cmdPDFSMS = new QPushButton(QStringLiteral("Send PDF S&MS"), fraWhatsapp);
     cmdPDFSMS->setObjectName(QStringLiteral("cmdPDFSMS"));
     wa->addWidget(new QLabel(QStringLiteral("Whatsapp No. of Customer"), fraWhatsapp), 0, 0);
     wa->addWidget(txtMobile, 0, 1);
@@ -218,7 +220,7 @@ frmPrintBill::frmPrintBill()
     };
     {
         auto *v = new QVBoxLayout(fraEBill);
-        cmdGenerateEBill = button(fraEBill, QStringLiteral("Generate Free E-Bill"), "cmdGenerateEBill");
+        cmdGenerateEBill = button(fraEBill, QStringLiteral("Generate &Free E-Bill"), "cmdGenerateEBill");
         lblEBill = new QLabel(fraEBill);
         lblEBill->setObjectName(QStringLiteral("lblEBill"));
         lblEBill->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -235,7 +237,7 @@ frmPrintBill::frmPrintBill()
     }
     {
         auto *v = new QVBoxLayout(fraEway);
-        cmdAutoEwayBill = button(fraEway, QStringLiteral("Generate E-Way Bill"), "cmdAutoEwayBill");
+        cmdAutoEwayBill = button(fraEway, QStringLiteral("Gene&rate E-Way Bill"), "cmdAutoEwayBill");
         txtEwayError = resultBox(fraEway, "txtEwayError");
         txtEwayError->hide();
         v->addWidget(new QLabel(QStringLiteral("Upload Direct E-Way Bill On Govt. Portal"), fraEway));
@@ -352,7 +354,15 @@ void frmPrintBill::formatlocation()
         const std::optional<QString> path = BillPrinting::FormatPath(formatDb(), cboFormat->currentText());
         if (!path)
             return;
-        lblReportFileName->setText(frmPrintBillParts::kPrefix + ProgramFolder::root() + QLatin1Char('/') + *path);
+        // The file the prints open, by its real path: the format names its
+        // layout, which always lies in the program's Reports folder.
+        QString shown;
+        try {
+            shown = QDir::toNativeSeparators(ReportLayouts::Resolve(*path));
+        } catch (const std::exception &) {
+            shown = ProgramFolder::root() + QLatin1Char('/') + *path;  // no layout name: shown as stored
+        }
+        lblReportFileName->setText(frmPrintBillParts::kPrefix + shown);
         txtRPTName->setText(*path);
     } catch (...) {
     }

@@ -311,7 +311,8 @@ frmPurchaseBillList::frmPurchaseBillList()
     connect(Lv1, &QTreeWidget::itemClicked, this, [this] { ShowSelectedItem(); });
     connect(Lv1, &QTreeWidget::itemDoubleClicked, this, [this] { OpenSelectedRecord(); });
     Lv1->installEventFilter(this);
-    txtFromDate->installEventFilter(this);
+    // The period panel takes a date typed into its boxes however they are
+    // left (Enter, Tab, a click on a button, whose first click then acts).
 
     // Load steps.
     cboSearch->setCurrentIndex(0);
@@ -555,13 +556,6 @@ void frmPurchaseBillList::CheckFromBox()
 
 bool frmPurchaseBillList::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == txtFromDate && event->type() == QEvent::FocusOut) {
-        // Only a move to another control of the window checks the box: a
-        // message box or another window taking the focus does not.
-        const Qt::FocusReason why = static_cast<QFocusEvent *>(event)->reason();
-        if (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason)
-            QMetaObject::invokeMethod(this, &frmPurchaseBillList::CheckFromBox, Qt::QueuedConnection);
-    }
     if (watched == lblClose2 && event->type() == QEvent::MouseButtonRelease)
         fraAgent->hide();
     if (watched == Lv1 && event->type() == QEvent::KeyPress) {

@@ -15,6 +15,8 @@
 #include <QtGui/QImage>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QListView>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QComboBox>
@@ -628,6 +630,104 @@ TEST_F(MainWindowWalk, TheSeriesRefilledWhileTheGstVoucherIsOpen)
     EXPECT_EQ(lines->topLevelItemCount(), 1) << MsgBox::LastText().toStdString();
     EXPECT_EQ(MsgBox::History().size(), asked) << MsgBox::LastText().toStdString();
     SaveWindowPng(w, QStringLiteral("keyboard_walk_gst_series_refilled"));
+}
+
+}  // namespace keyboard_walk_test
+
+namespace keyboard_walk_test {
+
+// A list window walked by keys: it opens with the focus in the box where
+// typing begins, and Tab and Shift+Tab go along its boxes as they stand (a
+// search chooser to its box, the list back to its search boxes), never
+// staying inside the list.
+struct ListWalk {
+    const char *menu;
+    const char *window;
+    const char *opensIn;  // the box focused on opening (nullptr: not checked)
+    const char *from;     // a control the walk starts from
+    bool back;            // Shift+Tab (else Tab)
+    const char *reaches;  // where one key takes the focus
+};
+
+const ListWalk kListWalks[] = {
+    {"mnuItem", "frmItemsList", "txtSearch", "cboSearch", false, "txtSearch"},
+    {"mnuItem", "frmItemsList", "txtSearch", "txtSearch", false, "cboSearch1"},
+    {"mnuItem", "frmItemsList", "txtSearch", "cboSearch1", false, "txtSearch1"},
+    {"mnudaybook", "frmDayBook", nullptr, "Lv1", true, "txtSearch3"},
+    {"mnudaybook", "frmDayBook", nullptr, "txtSearch3", false, "Lv1"},
+};
+
+TEST_F(MainWindowWalk, ListWindowsOpenInTheirBoxAndTabGoesAlongTheBoxes)
+{
+    main->MnuItemEnable();
+    // A receipt of the day, so that a list walked from holds a line.
+    gCompanyDb.exec(QStringLiteral("INSERT INTO Voucher (VoucherID, TransactionType, SubType, VchNo, PartyName, EntryDate, "
+                                   "TotalAmount) VALUES (1, 'Receipt', 'Receipt', 1, 'Cash', '2025-12-18', 50)"));
+    gCompanyDb.exec(QStringLiteral("INSERT INTO Ledger (VoucherID, TranType, EntryDate, AccountID, AccountName, Amount, DC, "
+                                   "Amount1, ON5) VALUES (1, 'Receipt', '2025-12-18', 1, 'Cash', 50, 'D', 50, 0), "
+                                   "(1, 'Receipt', '2025-12-18', 4, 'Sales', 50, 'C', -50, 0)"));
+    for (const ListWalk &l : kListWalks) {
+        SCOPED_TRACE(std::string(l.window) + " from " + l.from);
+        ASSERT_TRUE(main->RunMenuCommand(QString::fromLatin1(l.menu)));
+        settle();
+        QWidget *w = Windows::Find(QString::fromLatin1(l.window));
+        ASSERT_NE(w, nullptr);
+        if (l.opensIn) {
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(l.opensIn));
+            // A name typed at once goes into that box.
+            auto *box = w->findChild<QLineEdit *>(QString::fromLatin1(l.opensIn));
+            ASSERT_NE(box, nullptr);
+            type(QStringLiteral("Sh"));
+            EXPECT_EQ(box->text(), QStringLiteral("Sh"));
+            box->clear();
+        }
+        auto *from = w->findChild<QWidget *>(QString::fromLatin1(l.from));
+        ASSERT_NE(from, nullptr);
+        if (auto *list = qobject_cast<QAbstractItemView *>(from)) {
+            if (auto *ok = w->findChild<QPushButton *>(QStringLiteral("cmdOK")); ok && list->model()->rowCount() == 0)
+                click(ok);
+            ASSERT_GT(list->model()->rowCount(), 0) << "the list holds the day's lines";
+            list->setCurrentIndex(list->model()->index(0, 2));
+        }
+        from->setFocus(Qt::OtherFocusReason);
+        settle();
+        press(l.back ? Qt::Key_Backtab : Qt::Key_Tab, l.back ? Qt::ShiftModifier : Qt::NoModifier);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(l.reaches));
+        Windows::CloseAll();
+        settle();
+    }
+}
+
+}  // namespace keyboard_walk_test
+
+namespace keyboard_walk_test {
+
+// The GSTR-3B statement is read down by the keys: Page Down and Page Up
+// page through it, as Ctrl+End and Ctrl+Home go to its ends.
+TEST_F(KeyboardWalk, Gstr3bStatementPagesWithPageDownAndPageUp)
+{
+    auto *w = qobject_cast<frmGSTR3B *>(Windows::Show(QStringLiteral("frmGSTR3B")));
+    ASSERT_NE(w, nullptr);
+    w->resize(1000, 500);
+    activate(w);
+    w->cmdOK1_Click();
+    settle();
+    ASSERT_TRUE(w->L1->hasFocus());
+    QScrollBar *bar = w->L1->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "the statement is longer than the window";
+    ASSERT_EQ(bar->value(), 0);
+    press(Qt::Key_PageDown);
+    const int paged = bar->value();
+    EXPECT_GT(paged, 0) << "Page Down scrolls";
+    press(Qt::Key_PageDown);
+    EXPECT_GT(bar->value(), paged);
+    press(Qt::Key_PageUp);
+    press(Qt::Key_PageUp);
+    EXPECT_EQ(bar->value(), 0);
+    press(Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(bar->value(), bar->maximum());
 }
 
 }  // namespace keyboard_walk_test

@@ -23,8 +23,10 @@
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabBar>
 #include <QtWidgets/QTreeWidget>
 #include <QtTest/QTest>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <vector>
@@ -583,6 +585,56 @@ TEST_F(KeysInFront, AKeyIsLookedUpAmongTheMainWindowsBindingsOnce)
         // As the keyboard gives it: through the window system.
         QTest::keyClick(box->window()->windowHandle(), k.key(), k.keyboardModifiers());
         EXPECT_EQ(AppKeys::MainBindingLooks() - before, 1);
+    }
+}
+
+// Every button and tab a window shows has a letter, claimed by no other
+// control of the window nor by the main window's keys.
+struct LetteredWindow {
+    const char *name;
+    std::function<void(QWidget *)> prepare;  // brings up the panel looked at
+};
+
+const LetteredWindow kLettered[] = {
+    {"frmGSTR9", nullptr},
+    {"frmCalMnth", nullptr},
+    // The bill print window with each of its panels shown.
+    {"frmPrintBill", [](QWidget *w) { w->findChild<QPushButton *>(QStringLiteral("cmdFreePDF0"))->click(); }},
+    {"frmPrintBill", [](QWidget *w) { w->findChild<QPushButton *>(QStringLiteral("cmdFreePDF1"))->click(); }},
+    {"frmPrintBill", [](QWidget *w) { w->findChild<QPushButton *>(QStringLiteral("cmdFreePDF2"))->click(); }},
+    {"frmPrintBill", [](QWidget *w) { w->findChild<QPushButton *>(QStringLiteral("cmdFreePDF3"))->click(); }},
+};
+
+TEST_F(KeysInFront, EveryButtonAndTabShownHasALetter)
+{
+    for (const LetteredWindow &l : kLettered) {
+        SCOPED_TRACE(l.name);
+        QWidget *w = Windows::Show(QString::fromLatin1(l.name));
+        ASSERT_NE(w, nullptr);
+        settle();
+        if (l.prepare)
+            l.prepare(w);
+        settle();
+        QStringList without;
+        for (QAbstractButton *b : w->findChildren<QAbstractButton *>())
+            if (b->isVisible() && !b->text().isEmpty() && b->text() != QLatin1String("X") &&
+                QKeySequence::mnemonic(b->text()).isEmpty())
+                without << b->text();
+        for (QTabBar *t : w->findChildren<QTabBar *>())
+            for (int i = 0; t->isVisible() && i < t->count(); ++i)
+                if (QKeySequence::mnemonic(t->tabText(i)).isEmpty())
+                    without << t->tabText(i);
+        EXPECT_TRUE(without.isEmpty()) << without.join(QStringLiteral(", ")).toStdString();
+        // A panel shown keeps every button at its full size.
+        for (QPushButton *b : w->findChildren<QPushButton *>())
+            if (b->isVisible())
+                EXPECT_GE(b->height(), b->minimumSizeHint().height()) << b->objectName().toStdString() << " is squeezed";
+        SaveWindowPng(w, QStringLiteral("letters_") + QLatin1String(l.name) + QString::number(&l - kLettered));
+        QStringList faults = WindowLayoutCheck::AccessKeyFaults(w);
+        faults += WindowLayoutCheck::TabOrderFaults(w);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+        Windows::CloseAll();
+        settle();
     }
 }
 

@@ -104,10 +104,15 @@ TEST_F(CompanyInfoTest, EnterWalksTheFieldsAndTheMailButtonOpensTheProvidersPage
     EXPECT_EQ(UrlOpener::History().size(), opened);
     EXPECT_EQ(MsgBox::History().back().text,
               QStringLiteral("No page of the mail provider's account settings is set up."));
-    // Esc closes the window.
+    // Esc closes the window; with the bank details typed and not applied,
+    // after "Do You Want to Cancel Entry?" and Yes.
+    MsgBox::History().clear();
+    MsgBox::ScriptAnswer(MsgBox::vbYes);
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(w, &esc);
     QApplication::processEvents();
+    ASSERT_FALSE(MsgBox::History().empty());
+    EXPECT_EQ(MsgBox::History().back().text, QStringLiteral("Do You Want to Cancel Entry?"));
     EXPECT_EQ(Windows::Find<frmCompany>(), nullptr);
 }
 

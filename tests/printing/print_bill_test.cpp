@@ -3,6 +3,7 @@
 // print modes Y, U and N with the companion's hand-over row, and the direct
 // prints that run once the caller's hand-over is done.
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
@@ -151,7 +152,9 @@ TEST_F(PrintBillTest, OpensWithTheOptionsTheFormatsByNameAndTheirTemplate)
     EXPECT_EQ(w->cboFormat->itemText(0), QStringLiteral("a format"));
     EXPECT_EQ(w->cboFormat->itemText(1), QStringLiteral("B Format"));
     // The first format, shown selected, is the one Preview and Print use.
-    EXPECT_EQ(w->lblReportFileName->text(), QStringLiteral("Report File :") + ProgramFolder::root() + QStringLiteral("/Report\\BillA.rpt"));
+    // Shown by the real path of the file the prints open.
+    EXPECT_EQ(w->lblReportFileName->text(),
+              QStringLiteral("Report File :") + QDir::toNativeSeparators(ProgramFolder::root() + QStringLiteral("/Reports/BillA.rpt")));
     EXPECT_EQ(w->txtRPTName->text(), QStringLiteral("Report\\BillA.rpt"));
     // A name that finds no format leaves the template shown.
     w->cboFormat->setEditText(QStringLiteral("no such"));

@@ -2,6 +2,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QThread>
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QLabel>
@@ -11,6 +12,8 @@
 #include <algorithm>
 #include <atomic>
 
+#include "common/Facades.h"
+
 namespace WorkProgressParts {
 // The windows answer at least this often while the work goes on.
 constexpr int kDefaultIntervalMs = 50;
@@ -18,6 +21,44 @@ constexpr int kDefaultIntervalMs = 50;
 constexpr int kDefaultShowDelayMs = 400;
 std::atomic<int> g_intervalMs{kDefaultIntervalMs};
 std::atomic<int> g_showDelayMs{kDefaultShowDelayMs};
+
+// "Cancel writing the PDF file?" from "Writing the PDF file ...".
+QString CancelQuestion(const QString &what)
+{
+    QString w = what.trimmed();
+    while (w.endsWith(QLatin1Char('.')) || w.endsWith(QLatin1Char(' ')))
+        w.chop(1);
+    if (w.isEmpty())
+        return QStringLiteral("Cancel the work?");
+    if (w.size() > 1 && w[0].isUpper() && w[1].isLower())
+        w[0] = w[0].toLower();
+    return QStringLiteral("Cancel %1?").arg(w);
+}
+
+// Takes Esc and the close button of the progress window to a question.
+class AskBeforeCancel : public QObject {
+public:
+    AskBeforeCancel(QObject *parent, std::function<void()> ask) : QObject(parent), m_ask(std::move(ask)) {}
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != parent())
+            return false;
+        const bool esc = event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape;
+        if (!esc && event->type() != QEvent::Close)
+            return false;
+        event->ignore();
+        if (!m_asking) {
+            m_asking = true;
+            m_ask();
+            m_asking = false;
+        }
+        return true;
+    }
+
+private:
+    std::function<void()> m_ask;
+    bool m_asking = false;
+};
 }  // namespace WorkProgressParts
 
 void WorkProgress::SetIntervalMs(int ms)
@@ -66,8 +107,18 @@ void WorkProgress::show()
     layout->addWidget(cancel, 0, Qt::AlignRight);
     d->setMinimumWidth(380);
     QObject::connect(cancel, &QPushButton::clicked, d, [this] { this->cancel(); });
-    // Esc or the window's close button cancels too; the window stays up
-    // until the work has stopped.
+    // Esc or the window's close button asks first: an Esc meant for another
+    // window would otherwise throw away the work done so far (a year's PDF
+    // stopped at its last page). No, the default, goes on.
+    d->installEventFilter(new WorkProgressParts::AskBeforeCancel(d, [this] {
+        if (m_cancelled)
+            return;
+        if (MsgBox::Show(WorkProgressParts::CancelQuestion(m_what),
+                         MsgBox::vbYesNo | MsgBox::vbQuestion | MsgBox::vbDefaultButton2) == MsgBox::vbYes)
+            this->cancel();
+    }));
+    // Closed any other way, the window cancels; it stays up until the work
+    // has stopped.
     QObject::connect(d, &QDialog::rejected, d, [this, d] {
         this->cancel();
         d->show();

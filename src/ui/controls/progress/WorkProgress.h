@@ -4,7 +4,8 @@
 // preview shows its page count: between two parts the windows paint and
 // their timers run, so nothing freezes, and once the work takes longer than
 // a moment a small progress window ("Please wait", modal) says what is
-// being done and how far it has come, and offers Cancel. What a person does
+// being done and how far it has come, and offers Cancel (Esc and its close
+// button ask "Cancel …?" first, No going on). What a person does
 // to the other windows meanwhile is held back. The work is handed the step
 // (see WorkSteps.h); a cancelled step stops it. Off the window's thread, or
 // in a program without windows, the steps only count.
