@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <algorithm>
+#include <optional>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -250,7 +251,7 @@ QList<QVariantList> Db::rowsKept(const QString &sql, const QVariantList &params)
     }
     const int n = sqlite3_column_count(st);
     int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    while ((rc = step(st)) == SQLITE_ROW) {
         QVariantList row;
         row.reserve(n);
         for (int c = 0; c < n; ++c) {
@@ -279,7 +280,6 @@ QList<QVariantList> Db::rowsKept(const QString &sql, const QVariantList &params)
         }
         rows << row;
     }
-    DbEndWait(&m_wait);
     if (rc != SQLITE_DONE)
         failedKept(st, sqlite3_reset(st), sql);
     sqlite3_reset(st);
@@ -776,6 +776,38 @@ void endRead(sqlite3_stmt *st)
     sqlite3_reset(st);
 }
 
+}  // namespace
+
+int Db::step(sqlite3_stmt *st) const
+{
+    const int rc = sqlite3_step(st);
+    if (m_wait.marked)
+        DbEndWait(&m_wait);
+    return rc;
+}
+
+// A write of the connection about to take the file's lock: the engine's
+// pages let go (see DbFile::ReadFileAfresh), and while it waits for the lock
+// it holds the wait mark that lets it go first (see DbBusyWait), until it
+// has it.
+struct DbWriteTurn {
+    DbBusyWait &wait;
+    DbWriteTurn(const Db &db, sqlite3 *h) : wait(db.m_wait)
+    {
+        DbFile::ReadFileAfresh(h);
+        wait.writing = true;
+    }
+    ~DbWriteTurn()
+    {
+        wait.writing = false;
+        DbEndWait(&wait);
+    }
+    DbWriteTurn(const DbWriteTurn &) = delete;
+    DbWriteTurn &operator=(const DbWriteTurn &) = delete;
+};
+
+namespace {
+
 // Runs a prepared query. A write outside any transaction is a transaction
 // of its own, and meets a read left open on the connection as the begin of
 // one does (see DbTransaction): refused where a test asks it, and where the
@@ -800,8 +832,9 @@ bool runPrepared(const Db &db, QSqlQuery &q, bool &committed)
         if (!open.empty())
             throw openReadError(open.front());
     }
+    std::optional<DbWriteTurn> turn;
     if (writesAlone)
-        DbFile::ReadFileAfresh(h);
+        turn.emplace(db, h);
     const int changesBefore = writesAlone ? sqlite3_total_changes(h) : 0;
     const auto ran = [&] {
         if (!q.exec())
@@ -869,9 +902,8 @@ qint64 Db::execKept(const QString &sql, const QVariantList &params) const
     if (h && sqlite3_get_autocommit(h) == 0) {
         if (sqlite3_stmt *st = keptStatement(sql); st && bindKept(st, params)) {
             int rc;
-            while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            while ((rc = step(st)) == SQLITE_ROW) {
             }
-            DbEndWait(&m_wait);
             if (rc != SQLITE_DONE)
                 failedKept(st, sqlite3_reset(st), sql);
             const qint64 changed = sqlite3_changes64(h);
@@ -937,12 +969,14 @@ void Db::execScript(const QString &script) const
     // A script writes as any statement does: never into a file that went.
     if (!m_readOnly)
         refuseWriteIfReplaced();
+    std::optional<DbWriteTurn> turn;
     if (!m_readOnly && sqlite3_get_autocommit(h))
-        DbFile::ReadFileAfresh(h);
+        turn.emplace(*this, h);
     const int changesBefore = sqlite3_total_changes(h);
     char *err = nullptr;
     const QByteArray utf8 = script.toUtf8();
     const int rc = sqlite3_exec(h, utf8.constData(), nullptr, nullptr, &err);
+    turn.reset();
     DbEndWait(&m_wait);
     if (rc != SQLITE_OK) {
         const int code = sqlite3_errcode(h);
@@ -1051,7 +1085,7 @@ DbTransaction::DbTransaction(const Db &db) : m_db(db)
             // that let a replaced file go says so before it tries.
             db.refuseWriteIfLetGo();
             try {
-                DbFile::ReadFileAfresh(h);
+                const DbWriteTurn turn(db, h);
                 db.letWaiterFirst();
                 beginWrite(h);
             } catch (const DbError &e) {

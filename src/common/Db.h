@@ -176,6 +176,12 @@ public:
     // closes. Throws DbError.
     sqlite3_stmt *cachedStatement(const QByteArray &sql) const;
 
+    // Steps a statement of the connection on the engine: every statement
+    // stepped on the engine itself, outside query(), goes through here. A
+    // step that waited for another's lock lets its wait's mark go once it
+    // has the lock. The engine's result code.
+    int step(sqlite3_stmt *st) const;
+
     // Binds a value on a statement of the connection as every write of
     // query(), exec() and execKept() binds it (text never NULL, see
     // DbValue::text); false, with nothing bound, for a value the driver
@@ -202,6 +208,7 @@ private:
     [[noreturn]] void failed(const DbError &error, int code) const;
     static int commitHook(void *self);
     friend class DbTransaction;
+    friend struct DbWriteTurn;
     [[noreturn]] void throwReplaced() const;
     QString m_name;
     QString m_path;

@@ -25,22 +25,27 @@ void GiveDatabaseBytesNewIdentity(QByteArray &bytes);
 // directly (a backup's, the company list's) is given it by this.
 void DbWaitForLocks(sqlite3 *handle, int timeoutMs);
 
-// The wait of a connection of Db: as DbWaitForLocks, and while it waits
-// it holds a mark on the file (a shared lock of a byte beyond the engine's,
-// on the program's one descriptor fd) that says "a program waits for the
-// lock". A writer of this release about to take the lock lets a program
-// that holds the mark go first (DbLetWaiterFirst), so that two programs
-// saving back to back take turns.
+// The wait of a connection of Db: as DbWaitForLocks, and while a write of
+// it waits for the file's write lock it holds a mark on the file (a shared
+// lock of a byte beyond the engine's, on the program's one descriptor fd)
+// that says "a program waits to write". A writer of this release about to
+// take the lock lets a program that holds the mark go first
+// (DbLetWaiterFirst), so that two programs saving back to back take turns.
+// A read that waits sets no mark: a save gives way to no reader, which
+// gains nothing by it (a reader shares the lock with the save, and waits
+// only for its commit).
 struct DbBusyWait {
     int timeoutMs = 0;
     int fd = -1;
+    bool writing = false;  // a write of the connection is taking the lock
     bool marked = false;
+    sqlite3 *handle = nullptr;  // the connection's, given by DbWaitMarked
 };
 void DbWaitMarked(sqlite3 *handle, DbBusyWait *wait);
 // The mark let go once the statement that waited has the lock or gave up.
 void DbEndWait(DbBusyWait *wait);
-// Before a write takes the file's lock: while another program waits for
-// it, the write waits a moment (at most 5 ms) for it to take its turn.
+// Before a write takes the file's lock: while another program waits to
+// write, the write waits a moment (at most 5 ms) for it to take its turn.
 void DbLetWaiterFirst(int fd);
 
 // The busy message for the file (see DbError::busyTextOnThisComputer), asked
