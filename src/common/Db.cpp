@@ -504,6 +504,8 @@ void Db::close()
     m_replaced.clear();
     m_commitRefused = false;
     m_identity = m_newIdentity = m_seenChanges = 0;
+    m_pagesOf = DbFileState();
+    m_pagesVersion = 0;
     m_file = FileId();
     if (!m_name.isEmpty() && QSqlDatabase::contains(m_name)) {
         {
@@ -780,21 +782,75 @@ void endRead(sqlite3_stmt *st)
 
 int Db::step(sqlite3_stmt *st) const
 {
+    const bool begins = !sqlite3_stmt_busy(st);
     const int rc = sqlite3_step(st);
     if (m_wait.marked)
         DbEndWait(&m_wait);
+    if (begins)
+        notePages(sqlite3_db_handle(st));
     return rc;
 }
 
-// A write of the connection about to take the file's lock: the engine's
-// pages let go (see DbFile::ReadFileAfresh), and while it waits for the lock
-// it holds the wait mark that lets it go first (see DbBusyWait), until it
-// has it.
+void Db::notePages(sqlite3 *h, bool always) const
+{
+    if (!h || !m_hold || !m_hold->held() || m_inLog)
+        return;
+    const unsigned version = DbFile::PagesVersion(h);
+    if (!always && m_pagesOf.known && version == m_pagesVersion)
+        return;
+    m_pagesOf = DbFileStateOf(m_hold->descriptor());
+    m_pagesVersion = version;
+}
+
+// The engine reads the file's count of changes as a read begins and keeps
+// its pages while the count is the one it saw. Since the pages were noted
+// (m_pagesOf, at the engine's data version m_pagesVersion) the file either
+// is as it was, or counts other changes, which the engine tells itself at
+// the write's lock, or counts the same with another size or time of change:
+// a copy with as many saves written over it in place, whose pages the
+// engine would take for its own (they are let go). A read of the connection
+// still open keeps the engine from looking at the file again at all: a
+// write then goes on only over the file as its pages were read, and is
+// refused where the file was written over under the read (another's commit
+// can't land while the read holds the file). Where the pages were read anew
+// and not noted, they are let go, and reads still open are ended first, as
+// a write ends them where the lock is not free (see DbTransaction).
+void Db::beforeWrite(sqlite3 *h) const
+{
+    if (!m_hold || !m_hold->held() || m_inLog) {
+        DbFile::ReadFileAfresh(h);
+        return;
+    }
+    const DbFileState now = DbFileStateOf(m_hold->descriptor());
+    const bool noted = m_pagesOf.known && DbFile::PagesVersion(h) == m_pagesVersion;
+    const std::vector<sqlite3_stmt *> open = readsInProgress(h);
+    if (!open.empty()) {
+        if (noted && now.sameFileAs(m_pagesOf))
+            return;
+        if (noted)
+            throw DbError(kChangedUnderReadError,
+                          QStringLiteral("The books' file %1 was written over by another program while this counter was "
+                                         "still reading it, so nothing was saved: let the window that reads the books "
+                                         "finish, or close it, and save again.")
+                              .arg(m_path));
+        if (g_refuseOpenReads)
+            return;
+        for (sqlite3_stmt *st : open)
+            endRead(st);
+    }
+    if (noted && (now.sameFileAs(m_pagesOf) || (now.known && now.changes != m_pagesOf.changes)))
+        return;
+    DbFile::ReadFileAfresh(h);
+}
+
+// A write of the connection about to take the file's lock: the file
+// checked as beforeWrite() does, and while it waits for the lock it holds
+// the wait mark that lets it go first (see DbBusyWait), until it has it.
 struct DbWriteTurn {
     DbBusyWait &wait;
     DbWriteTurn(const Db &db, sqlite3 *h) : wait(db.m_wait)
     {
-        DbFile::ReadFileAfresh(h);
+        db.beforeWrite(h);
         wait.writing = true;
     }
     ~DbWriteTurn()
@@ -804,6 +860,8 @@ struct DbWriteTurn {
     }
     DbWriteTurn(const DbWriteTurn &) = delete;
     DbWriteTurn &operator=(const DbWriteTurn &) = delete;
+    // A statement run by the driver began a read (or took the lock).
+    static void readBegan(const Db &db, sqlite3 *h) { db.notePages(h); }
 };
 
 namespace {
@@ -836,10 +894,13 @@ bool runPrepared(const Db &db, QSqlQuery &q, bool &committed)
     if (writesAlone)
         turn.emplace(db, h);
     const int changesBefore = writesAlone ? sqlite3_total_changes(h) : 0;
+    const bool begins = own && !writesAlone && !sqlite3_stmt_busy(own);
     const auto ran = [&] {
         if (!q.exec())
             return false;
         committed = writesAlone && sqlite3_get_autocommit(h) && sqlite3_total_changes(h) != changesBefore;
+        if (begins)
+            DbWriteTurn::readBegan(db, h);
         return true;
     };
     if (ran())

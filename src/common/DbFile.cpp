@@ -553,6 +553,7 @@ void Db::afterSave() const
         m_identity = m_newIdentity;
     if (h.identity == m_identity && qint32(h.changes - m_seenChanges) > 0)
         m_seenChanges = h.changes;
+    notePages(handle());
 }
 
 void Db::refuseWriteIfNotOurs() const
@@ -695,17 +696,40 @@ void Db::takeIdentity()
     }
     m_identity = h.identity;
     m_seenChanges = h.changes;
+    notePages(handle(), true);
 }
 
-// Before a write of the connection reads what it decides on: the pages the
-// engine keeps of the file are let go, so that the write reads them from the
-// file under its lock. The engine keeps them for as long as the file's count
-// of changes is the one it saw, and another file copied over this one in
-// place with as many saves since the two parted counts the same: its pages
-// would be written back over the copy, mixing the two. Read from the file,
-// the books stay whole, the copy with the save. Pages a read still open on
-// the connection holds stay.
+DbFileState DbFileStateOf(int fd)
+{
+    DbFileState s;
+    struct stat st {};
+    const Header h = readHeader(fd);
+    if (!h.database || ::fstat(fd, &st) != 0)
+        return s;
+    s.known = true;
+    s.changes = h.changes;
+    s.size = qint64(st.st_size);
+    s.changedNs = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    s.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    return s;
+}
+
+// The engine keeps the pages it read of the file for as long as the file's
+// count of changes is the one it saw, and another file copied over this one
+// in place with as many saves since the two parted counts the same: its
+// pages would be written back over the copy, mixing the two. Let go, the
+// write reads them from the file under its lock, and the books stay whole,
+// the copy with the save. Pages a read still open on the connection holds
+// stay.
 void DbFile::ReadFileAfresh(sqlite3 *h)
 {
     sqlite3_db_release_memory(h);
+}
+
+unsigned DbFile::PagesVersion(sqlite3 *h)
+{
+    unsigned version = 0;
+    if (!h || sqlite3_file_control(h, "main", SQLITE_FCNTL_DATA_VERSION, &version) != SQLITE_OK)
+        return 0;
+    return version;
 }

@@ -48,6 +48,23 @@ void DbEndWait(DbBusyWait *wait);
 // write, the write waits a moment (at most 5 ms) for it to take its turn.
 void DbLetWaiterFirst(int fd);
 
+// What the file held by the descriptor is as the engine's pages of it were
+// last known to match it: the header's count of changes, and the file's own
+// state (its size and times of change). A copy of the same books with as
+// many saves, written over the file in place, counts the same changes,
+// which is all the engine looks at; its size or times tell it apart.
+struct DbFileState {
+    bool known = false;
+    quint32 changes = 0;
+    qint64 size = 0, changedNs = 0, modifiedNs = 0;
+    bool sameFileAs(const DbFileState &o) const
+    {
+        return known && o.known && changes == o.changes && size == o.size && changedNs == o.changedNs &&
+               modifiedNs == o.modifiedNs;
+    }
+};
+DbFileState DbFileStateOf(int fd);
+
 // The busy message for the file (see DbError::busyTextOnThisComputer), asked
 // on the descriptor fd of the file when one is given.
 QString DbBusyTextFor(const QString &path, int fd = -1);
@@ -92,4 +109,7 @@ DbError LogInUse(const QString &path);
 // Lets go the pages the engine keeps of the connection's file, so that a
 // write reads what it changes from the file under its lock.
 void ReadFileAfresh(sqlite3 *h);
+// The engine's count of the times its pages of the file were read anew or
+// changed by a commit of the connection (its data version).
+unsigned PagesVersion(sqlite3 *h);
 }  // namespace DbFile
