@@ -125,7 +125,10 @@ int openMarkLock(int fd, short type, int cmd)
 int markedBusyWait(void *p, int count)
 {
     auto *w = static_cast<DbBusyWait *>(p);
-    if (count == 0 && w->writing && w->fd >= 0 && !w->marked)
+    // A write that holds the write lock already and waits to commit takes
+    // no turn from anyone.
+    if (count == 0 && w->writing && w->fd >= 0 && !w->marked &&
+        !(w->handle && sqlite3_txn_state(w->handle, "main") == SQLITE_TXN_WRITE))
         w->marked = waitMarkLock(w->fd, F_RDLCK, F_OFD_SETLK) == 0;
     const int more = busyWaitAt(w->timeoutMs, count, [](qint64 waitedNs, const void *p) {
         // A write waits for the lock, or commits and waits for the readers
