@@ -6,7 +6,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QtCore/QCoreApplication>
+
+#include <csignal>
+#include <cstdlib>
 #include <iostream>
+#include <map>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,7 +59,43 @@ BenchFiles &benchFiles()
     return files;
 }
 
+std::map<std::string, std::function<int()>> &benchHelpers()
+{
+    static std::map<std::string, std::function<int()>> helpers;
+    return helpers;
+}
+
 }  // namespace
+
+BenchHelper::BenchHelper(const char *name, std::function<int()> run)
+{
+    benchHelpers()[name] = std::move(run);
+}
+
+long StartBenchHelper(const char *name, const std::vector<std::pair<std::string, std::string>> &env)
+{
+    const std::string self = QCoreApplication::applicationFilePath().toStdString();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        // The helper ends with the benchmark, however that ends.
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        ::setenv("GARNAVO_BENCH_HELPER", name, 1);
+        for (const auto &[key, value] : env)
+            ::setenv(key.c_str(), value.c_str(), 1);
+        ::execl(self.c_str(), self.c_str(), static_cast<char *>(nullptr));
+        ::_exit(127);
+    }
+    return pid > 0 ? long(pid) : 0;
+}
+
+void StopBenchHelper(long pid)
+{
+    if (pid <= 0)
+        return;
+    ::kill(pid_t(pid), SIGTERM);
+    int status = 0;
+    ::waitpid(pid_t(pid), &status, 0);
+}
 
 BenchFile::BenchFile(BenchApp kind, std::function<void()> atEnd)
 {
@@ -82,6 +126,15 @@ int RunBenchmarks(int argc, char **argv, BenchApp kind, const std::function<void
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
     Facades::setTestMode(true);
+    const QByteArray helper = qgetenv("GARNAVO_BENCH_HELPER");
+    if (!helper.isEmpty()) {
+        const auto it = benchHelpers().find(helper.toStdString());
+        if (it == benchHelpers().end()) {
+            std::cerr << "No helper " << helper.constData() << '\n';
+            return 2;
+        }
+        return it->second();
+    }
     benchmark::Initialize(&argc, argv);
     RefusalWatch reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -12,12 +12,29 @@
 // before the application does), whether or not its benchmarks were chosen.
 
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 enum class BenchApp { Core, Gui };
 
 struct BenchFile {
     explicit BenchFile(BenchApp kind, std::function<void()> atEnd = {});
 };
+
+// A second program a benchmark runs beside itself (another counter reading
+// or saving the same books): this program started again with
+// GARNAVO_BENCH_HELPER naming the helper runs it instead of the benchmarks,
+// its return the program's exit status. Declared at namespace scope like
+// kBenchFile.
+struct BenchHelper {
+    BenchHelper(const char *name, std::function<int()> run);
+};
+// Starts this program again as the named helper, with the variables given
+// added to its environment; the helper's process id (0 when it could not
+// be started). StopBenchHelper ends it (SIGTERM) and waits for it.
+long StartBenchHelper(const char *name, const std::vector<std::pair<std::string, std::string>> &env);
+void StopBenchHelper(long pid);
 
 // The shared main of the folder programs (bench/support/main/).
 int RunBenchmarkProgram(int argc, char **argv);

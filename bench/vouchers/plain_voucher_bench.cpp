@@ -7,6 +7,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QThread>
 #include <QtCore/QTemporaryDir>
 #include <algorithm>
 #include <atomic>
@@ -14,9 +16,12 @@
 #include <mutex>
 #include <sqlite3.h>
 #include <thread>
+#include <time.h>
+#include <unistd.h>
 #include <QtSql/QSqlQuery>
 #include <memory>
 
+#include "books/DayBookData.h"
 #include "common/Db.h"
 #include "common/ProgramFolder.h"
 #include "common/globals.h"
@@ -43,7 +48,19 @@ PlainBooks &books()
     static std::unique_ptr<PlainBooks> b;
     if (!b) {
         b = std::make_unique<PlainBooks>();
-        b->summary = OpenGeneratedCompany(b->dir.path(), MillionLinePlan());
+        // Another counter of a benchmark opens the benchmark's own books.
+        const QString other = qEnvironmentVariable("GARNAVO_BENCH_BOOKS_OPEN");
+        if (other.isEmpty()) {
+            b->summary = OpenGeneratedCompany(b->dir.path(), MillionLinePlan());
+            // The books just copied or made are put on the disk first: the
+            // first saves would otherwise wait for every page of them at
+            // their syncs.
+            QFile file(gCompanyDb.path());
+            if (file.open(QIODevice::ReadOnly))
+                ::fsync(file.handle());
+        } else {
+            gCompanyDb.open(other);
+        }
         ProgramFolder::EnsureLayout();
         gCatalogDb.open(ProgramFolder::path(QStringLiteral("Zedodurov12.mdb")), true);
         gFYStart = QDate(2025, 4, 1);
@@ -58,12 +75,12 @@ PlainBooks &books()
     return *b;
 }
 
-PlainVouchers::Draft tenLineJournal()
+PlainVouchers::Draft tenLineJournal(const QString &number = QStringLiteral("1"))
 {
     PlainVouchers::Draft d;
     d.heading = QStringLiteral("JOURNAL");
     d.tranType = QStringLiteral("Journal");
-    d.vchNo = QStringLiteral("1");
+    d.vchNo = number;
     d.date = QDate(2025, 9, 1);
     d.longNarration = QStringLiteral("Monthly provisions");
     for (const QString &name : books().expenses)
@@ -75,9 +92,9 @@ PlainVouchers::Draft tenLineJournal()
     return d;
 }
 
-qint64 saveNew()
+qint64 saveNew(const QString &number = QStringLiteral("1"))
 {
-    PlainVouchers::Draft d = tenLineJournal();
+    PlainVouchers::Draft d = tenLineJournal(number);
     if (PlainVouchers::SaveVoucher(gCompanyDb, d) != PlainVouchers::SaveResult::Saved)
         throw std::runtime_error("not saved");
     return qint64(Val(d.voucherId));
@@ -234,6 +251,129 @@ void BM_TwoCountersSaving(benchmark::State &state)
     gCompanyDb.open(path);
 }
 BENCHMARK(BM_TwoCountersSaving)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// A ten-line journal saved and then deleted: the save's time on the clock
+// and its thread's CPU time, in ms.
+struct TimedSave {
+    double wallMs = 0, cpuMs = 0;
+};
+double threadCpuMs()
+{
+    timespec ts {};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+TimedSave timedSave()
+{
+    const double cpu0 = threadCpuMs();
+    const auto t0 = std::chrono::steady_clock::now();
+    const qint64 id = saveNew();
+    TimedSave t;
+    t.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    t.cpuMs = threadCpuMs() - cpu0;
+    PlainVouchers::DeleteVoucher(gCompanyDb, id);
+    return t;
+}
+
+// The other counter of BM_TenLineJournalSavedBeside, started again from
+// this program on the same books: reads the year's day book over and over,
+// or saves and deletes ten-line journals back to back, until ended. Says
+// it has begun by making the file GARNAVO_BENCH_HELPER_READY.
+int otherCounter(bool reads)
+{
+    books();
+    const QString ready = qEnvironmentVariable("GARNAVO_BENCH_HELPER_READY");
+    for (bool first = true;; first = false) {
+        if (reads) {
+            DayBook::Query q;
+            q.from = gFYStart;
+            q.to = gFYEnd;
+            benchmark::DoNotOptimize(DayBook::Load(gCompanyDb, q).size());
+        } else {
+            PlainVouchers::DeleteVoucher(gCompanyDb, saveNew(QStringLiteral("2")));
+        }
+        if (first)
+            QFile(ready).open(QIODevice::WriteOnly);
+    }
+}
+const BenchHelper kDayBookReader("day-book-reader", [] { return otherCounter(true); });
+const BenchHelper kJournalSaver("journal-saver", [] { return otherCounter(false); });
+
+// A ten-line journal saved on the clock beside another program on the same
+// books (range 0): 0 reading the year's day book over and over, 1 saving
+// ten-line journals back to back, 2 none. The median, the 99th percentile
+// and the longest save, in ms.
+void BM_TenLineJournalSavedBeside(benchmark::State &state)
+{
+    books();
+    const int beside = int(state.range(0));
+    const QString ready = books().dir.filePath(QStringLiteral("helper-ready"));
+    QFile::remove(ready);
+    long other = 0;
+    if (beside < 2) {
+        other = StartBenchHelper(beside == 0 ? "day-book-reader" : "journal-saver",
+                                 {{"GARNAVO_BENCH_BOOKS_OPEN", gCompanyDb.path().toStdString()},
+                                  {"GARNAVO_BENCH_HELPER_READY", ready.toStdString()}});
+        for (int i = 0; i < 6000 && !QFileInfo::exists(ready); ++i)
+            QThread::msleep(10);
+        if (!QFileInfo::exists(ready)) {
+            StopBenchHelper(other);
+            state.SkipWithError("the other counter did not begin");
+            return;
+        }
+    }
+    std::vector<double> ms, cpu;
+    int refused = 0;
+    for (auto _ : state) {
+        try {
+            const TimedSave save = timedSave();
+            ms.push_back(save.wallMs);
+            cpu.push_back(save.cpuMs);
+            state.SetIterationTime(save.wallMs / 1000);
+        } catch (const std::exception &) {
+            ++refused;
+            state.SetIterationTime(double(DbBusyTimeoutMs()) / 1000);
+        }
+    }
+    StopBenchHelper(other);
+    state.counters["refused"] = refused;
+    if (ms.empty()) {
+        state.SkipWithError("every save was refused");
+        return;
+    }
+    std::sort(ms.begin(), ms.end());
+    std::sort(cpu.begin(), cpu.end());
+    state.counters["median_ms"] = ms[ms.size() / 2];
+    state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+    state.counters["longest_ms"] = ms.back();
+    state.counters["cpu_median_ms"] = cpu[cpu.size() / 2];
+}
+BENCHMARK(BM_TenLineJournalSavedBeside)->Arg(0)->Arg(1)->Arg(2)->Iterations(200)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// A ten-line journal saved right after the year's day book was read on the
+// same connection (the read not timed): what the save costs with the pages
+// the read left in the engine's cache. The time is the save's on the clock;
+// cpu_median_ms its thread's CPU time.
+void BM_TenLineJournalSavedAfterYearRead(benchmark::State &state)
+{
+    books();
+    std::vector<double> cpu;
+    for (auto _ : state) {
+        DayBook::Query q;
+        q.from = gFYStart;
+        q.to = gFYEnd;
+        // The lines stay until the save is made: what their freeing costs
+        // is not the save's.
+        const std::vector<DayBook::Line> lines = DayBook::Load(gCompanyDb, q);
+        benchmark::DoNotOptimize(lines.size());
+        const TimedSave save = timedSave();
+        cpu.push_back(save.cpuMs);
+        state.SetIterationTime(save.wallMs / 1000);
+    }
+    std::sort(cpu.begin(), cpu.end());
+    state.counters["cpu_median_ms"] = cpu[cpu.size() / 2];
+}
+BENCHMARK(BM_TenLineJournalSavedAfterYearRead)->Iterations(15)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void BM_NumberProposal(benchmark::State &state)
 {

@@ -23,8 +23,9 @@ constexpr qsizetype kIdsPerQuery = 500;
 // path costs more per line than everything the ledgers do with it.
 class PostingStatement {
 public:
-    PostingStatement(sqlite3 *h, const QByteArray &sql) : m_h(h)
+    PostingStatement(const Db &db, const QByteArray &sql) : m_db(db), m_h(db.handle())
     {
+        sqlite3 *h = m_h;
         if (!h)
             throw DbError(0, QStringLiteral("No database"));
         if (sqlite3_prepare_v2(h, sql.constData(), int(sql.size()), &m_st, nullptr) != SQLITE_OK)
@@ -43,7 +44,7 @@ public:
     void readInto(QList<Posting> &out)
     {
         int rc;
-        while ((rc = sqlite3_step(m_st)) == SQLITE_ROW) {
+        while ((rc = m_db.step(m_st)) == SQLITE_ROW) {
             Posting p;
             p.accountId = sqlite3_column_int64(m_st, 0);
             const auto &date = this->date();
@@ -92,6 +93,7 @@ private:
         }
         return *it;
     }
+    const Db &m_db;
     sqlite3 *m_h;
     sqlite3_stmt *m_st = nullptr;
     QHash<QByteArray, QPair<QDate, QString>> m_dates;
@@ -188,7 +190,7 @@ QList<Posting> PeriodPostings(const Db &db, const QList<qint64> &accountIds, con
     QList<Posting> out;
     const QString f = days.values.at(0).toString(), t = days.values.at(1).toString();
     if (accountIds.isEmpty()) {
-        ContinueLedgerDataParts::PostingStatement st(db.handle(), columns);
+        ContinueLedgerDataParts::PostingStatement st(db, columns);
         st.bindText(1, f);
         st.bindText(2, t);
         st.readInto(out);
@@ -202,7 +204,7 @@ QList<Posting> PeriodPostings(const Db &db, const QList<qint64> &accountIds, con
             for (qsizetype i = 0; i < n; ++i)
                 sql += i ? ",?" : "?";
             sql += ")";
-            ContinueLedgerDataParts::PostingStatement st(db.handle(), sql);
+            ContinueLedgerDataParts::PostingStatement st(db, sql);
             st.bindText(1, f);
             st.bindText(2, t);
             for (qsizetype i = 0; i < n; ++i)

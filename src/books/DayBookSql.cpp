@@ -15,7 +15,7 @@ namespace DayBookSqlParts {
 constexpr size_t kRecentSlots = 4096;
 }  // namespace DayBookSqlParts
 
-Reader::Reader(const Db &db, const QString &sql, const QVariantList &params) : m_db(db.handle())
+Reader::Reader(const Db &db, const QString &sql, const QVariantList &params) : m_owner(db), m_db(db.handle())
 {
     if (!m_db)
         throw DbError(0, QStringLiteral("The database is not open."));
@@ -61,7 +61,7 @@ Reader::~Reader()
 
 bool Reader::next()
 {
-    const int rc = sqlite3_step(m_st);
+    const int rc = m_owner.step(m_st);
     if (rc == SQLITE_ROW)
         return true;
     if (rc != SQLITE_DONE)

@@ -45,6 +45,7 @@ private:
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
+    const Db &m_owner;
     sqlite3 *m_db = nullptr;
     sqlite3_stmt *m_st = nullptr;
     std::unordered_map<std::string, QString, Hash, std::equal_to<>> m_texts;

@@ -21,7 +21,7 @@ namespace LedgerViewParts {
 // value. Errors are DbError.
 class LedgerRows {
 public:
-    LedgerRows(const Db &db, const QString &sql) : m_h(db.handle())
+    LedgerRows(const Db &db, const QString &sql) : m_db(db), m_h(db.handle())
     {
         if (!m_h)
             throw DbError(0, QStringLiteral("No database"));
@@ -37,7 +37,7 @@ public:
     void bind(int at, const QByteArray &v) { sqlite3_bind_text(m_st, at, v.constData(), int(v.size()), SQLITE_TRANSIENT); }
     bool next()
     {
-        const int rc = sqlite3_step(m_st);
+        const int rc = m_db.step(m_st);
         if (rc == SQLITE_ROW)
             return true;
         if (rc != SQLITE_DONE)
@@ -89,6 +89,7 @@ public:
     }
 
 private:
+    const Db &m_db;
     sqlite3 *m_h = nullptr;
     sqlite3_stmt *m_st = nullptr;
 };

@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <algorithm>
+#include <optional>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -250,7 +251,7 @@ QList<QVariantList> Db::rowsKept(const QString &sql, const QVariantList &params)
     }
     const int n = sqlite3_column_count(st);
     int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    while ((rc = step(st)) == SQLITE_ROW) {
         QVariantList row;
         row.reserve(n);
         for (int c = 0; c < n; ++c) {
@@ -279,7 +280,6 @@ QList<QVariantList> Db::rowsKept(const QString &sql, const QVariantList &params)
         }
         rows << row;
     }
-    DbEndWait(&m_wait);
     if (rc != SQLITE_DONE)
         failedKept(st, sqlite3_reset(st), sql);
     sqlite3_reset(st);
@@ -504,6 +504,8 @@ void Db::close()
     m_replaced.clear();
     m_commitRefused = false;
     m_identity = m_newIdentity = m_seenChanges = 0;
+    m_pagesOf = DbFileState();
+    m_pagesVersion = 0;
     m_file = FileId();
     if (!m_name.isEmpty() && QSqlDatabase::contains(m_name)) {
         {
@@ -776,6 +778,94 @@ void endRead(sqlite3_stmt *st)
     sqlite3_reset(st);
 }
 
+}  // namespace
+
+int Db::step(sqlite3_stmt *st) const
+{
+    const bool begins = !sqlite3_stmt_busy(st);
+    const int rc = sqlite3_step(st);
+    if (m_wait.marked)
+        DbEndWait(&m_wait);
+    if (begins)
+        notePages(sqlite3_db_handle(st));
+    return rc;
+}
+
+void Db::notePages(sqlite3 *h, bool always) const
+{
+    if (!h || !m_hold || !m_hold->held() || m_inLog)
+        return;
+    const unsigned version = DbFile::PagesVersion(h);
+    if (!always && m_pagesOf.known && version == m_pagesVersion)
+        return;
+    m_pagesOf = DbFileStateOf(m_hold->descriptor());
+    m_pagesVersion = version;
+}
+
+// The engine reads the file's count of changes as a read begins and keeps
+// its pages while the count is the one it saw. Since the pages were noted
+// (m_pagesOf, at the engine's data version m_pagesVersion) the file either
+// is as it was, or counts other changes, which the engine tells itself at
+// the write's lock, or counts the same with another size or time of change:
+// a copy with as many saves written over it in place, whose pages the
+// engine would take for its own (they are let go). A read of the connection
+// still open keeps the engine from looking at the file again at all: a
+// write then goes on only over the file as its pages were read, and is
+// refused where the file was written over under the read (another's commit
+// can't land while the read holds the file). Where the pages were read anew
+// and not noted, they are let go, and reads still open are ended first, as
+// a write ends them where the lock is not free (see DbTransaction).
+void Db::beforeWrite(sqlite3 *h) const
+{
+    if (!m_hold || !m_hold->held() || m_inLog) {
+        DbFile::ReadFileAfresh(h);
+        return;
+    }
+    const DbFileState now = DbFileStateOf(m_hold->descriptor());
+    const bool noted = m_pagesOf.known && DbFile::PagesVersion(h) == m_pagesVersion;
+    const std::vector<sqlite3_stmt *> open = readsInProgress(h);
+    if (!open.empty()) {
+        if (noted && now.sameFileAs(m_pagesOf))
+            return;
+        if (noted)
+            throw DbError(kChangedUnderReadError,
+                          QStringLiteral("The books' file %1 was written over by another program while this counter was "
+                                         "still reading it, so nothing was saved: let the window that reads the books "
+                                         "finish, or close it, and save again.")
+                              .arg(m_path));
+        if (g_refuseOpenReads)
+            return;
+        for (sqlite3_stmt *st : open)
+            endRead(st);
+    }
+    if (noted && (now.sameFileAs(m_pagesOf) || (now.known && now.changes != m_pagesOf.changes)))
+        return;
+    DbFile::ReadFileAfresh(h);
+}
+
+// A write of the connection about to take the file's lock: the file
+// checked as beforeWrite() does, and while it waits for the lock it holds
+// the wait mark that lets it go first (see DbBusyWait), until it has it.
+struct DbWriteTurn {
+    DbBusyWait &wait;
+    DbWriteTurn(const Db &db, sqlite3 *h) : wait(db.m_wait)
+    {
+        db.beforeWrite(h);
+        wait.writing = true;
+    }
+    ~DbWriteTurn()
+    {
+        wait.writing = false;
+        DbEndWait(&wait);
+    }
+    DbWriteTurn(const DbWriteTurn &) = delete;
+    DbWriteTurn &operator=(const DbWriteTurn &) = delete;
+    // A statement run by the driver began a read (or took the lock).
+    static void readBegan(const Db &db, sqlite3 *h) { db.notePages(h); }
+};
+
+namespace {
+
 // Runs a prepared query. A write outside any transaction is a transaction
 // of its own, and meets a read left open on the connection as the begin of
 // one does (see DbTransaction): refused where a test asks it, and where the
@@ -800,13 +890,17 @@ bool runPrepared(const Db &db, QSqlQuery &q, bool &committed)
         if (!open.empty())
             throw openReadError(open.front());
     }
+    std::optional<DbWriteTurn> turn;
     if (writesAlone)
-        DbFile::ReadFileAfresh(h);
+        turn.emplace(db, h);
     const int changesBefore = writesAlone ? sqlite3_total_changes(h) : 0;
+    const bool begins = own && !writesAlone && !sqlite3_stmt_busy(own);
     const auto ran = [&] {
         if (!q.exec())
             return false;
         committed = writesAlone && sqlite3_get_autocommit(h) && sqlite3_total_changes(h) != changesBefore;
+        if (begins)
+            DbWriteTurn::readBegan(db, h);
         return true;
     };
     if (ran())
@@ -869,9 +963,8 @@ qint64 Db::execKept(const QString &sql, const QVariantList &params) const
     if (h && sqlite3_get_autocommit(h) == 0) {
         if (sqlite3_stmt *st = keptStatement(sql); st && bindKept(st, params)) {
             int rc;
-            while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            while ((rc = step(st)) == SQLITE_ROW) {
             }
-            DbEndWait(&m_wait);
             if (rc != SQLITE_DONE)
                 failedKept(st, sqlite3_reset(st), sql);
             const qint64 changed = sqlite3_changes64(h);
@@ -937,12 +1030,14 @@ void Db::execScript(const QString &script) const
     // A script writes as any statement does: never into a file that went.
     if (!m_readOnly)
         refuseWriteIfReplaced();
+    std::optional<DbWriteTurn> turn;
     if (!m_readOnly && sqlite3_get_autocommit(h))
-        DbFile::ReadFileAfresh(h);
+        turn.emplace(*this, h);
     const int changesBefore = sqlite3_total_changes(h);
     char *err = nullptr;
     const QByteArray utf8 = script.toUtf8();
     const int rc = sqlite3_exec(h, utf8.constData(), nullptr, nullptr, &err);
+    turn.reset();
     DbEndWait(&m_wait);
     if (rc != SQLITE_OK) {
         const int code = sqlite3_errcode(h);
@@ -1051,7 +1146,7 @@ DbTransaction::DbTransaction(const Db &db) : m_db(db)
             // that let a replaced file go says so before it tries.
             db.refuseWriteIfLetGo();
             try {
-                DbFile::ReadFileAfresh(h);
+                const DbWriteTurn turn(db, h);
                 db.letWaiterFirst();
                 beginWrite(h);
             } catch (const DbError &e) {

@@ -176,6 +176,18 @@ public:
     // closes. Throws DbError.
     sqlite3_stmt *cachedStatement(const QByteArray &sql) const;
 
+    // Steps a statement of the connection on the engine: every statement
+    // stepped on the engine itself, outside query(), goes through here. A
+    // step that waited for another's lock lets its wait's mark go once it
+    // has the lock, and a read that begins notes what the file is as the
+    // engine reads it (see beforeWrite()). The engine's result code.
+    int step(sqlite3_stmt *st) const;
+
+    // A write refused because a read of the connection was still open over
+    // pages of the file that another program wrote over meanwhile (a copy
+    // put in place while the read stepped): nothing was saved.
+    static constexpr int kChangedUnderReadError = 1034;
+
     // Binds a value on a statement of the connection as every write of
     // query(), exec() and execKept() binds it (text never NULL, see
     // DbValue::text); false, with nothing bound, for a value the driver
@@ -193,6 +205,15 @@ private:
     void leaveLogIfAlone();
     void takeIdentity();
     void afterSave() const;
+    // Before a write takes the file's lock (a transaction's begin, a write
+    // alone, a script): the pages the engine keeps of the file are let go
+    // when the file changed since they were read in a way the engine can't
+    // tell; a write while a read of the connection is still open over pages
+    // of a file written over since is refused.
+    void beforeWrite(sqlite3 *h) const;
+    // What the file is as the engine's pages of it are, noted when the
+    // engine read the file anew or committed to it since last noted.
+    void notePages(sqlite3 *h, bool always = false) const;
     void letGo() const;
     void refuseWriteIfNotOurs() const;
     // Refuses a write on a connection that let its replaced file go; no look
@@ -202,6 +223,7 @@ private:
     [[noreturn]] void failed(const DbError &error, int code) const;
     static int commitHook(void *self);
     friend class DbTransaction;
+    friend struct DbWriteTurn;
     [[noreturn]] void throwReplaced() const;
     QString m_name;
     QString m_path;
@@ -226,6 +248,8 @@ private:
     int m_busyUsed = 0;                     // the busy timeout the connection was given, ms
     bool m_inLog = false;                   // kept in an earlier release's log beside another program here
     mutable DbBusyWait m_wait;              // the wait for another's lock, and its mark
+    mutable DbFileState m_pagesOf;          // the file as the engine's pages of it were read
+    mutable unsigned m_pagesVersion = 0;    // the engine's data version as m_pagesOf was noted
 };
 
 // The busy timeout in milliseconds that open() gives every connection.

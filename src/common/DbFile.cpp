@@ -43,15 +43,32 @@ qint64 monotonicNs()
     return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
 }
 
-// Tries again every 1 to 2 ms (the jitter keeps two waiters from meeting at
-// every try) until the timeout has passed since the first refusal. A program
-// that saves back to back leaves the lock free only for moments between its
-// saves; a waiter that sleeps ever longer between its tries, as the engine's
-// own wait does, wakes up while the lock is held again and is refused at the
-// end of its wait.
-int shortBusyWait(void *timeout, int count)
+// How often a waiter tries the lock again: every `least` to twice that
+// (the jitter keeps two waiters from meeting at every try).
+struct BusyPace {
+    qint64 leastNs;
+};
+// Any handle's wait, and a write's once it has waited a while.
+constexpr BusyPace kEveryMs{1000000};
+// A write of a connection in its first moments of waiting: another
+// program's save that lets it go first polls for it to take the lock, so it
+// tries often until then.
+constexpr BusyPace kWriteFirstMoments{200000};
+constexpr qint64 kFirstMomentsNs = 20000000;
+// A read of a connection: a save keeps a reader out only while it commits,
+// and a reader that comes back at once holds the file again as the next
+// save is about to commit, which then waits for the whole of the read; the
+// reader gains little by it.
+constexpr BusyPace kRead{4000000};
+
+// Tries again at the pace given until the timeout has passed since the
+// first refusal. A program that saves back to back leaves the lock free
+// only for moments between its saves; a waiter that sleeps ever longer
+// between its tries, as the engine's own wait does, wakes up while the lock
+// is held again and is refused at the end of its wait.
+int busyWaitAt(qint64 timeoutMs, int count, BusyPace (*pace)(qint64 waitedNs, const void *), const void *who)
 {
-    const qint64 timeoutNs = qint64(reinterpret_cast<quintptr>(timeout)) * 1000000;
+    const qint64 timeoutNs = timeoutMs * 1000000;
     const qint64 now = monotonicNs();
     if (count == 0)
         t_busySince = now;
@@ -63,10 +80,17 @@ int shortBusyWait(void *timeout, int count)
     t_busyJitter ^= t_busyJitter << 13;
     t_busyJitter ^= t_busyJitter >> 17;
     t_busyJitter ^= t_busyJitter << 5;
-    const qint64 sleepNs = std::min<qint64>(left, 1000000 + qint64(t_busyJitter % 1000000));
+    const qint64 least = pace(now - t_busySince, who).leastNs;
+    const qint64 sleepNs = std::min<qint64>(left, least + qint64(t_busyJitter % quint32(least)));
     const timespec ts{time_t(sleepNs / 1000000000), long(sleepNs % 1000000000)};
     ::nanosleep(&ts, nullptr);
     return 1;
+}
+
+int shortBusyWait(void *timeout, int count)
+{
+    return busyWaitAt(qint64(reinterpret_cast<quintptr>(timeout)), count,
+                      [](qint64, const void *) { return kEveryMs; }, nullptr);
 }
 
 // The program's marks on a file are shared locks of single bytes in the page
@@ -112,9 +136,19 @@ int logMarkLock(int fd, short type, int cmd)
 int markedBusyWait(void *p, int count)
 {
     auto *w = static_cast<DbBusyWait *>(p);
-    if (count == 0 && w->fd >= 0 && !w->marked)
+    // A write that holds the write lock already and waits to commit takes
+    // no turn from anyone.
+    if (count == 0 && w->writing && w->fd >= 0 && !w->marked &&
+        !(w->handle && sqlite3_txn_state(w->handle, "main") == SQLITE_TXN_WRITE))
         w->marked = waitMarkLock(w->fd, F_RDLCK, F_OFD_SETLK) == 0;
-    const int more = shortBusyWait(reinterpret_cast<void *>(quintptr(w->timeoutMs)), count);
+    const int more = busyWaitAt(w->timeoutMs, count, [](qint64 waitedNs, const void *p) {
+        // A write waits for the lock, or commits and waits for the readers
+        // to let the file go.
+        const auto *wait = static_cast<const DbBusyWait *>(p);
+        if (!wait->writing && !(wait->handle && sqlite3_txn_state(wait->handle, "main") == SQLITE_TXN_WRITE))
+            return kRead;
+        return waitedNs < kFirstMomentsNs ? kWriteFirstMoments : kEveryMs;
+    }, w);
     if (!more)
         DbEndWait(w);
     return more;
@@ -187,6 +221,7 @@ void DbWaitMarked(sqlite3 *handle, DbBusyWait *wait)
 {
     if (!handle)
         return;
+    wait->handle = handle;
     if (wait->timeoutMs <= 0)
         sqlite3_busy_handler(handle, nullptr, nullptr);
     else
@@ -550,6 +585,7 @@ void Db::afterSave() const
         m_identity = m_newIdentity;
     if (h.identity == m_identity && qint32(h.changes - m_seenChanges) > 0)
         m_seenChanges = h.changes;
+    notePages(handle());
 }
 
 void Db::refuseWriteIfNotOurs() const
@@ -703,17 +739,40 @@ void Db::takeIdentity()
     // read among them) says so: it is no opener to wait for.
     if (h.database && !h.log && !m_inLog)
         m_hold->keepsNoLog();
+    notePages(handle(), true);
 }
 
-// Before a write of the connection reads what it decides on: the pages the
-// engine keeps of the file are let go, so that the write reads them from the
-// file under its lock. The engine keeps them for as long as the file's count
-// of changes is the one it saw, and another file copied over this one in
-// place with as many saves since the two parted counts the same: its pages
-// would be written back over the copy, mixing the two. Read from the file,
-// the books stay whole, the copy with the save. Pages a read still open on
-// the connection holds stay.
+DbFileState DbFileStateOf(int fd)
+{
+    DbFileState s;
+    struct stat st {};
+    const Header h = readHeader(fd);
+    if (!h.database || ::fstat(fd, &st) != 0)
+        return s;
+    s.known = true;
+    s.changes = h.changes;
+    s.size = qint64(st.st_size);
+    s.changedNs = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    s.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    return s;
+}
+
+// The engine keeps the pages it read of the file for as long as the file's
+// count of changes is the one it saw, and another file copied over this one
+// in place with as many saves since the two parted counts the same: its
+// pages would be written back over the copy, mixing the two. Let go, the
+// write reads them from the file under its lock, and the books stay whole,
+// the copy with the save. Pages a read still open on the connection holds
+// stay.
 void DbFile::ReadFileAfresh(sqlite3 *h)
 {
     sqlite3_db_release_memory(h);
+}
+
+unsigned DbFile::PagesVersion(sqlite3 *h)
+{
+    unsigned version = 0;
+    if (!h || sqlite3_file_control(h, "main", SQLITE_FCNTL_DATA_VERSION, &version) != SQLITE_OK)
+        return 0;
+    return version;
 }

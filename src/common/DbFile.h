@@ -25,23 +25,45 @@ void GiveDatabaseBytesNewIdentity(QByteArray &bytes);
 // directly (a backup's, the company list's) is given it by this.
 void DbWaitForLocks(sqlite3 *handle, int timeoutMs);
 
-// The wait of a connection of Db: as DbWaitForLocks, and while it waits
-// it holds a mark on the file (a shared lock of a byte beyond the engine's,
-// on the program's one descriptor fd) that says "a program waits for the
-// lock". A writer of this release about to take the lock lets a program
-// that holds the mark go first (DbLetWaiterFirst), so that two programs
-// saving back to back take turns.
+// The wait of a connection of Db: as DbWaitForLocks, and while a write of
+// it waits for the file's write lock it holds a mark on the file (a shared
+// lock of a byte beyond the engine's, on the program's one descriptor fd)
+// that says "a program waits to write". A writer of this release about to
+// take the lock lets a program that holds the mark go first
+// (DbLetWaiterFirst), so that two programs saving back to back take turns.
+// A read that waits sets no mark: a save gives way to no reader, which
+// gains nothing by it (a reader shares the lock with the save, and waits
+// only for its commit).
 struct DbBusyWait {
     int timeoutMs = 0;
     int fd = -1;
+    bool writing = false;  // a write of the connection is taking the lock
     bool marked = false;
+    sqlite3 *handle = nullptr;  // the connection's, given by DbWaitMarked
 };
 void DbWaitMarked(sqlite3 *handle, DbBusyWait *wait);
 // The mark let go once the statement that waited has the lock or gave up.
 void DbEndWait(DbBusyWait *wait);
-// Before a write takes the file's lock: while another program waits for
-// it, the write waits a moment (at most 5 ms) for it to take its turn.
+// Before a write takes the file's lock: while another program waits to
+// write, the write waits a moment (at most 5 ms) for it to take its turn.
 void DbLetWaiterFirst(int fd);
+
+// What the file held by the descriptor is as the engine's pages of it were
+// last known to match it: the header's count of changes, and the file's own
+// state (its size and times of change). A copy of the same books with as
+// many saves, written over the file in place, counts the same changes,
+// which is all the engine looks at; its size or times tell it apart.
+struct DbFileState {
+    bool known = false;
+    quint32 changes = 0;
+    qint64 size = 0, changedNs = 0, modifiedNs = 0;
+    bool sameFileAs(const DbFileState &o) const
+    {
+        return known && o.known && changes == o.changes && size == o.size && changedNs == o.changedNs &&
+               modifiedNs == o.modifiedNs;
+    }
+};
+DbFileState DbFileStateOf(int fd);
 
 // The busy message for the file (see DbError::busyTextOnThisComputer), asked
 // on the descriptor fd of the file when one is given.
@@ -92,4 +114,7 @@ DbError LogInUse(const QString &path);
 // Lets go the pages the engine keeps of the connection's file, so that a
 // write reads what it changes from the file under its lock.
 void ReadFileAfresh(sqlite3 *h);
+// The engine's count of the times its pages of the file were read anew or
+// changed by a commit of the connection (its data version).
+unsigned PagesVersion(sqlite3 *h);
 }  // namespace DbFile

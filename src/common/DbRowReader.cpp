@@ -5,7 +5,7 @@
 #include <QtCore/QDate>
 #include <sqlite3.h>
 
-DbRowReader::DbRowReader(const Db &db, const QString &sql, const QVariantList &params) : m_handle(db.handle())
+DbRowReader::DbRowReader(const Db &db, const QString &sql, const QVariantList &params) : m_db(db), m_handle(db.handle())
 {
     if (!m_handle)
         throw DbError(0, QStringLiteral("No database"));
@@ -41,7 +41,7 @@ DbRowReader::~DbRowReader()
 
 bool DbRowReader::next()
 {
-    const int rc = sqlite3_step(m_st);
+    const int rc = m_db.step(m_st);
     if (rc == SQLITE_ROW)
         return true;
     if (rc == SQLITE_DONE)

@@ -35,6 +35,7 @@ public:
     qint64 whole(int column) const;  // NULL reads as 0
 
 private:
+    const Db &m_db;
     sqlite3 *m_handle = nullptr;
     sqlite3_stmt *m_st = nullptr;
 };

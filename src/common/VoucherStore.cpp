@@ -466,7 +466,7 @@ void VoucherWriter::writeInPlace(KeptLines &k, qint64 rowId, const Row &row)
             bound = Db::bindAsWritten(st, ++param, v) && bound;
     }
     sqlite3_bind_int64(st, ++param, rowId);
-    const int stepped = sqlite3_step(st);
+    const int stepped = m_db.step(st);
     if (stepped == SQLITE_ROW && bound)
         for (qsizetype i = 0; i < k.columns.size(); ++i)
             differs[i] = sqlite3_column_int(st, int(i)) == 0;

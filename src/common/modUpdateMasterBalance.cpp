@@ -153,8 +153,8 @@ const char *const kExcludedPaise = "round(coalesce(x.Amount1, 0) * 100)";
 // statement would cost more than the read itself. Reset when done.
 class Statement {
 public:
-    Statement(const Db &db, const QByteArray &sql) : m_db(db.handle()), m_st(db.cachedStatement(sql)) {}
-    Statement(const Db &db, sqlite3_stmt *st) : m_db(db.handle()), m_st(st) {}
+    Statement(const Db &db, const QByteArray &sql) : m_owner(db), m_db(db.handle()), m_st(db.cachedStatement(sql)) {}
+    Statement(const Db &db, sqlite3_stmt *st) : m_owner(db), m_db(db.handle()), m_st(st) {}
     ~Statement()
     {
         sqlite3_reset(m_st);
@@ -166,7 +166,7 @@ public:
     void bind(int i, const QByteArray &text) { sqlite3_bind_text(m_st, i, text.constData(), int(text.size()), SQLITE_TRANSIENT); }
     bool next()
     {
-        const int rc = sqlite3_step(m_st);
+        const int rc = m_owner.step(m_st);
         if (rc != SQLITE_ROW && rc != SQLITE_DONE)
             throw DbError(sqlite3_errcode(m_db), QString::fromUtf8(sqlite3_errmsg(m_db)));
         return rc == SQLITE_ROW;
@@ -198,6 +198,7 @@ public:
     }
 
 private:
+    const Db &m_owner;
     sqlite3 *m_db;
     sqlite3_stmt *m_st;
 };

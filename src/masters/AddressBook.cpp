@@ -159,7 +159,7 @@ QList<ListRow> LoadAccounts(const Db &db, const QList<SearchTerm> &terms)
     };
     QList<ListRow> rows;
     int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    while ((rc = db.step(st)) == SQLITE_ROW) {
         ListRow r;
         r.id = sqlite3_column_int64(st, 0);
         r.name = str(1);

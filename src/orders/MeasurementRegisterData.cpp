@@ -80,7 +80,7 @@ QList<Line> Load(const Db &db, const QDate &from, const QDate &to, const std::ar
     qint64 previous = 0;
     bool first = true;
     int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    while ((rc = db.step(st)) == SQLITE_ROW) {
         Line l;
         l.voucherId = sqlite3_column_int64(st, 0);
         l.columns.reserve(9);

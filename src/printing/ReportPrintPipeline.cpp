@@ -31,7 +31,7 @@ public:
     Statement(Statement &&o) noexcept : m_st(std::exchange(o.m_st, nullptr)) {}
     Statement(const Statement &) = delete;
     ~Statement() { sqlite3_finalize(m_st); }
-    void run(sqlite3 *h, const std::vector<QVariant> &values, size_t count)
+    void run(const Db &db, sqlite3 *h, const std::vector<QVariant> &values, size_t count)
     {
         sqlite3_reset(m_st);
         for (size_t i = 0; i < count; ++i) {
@@ -67,7 +67,7 @@ public:
             }
             }
         }
-        if (sqlite3_step(m_st) != SQLITE_DONE)
+        if (db.step(m_st) != SQLITE_DONE)
             throw DbError(sqlite3_errcode(h), QString::fromUtf8(sqlite3_errmsg(h)));
     }
 
@@ -230,7 +230,7 @@ void Stage(const Db &catalog, const Db *company, const std::function<bool(StageR
             cells[size_t(rowPos[size_t(k)])] = r.values[k].second;
         if (n1Pos >= 0)
             cells[size_t(n1Pos)] = position;
-        st->run(h, cells, size_t(order.size()));
+        st->run(catalog, h, cells, size_t(order.size()));
     }
     prepared.clear();
     // The figures of the end go on the last row, which the footers read.

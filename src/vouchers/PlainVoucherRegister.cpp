@@ -163,7 +163,7 @@ std::vector<RegisterRow> ReadRegister(const Db &db, const QString &heading, cons
     bool first = true;
     qint64 last = 0;
     int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    while ((rc = db.step(st)) == SQLITE_ROW) {
         RegisterRow r;
         r.voucherId = sqlite3_column_int64(st, 0);
         if (first || r.voucherId != last) {

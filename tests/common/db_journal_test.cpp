@@ -31,6 +31,10 @@
 #include <vector>
 
 #include "common/Db.h"
+#include "common/DbRowReader.h"
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace db_journal_test {
 
@@ -40,6 +44,7 @@ const char *const kWhoVar = "GARNAVO_JOURNAL_WHO";
 const char *const kHoldVar = "GARNAVO_JOURNAL_HOLD_MS";
 const char *const kLimitVar = "GARNAVO_JOURNAL_LIMIT";
 const char *const kNetworkVar = "GARNAVO_JOURNAL_NETWORK_FOLDER";
+const char *const kStopVar = "GARNAVO_JOURNAL_STOP";
 
 void SaveOne(const Db &db, const QString &who)
 {
@@ -238,6 +243,57 @@ TEST(JournalChild, SaverOnAFullDisk)
     }
 }
 
+// A counter that reads or writes once, as GARNAVO_JOURNAL_WHO says, when
+// the go file exists ("going" just before): "query" (a read of Db::query
+// stepped once and left open), "rows" (a read stepped on the engine, read to
+// its end), "save" (a transaction's save), "alone" (a write outside any
+// transaction). Says "done" once it has, then sits with the books open until
+// the stop file exists.
+TEST(JournalChild, OnceWhenGo)
+{
+    const QString file = qEnvironmentVariable(kFileVar);
+    if (file.isEmpty())
+        GTEST_SKIP() << "started by the journal tests only";
+    const QString go = qEnvironmentVariable(kGoVar), stop = qEnvironmentVariable(kStopVar);
+    const QString who = qEnvironmentVariable(kWhoVar);
+    DbTransaction::SetOpenReadsRefused(false);
+    Db db(QStringLiteral("journal-once"));
+    db.open(file);
+    std::cout << "open" << std::endl;
+    while (!QFileInfo::exists(go))
+        QThread::msleep(2);
+    std::cout << "going" << std::endl;
+    QSqlQuery open;
+    if (who == QLatin1String("query")) {
+        open = db.query("SELECT K FROM Line ORDER BY K");
+        open.next();
+    } else if (who == QLatin1String("rows")) {
+        DbRowReader rows(db, "SELECT K FROM Line ORDER BY K");
+        while (rows.next()) {
+        }
+    } else if (who == QLatin1String("save")) {
+        SaveOne(db, QStringLiteral("waited"));
+    } else {
+        db.exec("INSERT INTO Line (Who) VALUES ('alone')");
+    }
+    std::cout << "done" << std::endl;
+    while (!QFileInfo::exists(stop))
+        QThread::msleep(2);
+}
+
+// Whether a program holds the mark "a program waits to write" on the file
+// (the byte beside the open mark, in the page the engine keeps for its
+// locks), asked on a descriptor of this program's own.
+bool WaitMarkHeld(int fd)
+{
+    struct flock l {};
+    l.l_type = F_WRLCK;
+    l.l_whence = SEEK_SET;
+    l.l_start = 0x40000000 + 0x301;
+    l.l_len = 1;
+    return ::fcntl(fd, F_OFD_GETLK, &l) == 0 && l.l_type != F_UNLCK;
+}
+
 std::unique_ptr<QProcess> StartChild(const char *test, const QString &file, const QString &go = {},
                                      const QString &who = {}, const QProcessEnvironment &more = {})
 {
@@ -362,6 +418,80 @@ TEST(DbJournal, ASaveGetsInBesideAProgramSavingBackToBack)
         books.open(file, false, true);
         EXPECT_EQ(books.scalar("SELECT count(*) FROM Line WHERE Who = 'here'").toInt(), saved);
         EXPECT_GT(books.scalar("SELECT count(*) FROM Line WHERE Who = 'back to back'").toInt(), 0);
+    }
+}
+
+// A counter that waits for another's lock holds the mark that lets it go
+// first only while a write of it waits for the file's write lock: a save
+// about to begin gives way to a program waiting to write, never to a reader
+// (which shares the lock with the save and gains nothing by it). Once the
+// waiter has the lock the mark goes, whichever way the statement was
+// stepped, and stays gone while the counter sits with the books open.
+TEST(DbJournal, OnlyAWriteWaitingForTheLockHoldsTheWaitMark)
+{
+    const struct {
+        const char *who;
+        bool writes;
+    } cases[] = {
+        {"query", false},
+        {"rows", false},
+        {"save", true},
+        {"alone", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.who);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Razidudiru12.mdb"));
+        const QString go = dir.filePath(QStringLiteral("go")), stop = dir.filePath(QStringLiteral("stop"));
+        MakeBooks(file);
+        {
+            Db fill(QStringLiteral("journal-fill"));
+            fill.open(file);
+            for (int i = 0; i < 20; ++i)
+                SaveOne(fill, QStringLiteral("before"));
+        }
+        QProcessEnvironment env;
+        env.insert(QString::fromLatin1(kStopVar), stop);
+        auto counter = StartChild("OnceWhenGo", file, go, QString::fromLatin1(c.who), env);
+        ASSERT_TRUE(counter->waitForStarted(10000));
+        QByteArray said;
+        const auto waitFor = [&](const char *word) {
+            while (!said.contains(word) && counter->waitForReadyRead(20000))
+                said += counter->readAllStandardOutput();
+            return said.contains(word);
+        };
+        ASSERT_TRUE(waitFor("open")) << counter->readAllStandardError().toStdString();
+        // The other program holds the file whole, as a commit does: the
+        // counter's read and write both wait.
+        sqlite3 *other = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(file).constData(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        QFile(go).open(QIODevice::WriteOnly);
+        ASSERT_TRUE(waitFor("going"));
+        // A writer is given the time it needs to be seen waiting; a reader
+        // as long, less than the wait.
+        bool markedWhileWaiting = false;
+        QElapsedTimer held;
+        held.start();
+        while (held.elapsed() < (c.writes ? 5000 : 600) && !(c.writes && markedWhileWaiting)) {
+            markedWhileWaiting = markedWhileWaiting || WaitMarkHeld(fd);
+            QThread::msleep(1);
+        }
+        EXPECT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(other);
+        EXPECT_TRUE(waitFor("done")) << said.toStdString() << counter->readAllStandardError().toStdString();
+        EXPECT_EQ(markedWhileWaiting, c.writes);
+        bool markedAfter = false;
+        for (int i = 0; i < 50; ++i) {
+            markedAfter = markedAfter || WaitMarkHeld(fd);
+            QThread::msleep(2);
+        }
+        EXPECT_FALSE(markedAfter) << "the mark held once the counter had the lock";
+        ::close(fd);
+        QFile(stop).open(QIODevice::WriteOnly);
+        EXPECT_TRUE(counter->waitForFinished(20000));
     }
 }
 

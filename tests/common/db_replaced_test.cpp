@@ -29,6 +29,9 @@
 #include <unistd.h>
 
 #include "common/Db.h"
+#include "common/DbRowReader.h"
+
+#include <memory>
 
 namespace db_replaced_test {
 
@@ -55,7 +58,11 @@ void SaveOne(const Db &db, const QString &who)
 }
 
 // The counter: saves, says "ready", then follows one word a line on its
-// input: "save" (answers "saved" or "refused <number>"), "close".
+// input: "save" (answers "saved" or "refused <number>"), "save 50" (fifty
+// lines in one transaction, answered so), "read query" or "read rows" (a
+// read of Db::query or one stepped on the engine, stepped once and left
+// open: "reading"), "finish" (the read read to its end: "finished"),
+// "close".
 TEST(ReplacedBooksChild, Counter)
 {
     const QString file = qEnvironmentVariable(kFileVar);
@@ -67,8 +74,43 @@ TEST(ReplacedBooksChild, Counter)
         SaveOne(db, QStringLiteral("A"));
     std::cout << "ready" << std::endl;
     std::string word;
+    QSqlQuery query;
+    std::unique_ptr<DbRowReader> rows;
     while (std::getline(std::cin, word)) {
-        if (word == "save") {
+        if (word == "save 50") {
+            try {
+                DbTransaction t(db);
+                for (int i = 0; i < 50; ++i)
+                    db.exec("INSERT INTO Line (Who, Pad) VALUES ('A', zeroblob(2000))");
+                t.commit();
+                std::cout << "saved" << std::endl;
+            } catch (const DbError &e) {
+                std::cout << "refused " << e.number() << ' ' << e.text().toStdString() << std::endl;
+            }
+        } else if (word == "read query" || word == "read rows") {
+            // As the program runs: a read may be open as a save begins.
+            DbTransaction::SetOpenReadsRefused(false);
+            const QString sql = QStringLiteral("SELECT K, Who FROM Line ORDER BY Who, K");
+            if (word == "read query") {
+                query = db.query(sql);
+                query.next();
+            } else {
+                rows = std::make_unique<DbRowReader>(db, sql);
+                rows->next();
+            }
+            std::cout << "reading" << std::endl;
+        } else if (word == "finish") {
+            try {
+                while (query.isActive() && query.next()) {
+                }
+                while (rows && rows->next()) {
+                }
+            } catch (const DbError &) {
+            }
+            query = QSqlQuery();
+            rows.reset();
+            std::cout << "finished" << std::endl;
+        } else if (word == "save") {
             try {
                 SaveOne(db, QStringLiteral("A"));
                 std::cout << "saved" << std::endl;
@@ -460,6 +502,73 @@ TEST(ReplacedBooks, ACopyOfTheSameBooksWithAsManySavesCopiedOverStaysWhole)
         EXPECT_EQ(next.scalar("SELECT count(*) FROM Line WHERE Who = 'A'").toInt(), counterSaves + (saved ? 1 : 0))
             << "none of the overwritten saves mixed back in";
         EXPECT_EQ(next.scalar("SELECT count(*) FROM Line WHERE Who = 'F'").toInt(), 20);
+    }
+}
+
+// A copy of the same books that has had more saves since they parted, put
+// in place by `cp` while a read of the counter is still open: the engine
+// looks at the file's header only as a read begins, so a save begun under
+// the open read would write the pages the read holds of the overwritten
+// books into the copy. The save is refused with a plain message, or lands
+// in the copy whole; once the read is done the next save lands in the copy,
+// which stays whole.
+TEST(ReplacedBooks, ACopyPutInPlaceUnderAnOpenReadTakesNoneOfTheOverwrittenPages)
+{
+    for (const char *read : {"read query", "read rows"}) {
+        SCOPED_TRACE(read);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Razidudiru12.mdb"));
+        const QString copy = dir.filePath(QStringLiteral("copy.mdb"));
+        MakeBooks(file, QStringLiteral("F"), 300, 100);
+        {
+            Db index(QStringLiteral("replaced-index"));
+            index.open(file);
+            index.execScript("CREATE INDEX ixLineWho ON Line (Who)");
+        }
+        Counter counter;
+        StartCounter(counter, file, 0);
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(QFile::copy(file, copy));
+        for (int i = 0; i < 200; ++i) {
+            counter.say("save");
+            ASSERT_TRUE(counter.waitFor("saved\n")) << counter.said().toStdString();
+            counter.m_seen.clear();
+        }
+        const int elsewhere = 230;
+        {
+            Db other(QStringLiteral("replaced-elsewhere"));
+            other.open(copy);
+            for (int i = 0; i < elsewhere; ++i)
+                SaveOne(other, QStringLiteral("B"));
+        }
+        ASSERT_GT(ChangesCounted(copy), ChangesCounted(file)) << "more saves on the copy since they parted";
+        counter.say(read);
+        ASSERT_TRUE(counter.waitFor("reading\n")) << counter.said().toStdString();
+        counter.m_seen.clear();
+        RunTool(QStringLiteral("cp"), {QStringLiteral("--"), copy, file});
+        counter.say("save 50");
+        ASSERT_TRUE(counter.waitFor("\n")) << counter.said().toStdString();
+        const bool saved = counter.said().startsWith("saved");
+        if (!saved)
+            EXPECT_TRUE(counter.said().startsWith("refused 1034")) << counter.said().toStdString();
+        counter.m_seen.clear();
+        counter.say("finish");
+        ASSERT_TRUE(counter.waitFor("finished\n")) << counter.said().toStdString();
+        counter.m_seen.clear();
+        counter.say("save");
+        ASSERT_TRUE(counter.waitFor("\n")) << counter.said().toStdString();
+        EXPECT_TRUE(counter.said().startsWith("saved")) << counter.said().toStdString();
+        counter.say("close");
+        EXPECT_TRUE(counter.waitFor("closed\n")) << counter.said().toStdString();
+        counter.p.waitForFinished(10000);
+        Db next(QStringLiteral("replaced-under-read"));
+        next.open(file, false, true);
+        EXPECT_EQ(next.scalar("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
+        EXPECT_EQ(next.scalar("SELECT count(*) FROM Line WHERE Who = 'F'").toInt(), 300);
+        EXPECT_EQ(next.scalar("SELECT count(*) FROM Line WHERE Who = 'B'").toInt(), elsewhere) << "the copy's saves";
+        EXPECT_EQ(next.scalar("SELECT count(*) FROM Line WHERE Who = 'A'").toInt(), (saved ? 50 : 0) + 1)
+            << "none of the overwritten saves mixed back in";
     }
 }
 
