@@ -78,9 +78,10 @@ qint64 NextVchNo(const Db &db, const QString &kind, std::optional<qint64> saleTy
                  qint64 exceptVoucherId = 0);
 
 // The kinds whose bill numbers make one series with the kind's: the
-// documents a shop issues to its customers (orders, sales, sale returns and
-// credit notes) share the sale types' prefixes, so one number is never both
-// an invoice and a note; any other kind is a series of its own.
+// invoices a shop issues to its customers (orders and sales) make one run,
+// credit notes (however their kind is spelt) another, and sale returns,
+// debit notes and every other kind a run of its own: a note follows its own
+// voucher number, not the invoices', as the documents issued count them.
 QStringList SeriesKinds(const QString &kind);
 // The bill numbers a series has used, and the number a writer proposes from
 // them, are read by VoucherNumberingStore::UsedBillNo and FreeBillNo.
