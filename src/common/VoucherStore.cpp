@@ -136,7 +136,8 @@ QStringList SeriesKinds(const QString &kind)
 {
     static const QList<QStringList> series = {
         {QStringLiteral("Order"), QStringLiteral("Sale")},
-        {QStringLiteral("Credit Note"), QStringLiteral("Credit.Note"), QStringLiteral("Credit-Note")},
+        {QStringLiteral("Credit Note"), QStringLiteral("Credit.Note"), QStringLiteral("Credit-Note"),
+         QStringLiteral("Sale Return")},
     };
     for (const QStringList &kinds : series)
         for (const QString &k : kinds)

@@ -79,9 +79,10 @@ qint64 NextVchNo(const Db &db, const QString &kind, std::optional<qint64> saleTy
 
 // The kinds whose bill numbers make one series with the kind's: the
 // invoices a shop issues to its customers (orders and sales) make one run,
-// credit notes (however their kind is spelt) another, and sale returns,
-// debit notes and every other kind a run of its own: a note follows its own
-// voucher number, not the invoices', as the documents issued count them.
+// the credit notes (however their kind is spelt) and sale returns another,
+// since the return files both as credit notes, whose numbers it takes once
+// each; debit notes and every other kind are a run of their own. A note
+// follows its own voucher number, not the invoices'.
 QStringList SeriesKinds(const QString &kind);
 // The bill numbers a series has used, and the number a writer proposes from
 // them, are read by VoucherNumberingStore::UsedBillNo and FreeBillNo.

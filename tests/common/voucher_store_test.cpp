@@ -210,8 +210,8 @@ TEST_F(VoucherStoreTest, AVoucherOfNothingIsRefusedAndLeavesNothing)
 }
 
 // A proposed bill number is never one its series holds: orders and sales
-// make one run, credit notes (however spelt) another; any other kind is a
-// series of its own.
+// make one run, credit notes (however spelt) and sale returns another; any
+// other kind is a series of its own.
 TEST_F(VoucherStoreTest, AProposedBillNumberIsOneTheSeriesDoesNotHold)
 {
     const struct {
@@ -231,7 +231,8 @@ TEST_F(VoucherStoreTest, AProposedBillNumberIsOneTheSeriesDoesNotHold)
     } cases[] = {
         {"Credit Note", "ST-", 1, "ST-1"},  // the invoices' ST-1 is not a note's
         {"Credit Note", "ST-", 2, "ST-3"},  // past the note spelt "Credit.Note"
-        {"Sale Return", "ST-", 1, "ST-1"},  // a run of its own
+        {"Sale Return", "ST-", 1, "ST-1"},  // the notes' run, not the invoices'
+        {"Sale Return", "ST-", 2, "ST-3"},  // past the credit note's ST-2
         {"Order", "ST-", 1, "ST-3"},        // past the sale's ST-1 and the order's st-2; a purchase's ST-3 is not ours
         {"Order", "ST-", 4, "ST-5"},
         {"Sale", "INV-", 1, "INV-1"},       // another prefix, another series

@@ -822,10 +822,10 @@ TEST_F(GstVoucherSaveTest, ASaleIsNeverSavedWithoutABillNumber)
 
 // A note runs its own count, apart from the invoices': a credit note after
 // five invoices is the series' first note (INV/1), not the number after the
-// invoices'. Within its own run the numbers it has used are its notes and
-// its deleted notes; a sale return is a run of its own; a deleted sale's
-// number may be given anew to a sale; a reopened bill keeps its own number.
-// The documents issued count each run by itself.
+// invoices'. Within the notes' run (credit notes and sale returns, both
+// filed as credit notes) the numbers used are its notes and its deleted
+// notes; a deleted sale's number may be given anew to a sale; a reopened
+// bill keeps its own number. The documents issued count each kind's run.
 TEST_F(GstVoucherSaveTest, ANoteRunsItsOwnNumbersApartFromTheInvoices)
 {
     std::vector<qint64> sales;
@@ -867,7 +867,8 @@ TEST_F(GstVoucherSaveTest, ANoteRunsItsOwnNumbersApartFromTheInvoices)
         {"Credit Note", "inv/2", "Same Bill No. has been already issued to\rDt.= 10-06-25\rParty Name :- Aarav Textiles"},
         {"Sale", "INV/3", "Same Bill No. has been already issued to"},
         {"Credit Note", "INV/4", ""},  // the deleted note's number issued anew
-        {"Sale Return", "INV/1", ""},  // a run of its own
+        {"Sale Return", "INV/1", "Same Bill No. has been already issued to"},  // one run with the credit notes
+        {"Sale Return", "INV/5", ""},
         {"Sale", "INV/2", ""},         // the deleted sale's number issued anew
     };
     for (const auto &t : typed) {
@@ -896,7 +897,7 @@ TEST_F(GstVoucherSaveTest, ANoteRunsItsOwnNumbersApartFromTheInvoices)
     for (const QStringList &r : Gstr1Sections::LISTOFDOCS(gCompanyDb, QDate(2025, 6, 1), QDate(2025, 6, 30)))
         runs << r.mid(Gstr1Sections::DocsNature, 5).join(QLatin1Char(' '));
     EXPECT_EQ(runs, (QStringList{"Invoices for outward supply INV/1 INV/5 5 0",
-                                 "Credit Note INV/1 INV/4 4 0", "Credit Note INV/1 INV/1 1 0"}));
+                                 "Credit Note INV/1 INV/4 4 0", "Credit Note INV/5 INV/5 1 0"}));
 }
 
 // A note names the invoice it corrects: offered from the party's own bills
