@@ -141,11 +141,15 @@ qint64 NextVchNo(const Db &db, const QString &kind, std::optional<qint64> saleTy
 
 QStringList SeriesKinds(const QString &kind)
 {
-    static const QStringList outward = {QStringLiteral("Order"), QStringLiteral("Sale"), QStringLiteral("Sale Return"),
-                                        QStringLiteral("Credit Note")};
-    for (const QString &k : outward)
-        if (k.compare(kind, Qt::CaseInsensitive) == 0)
-            return outward;
+    static const QList<QStringList> series = {
+        {QStringLiteral("Order"), QStringLiteral("Sale")},
+        {QStringLiteral("Credit Note"), QStringLiteral("Credit.Note"), QStringLiteral("Credit-Note"),
+         QStringLiteral("Sale Return")},
+    };
+    for (const QStringList &kinds : series)
+        for (const QString &k : kinds)
+            if (k.compare(kind, Qt::CaseInsensitive) == 0)
+                return kinds;
     return {kind};
 }
 

@@ -78,9 +78,11 @@ qint64 NextVchNo(const Db &db, const QString &kind, std::optional<qint64> saleTy
                  qint64 exceptVoucherId = 0);
 
 // The kinds whose bill numbers make one series with the kind's: the
-// documents a shop issues to its customers (orders, sales, sale returns and
-// credit notes) share the sale types' prefixes, so one number is never both
-// an invoice and a note; any other kind is a series of its own.
+// invoices a shop issues to its customers (orders and sales) make one run,
+// the credit notes (however their kind is spelt) and sale returns another,
+// since the return files both as credit notes, whose numbers it takes once
+// each; debit notes and every other kind are a run of their own. A note
+// follows its own voucher number, not the invoices'.
 QStringList SeriesKinds(const QString &kind);
 // The bill numbers a series has used, and the number a writer proposes from
 // them, are read by VoucherNumberingStore::UsedBillNo and FreeBillNo.

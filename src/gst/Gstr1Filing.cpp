@@ -141,6 +141,7 @@ JsonValue itemEntry(const Heads &h, bool intra)
 
 // One document (invoice or note) with its items by rate.
 struct Document {
+    QString voucher;  // its VoucherID as listed
     QString party;  // account name, for messages
     qint64 account = 0;
     QString gstin, number, pos;
@@ -219,6 +220,7 @@ std::vector<SectionRow> sectionRows(const QList<QStringList> &list, const ListCo
         SectionRow row;
         row.key = QStringList{r.at(c.voucher), r.at(c.number), r.at(c.date), r.at(c.value), r.at(c.place)}.join(
             QLatin1Char('|'));
+        row.doc.voucher = r.at(c.voucher);
         row.doc.number = r.at(c.number).trimmed();
         row.doc.date = listDate(r.at(c.date));
         row.doc.value = ColumnNumber(r.at(c.value));
@@ -347,7 +349,8 @@ JsonValue b2clSection(const Db &db, const QDate &from, const QDate &to, const QS
 
 // Credit notes and sale returns to registered parties, amounts positive: the
 // rows of the registered parties' notes window.
-JsonValue cdnrSection(const Db &db, const QDate &from, const QDate &to, const QString &state, Refusals &refusals)
+JsonValue cdnrSection(const Db &db, const QDate &from, const QDate &to, const QString &state, QSet<QString> &noteNumbers,
+                      Refusals &refusals)
 {
     using namespace Gstr1Notes;
     ListColumns c{CdnrVoucherId, CdnrNoteNo, CdnrNoteDate, CdnrValue, CdnrPlace, CdnrRate,
@@ -358,7 +361,6 @@ JsonValue cdnrSection(const Db &db, const QDate &from, const QDate &to, const QS
     const std::vector<SectionRow> rows = sectionRows(ListOfCDNR(db, from, to), c);
     auto parties = list();
     QHash<QString, std::shared_ptr<JsonCollection>> notesOf;
-    QSet<QString> noteNumbers;
     for (const Document &d : documents(rows)) {
         if (!ValidGstin(d.gstin))
             refusals.gstins << (d.party.isEmpty() ? d.gstin : d.party + QStringLiteral(" (") + d.gstin + QLatin1Char(')'));
@@ -383,6 +385,36 @@ JsonValue cdnrSection(const Db &db, const QDate &from, const QDate &to, const QS
         notes->add(JsonValue(nt));
     }
     return parties;
+}
+
+// Credit notes and sale returns to unregistered parties against large
+// invoices, amounts positive: the rows of the unregistered parties' notes
+// window that carry a type; the others are netted in B2C small.
+JsonValue cdnurSection(const Db &db, const QDate &from, const QDate &to, const QString &state, QSet<QString> &noteNumbers,
+                       Refusals &refusals)
+{
+    using namespace Gstr1Notes;
+    const Rows listed = FiledCdnur(Lv1Load(db, from, to));
+    const ListColumns c{CdnurVoucherId, CdnurNoteNo, CdnurNoteDate, CdnurValue, CdnurPlace, CdnurRate,
+                        CdnurTaxable,   CdnurIgst,   CdnurCgst,     CdnurSgst,  CdnurCess};
+    const std::vector<SectionRow> rows = sectionRows(listed, c);
+    QHash<QString, QString> typeOf;
+    for (const QStringList &r : listed)
+        typeOf.insert(r.at(CdnurVoucherId), r.at(CdnurType));
+    auto notes = list();
+    for (const Document &d : documents(rows)) {
+        checkNumber(d, noteNumbers, refusals);
+        auto nt = object();
+        nt->add(QStringLiteral("typ"), typeOf.value(d.voucher));
+        nt->add(QStringLiteral("ntty"), QStringLiteral("C"));
+        nt->add(QStringLiteral("nt_num"), d.number);
+        nt->add(QStringLiteral("nt_dt"), FormatDMY(d.date));
+        nt->add(QStringLiteral("val"), amount(d.value));
+        nt->add(QStringLiteral("pos"), d.pos);
+        nt->add(QStringLiteral("itms"), documentItems(d, state, refusals));
+        notes->add(JsonValue(nt));
+    }
+    return notes;
 }
 
 // B2C small supplies by place of supply and rate ("7" and "07" one row).
@@ -743,9 +775,13 @@ JsonValue BuildGstr1Json(const Db &db, const QDate &from, const QDate &to)
     const JsonValue b2cl = b2clSection(db, from, to, state, invoiceNumbers, refusals);
     if (b2cl.collection()->count() > 0)
         doc->add(QStringLiteral("b2cl"), b2cl);
-    const JsonValue cdnr = cdnrSection(db, from, to, state, refusals);
+    QSet<QString> noteNumbers;
+    const JsonValue cdnr = cdnrSection(db, from, to, state, noteNumbers, refusals);
     if (cdnr.collection()->count() > 0)
         doc->add(QStringLiteral("cdnr"), cdnr);
+    const JsonValue cdnur = cdnurSection(db, from, to, state, noteNumbers, refusals);
+    if (cdnur.collection()->count() > 0)
+        doc->add(QStringLiteral("cdnur"), cdnur);
     const JsonValue b2cs = b2csSection(db, from, to, state, refusals);
     if (b2cs.collection()->count() > 0)
         doc->add(QStringLiteral("b2cs"), b2cs);

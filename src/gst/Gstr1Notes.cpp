@@ -18,6 +18,14 @@ QString noteText(const QVariant &v)
     return v.isNull() ? QString() : v.toString();
 }
 
+// The original invoice's date as the note's own date is shown
+// ("20-May-2025"); a stored text that is no date, as it stands.
+QString invoiceDate(const QVariant &v)
+{
+    const QDate d = v.isNull() ? QDate() : DbValue::fromStoredDate(v);
+    return d.isValid() ? Gstr1Sections::LongDate(d) : noteText(v);
+}
+
 double noteNumber(const QVariant &v)
 {
     return v.isNull() ? 0.0 : v.toDouble();
@@ -31,7 +39,7 @@ const char *const kNoteSelect =
     "SELECT v.VoucherID, coalesce(nullif(trim(a.OT21), ''), trim(v.GSTIN)), v.PartyName, h.OriginalInvoiceNo, "
     "h.OriginalInvoiceDate, v.PurchaseBillNo, v.EntryDate, v.StateCode, v.TotalAmount, v.IGSTPercentage, v.TaxableAmt, "
     "coalesce(v.AdditionalTaxAmount, 0) + coalesce(v.SpecialCessAmt, 0), v.IGSTAmount, v.CGSTAmount, v.SGSTAmount, "
-    "v.TaxationType "
+    "v.TaxationType, %1 "
     "FROM VAT v LEFT JOIN Voucher h ON h.VoucherID = v.VoucherID LEFT JOIN Account a ON a.AccountID = v.AccountID "
     "WHERE v.TaxSystem = 'GST' AND v.InputTaxCredit = ? AND ";
 
@@ -43,7 +51,10 @@ QSqlQuery noteQuery(const Db &db, const char *registered, const QDate &from, con
     const QString kinds = GstKinds::InFilter(
         QStringLiteral("v.TransactionType"),
         QStringList{"Credit-Note", "Credit.Note", "Sale Return", "Credit Note"}, params);
-    return db.query(QString::fromLatin1(kNoteSelect) + days.condition + QStringLiteral(" AND ") + kinds +
+    // Only a note to an unregistered party is filed by the invoice it names.
+    const QString select = QString::fromLatin1(kNoteSelect)
+                               .arg(*registered == 'N' ? Gstr1Sections::B2clNoteTest(QStringLiteral("v")) : QStringLiteral("0"));
+    return db.query(select + days.condition + QStringLiteral(" AND ") + kinds +
                         QStringLiteral(" ORDER BY v.EntryDate, v.VchNo, v.rowid"),
                     params);
 }
@@ -85,7 +96,7 @@ Rows ListOfCDNR(const Db &db, const QDate &from, const QDate &to)
     Rows rows;
     while (q.next()) {
         rows.append({QString::number(q.value(0).toLongLong()), noteText(q.value(1)), noteText(q.value(2)),
-                     noteText(q.value(3)), noteText(q.value(4)), noteText(q.value(5)),
+                     noteText(q.value(3)), invoiceDate(q.value(4)), noteText(q.value(5)),
                      Gstr1Sections::LongDate(DbValue::fromStoredDate(q.value(6))), QStringLiteral("C"),
                      PlaceOfSupply::Text(noteText(q.value(7))), negated(q.value(8)), Format2(noteNumber(q.value(9))),
                      negated(q.value(10)), negated(q.value(11)), QStringLiteral("N"), negated(q.value(12)),
@@ -122,7 +133,7 @@ QList<QVariantList> CdnrSheetRows(const Rows &rows)
 QStringList CdnurHeadings()
 {
     return {"VoucherID", "UR Type.", "Invoice/Rcpt No.", "Invoice/Rcpt Dt.", "Doc. Type", "Note No.", "Note/Refund Dt.",
-            "POS", "Value", "Rate", "Taxable Amt", "Cess Amt", "Pre GST"};
+            "POS", "Value", "Rate", "Taxable Amt", "Cess Amt", "Pre GST", "IGST", "CGST", "SGST"};
 }
 
 Rows Lv1Load(const Db &db, const QDate &from, const QDate &to)
@@ -130,11 +141,15 @@ Rows Lv1Load(const Db &db, const QDate &from, const QDate &to)
     QSqlQuery q = noteQuery(db, "N", from, to);
     Rows rows;
     while (q.next()) {
-        rows.append({QString::number(q.value(0).toLongLong()), QString(), noteText(q.value(3)), noteText(q.value(4)),
+        // A note against a large invoice is filed as "B2CL"; the others are
+        // netted in B2C small and keep the type empty.
+        const QString type = q.value(16).toBool() ? QStringLiteral("B2CL") : QString();
+        rows.append({QString::number(q.value(0).toLongLong()), type, noteText(q.value(3)), invoiceDate(q.value(4)),
                      QStringLiteral("C"), noteText(q.value(5)),
                      Gstr1Sections::LongDate(DbValue::fromStoredDate(q.value(6))),
                      PlaceOfSupply::Text(noteText(q.value(7))), negated(q.value(8)), Format2(noteNumber(q.value(9))),
-                     negated(q.value(10)), negated(q.value(11)), QStringLiteral("N")});
+                     negated(q.value(10)), negated(q.value(11)), QStringLiteral("N"), negated(q.value(12)),
+                     negated(q.value(13)), negated(q.value(14))});
     }
     return rows;
 }
@@ -151,6 +166,15 @@ Rows CdnurCsvRows(const Rows &rows)
     Rows out;
     for (const QStringList &r : rows)
         out.append(r.mid(CdnurType, 12));
+    return out;
+}
+
+Rows FiledCdnur(const Rows &rows)
+{
+    Rows out;
+    for (const QStringList &r : rows)
+        if (!r.at(CdnurType).isEmpty())
+            out.append(r);
     return out;
 }
 
@@ -194,7 +218,7 @@ Rows Lvwload(const Db &db, const QDate &from, const QDate &to, NoteKind kind)
     while (q.next()) {
         QStringList r{QString::number(q.value(0).toLongLong()), noteText(q.value(1)),
                       Gstr1Sections::LongDate(DbValue::fromStoredDate(q.value(2))), noteText(q.value(3)),
-                      noteText(q.value(4)), Format2(noteNumber(q.value(5)))};
+                      invoiceDate(q.value(4)), Format2(noteNumber(q.value(5)))};
         for (int c = 6; c <= 14; ++c)
             r << PlainNumber(noteNumber(q.value(c)));
         rows.append(r);

@@ -35,15 +35,21 @@ Rows CdnrCsvRows(const Rows &rows);
 QList<QVariantList> CdnrSheetRows(const Rows &rows);  // list columns 1 to 13
 
 // ---- Notes with unregistered parties ----
+// The tax heads (hidden in the window) are what the return's file writes.
+// The "UR Type." is "B2CL" for a note whose original invoice is a large
+// inter-state invoice of these books (Gstr1Sections::B2clNoteTest).
 enum CdnurCol {
     CdnurVoucherId, CdnurType, CdnurInvoiceNo, CdnurInvoiceDate, CdnurDocType, CdnurNoteNo, CdnurNoteDate, CdnurPlace,
-    CdnurValue, CdnurRate, CdnurTaxable, CdnurCess, CdnurPreGst, CdnurColumnCount
+    CdnurValue, CdnurRate, CdnurTaxable, CdnurCess, CdnurPreGst, CdnurIgst, CdnurCgst, CdnurSgst, CdnurColumnCount
 };
 QStringList CdnurHeadings();
 Rows Lv1Load(const Db &db, const QDate &from, const QDate &to);
 QStringList CdnurCsvHeadings();  // 12 names
 Rows CdnurCsvRows(const Rows &rows);
 QList<QVariantList> CdnurSheetRows(const Rows &rows);  // list columns 1 to 12
+// The rows the return files among these notes: those of a type ("B2CL", a
+// note against a large invoice); the others are netted in B2C small.
+Rows FiledCdnur(const Rows &rows);
 
 // ---- The register of credit or debit notes ----
 enum RegisterCol {

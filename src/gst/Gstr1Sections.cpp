@@ -204,12 +204,33 @@ const QStringList &b2csKinds()
 {
     return GstKinds::OutwardKinds();
 }
+}  // namespace gstr1_detail
+
 // The inter-state invoices of unregistered parties above the limit of their
 // date: 2,50,000 through the last day of July 2024, 1,00,000 after it.
-const char *const kB2clTest = "(v.Region = 'Central' AND v.TransactionType = 'Sale' AND "
-                              "coalesce(v.TotalAmount, 0) > CASE WHEN v.EntryDate < '2024-08-01' THEN 250000 "
-                              "ELSE 100000 END)";
-}  // namespace gstr1_detail
+QString B2clTest(const QString &vat)
+{
+    return QStringLiteral("(%1.Region = 'Central' AND %1.TransactionType = 'Sale' AND "
+                          "coalesce(%1.TotalAmount, 0) > CASE WHEN %1.EntryDate < '2024-08-01' THEN 250000 "
+                          "ELSE 100000 END)")
+        .arg(vat);
+}
+
+QString B2clNoteTest(const QString &vat)
+{
+    // The note's original invoice is a bill of these books (an order or a
+    // sale of that number, on its date when the note gives one) that the B2C
+    // large section files.
+    // Read from the note's own row first (by its key), so an invoice's row
+    // or a note that names nothing costs one look-up.
+    return QStringLiteral("(%1.TransactionType <> 'Sale' AND EXISTS (SELECT 1 FROM Voucher nh WHERE nh.VoucherID = "
+                          "%1.VoucherID AND trim(coalesce(nh.OriginalInvoiceNo, '')) <> '' AND EXISTS (SELECT 1 FROM "
+                          "Voucher ob JOIN VAT ov ON ov.VoucherID = ob.VoucherID WHERE ob.PurchaseBillNo = "
+                          "nh.OriginalInvoiceNo AND ob.TransactionType IN ('Sale', 'Order') AND (nh.OriginalInvoiceDate "
+                          "IS NULL OR date(ob.EntryDate) = date(nh.OriginalInvoiceDate)) AND ov.InputTaxCredit = 'N' AND ")
+               .arg(vat) +
+           B2clTest(QStringLiteral("ov")) + QStringLiteral(")))");
+}
 
 Rows B2csload(const Db &db, const QDate &from, const QDate &to, const QString &companyStateCode,
               const B2csOptions &options)
@@ -227,8 +248,11 @@ Rows B2csload(const Db &db, const QDate &from, const QDate &to, const QString &c
     if (options.forFiling)
         sql += QStringLiteral(" AND NOT (coalesce(v.IGSTPercentage, 0) = 0 AND "
                               "v.ZeroTaxType IN ('Nil Rated', 'Exempt', 'Non GST'))");
+    // A note against a large invoice goes with it: filed among the notes to
+    // unregistered parties, not netted here.
     if (options.forFiling || options.largeApart)
-        sql += QStringLiteral(" AND NOT ") + QString::fromLatin1(kB2clTest);
+        sql += QStringLiteral(" AND NOT ") + B2clTest(QStringLiteral("v")) + QStringLiteral(" AND NOT ") +
+               B2clNoteTest(QStringLiteral("v"));
     sql += QStringLiteral(" GROUP BY v.StateCode, v.IGSTPercentage, v.SGSTPercentage, v.CGSTPercentage, "
                           "v.AdditionalTaxPercentage");
     QSqlQuery q = db.query(sql, params);
@@ -329,7 +353,7 @@ B2clResult B2clload(const Db &db, const QDate &from, const QDate &to)
         "sum(v.TaxableAmt), sum(v.IGSTAmount), sum(v.CGSTAmount), sum(v.SGSTAmount), "
         "sum(coalesce(v.AdditionalTaxAmount, 0) + coalesce(v.SpecialCessAmt, 0)) "
         "FROM VAT v WHERE ") + days.condition + QStringLiteral(" AND v.InputTaxCredit = 'N' AND ") +
-                        QString::fromLatin1(kB2clTest) +
+                        B2clTest(QStringLiteral("v")) +
                         QStringLiteral(" GROUP BY v.VoucherID, v.PurchaseBillNo, v.EntryDate, v.TotalAmount, "
                                        "v.StateCode, v.IGSTPercentage ORDER BY v.EntryDate, v.VoucherID, "
                                        "min(v.rowid)");

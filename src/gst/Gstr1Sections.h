@@ -91,6 +91,12 @@ QList<QVariantList> B2csSheetRows(const Rows &rows);
 // The portal's limit of an invoice's value on its date: 2,50,000 up to
 // 31-07-2024, 1,00,000 from 01-08-2024.
 double B2clLimit(const QDate &invoiceDate);
+// The condition of a VAT row (by its alias) that the B2C large section files.
+QString B2clTest(const QString &vat);
+// The condition of a note's VAT row whose original invoice is a bill of
+// these books that the B2C large section files: such a note is filed among
+// the notes to unregistered parties as "B2CL" and left out of B2C small.
+QString B2clNoteTest(const QString &vat);
 // The tax heads (hidden in the window) are what the return's file writes.
 enum B2clCol { B2clVoucherId, B2clInvoiceNo, B2clDate, B2clValue, B2clPlace, B2clRate, B2clTaxable, B2clCess, B2clEcGstin,
                B2clIgst, B2clCgst, B2clSgst, B2clColumnCount };

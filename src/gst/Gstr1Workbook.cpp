@@ -147,6 +147,22 @@ SheetData cdnrSheet(const Gstr1Notes::Rows &rows)
     return s;
 }
 
+// Notes to unregistered parties against large invoices, as the JSON
+// file's "cdnur" files them.
+SheetData cdnurSheet(const Gstr1Notes::Rows &rows)
+{
+    using namespace Gstr1Notes;
+    SheetData s{QStringLiteral("cdnur"), QStringLiteral("Summary For CDNUR(9B)"),
+                {"UR Type", "Note Number", "Note Date", "Note Type", "Place Of Supply", "Note Value",
+                 "Applicable % of Tax Rate", "Rate", "Taxable Value", "Cess Amount"},
+                {}};
+    for (const QStringList &r : FiledCdnur(rows))
+        s.rows.append({txt(r.at(CdnurType)), txt(r.at(CdnurNoteNo)), txt(r.at(CdnurNoteDate)), txt(r.at(CdnurDocType)),
+                       txt(r.at(CdnurPlace)), typed(r.at(CdnurValue)), txt(QString()), typed(r.at(CdnurRate)),
+                       typed(r.at(CdnurTaxable)), typed(r.at(CdnurCess))});
+    return s;
+}
+
 SheetData expSheet(const Gstr1Sections::Rows &rows)
 {
     using namespace Gstr1Sections;
@@ -243,7 +259,7 @@ QStringList SheetNames(TemplateSet set, const QDate &to)
     QStringList names;
     if (set != TemplateSet::CompuTax)
         names << QStringLiteral("Main");
-    names << QStringLiteral("b2b,sez,de") << QStringLiteral("b2cl") << QStringLiteral("b2cs") << QStringLiteral("cdnr") << QStringLiteral("exp")
+    names << QStringLiteral("b2b,sez,de") << QStringLiteral("b2cl") << QStringLiteral("b2cs") << QStringLiteral("cdnr") << QStringLiteral("cdnur") << QStringLiteral("exp")
           << QStringLiteral("exemp");
     if (SplitHsn(to))
         names << QStringLiteral("hsn(b2b)") << QStringLiteral("hsn(b2c)");
@@ -270,6 +286,7 @@ void WriteGstr1Workbook(const Db &db, const WorkbookPeriod &period, TemplateSet 
     b2cs.forFiling = true;
     sheets << b2csSheet(Gstr1Sections::B2csload(db, from, to, gCompanyStateCode, b2cs));
     sheets << cdnrSheet(Gstr1Notes::ListOfCDNR(db, from, to));
+    sheets << cdnurSheet(Gstr1Notes::Lv1Load(db, from, to));
     sheets << expSheet(Gstr1Sections::LoadAllExportInvoice(db, from, to));
     sheets << exempSheet(Gstr1Sections::l1Load(db, from, to));
     if (SplitHsn(to)) {

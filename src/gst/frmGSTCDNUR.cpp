@@ -14,8 +14,8 @@ using namespace Gstr1Notes;
 frmGSTCDNUR::frmGSTCDNUR()
     : GstSectionWindow({"frmGSTCDNUR", QStringLiteral("LIST OF CR./DR. NOTES"), QStringLiteral("List of Cr./Dr. Notes"),
                         "lblHeader1", QStringLiteral("With Unregistered Parties"), CdnurHeadings(),
-                        {0, 1500, 2500, 1400, 1400, 1400, 1400, 1500, 1500, 1200, 1500, 1000, 1000},
-                        QStringLiteral("llllllllrrrrr"), {}, QString()})
+                        {0, 1500, 2500, 1400, 1400, 1400, 1400, 1500, 1500, 1200, 1500, 1000, 1000, 0, 0, 0},
+                        QStringLiteral("llllllllrrrrrrrr"), {}, QString()})
 {
     cmdExcel = addButton("cmdExcel", QStringLiteral("C&SV Format"));
     cmdExport = addButton("cmdExport", QStringLiteral("&xlsx Format"));

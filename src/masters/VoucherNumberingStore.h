@@ -33,8 +33,8 @@ bool StoreMode(const Db &db, const QString &voucherType, const QString &mode);
 
 // ---- Numbers a series has used ----
 // A series is the kinds whose documents share one run of bill numbers
-// (VoucherStore::SeriesKinds: the documents a shop issues to its customers
-// make one). A number is used in the year once a document of the series held
+// (VoucherStore::SeriesKinds: orders and sales make one, credit notes and
+// sale returns another). A number is used in the year once a document of the series held
 // it: a standing bill, or one deleted since (the log DeletedVoucher the
 // delete writes). The returns file a deleted bill as a cancelled document,
 // so its number stays taken: proposed again it would name two documents.

@@ -63,15 +63,15 @@ void Stage(const Db &catalog, const Db &company, const Order &o)
     QList<QPair<QString, QVariant>> party;
     TaxInvoice::Recipient recipient;
     {
-        QSqlQuery q = company.query(QStringLiteral("SELECT Address, Address2, City, State, OT21, DlNo1, DLNo2, mobile, email, ITPAN, OT22, phone, OT23 "
-                                                   "FROM Account WHERE AccountID = ?"),
+        QSqlQuery q = company.query(QStringLiteral("SELECT Address, Address2, City, State, OT21, DlNo1, DLNo2, mobile, email, ITPAN, OT22, phone, OT23, "
+                                                   "OT24 FROM Account WHERE AccountID = ?"),
                                     {o.accountId});
         if (q.next()) {
             const char *cols[] = {"t2", "t3", "t4", "T5", "T6", "T7", "T8", "OT22", "OT23", "T55", "T56", "T65"};
             for (int i = 0; i < 12; ++i)
                 party << qMakePair(QString::fromLatin1(cols[i]), QVariant(q.value(i).isNull() ? QString() : q.value(i).toString()));
             recipient = {q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
-                         q.value(12).toString()};
+                         q.value(12).toString(), q.value(13).toString()};
         }
     }
     QList<QPair<QString, QVariant>> firm;

@@ -16,6 +16,22 @@ QString AddressLines(const QStringList &parts)
     return lines.join(QLatin1Char('\n'));
 }
 
+QString CityWithPin(const QString &city, const QString &pin)
+{
+    const QString c = city.trimmed(), p = pin.trimmed();
+    return c.isEmpty() || p.isEmpty() ? c + p : c + QStringLiteral(" - ") + p;
+}
+
+QString NoteReference(const QString &invoiceNo, const QDate &invoiceDate)
+{
+    if (invoiceNo.trimmed().isEmpty())
+        return {};
+    QString line = QStringLiteral("Against Invoice No. ") + invoiceNo.trimmed();
+    if (invoiceDate.isValid())
+        line += QStringLiteral(" dated ") + invoiceDate.toString(QStringLiteral("dd-MM-yyyy"));
+    return line;
+}
+
 QString StateWithCode(const QString &state, const QString &code)
 {
     const QString s = state.trimmed(), c = code.trimmed();
@@ -49,7 +65,7 @@ Columns BillColumns(const Db &company, const Recipient &to, bool interState)
         state = q.value(4).toString();
         code = q.value(5).toString();
     }
-    address << (city.isEmpty() || pin.isEmpty() ? city + pin : city + QStringLiteral(" - ") + pin);
+    address << CityWithPin(city, pin);
     const QString firmState = StateWithCode(state, code);
     const QString toState = StateWithCode(to.state, to.stateCode);
     // Within the state the supply is placed in the firm's own state; a firm
@@ -58,7 +74,7 @@ Columns BillColumns(const Db &company, const Recipient &to, bool interState)
     return {
         {QStringLiteral("OM1"), AddressLines(address)},
         {QStringLiteral("OT41"), firmState},
-        {QStringLiteral("OM2"), AddressLines({to.address, to.address2, to.city})},
+        {QStringLiteral("OM2"), AddressLines({to.address, to.address2, CityWithPin(to.city, to.pin)})},
         {QStringLiteral("OT42"), toState},
         {QStringLiteral("OT43"), place},
         {QStringLiteral("OT44"), interState ? QStringLiteral("IGST") : QStringLiteral("CGST")},

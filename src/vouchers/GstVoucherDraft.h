@@ -137,6 +137,10 @@ struct GstVoucherDraft {
     QString proposedVchNo;   // the last number proposed into vchNo
     QString additional[10];
     QString transport[6];    // transport, GR/RR no., vehicle, station, e-way bill, narration
+    // A note's original invoice: the bill it corrects (the party's, picked or
+    // typed) and its date; stored on the four note and return kinds only.
+    QString originalInvoiceNo;
+    QDate originalInvoiceDate;
     bool updating = false;   // a reopened voucher
 
     // Values kept by the window.

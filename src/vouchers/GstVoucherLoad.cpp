@@ -57,8 +57,8 @@ std::optional<GstVoucherDraft> ReadGstVoucherForEdit(const Db &db, qint64 vouche
     QSqlQuery h = db.query(QStringLiteral(
                                "SELECT VoucherID, TransactionType, VchNo, PaymentTerms, SaleTypeID, PurchaseTypeID, "
                                "PartyName, Transport, GRRRNo, VehicleNo, Station, EWBNo, LongNarration, PurchaseBillNo, "
-                               "EntryDate, OT11, OT12, OT13, OT14, OT15, OT16, OT17, OT18, OT19, OT20, PartyID "
-                               "FROM Voucher WHERE VoucherID = ? AND SubType = 'GST Entry'"),
+                               "EntryDate, OT11, OT12, OT13, OT14, OT15, OT16, OT17, OT18, OT19, OT20, PartyID, "
+                               "OriginalInvoiceNo, OriginalInvoiceDate FROM Voucher WHERE VoucherID = ? AND SubType = 'GST Entry'"),
                            {voucherId});
     if (voucherId <= 0 || !h.next())
         return std::nullopt;
@@ -75,6 +75,8 @@ std::optional<GstVoucherDraft> ReadGstVoucherForEdit(const Db &db, qint64 vouche
     d.date = DbValue::fromStoredDate(h.value(14));
     for (int k = 0; k < 10; ++k)
         d.additional[k] = h.value(15 + k).toString();
+    d.originalInvoiceNo = h.value(26).toString();
+    d.originalInvoiceDate = DbValue::fromStoredDate(h.value(27));
     const EntryKind *kind = FindEntryKind(d.entryKind);
     const double sign = kind && kind->negatedTaxRows ? -1.0 : 1.0;
     qint64 seriesId = 0;

@@ -3,6 +3,7 @@
 #include "common/Db.h"
 #include "common/GstLineTax.h"
 #include "common/globals.h"
+#include "common/modDates.h"
 #include "common/modFormat.h"
 #include "common/modUpdateMasterBalance.h"
 #include "common/VoucherStore.h"
@@ -232,6 +233,63 @@ QString DuplicateBillQuestion(const DuplicateBill &dup)
     return QStringLiteral("Same Bill No. has been already issued to\rDt.= ") + dup.date.toString(QStringLiteral("dd-MM-yy")) +
            QStringLiteral("\rParty Name :- ") + dup.partyName + QStringLiteral("\rBill Amt. : ") +
            PlainNumber(dup.totalAmount);
+}
+
+bool NamesOriginalInvoice(const QString &kind)
+{
+    const EntryKind *k = FindEntryKind(kind);
+    return k && k->negatedTaxRows;
+}
+
+std::vector<PartyBill> OriginalInvoiceChoices(const Db &db, const QString &kind, qint64 partyId, int limit)
+{
+    std::vector<PartyBill> bills;
+    const EntryKind *k = FindEntryKind(kind);
+    if (!k || !k->negatedTaxRows || partyId <= 0)
+        return bills;
+    const QString kinds = k->side == Side::Sales ? QStringLiteral("'Sale', 'Order'") : QStringLiteral("'Purchase'");
+    QSqlQuery q = db.query(QStringLiteral("SELECT PurchaseBillNo, EntryDate, TotalAmount FROM Voucher WHERE AccountID = ? "
+                                          "AND TransactionType IN (%1) AND trim(coalesce(PurchaseBillNo, '')) <> '' "
+                                          "ORDER BY EntryDate DESC, VoucherID DESC LIMIT ?")
+                               .arg(kinds),
+                           {partyId, limit});
+    while (q.next())
+        bills.push_back({q.value(0).toString().trimmed(), DbValue::fromStoredDate(q.value(1)), q.value(2).toDouble()});
+    return bills;
+}
+
+std::optional<PartyBill> FindPartyBill(const std::vector<PartyBill> &bills, const QString &billNo)
+{
+    const QString wanted = billNo.trimmed();
+    if (wanted.isEmpty())
+        return std::nullopt;
+    for (const PartyBill &b : bills)
+        if (b.billNo.compare(wanted, Qt::CaseInsensitive) == 0)
+            return b;
+    return std::nullopt;
+}
+
+QString OriginalInvoiceRefusal(const GstVoucherDraft &d)
+{
+    if (!NamesOriginalInvoice(d.entryKind))
+        return {};
+    if (d.originalInvoiceNo.trimmed().isEmpty() && d.originalInvoiceDate.isValid())
+        return QStringLiteral("Original Invoice No. can't be blank when its date is given");
+    if (d.originalInvoiceDate.isValid() && d.date.isValid() && d.originalInvoiceDate > d.date)
+        return QStringLiteral("Original Invoice Date (%1) can't be after the date of the %2 (%3)")
+            .arg(FormatDMY(d.originalInvoiceDate), d.entryKind, FormatDMY(d.date));
+    return {};
+}
+
+QString OriginalInvoiceQuestion(const GstVoucherDraft &d)
+{
+    if (!NamesOriginalInvoice(d.entryKind) || !d.originalInvoiceNo.trimmed().isEmpty())
+        return {};
+    QString text = QStringLiteral("Original Invoice No. is blank: the %1 will name no invoice it corrects").arg(d.entryKind);
+    // GSTR-1 files a note to an unregistered party by the invoice it names.
+    if (FindEntryKind(d.entryKind)->side == Side::Sales)
+        text += QStringLiteral(", and GSTR-1 nets a note to an unregistered party with its small supplies");
+    return text + QStringLiteral(".\r\rSave it without the original invoice?");
 }
 
 }  // namespace GstVouchers

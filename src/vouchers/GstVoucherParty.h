@@ -9,6 +9,7 @@
 #include <QtCore/QStringList>
 
 #include <optional>
+#include <vector>
 
 class Db;
 
@@ -76,5 +77,28 @@ struct DuplicateBill {
 std::optional<DuplicateBill> FindDuplicateBill(const Db &db, const QString &billNo, const QString &kind,
                                                const QString &partyName, qint64 excludeVoucherId);
 QString DuplicateBillQuestion(const DuplicateBill &dup);
+
+// ---- A note's original invoice ----
+// The kinds that name the invoice they correct: sale returns, credit notes,
+// purchase returns and debit notes.
+bool NamesOriginalInvoice(const QString &kind);
+struct PartyBill {
+    QString billNo;
+    QDate date;
+    double total = 0;
+};
+// The party's bills a note of the kind may correct, latest first: its orders
+// and sales for a sale return or credit note, its purchases for a purchase
+// return or debit note (at most limit of them).
+std::vector<PartyBill> OriginalInvoiceChoices(const Db &db, const QString &kind, qint64 partyId, int limit = 500);
+// The bill of that number among the choices (letter case ignored).
+std::optional<PartyBill> FindPartyBill(const std::vector<PartyBill> &bills, const QString &billNo);
+// The save's refusal of a note's original invoice: a date without a number,
+// or a date after the note's own. Empty when it may be saved.
+QString OriginalInvoiceRefusal(const GstVoucherDraft &d);
+// The question asked before a note without its original invoice is saved
+// (a note may correct several bills, so it is asked, not refused); empty
+// when the note names one, or the kind names none.
+QString OriginalInvoiceQuestion(const GstVoucherDraft &d);
 
 }  // namespace GstVouchers

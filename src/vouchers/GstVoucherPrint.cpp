@@ -50,13 +50,13 @@ void GetPrintRecord(const Db &catalogDb, const Db &companyDb, const GstVoucherDr
     {
         QSqlQuery a = companyDb.query(
             QStringLiteral("SELECT Address, Address2, City, State, OT23, OT21, AccountsGroupName, phone, mobile, "
-                           "email, DlNo1, DLNo2, OT22, ITPAN FROM Account WHERE AccountName = ? COLLATE NOCASE "
+                           "email, DlNo1, DLNo2, OT22, ITPAN, OT24 FROM Account WHERE AccountName = ? COLLATE NOCASE "
                            "ORDER BY AccountID LIMIT 1"),
             {d.partyName});
         const bool found = a.next();
         if (!found && !d.lines.empty())
             throw DbError(3021, QStringLiteral("No current record."));
-        for (int k = 0; k < 14; ++k)
+        for (int k = 0; k < 15; ++k)
             party << (found ? a.value(k).toString() : QString());
     }
     QString m2, m3;
@@ -77,12 +77,15 @@ void GetPrintRecord(const Db &catalogDb, const Db &companyDb, const GstVoucherDr
     // SGST within the state. A bill whose party has no place yet is placed
     // by the taxes its lines carry.
     const bool interState = TaxInvoice::InterState(d.partyRegion, Val(t.sgstAmount), Val(t.cgstAmount), Val(t.igstAmount));
-    // Party: Address, Address2, City, State, OT23 (its state code).
+    // Party: Address, Address2, City, State, OT23 (its state code), OT24 (its PIN).
     const TaxInvoice::Recipient to{party[0].toString(), party[1].toString(), party[2].toString(), party[3].toString(),
-                                   party[4].toString()};
+                                   party[4].toString(), party[14].toString()};
     QVariantList invoice;
     for (const auto &[column, value] : TaxInvoice::BillColumns(companyDb, to, interState))
         invoice << value;
+    const QString reference = NamesOriginalInvoice(d.entryKind)
+                                  ? TaxInvoice::NoteReference(d.originalInvoiceNo, d.originalInvoiceDate)
+                                  : QString();
     const double cess = TotalCess(d);
     const QVariant none;
     const QVariantList byKind{interState ? none : QVariant(Format2(Val(t.sgstAmount))),
@@ -95,9 +98,10 @@ void GetPrintRecord(const Db &catalogDb, const Db &companyDb, const GstVoucherDr
         "INSERT INTO Printing (N1, FromDate, t1, t2, t3, t4, T5, T6, T7, T8, OT21, OT22, OT23, OT39, OT40, T59, T60, "
         "t9, t10, T11, T15, T16, T17, N2, N3, N4, N5, N6, N7, N8, N9, N10, N11, N12, N13, T40, "
         "T25, T26, T27, T28, T29, T30, M2, M3, c1, c2, c3, c4, c5, c6, c7, c8, c9, c10, c11, c12, "
-        "T32, M7, T41, T42, T43, T44, OM1, OT41, OM2, OT42, OT43, OT44, OT45, N14, T20, N15, T21, N16, N17) VALUES (%1)");
+        "T32, M7, T41, T42, T43, T44, OM1, OT41, OM2, OT42, OT43, OT44, OT45, OT46, N14, T20, N15, T21, N16, N17) "
+        "VALUES (%1)");
     QStringList marks;
-    for (int k = 0; k < 75; ++k)
+    for (int k = 0; k < 76; ++k)
         marks << QStringLiteral("?");
     const QString insert = sql.arg(marks.join(QLatin1Char(',')));
 
@@ -118,7 +122,7 @@ void GetPrintRecord(const Db &catalogDb, const Db &companyDb, const GstVoucherDr
           << PlainNumber(Val(t.subAmount1)) << PlainNumber(Val(t.taxOnCharges)) << PlainNumber(Val(t.totalAmount));
         p << m2 << m3;
         p << firm << d.saleTypeName;
-        p << title << words << byKind << invoice;
+        p << title << words << byKind << invoice << (reference.isEmpty() ? QVariant() : QVariant(reference));
         const TaxInvoice::LineTaxes taxes{Val(l.sgstRate), Val(l.sgstAmt), Val(l.cgstRate), Val(l.cgstAmt), Val(l.igstRate), Val(l.igstAmt)};
         for (const auto &[column, value] : TaxInvoice::LineColumns(taxes, interState))
             p << value;

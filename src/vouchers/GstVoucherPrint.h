@@ -14,7 +14,8 @@
 // state, the place of supply, the names of the bill's taxes and each line's
 // taxes with their rates; the line's quantity (its Unit box) in N16 and the
 // rate it gives in N17, and in T16 the description without the head the
-// list shows beside it.
+// list shows beside it. A note staged with its original invoice names it in
+// OT46 ("Against Invoice No. ... dated ...").
 
 #include <QtCore/QString>
 

@@ -199,6 +199,9 @@ GstSaveOutcome SaveGstVoucher(const Db &db, const GstVoucherDraft &draft, const 
     const QString lineTax = LineTaxRefusal(d);
     if (!lineTax.isEmpty())
         return s::refused(lineTax);
+    const QString original = OriginalInvoiceRefusal(d);
+    if (!original.isEmpty())
+        return s::refused(original, QStringLiteral("Original Invoice"));
 
     // Every account a row names, read before the first write.
     QHash<qint64, VoucherStore::AccountCopy> accounts;
@@ -330,6 +333,11 @@ GstSaveOutcome SaveGstVoucher(const Db &db, const GstVoucherDraft &draft, const 
     for (int k = 0; k < 10; ++k)
         voucher.append({QStringLiteral("OT%1").arg(11 + k), s::storedText(d.additional[k])});
     voucher.append({QStringLiteral("SupplierID"), 0});
+    if (NamesOriginalInvoice(kind))
+        voucher += VoucherStore::Row{
+            {QStringLiteral("OriginalInvoiceNo"), s::storedText(d.originalInvoiceNo.trimmed())},
+            {QStringLiteral("OriginalInvoiceDate"), DbValue::isoDate(d.originalInvoiceDate)},
+        };
     w.insert(QStringLiteral("Voucher"), voucher);
     step("voucher");
 

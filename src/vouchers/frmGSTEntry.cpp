@@ -40,6 +40,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QStyledItemDelegate>
 #include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QVBoxLayout>
 
@@ -57,6 +58,22 @@ namespace {
 using namespace GstVouchers;
 
 namespace {
+
+// The party's bills in the original-invoice list read with their date and
+// amount; the box takes the bill's number alone.
+class gstEntryBillChoice : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const QString shown = index.data(Qt::UserRole).toString();
+        if (!shown.isEmpty())
+            option->text = shown;
+    }
+};
 
 QLineEdit *gstEntryBox(QWidget *parent, const char *name, int width = 0)
 {
@@ -266,6 +283,27 @@ frmGSTEntry::frmGSTEntry()
     hg->addLayout(gstEntryWithMasterButtons(cboPartyName, cmdEdit, 0, 4, QStringLiteral("party")), 2, 4);
     hg->addWidget(cboSaleTypeName, 2, 5);
     hg->addWidget(txtPurchaseBillNo, 2, 6);
+    // A note names the invoice it corrects: one of the party's bills, picked
+    // or typed, with its date.
+    fraOriginalInvoice = gstEntryFrame(fraMain, "fraOriginalInvoice");
+    auto *oi = new QHBoxLayout(fraOriginalInvoice);
+    oi->setContentsMargins(0, 0, 0, 0);
+    cboOriginalInvoiceNo = gstEntryCombo(fraOriginalInvoice, "cboOriginalInvoiceNo", true);
+    cboOriginalInvoiceNo->setMinimumWidth(140);
+    cboOriginalInvoiceNo->setInsertPolicy(QComboBox::NoInsert);
+    cboOriginalInvoiceNo->setToolTip(QStringLiteral("Pick the party's bill this note corrects, or type its number"));
+    cboOriginalInvoiceNo->setItemDelegate(new gstEntryBillChoice(cboOriginalInvoiceNo));
+    cboOriginalInvoiceNo->view()->setMinimumWidth(320);
+    txtOriginalInvoiceDate = gstEntryBox(fraOriginalInvoice, "txtOriginalInvoiceDate", 90);
+    txtOriginalInvoiceDate->setToolTip(QStringLiteral("Date of the original invoice"));
+    oi->addWidget(gstEntryLabel(fraOriginalInvoice, QStringLiteral("Original Invoice No.")));
+    oi->addWidget(cboOriginalInvoiceNo, 1);
+    oi->addSpacing(12);
+    oi->addWidget(gstEntryLabel(fraOriginalInvoice, QStringLiteral("Original Invoice Date")));
+    oi->addWidget(txtOriginalInvoiceDate);
+    oi->addStretch(1);
+    fraOriginalInvoice->hide();
+    hg->addWidget(fraOriginalInvoice, 3, 2, 1, 5);
     root->addWidget(fraMain);
 
     // ---- Additional fields and transport (hidden until their step) ----
@@ -543,6 +581,20 @@ frmGSTEntry::frmGSTEntry()
                       m_draft.date = d;
                   },
                   lblDay});
+    // The original invoice may be of an earlier year, never after the note.
+    EntryDateBox::Attach(
+        txtOriginalInvoiceDate,
+        {[this](const QString &typed) {
+             if (typed.trimmed().isEmpty())
+                 return EntryDateBox::Reading{};
+             const QDate held = m_draft.originalInvoiceDate.isValid() ? m_draft.originalInvoiceDate : dtpDate->date();
+             const PeriodDates::Completion c =
+                 PeriodDates::Complete(typed, PeriodDates::Rule::BareDay, QDate(2017, 7, 1), dtpDate->maximumDate(), held,
+                                       gFYStart.year(), gFYEnd.year(), dtpDate->date().month());
+             return c.valid ? EntryDateBox::Reading{c.pickerDate, c.boxText, {}} : EntryDateBox::Reading::Refused();
+         },
+         {}, [this] { return m_draft.originalInvoiceDate; },
+         [this](const QDate &d) { m_draft.originalInvoiceDate = d; }, nullptr});
     for (QWidget *w : watched)
         focusColour(w, false);
     // The pick lists open as soon as the keyboard walk reaches them; the kind
@@ -582,6 +634,10 @@ frmGSTEntry::frmGSTEntry()
         GetLoadEntryAccount();
         GetVchAddField();
     };
+    connect(cboOriginalInvoiceNo, &QComboBox::activated, this, [this](int index) {
+        if (!m_filling)
+            takeOriginalInvoiceNo(cboOriginalInvoiceNo->itemText(index));
+    });
     connect(cboEntry, &QComboBox::activated, this, kindPicked);
     connect(cboEntry, &QComboBox::currentIndexChanged, this, kindPicked);
     connect(cboPaymentTerms, &QComboBox::activated, this, [this] {
@@ -682,6 +738,7 @@ void frmGSTEntry::proposeDate()
 void frmGSTEntry::GetLoadEntryAccount()
 {
     m_draft.entryKind = cboEntry->currentText();
+    showOriginalInvoiceBoxes();
     const EntryKind *kind = FindEntryKind(m_draft.entryKind);
     if (!kind || kind->side == Side::None)
         return;
@@ -775,6 +832,63 @@ void frmGSTEntry::GETAccountID()
         fraCentral->setVisible(!local);
     } catch (const DbError &e) {
         ::ShowError(e);
+    }
+    refillOriginalInvoices();
+}
+
+void frmGSTEntry::showOriginalInvoiceBoxes()
+{
+    const bool note = NamesOriginalInvoice(cboEntry->currentText());
+    fraOriginalInvoice->setVisible(note);
+    if (note)
+        refillOriginalInvoices();
+}
+
+void frmGSTEntry::refillOriginalInvoices()
+{
+    if (!fraOriginalInvoice->isVisibleTo(this))
+        return;
+    try {
+        m_originalBills =
+            OriginalInvoiceChoices(gCompanyDb, cboEntry->currentText(), static_cast<qint64>(Val(m_draft.accountId)));
+    } catch (const DbError &e) {
+        ::ShowError(e);
+        return;
+    }
+    // The number in the box stays whatever the list now offers.
+    const QString shown = cboOriginalInvoiceNo->currentText();
+    const QSignalBlocker block(cboOriginalInvoiceNo);
+    cboOriginalInvoiceNo->clear();
+    for (const PartyBill &b : m_originalBills) {
+        cboOriginalInvoiceNo->addItem(b.billNo);
+        cboOriginalInvoiceNo->setItemData(cboOriginalInvoiceNo->count() - 1,
+                                          QStringLiteral("%1   %2   %3").arg(b.billNo, -12).arg(FormatDMY(b.date), Format2(b.total)),
+                                          Qt::UserRole);
+    }
+    cboOriginalInvoiceNo->setCurrentIndex(-1);
+    cboOriginalInvoiceNo->setEditText(shown);
+}
+
+void frmGSTEntry::takeOriginalInvoiceNo(const QString &billNo)
+{
+    m_draft.originalInvoiceNo = billNo.trimmed();
+    // One of the party's bills, as it is numbered, brings its date.
+    if (const std::optional<PartyBill> bill = FindPartyBill(m_originalBills, billNo)) {
+        m_draft.originalInvoiceNo = bill->billNo;
+        m_draft.originalInvoiceDate = bill->date;
+        EntryDateBox::Show(txtOriginalInvoiceDate, bill->date);
+    }
+    if (cboOriginalInvoiceNo->currentText() != m_draft.originalInvoiceNo)
+        cboOriginalInvoiceNo->setEditText(m_draft.originalInvoiceNo);
+}
+
+void frmGSTEntry::afterBillNo()
+{
+    if (m_draft.askTransportDetails == 1) {
+        fraTransportInfo->show();
+        txtYesNo0->setFocus();
+    } else {
+        cboVatSlabName->setFocus();
     }
 }
 
@@ -1044,6 +1158,10 @@ void frmGSTEntry::Clean()
         e->clear();
     txtYesNo0->setText(QStringLiteral("N"));
     m_draft.vchNo.clear();
+    m_draft.originalInvoiceNo.clear();
+    m_draft.originalInvoiceDate = QDate();
+    cboOriginalInvoiceNo->setEditText(QString());
+    txtOriginalInvoiceDate->clear();
 }
 
 void frmGSTEntry::PrintVoucher()
@@ -1093,6 +1211,13 @@ void frmGSTEntry::readHeader()
     for (int k = 0; k < 10; ++k)
         m_draft.additional[k] = cboVA[k]->currentText();
     KeepShownAdditionalFields(m_draft, m_additionalCount);
+    // The date is held as its box is taken; the number is what the box shows.
+    if (NamesOriginalInvoice(m_draft.entryKind)) {
+        m_draft.originalInvoiceNo = cboOriginalInvoiceNo->currentText().trimmed();
+    } else {
+        m_draft.originalInvoiceNo.clear();
+        m_draft.originalInvoiceDate = QDate();
+    }
 }
 
 void frmGSTEntry::leaveUpdateMode()
@@ -1117,10 +1242,20 @@ void frmGSTEntry::SaveRecord()
     // The date on the screen, however its box was left.
     if (!EntryDateBox::Take(txtDate))
         return;
+    if (fraOriginalInvoice->isVisibleTo(this) && !EntryDateBox::Take(txtOriginalInvoiceDate))
+        return;
     readHeader();
     const bool update = m_draft.updating;
     if (!UserRights::RequireAction(UserRights::kGSTVoucher, update ? UserRights::Right::Modify : UserRights::Right::Add))
         return;
+    // A note may correct several bills, so one without its original invoice
+    // is asked about, not refused.
+    const QString noInvoice = OriginalInvoiceQuestion(m_draft);
+    if (!noInvoice.isEmpty() && ::MsgBox::Show(noInvoice, ::MsgBox::vbYesNo | ::MsgBox::vbQuestion | ::MsgBox::vbDefaultButton2,
+                                               QStringLiteral("Original Invoice")) != ::MsgBox::vbYes) {
+        cboOriginalInvoiceNo->setFocus();
+        return;
+    }
     GstSaveOutcome out;
     try {
         out = SaveGstVoucher(gCompanyDb, m_draft);
@@ -1242,6 +1377,14 @@ void frmGSTEntry::ShowReopened(const GstVoucherDraft &d)
         dtpDate->setDate(d.date);
         txtDate->setText(FormatDMY(d.date));
     }
+    fraOriginalInvoice->setVisible(NamesOriginalInvoice(d.entryKind));
+    m_draft = d;
+    refillOriginalInvoices();
+    cboOriginalInvoiceNo->setEditText(d.originalInvoiceNo);
+    if (d.originalInvoiceDate.isValid())
+        EntryDateBox::Show(txtOriginalInvoiceDate, d.originalInvoiceDate);
+    else
+        txtOriginalInvoiceDate->clear();
     const bool local = d.partyRegion == QLatin1String("Local");
     fraLocal->setVisible(local);
     fraCentral->setVisible(!local);
@@ -1425,7 +1568,8 @@ void frmGSTEntry::focusColour(QWidget *box, bool focused)
     const QWidget *shaded[] = {txtDate,        cboEntry,    cboPaymentTerms, cboPartyName, cboSaleTypeName,
                                txtPurchaseBillNo, cboVatSlabName, txtDescription, txtHSNCode, txtBasicAmt,
                                txtTaxAmt,      txtTotalValue, cboTransactionAccountName, txtSGSTAmt1, txtCGSTAmt1,
-                               txtIGSTAmt1,    txtCessAmt1, txtUnit,         txtWeight};
+                               txtIGSTAmt1,    txtCessAmt1, txtUnit,         txtWeight,
+                               cboOriginalInvoiceNo, txtOriginalInvoiceDate};
     if (std::find(std::begin(shaded), std::end(shaded), box) == std::end(shaded))
         return;
     const QColor colour = VbColor(focused && box != txtPurchaseBillNo ? 0xFFFFFF : 0xF3F3ED);
@@ -1573,12 +1717,16 @@ bool frmGSTEntry::enterKey(QWidget *w)
             ::ShowError(e);
             return true;
         }
-        if (m_draft.askTransportDetails == 1) {
-            fraTransportInfo->show();
-            txtYesNo0->setFocus();
-        } else {
-            cboVatSlabName->setFocus();
-        }
+        if (fraOriginalInvoice->isVisibleTo(this))
+            cboOriginalInvoiceNo->setFocus();
+        else
+            afterBillNo();
+    } else if (w == cboOriginalInvoiceNo) {
+        takeOriginalInvoiceNo(cboOriginalInvoiceNo->currentText());
+        txtOriginalInvoiceDate->setFocus();
+    } else if (w == txtOriginalInvoiceDate) {
+        // The date box has taken or refused its date before.
+        afterBillNo();
     } else if (w == txtYesNo0) {
         if (txtYesNo0->text() == QLatin1String("Y")) {
             txtTransport[0]->setFocus();

@@ -11,6 +11,7 @@
 #include <QtWidgets/QWidget>
 
 #include "vouchers/GstVoucherDraft.h"
+#include "vouchers/GstVoucherParty.h"
 
 class QComboBox;
 class QDateEdit;
@@ -54,6 +55,10 @@ public:
     static void LoadGSTVoucherForEdit(qint64 voucherId);
 
     QLabel *lblHeader, *lblDay, *lblOpBalParty;
+    // A note's original invoice (the note and return kinds only).
+    QFrame *fraOriginalInvoice;
+    QComboBox *cboOriginalInvoiceNo;
+    QLineEdit *txtOriginalInvoiceDate;
     QLineEdit *txtDate, *txtPurchaseBillNo;
     QDateEdit *dtpDate;
     QComboBox *cboEntry, *cboPaymentTerms, *cboPartyName, *cboSaleTypeName;
@@ -112,8 +117,17 @@ private:
     void followHeaderBoxes();
     void retaxEntry();
     void refillSeriesAndSlabs();
+    // The original-invoice boxes: shown for the note kinds, offering the
+    // party's bills; a bill picked or typed brings its date.
+    void showOriginalInvoiceBoxes();
+    void refillOriginalInvoices();
+    void takeOriginalInvoiceNo(const QString &billNo);
+    // Enter passed the bill number (and a note's original invoice): the
+    // transport details, or the first line.
+    void afterBillNo();
 
     GstVouchers::GstVoucherDraft m_draft;
+    std::vector<GstVouchers::PartyBill> m_originalBills;
     int m_additionalCount = 0;
     bool m_showing = false;
     // The boxes are being filled from the voucher (a bill reopened, a line

@@ -667,6 +667,36 @@ TEST_F(RealWindowFitTest, PurchaseTypeButtonsAreWithinReachOnBothScreens)
     gScreenSize.clear();
 }
 
+// The GST voucher as a note, with the boxes of the invoice it corrects
+// shown under its header, fits both screens whole, as the entry screens do,
+// with every box within reach and no caption cut.
+TEST_F(RealWindowFitTest, TheGstVoucherAsANoteFitsBothScreens)
+{
+    for (const QSize screen : {QSize(1366, 768), QSize(1024, 768)}) {
+        SCOPED_TRACE(screen.width());
+        gScreenSize = QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height());
+        std::unique_ptr<MDIForm1> main = OpenMainWindow(screen);
+        settle();
+        QWidget *w = Windows::Show(QStringLiteral("frmGSTEntry"));
+        ASSERT_NE(w, nullptr);
+        settle();
+        auto *kind = w->findChild<QComboBox *>(QStringLiteral("cboEntry"));
+        ASSERT_NE(kind, nullptr);
+        kind->setCurrentIndex(kind->findText(QStringLiteral("Credit Note")));
+        settle();
+        auto *boxes = w->findChild<QWidget *>(QStringLiteral("fraOriginalInvoice"));
+        ASSERT_NE(boxes, nullptr);
+        EXPECT_TRUE(boxes->isVisible());
+        SaveWindowPng(main.get(), QStringLiteral("layout_gst_voucher_credit_note_%1").arg(screen.width()));
+        const QStringList faults = AllFaults(w, main->mdiArea(), true);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+        Windows::CloseAll();
+        settle();
+        main.reset();
+    }
+    gScreenSize.clear();
+}
+
 // With many windows open the strip's tabs grow narrow: each shows its title
 // whole or shortened within the tab, never clipped at its edges, and no two
 // tabs read alike (the voucher list and the voucher, the reconciliation and

@@ -209,9 +209,9 @@ TEST_F(VoucherStoreTest, AVoucherOfNothingIsRefusedAndLeavesNothing)
     EXPECT_NO_THROW(w.commit());
 }
 
-// A proposed bill number is never one its series holds: orders, sales,
-// sale returns and credit notes share the sale types' prefixes; any other
-// kind is a series of its own.
+// A proposed bill number is never one its series holds: orders and sales
+// make one run, credit notes (however spelt) and sale returns another; any
+// other kind is a series of its own.
 TEST_F(VoucherStoreTest, AProposedBillNumberIsOneTheSeriesDoesNotHold)
 {
     const struct {
@@ -219,6 +219,7 @@ TEST_F(VoucherStoreTest, AProposedBillNumberIsOneTheSeriesDoesNotHold)
         const char *kind, *billNo;
     } rows[] = {
         {1, "Sale", "ST-1"}, {2, "Order", "st-2"}, {3, "Purchase", "ST-3"}, {4, "Debit Note", "5"}, {5, "Sale", "ST-4"},
+        {6, "Credit.Note", "ST-2"},
     };
     for (const auto &r : rows)
         db().exec("INSERT INTO Voucher (VoucherID, TransactionType, VchNo, PurchaseBillNo) VALUES (?,?,1,?)",
@@ -228,8 +229,11 @@ TEST_F(VoucherStoreTest, AProposedBillNumberIsOneTheSeriesDoesNotHold)
         qint64 from;
         const char *expected;
     } cases[] = {
-        {"Credit Note", "ST-", 1, "ST-3"},  // past the sale's ST-1 and the order's st-2; a purchase's ST-3 is not ours
-        {"Sale Return", "ST-", 3, "ST-3"},
+        {"Credit Note", "ST-", 1, "ST-1"},  // the invoices' ST-1 is not a note's
+        {"Credit Note", "ST-", 2, "ST-3"},  // past the note spelt "Credit.Note"
+        {"Sale Return", "ST-", 1, "ST-1"},  // the notes' run, not the invoices'
+        {"Sale Return", "ST-", 2, "ST-3"},  // past the credit note's ST-2
+        {"Order", "ST-", 1, "ST-3"},        // past the sale's ST-1 and the order's st-2; a purchase's ST-3 is not ours
         {"Order", "ST-", 4, "ST-5"},
         {"Sale", "INV-", 1, "INV-1"},       // another prefix, another series
         {"Debit Note", "", 5, "6"},

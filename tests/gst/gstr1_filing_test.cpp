@@ -10,6 +10,7 @@
 #include "Gstr1FilingFixture.h"
 #include "common/ProgramFolder.h"
 #include "common/XlsxReader.h"
+#include "common/modFormat.h"
 #include "common/modJson.h"
 #include "gst/Gstr1Filing.h"
 #include "gst/Gstr1Notes.h"
@@ -649,6 +650,157 @@ TEST_F(Gstr1FilingTest, FreezeMovesOnlyForward)
     gCompanyDb.exec(QStringLiteral("DROP TRIGGER lockYear"));
 }
 
+// ---- Notes against large invoices ----
+
+// A month of September 2025: a large inter-state bill to an unregistered
+// buyer (GS/201, 3,36,000 with IGST) and a small one to another state
+// (GS/202), a credit note of 10,000 @ 12 % against each, and a sale return
+// saved without its original invoice as notes were before they named one.
+class Gstr1NotesFilingTest : public Gstr1FilingTest {
+protected:
+    void SetUp() override
+    {
+        Gstr1FilingTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        add({1, "Sale", 3, 5003, "GS/201", 336000, "29", "N", "Central", 12, 300000, 36000, 0, 0}, 2025, 9);
+        add({2, "Sale", 4, 5003, "GS/202", 2240, "24", "N", "Central", 12, 2000, 240, 0, 0}, 2025, 9);
+        add({3, "Credit Note", 10, 5003, "CN/1", -11200, "29", "N", "Central", 12, -10000, -1200, 0, 0}, 2025, 9);
+        add({4, "Credit Note", 11, 5003, "CN/2", -1120, "24", "N", "Central", 12, -1000, -120, 0, 0}, 2025, 9);
+        add({5, "Sale Return", 12, 5003, "SR/1", -560, "29", "N", "Central", 12, -500, -60, 0, 0}, 2025, 9);
+        header(1, "Sale", 1, "GS/201", 2025, 9, 3);
+        header(2, "Sale", 2, "GS/202", 2025, 9, 4);
+        note(3, "Credit Note", 1, "CN/1", 10, "GS/201", QDate(2025, 9, 3));
+        note(4, "Credit Note", 2, "CN/2", 11, "gs/202", QDate(2025, 9, 4));
+        header(5, "Sale Return", 1, "SR/1", 2025, 9, 12);
+    }
+    void note(qint64 id, const char *kind, int number, const char *bill, int day, const char *invoice, const QDate &date)
+    {
+        voucher({{"VoucherID", id}, {"TransactionType", kind}, {"VchNo", number}, {"PurchaseBillNo", bill},
+                 {"SaleTypeID", 1}, {"EntryDate", QDate(2025, 9, day).toString(Qt::ISODate)},
+                 {"OriginalInvoiceNo", invoice}, {"OriginalInvoiceDate", date.toString(Qt::ISODate)}});
+    }
+    const QDate from{2025, 9, 1}, to{2025, 9, 30};
+};
+
+// The window, the JSON file and the four workbooks file the note against the
+// large bill among the unregistered parties' notes as "B2CL", and net only
+// the others in B2C small.
+TEST_F(Gstr1NotesFilingTest, ANoteAgainstALargeBillIsFiledAsB2clNoteNotNettedInB2cSmall)
+{
+    // The unregistered parties' notes window: every note, the type and the
+    // original invoice on each.
+    const Gstr1Notes::Rows notes = Gstr1Notes::Lv1Load(gCompanyDb, from, to);
+    ASSERT_EQ(notes.size(), 3);
+    const struct {
+        const char *noteNo, *type, *invoiceNo, *invoiceDate;
+    } listed[] = {{"CN/1", "B2CL", "GS/201", "03-Sep-2025"}, {"CN/2", "", "gs/202", "04-Sep-2025"}, {"SR/1", "", "", ""}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(listed[i].noteNo);
+        EXPECT_EQ(notes[i][Gstr1Notes::CdnurNoteNo], QString::fromLatin1(listed[i].noteNo));
+        EXPECT_EQ(notes[i][Gstr1Notes::CdnurType], QString::fromLatin1(listed[i].type));
+        EXPECT_EQ(notes[i][Gstr1Notes::CdnurInvoiceNo], QString::fromLatin1(listed[i].invoiceNo));
+        EXPECT_EQ(notes[i][Gstr1Notes::CdnurInvoiceDate], QString::fromLatin1(listed[i].invoiceDate));
+    }
+    EXPECT_EQ(notes[0][Gstr1Notes::CdnurIgst], QStringLiteral("1200.00"));
+    EXPECT_EQ(Gstr1Notes::FiledCdnur(notes).size(), 1);
+
+    // B2C small, as the window (large bills apart) and the files read it: the
+    // small bill net of its note, the return without an invoice as before,
+    // nothing of CN/1.
+    for (const bool filing : {false, true}) {
+        SCOPED_TRACE(filing ? "filing" : "window");
+        Gstr1Sections::B2csOptions o;
+        o.forFiling = filing;
+        o.largeApart = !filing;
+        QMap<QString, QString> taxable;
+        for (const QStringList &r : Gstr1Sections::B2csload(gCompanyDb, from, to, QStringLiteral("27"), o))
+            taxable.insert(r.at(Gstr1Sections::B2csPlace), r.at(Gstr1Sections::B2csTaxable));
+        EXPECT_EQ(taxable, (QMap<QString, QString>{{QStringLiteral("24-Gujarat"), QStringLiteral("1000.00")},
+                                                   {QStringLiteral("29-Karnataka"), QStringLiteral("-500.00")}}));
+    }
+
+    const JsonValue doc = document(fileText(from, to));
+    EXPECT_EQ(keysOf(doc), QStringList({"gstin", "fp", "version", "hash", "b2b", "b2cl", "cdnur", "b2cs", "nil", "doc_issue", "hsn"}));
+    const JsonValue cdnur = doc["cdnur"];
+    ASSERT_EQ(countOf(cdnur), 1);
+    const JsonValue nt = cdnur.at(1);
+    EXPECT_EQ(keysOf(nt), QStringList({"typ", "ntty", "nt_num", "nt_dt", "val", "pos", "itms"}));
+    EXPECT_EQ(nt["typ"].toString(), QStringLiteral("B2CL"));
+    EXPECT_EQ(nt["nt_num"].toString(), QStringLiteral("CN/1"));
+    EXPECT_EQ(nt["nt_dt"].toString(), QStringLiteral("10-09-2025"));
+    EXPECT_DOUBLE_EQ(nt["val"].toDouble(), 11200);
+    EXPECT_EQ(nt["pos"].toString(), QStringLiteral("29"));
+    ASSERT_EQ(countOf(nt["itms"]), 1);
+    EXPECT_EQ(keysOf(nt["itms"].at(1)["itm_det"]), QStringList({"txval", "rt", "iamt", "csamt"}));
+    EXPECT_DOUBLE_EQ(nt["itms"].at(1)["itm_det"]["txval"].toDouble(), 10000);
+    EXPECT_DOUBLE_EQ(nt["itms"].at(1)["itm_det"]["iamt"].toDouble(), 1200);
+    QMap<QString, double> b2cs;
+    for (int i = 1; i <= countOf(doc["b2cs"]); ++i)
+        b2cs.insert(doc["b2cs"].at(i)["pos"].toString(), doc["b2cs"].at(i)["txval"].toDouble());
+    EXPECT_EQ(b2cs, (QMap<QString, double>{{QStringLiteral("24"), 1000}, {QStringLiteral("29"), -500}}));
+    EXPECT_EQ(countOf(doc["b2cl"]), 1);
+
+    // The four workbook buttons (two share the government set).
+    const WorkbookPeriod p{from, to, QDate(2025, 4, 1), QDate(2026, 3, 31)};
+    const QString dir = ProgramFolder::path(QStringLiteral("Temp"));
+    QDir().mkpath(dir);
+    for (const TemplateSet set : {TemplateSet::Government, TemplateSet::Iff, TemplateSet::CompuTax}) {
+        const QString path = dir + QStringLiteral("/notes%1.xlsx").arg(int(set));
+        SCOPED_TRACE(path.toStdString());
+        WriteGstr1Workbook(gCompanyDb, p, set, path);
+        const XlsxReader sheet(path, QStringLiteral("cdnur"));
+        EXPECT_EQ(sheet.cell(4, 1).text, QStringLiteral("UR Type"));
+        EXPECT_EQ(sheet.cell(5, 1).text, QStringLiteral("B2CL"));
+        EXPECT_EQ(sheet.cell(5, 2).text, QStringLiteral("CN/1"));
+        EXPECT_EQ(sheet.cell(5, 3).text, QStringLiteral("10-Sep-2025"));
+        EXPECT_EQ(sheet.cell(5, 4).text, QStringLiteral("C"));
+        EXPECT_EQ(sheet.cell(5, 5).text, QStringLiteral("29-Karnataka"));
+        EXPECT_DOUBLE_EQ(sheet.cell(5, 6).number, 11200);
+        EXPECT_DOUBLE_EQ(sheet.cell(5, 8).number, 12);
+        EXPECT_DOUBLE_EQ(sheet.cell(5, 9).number, 10000);
+        EXPECT_TRUE(sheet.cell(6, 1).isEmpty());
+        const XlsxReader small(path, QStringLiteral("b2cs"));
+        QMap<QString, double> rows;
+        for (int r = 5; r <= small.usedRowCount(); ++r)
+            rows.insert(small.cell(r, 2).text, small.cell(r, 5).number);
+        EXPECT_EQ(rows, (QMap<QString, double>{{QStringLiteral("24-Gujarat"), 1000}, {QStringLiteral("29-Karnataka"), -500}}));
+    }
+}
+
+// A note names a bill of these books only by its number and, when given, its
+// date: a date that is not the bill's, or a bill that is not large, keeps
+// the note in B2C small.
+TEST_F(Gstr1NotesFilingTest, OnlyANoteNamingALargeBillOfTheseBooksIsAB2clNote)
+{
+    const struct {
+        const char *invoice;
+        QDate date;
+        bool b2cl;
+    } cases[] = {
+        {"GS/201", QDate(2025, 9, 3), true},
+        {"gs/201", QDate(), true},            // no date: the number alone
+        {"GS/201", QDate(2025, 9, 2), false}, // another day's bill of that number
+        {"GS/202", QDate(2025, 9, 4), false}, // a small bill
+        {"GS/999", QDate(2025, 9, 3), false}, // a bill of another year's books
+        {"", QDate(), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.invoice);
+        gCompanyDb.exec(QStringLiteral("UPDATE Voucher SET OriginalInvoiceNo = ?, OriginalInvoiceDate = ? WHERE VoucherID = 3"),
+                        {QString::fromLatin1(c.invoice), c.date.isValid() ? QVariant(c.date.toString(Qt::ISODate)) : QVariant()});
+        const Gstr1Notes::Rows notes = Gstr1Notes::Lv1Load(gCompanyDb, from, to);
+        EXPECT_EQ(notes[0][Gstr1Notes::CdnurType], c.b2cl ? QStringLiteral("B2CL") : QString());
+        Gstr1Sections::B2csOptions o;
+        o.forFiling = true;
+        double karnataka = 0;
+        for (const QStringList &r : Gstr1Sections::B2csload(gCompanyDb, from, to, QStringLiteral("27"), o))
+            if (r.at(Gstr1Sections::B2csPlace).startsWith(QLatin1String("29")))
+                karnataka += Val(r.at(Gstr1Sections::B2csTaxable));
+        EXPECT_DOUBLE_EQ(karnataka, c.b2cl ? -500 : -10500);
+    }
+}
+
 // ---- Workbook ----
 
 TEST_F(Gstr1FilingTest, WorkbookSetsReadBack)
@@ -749,7 +901,7 @@ TEST_F(Gstr1FilingTest, WorkbookSkipsEmptyUnitsAndBlanksInDocuments)
 
     // From May 2025 the HSN summary has two sheets.
     EXPECT_EQ(SheetNames(TemplateSet::Government, QDate(2025, 6, 30)),
-              QStringList({"Main", "b2b,sez,de", "b2cl", "b2cs", "cdnr", "exp", "exemp", "hsn(b2b)", "hsn(b2c)", "docs"}));
+              QStringList({"Main", "b2b,sez,de", "b2cl", "b2cs", "cdnr", "cdnur", "exp", "exemp", "hsn(b2b)", "hsn(b2c)", "docs"}));
 }
 
 TEST_F(Gstr1FilingTest, WorkbookFailuresLeaveNoFile)

@@ -45,7 +45,7 @@ TEST_F(NotesTest, RegisteredAndUnregisteredNotesShowPositiveOnePerTaxRow)
 
     const Rows r = ListOfCDNR(gCompanyDb, QDate(2024, 5, 1), QDate(2024, 5, 31));
     ASSERT_EQ(r.size(), 6);
-    EXPECT_EQ(r[0], (QStringList{"1", "24AAAAA0000A1Z5", "Patel, Sons", "S-9", "02-05-2024", "CN-1", "01-May-2024", "C",
+    EXPECT_EQ(r[0], (QStringList{"1", "24AAAAA0000A1Z5", "Patel, Sons", "S-9", "02-May-2024", "CN-1", "01-May-2024", "C",
                                  "24-Gujarat", "1180.00", "18.00", "1000.00", "0.00", "N", "0.00", "0.00", "0.00", "N"}));
     EXPECT_EQ(r[1][CdnrPlace], QStringLiteral("07-Delhi"));
     EXPECT_EQ(r[1][CdnrCess], QStringLiteral("10.00"));
@@ -63,7 +63,7 @@ TEST_F(NotesTest, RegisteredAndUnregisteredNotesShowPositiveOnePerTaxRow)
     const Rows u = Lv1Load(gCompanyDb, QDate(2024, 5, 1), QDate(2024, 5, 31));
     ASSERT_EQ(u.size(), 1);
     EXPECT_EQ(u[0], (QStringList{"9", "", "", "", "C", "CN-9", "05-May-2024", "24-Gujarat", "590.00", "18.00",
-                                 "500.00", "0.00", "N"}));
+                                 "500.00", "0.00", "N", "0.00", "0.00", "0.00"}));
 
     // Files: 14 fields with the tenth empty, or 12; the comma is the writer's to quote.
     const Rows csv = CdnrCsvRows(r);
@@ -79,6 +79,15 @@ TEST_F(NotesTest, RegisteredAndUnregisteredNotesShowPositiveOnePerTaxRow)
     EXPECT_DOUBLE_EQ(CdnrSheetRows(r)[0][8].toDouble(), 1180.0);
     EXPECT_EQ(CdnurSheetRows(u)[0].size(), 12);
     EXPECT_TRUE(ListOfCDNR(gCompanyDb, QDate(2024, 7, 1), QDate(2024, 7, 31)).isEmpty());
+
+    // The original invoice's date shows as the note's own does, the stored
+    // form of a note saved by the voucher window too; a text that is no date
+    // as it stands.
+    for (const auto &[stored, shown] : {std::pair{"2024-04-28", "28-Apr-2024"}, std::pair{"as per list", "as per list"}}) {
+        gCompanyDb.exec(QStringLiteral("UPDATE Voucher SET OriginalInvoiceDate = ? WHERE VoucherID = 1"),
+                        {QString::fromLatin1(stored)});
+        EXPECT_EQ(ListOfCDNR(gCompanyDb, QDate(2024, 5, 1), QDate(2024, 5, 31))[0][CdnrInvoiceDate], QString::fromLatin1(shown));
+    }
 }
 
 TEST_F(NotesTest, RegisterListsOneKindWithExactTotals)
@@ -157,7 +166,7 @@ TEST(NoteColumnsTest, IndexesReadByTheReturnWriters)
     EXPECT_EQ(int(CdnrTaxable), 11);
     EXPECT_EQ(int(CdnrCess), 12);
     EXPECT_EQ(int(CdnrPreGst), 13);
-    EXPECT_EQ(CdnurHeadings().size(), 13);
+    EXPECT_EQ(CdnurHeadings().size(), 16);  // the last three, the tax heads, hidden
     EXPECT_EQ(RegisterHeadings().size(), 15);
 }
 

@@ -69,11 +69,12 @@ TEST_F(MonthEndTest, AQuarterIsThreeMonthsNumberedOnFromEachOther)
     EXPECT_EQ(gCompanyDb.scalar("SELECT Add12 FROM Company").toString(), "Quaterly");
 }
 
-// A credit note of the sales series after the month's cancelled order: the
-// number proposed for it, and the one it is saved with, is none a document
-// of the year had, the cancelled ST-7 included; the documents issued then
-// file ST-7 once, as cancelled, and no number twice.
-TEST_F(MonthEndTest, ACreditNoteAfterADeletedInvoiceTakesANumberNoDocumentHad)
+// A credit note of the sales series after the month's orders and its
+// cancelled order: the number proposed for it, and the one it is saved
+// with, follows the notes' own count (the month's own note is the first),
+// not the orders'; no other note holds it; the documents issued then file
+// ST-7 once, as cancelled, and the notes in a run of their own.
+TEST_F(MonthEndTest, ACreditNoteAfterTheMonthsOrdersTakesTheNextNumberOfTheNotes)
 {
     const Posted p = PostMonth(gCompanyDb, QDate(2025, 5, 1));
     ASSERT_TRUE(p.errors.isEmpty()) << p.errors.join(QLatin1Char('\n')).toStdString();
@@ -108,15 +109,30 @@ TEST_F(MonthEndTest, ACreditNoteAfterADeletedInvoiceTakesANumberNoDocumentHad)
     c.userName = gUserName;
     const GstSaveOutcome o = SaveGstVoucher(gCompanyDb, d, c);
     ASSERT_TRUE(o.saved) << o.refusal.toStdString();
-    EXPECT_EQ(o.billNo, QStringLiteral("ST-9"));  // ST-7 cancelled; ST-9 and ST-10 skipped, never held
-    EXPECT_EQ(gCompanyDb.scalar("SELECT count(*) FROM Voucher WHERE PurchaseBillNo = ?", {o.billNo}).toInt(), 1);
-    EXPECT_EQ(gCompanyDb.scalar("SELECT count(*) FROM DeletedVoucher WHERE PurchaseBillNo = ?", {o.billNo}).toInt(), 0);
+    EXPECT_EQ(o.vchNo, 2);
+    EXPECT_EQ(o.billNo, QStringLiteral("ST-2"));  // the second note, whatever the orders are numbered
+    EXPECT_EQ(gCompanyDb.scalar("SELECT count(*) FROM Voucher WHERE PurchaseBillNo = ? AND TransactionType = "
+                                "'Credit Note'",
+                                {o.billNo})
+                  .toInt(),
+              1);
+    EXPECT_EQ(gCompanyDb.scalar("SELECT count(*) FROM DeletedVoucher WHERE PurchaseBillNo = ? AND TransactionType = "
+                                "'Credit Note'",
+                                {o.billNo})
+                  .toInt(),
+              0);
 
-    // The documents issued: one cancelled document, ST-7, in the month.
+    // The documents issued: one cancelled document, ST-7, in the month; the
+    // notes' own run beside the month's other note.
     int cancelled = 0;
-    for (const QStringList &r : Gstr1Sections::LISTOFDOCS(gCompanyDb, QDate(2025, 5, 1), QDate(2025, 5, 31)))
+    QStringList notes;
+    for (const QStringList &r : Gstr1Sections::LISTOFDOCS(gCompanyDb, QDate(2025, 5, 1), QDate(2025, 5, 31))) {
         cancelled += r.at(Gstr1Sections::DocsCancelled).toInt();
+        if (r.at(Gstr1Sections::DocsNature) == QLatin1String("Credit Note"))
+            notes << r.at(Gstr1Sections::DocsFrom) + QLatin1Char('-') + r.at(Gstr1Sections::DocsTo);
+    }
     EXPECT_EQ(cancelled, 1);
+    EXPECT_TRUE(notes.contains(QStringLiteral("ST-2-ST-2"))) << notes.join(QLatin1Char(' ')).toStdString();
 }
 
 }  // namespace month_end

@@ -44,7 +44,8 @@ TEST_F(VoucherNumberingReaderTest, AProposalSkipsEveryNumberTheSeriesHeldDeleted
         qint64 from;
         const char *expected;
     } cases[] = {
-        {"Credit Note", "ST-", 2, "ST-6"},  // ST-2 was an order's, deleted: still taken
+        {"Order", "ST-", 2, "ST-6"},        // ST-2 was an order's, deleted: still taken
+        {"Credit Note", "ST-", 2, "ST-2"},  // notes run apart from the invoices
         {"Sale", "ST-", 1, "ST-6"},
         {"Order", "st-", 2, "st-6"},        // without regard to case
         {"Sale Return", "ST-", 6, "ST-6"},  // a supplier's ST-7 is not the shop's
@@ -54,7 +55,8 @@ TEST_F(VoucherNumberingReaderTest, AProposalSkipsEveryNumberTheSeriesHeldDeleted
     for (const auto &c : cases)
         EXPECT_EQ(FreeBillNo(gCompanyDb, c.kind, c.prefix, c.from), c.expected) << c.kind << " from " << c.from;
 
-    const auto used = UsedBillNo(gCompanyDb, QStringLiteral("Credit Note"), QStringLiteral("st-2"));
+    EXPECT_FALSE(UsedBillNo(gCompanyDb, QStringLiteral("Credit Note"), QStringLiteral("ST-3")).has_value());
+    const auto used = UsedBillNo(gCompanyDb, QStringLiteral("Sale"), QStringLiteral("st-2"));
     ASSERT_TRUE(used.has_value());
     EXPECT_TRUE(used->deleted);
     EXPECT_EQ(used->kind, QStringLiteral("Order"));
@@ -73,8 +75,9 @@ TEST_F(VoucherNumberingReaderTest, TheSavesDuplicateCheckReadsTheSameNumbers)
         qint64 own;
         const char *refusalStart;  // empty: passes
     } cases[] = {
-        {"Credit Note", "ST-3", 0, "Same Bill No. has been already issued to\rDt.= 03-06-25\rParty Name :- Ravi Kumar"},
-        {"Credit Note", "ST-2", 0, "Bill No. ST-2 belonged to the Order of 02-06-25, since deleted"},
+        {"Sale", "ST-3", 0, "Same Bill No. has been already issued to\rDt.= 03-06-25\rParty Name :- Ravi Kumar"},
+        {"Sale", "ST-2", 0, "Bill No. ST-2 belonged to the Order of 02-06-25, since deleted"},
+        {"Credit Note", "ST-3", 0, ""},  // a note's run is its own
         {"Order", "ST-2", 0, ""},   // the deleted order's number issued anew to an order
         {"Order", "ST-3", 3, ""},   // the order itself, saved again with its number
         {"Order", "ST-4", 3, "Same Bill No. has been already issued to"},

@@ -396,11 +396,13 @@ void stageInvoiceOrder(const Party &p)
     OrderBillBuffer::Stage(gCatalogDb, gCompanyDb, o);
 }
 
-void stageInvoiceVoucher(const Party &p)
+void stageInvoiceVoucherOf(const Party &p, const QString &kind, const QString &originalNo, const QDate &originalDate)
 {
     using namespace GstVouchers;
     GstVoucherDraft d;
-    d.entryKind = QStringLiteral("Sale");
+    d.entryKind = kind;
+    d.originalInvoiceNo = originalNo;
+    d.originalInvoiceDate = originalDate;
     d.partyName = QString::fromLatin1(p.name);
     d.accountId = QString::number(p.id);
     d.partyRegion = p.otherState ? QStringLiteral("Central") : QStringLiteral("Local");
@@ -434,6 +436,11 @@ void stageInvoiceVoucher(const Party &p)
     TotalSum(d);
     Totalcharges(d);
     GetPrintRecord(gCatalogDb, gCompanyDb, d);
+}
+
+void stageInvoiceVoucher(const Party &p)
+{
+    stageInvoiceVoucherOf(p, QStringLiteral("Sale"), QString(), QDate());
 }
 
 // What a layout printed into a PDF file, read back from the PDF's paint log.
@@ -546,6 +553,85 @@ TEST_F(BillPrintsTest, EveryTaxInvoiceCarriesTheFieldsOfATaxInvoice)
                         << e.text.toStdString();
                     EXPECT_LT(e.y, height) << e.text.toStdString();
                 }
+        }
+    }
+}
+
+// The buyer's PIN prints after its city on every tax invoice and note, and
+// a party without one prints its city alone on the same line; a note names
+// the invoice it corrects above its lines, and a note without one (as
+// yesterday's notes are) prints as before, with no blank line for it.
+TEST_F(BillPrintsTest, TheBuyersPinAndANotesOriginalInvoicePrintWithTheParty)
+{
+    gCompanyDb.exec(QStringLiteral("INSERT INTO Items (ItemID, ItemName, HSNCode, PrimaryUnitName) VALUES "
+                                   "(801, 'Kurta', '5407', 'PCS'), (802, 'Bulk alteration work', '998821', 'JOB')"));
+    gCompanyDb.exec(QStringLiteral("UPDATE Account SET OT24 = '400050' WHERE AccountID = ?"), {kOther.id});
+    const auto note = [](const char *kind, const char *no, const QDate &date) {
+        return [=](const Party &p) {
+            stageInvoiceVoucherOf(p, QString::fromLatin1(kind), QString::fromLatin1(no), date);
+        };
+    };
+    const struct {
+        const char *name, *layout;
+        std::function<void(const Party &)> stage;
+        const char *title, *against;  // against: the note's line, empty for none
+    } bills[] = {
+        {"order_a4", "Order A4.rpt", stageInvoiceOrder, "TAX INVOICE", ""},
+        {"order_a5", "Order A5.rpt", stageInvoiceOrder, "TAX INVOICE", ""},
+        {"voucher_sale", "GST Voucher A4.rpt", stageInvoiceVoucher, "TAX INVOICE", ""},
+        {"credit_note", "GST Voucher A4.rpt", note("Credit Note", "KT/3", QDate(2025, 12, 5)), "CREDIT NOTE",
+         "Against Invoice No. KT/3 dated 05-12-2025"},
+        {"sale_return_typed_no_date", "GST Voucher A4.rpt", note("Sale Return", "OLD-9", QDate()), "CREDIT NOTE",
+         "Against Invoice No. OLD-9"},
+        {"debit_note", "GST Voucher A4.rpt", note("Purchase Return", "MF/88", QDate(2025, 11, 30)), "DEBIT NOTE",
+         "Against Invoice No. MF/88 dated 30-11-2025"},
+        {"credit_note_without_invoice", "GST Voucher A4.rpt", note("Credit Note", "", QDate()), "CREDIT NOTE", ""},
+    };
+    // Where the lines' headings stand on a bill that names no invoice.
+    double headingsAt = -1;
+    for (const auto &b : bills) {
+        for (const Party &party : {kOther, kLocal}) {
+            const QString name = QStringLiteral("pin_") + QString::fromLatin1(b.name) +
+                                 (party.otherState ? QStringLiteral("_with_pin") : QStringLiteral("_without_pin"));
+            SCOPED_TRACE(name.toStdString());
+            b.stage(party);
+            double width = 0, height = 0;
+            const Printed p = printPdf(QString::fromLatin1(b.layout), name, &width, &height);
+            const std::string all = p.text.toStdString();
+            ASSERT_EQ(p.pages, 1) << all;
+            EXPECT_TRUE(p.has(QString::fromLatin1(b.title))) << all;
+            const QString street = party.otherState ? QStringLiteral("7 Linking Road") : QStringLiteral("12 Residency Road");
+            const QString city = party.otherState ? QStringLiteral("Mumbai - 400050") : QStringLiteral("Bengaluru");
+            const Report::PaintLogEntry *streetRun = nullptr, *cityRun = nullptr, *againstRun = nullptr,
+                                        *headings = nullptr;
+            for (const auto &e : p.log) {
+                if (e.text.trimmed() == street)
+                    streetRun = &e;
+                if (e.text.trimmed() == city)
+                    cityRun = &e;
+                if (e.text.trimmed().startsWith(QLatin1String("Against Invoice")))
+                    againstRun = &e;
+                if (e.text.trimmed() == QLatin1String("Description") || e.text.trimmed() == QLatin1String("Particulars"))
+                    headings = &e;
+            }
+            ASSERT_TRUE(streetRun && cityRun) << city.toStdString() << " in " << all;
+            // The city line (with its PIN) right under the street: no blank line.
+            EXPECT_GT(cityRun->y - streetRun->y, 2.0) << all;
+            EXPECT_LT(cityRun->y - streetRun->y, 4.5) << all;
+            if (*b.against) {
+                ASSERT_TRUE(againstRun) << all;
+                EXPECT_EQ(againstRun->text.trimmed(), QString::fromLatin1(b.against));
+                ASSERT_TRUE(headings) << all;
+                EXPECT_LT(againstRun->y, headings->y) << "the invoice named above the lines";
+                EXPECT_GT(againstRun->y, cityRun->y);
+            } else {
+                EXPECT_FALSE(againstRun) << all;
+                if (QString::fromLatin1(b.layout).startsWith(QLatin1String("GST Voucher")) && headings) {
+                    if (headingsAt < 0)
+                        headingsAt = headings->y;
+                    EXPECT_DOUBLE_EQ(headings->y, headingsAt) << "no blank band for a missing invoice";
+                }
+            }
         }
     }
 }

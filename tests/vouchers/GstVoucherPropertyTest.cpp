@@ -5,8 +5,9 @@
 // saved again, some deleted. After every step every stored voucher is checked
 // against the rules: each line's tax follows its rate, value and the bill's
 // own place of supply (typed amounts where the series says so), a bill of
-// the shop's series has a number no other document of the year holds or held,
-// and the voucher balances. Seeded and bounded: the same sequences each run.
+// the shop's series has a number no other document of its run (the
+// invoices, or the notes of its kind) holds or held, and the voucher
+// balances. A note names one of its party's bills or is saved without. Seeded and bounded: the same sequences each run.
 #include "vouchers/frmGSTEntry.h"
 
 #include <QtCore/QCoreApplication>
@@ -119,14 +120,19 @@ protected:
         SCOPED_TRACE(where);
         QSqlQuery v = gCompanyDb.query(QStringLiteral("SELECT VoucherID, TransactionType, PurchaseBillNo FROM Voucher "
                                                       "WHERE SubType = 'GST Entry' ORDER BY VoucherID"));
-        std::map<QString, QString> holder;  // bill number (upper case) of the shop's series -> kind
+        // The run of the kind (orders and sales one, each note kind its own)
+        // and the bill number (upper case) -> the kind holding it.
+        std::map<QString, QString> holder;
+        const auto runOf = [](const QString &kind, const QString &bill) {
+            return VoucherStore::SeriesKinds(kind).first().toUpper() + QLatin1Char('|') + bill.toUpper();
+        };
         while (v.next()) {
             const qint64 id = v.value(0).toLongLong();
             const QString kind = v.value(1).toString(), bill = v.value(2).toString();
             EXPECT_EQ(VoucherStore::VoucherTotals(gCompanyDb, id).net, 0.0) << "voucher " << id << " balances";
             EXPECT_FALSE(bill.trimmed().isEmpty()) << "voucher " << id << " " << kind.toStdString() << " has a number";
             if (kind != QLatin1String("Purchase Return")) {
-                const QString key = bill.toUpper();
+                const QString key = runOf(kind, bill);
                 EXPECT_EQ(holder.count(key), 0u) << bill.toStdString() << " held twice";
                 holder[key] = kind;
             }
@@ -151,11 +157,11 @@ protected:
             }
             EXPECT_GT(lines, 0) << "voucher " << id;
         }
-        // A deleted bill's number is held by nothing of another kind.
+        // A deleted bill's number is held by nothing of another kind of its run.
         QSqlQuery d = gCompanyDb.query(QStringLiteral("SELECT TransactionType, PurchaseBillNo FROM DeletedVoucher "
                                                       "WHERE TransactionType <> 'Purchase Return'"));
         while (d.next()) {
-            const auto it = holder.find(d.value(1).toString().toUpper());
+            const auto it = holder.find(runOf(d.value(0).toString(), d.value(1).toString()));
             if (it != holder.end())
                 EXPECT_EQ(it->second, d.value(0).toString()) << d.value(1).toString().toStdString()
                                                              << " cancelled and issued as another kind";
@@ -239,6 +245,17 @@ TEST_F(GstVoucherPropertyTest, GeneratedSessionsKeepEveryRule)
                                          .scalar(QStringLiteral("SELECT AccountID FROM Account WHERE AccountName = ?"),
                                                  {w->cboPartyName->currentText()})
                                          .toLongLong();
+                // A note names one of the party's bills, or is saved without
+                // one after the question.
+                if (w->fraOriginalInvoice->isVisibleTo(w)) {
+                    if (pick(2) && w->cboOriginalInvoiceNo->count() > 0)
+                        w->cboOriginalInvoiceNo->setEditText(
+                            w->cboOriginalInvoiceNo->itemText(pick(w->cboOriginalInvoiceNo->count())));
+                    else
+                        w->cboOriginalInvoiceNo->setEditText(QString());
+                    if (w->cboOriginalInvoiceNo->currentText().isEmpty())
+                        ::MsgBox::ScriptAnswer(::MsgBox::vbYes);
+                }
                 const size_t shown = ::MsgBox::History().size();
                 w->cmdNew->click();
                 gpSettle();

@@ -7,6 +7,8 @@
 #include "common/globals.h"
 #include "common/modFormat.h"
 #include "common/modUpdateMasterBalance.h"
+#include "gst/Gstr1Notes.h"
+#include "gst/Gstr1Sections.h"
 #include "support/TestEnv.h"
 #include "vouchers/GstVoucherDraft.h"
 #include "vouchers/GstVoucherLoad.h"
@@ -819,12 +821,13 @@ TEST_F(GstVoucherSaveTest, ASaleIsNeverSavedWithoutABillNumber)
     EXPECT_EQ(save(makeDraft("Purchase", "Chirag Stores", "GST Purchase", {{5, 100}}, {}, true, "")).billNo, QString());
 }
 
-// The numbers a series has used are its bills and its deleted bills: a
-// credit note after a deleted invoice never takes the invoice's number,
-// proposed or typed; a number a standing bill holds is refused whoever's it
-// is; a deleted sale's number may be given anew to a sale; a reopened bill
-// keeps its own number.
-TEST_F(GstVoucherSaveTest, ACreditNoteNeverTakesTheNumberOfADeletedInvoice)
+// A note runs its own count, apart from the invoices': a credit note after
+// five invoices is the series' first note (INV/1), not the number after the
+// invoices'. Within the notes' run (credit notes and sale returns, both
+// filed as credit notes) the numbers used are its notes and its deleted
+// notes; a deleted sale's number may be given anew to a sale; a reopened
+// bill keeps its own number. The documents issued count each kind's run.
+TEST_F(GstVoucherSaveTest, ANoteRunsItsOwnNumbersApartFromTheInvoices)
 {
     std::vector<qint64> sales;
     for (int n = 1; n <= 5; ++n) {
@@ -835,22 +838,39 @@ TEST_F(GstVoucherSaveTest, ACreditNoteNeverTakesTheNumberOfADeletedInvoice)
     }
     ASSERT_TRUE(DeleteGstVoucher(gCompanyDb, sales[1], context()).deleted);
 
-    // Proposed in the window and again under the lock: past the deleted INV/2.
-    GstVoucherDraft note = makeDraft("Credit Note", "Aarav Textiles", "GST Sale", {{4, 100, 9, 9}}, {}, true, "");
-    ApplyType(note, LookupType(gCompanyDb, note.entryKind, note.saleTypeName));
-    ProposeBillNo(note, 1, &gCompanyDb);
-    EXPECT_EQ(note.billNo, QStringLiteral("INV/6"));
-    const GstSaveOutcome noted = save(note);
-    ASSERT_TRUE(noted.saved) << noted.refusal.toStdString();
-    EXPECT_EQ(noted.billNo, QStringLiteral("INV/6"));
+    // Proposed in the window and decided again under the lock.
+    std::vector<qint64> notes;
+    for (int n = 1; n <= 2; ++n) {
+        GstVoucherDraft note = makeDraft("Credit Note", "Aarav Textiles", "GST Sale", {{4, 100, 9, 9}}, {}, true, "");
+        ApplyType(note, LookupType(gCompanyDb, note.entryKind, note.saleTypeName));
+        ProposeBillNo(note, NextVchNo(gCompanyDb, note.entryKind, QString(), note.saleTypeId), &gCompanyDb);
+        EXPECT_EQ(note.billNo, QStringLiteral("INV/%1").arg(n));
+        const GstSaveOutcome noted = save(note);
+        ASSERT_TRUE(noted.saved) << noted.refusal.toStdString();
+        EXPECT_EQ(noted.billNo, QStringLiteral("INV/%1").arg(n));
+        EXPECT_EQ(noted.vchNo, n);
+        notes.push_back(noted.voucherId);
+    }
+    // A proposal another counter took meanwhile moves on under the lock.
+    GstVoucherDraft late = makeDraft("Credit Note", "Aarav Textiles", "GST Sale", {{4, 100, 9, 9}}, {}, true, "");
+    ApplyType(late, LookupType(gCompanyDb, late.entryKind, late.saleTypeName));
+    ProposeBillNo(late, 2, &gCompanyDb);
+    EXPECT_EQ(late.billNo, QStringLiteral("INV/3"));
+    ASSERT_TRUE(save(makeDraft("Credit Note", "Aarav Textiles", "GST Sale", {{4, 100, 9, 9}}, {}, true, "INV/3")).saved);
+    const GstSaveOutcome moved = save(late);
+    ASSERT_TRUE(moved.saved) << moved.refusal.toStdString();
+    EXPECT_EQ(moved.billNo, QStringLiteral("INV/4"));
+    ASSERT_TRUE(DeleteGstVoucher(gCompanyDb, moved.voucherId, context()).deleted);
 
     const struct {
         const char *kind, *billNo, *refusalStart;
     } typed[] = {
-        {"Credit Note", "INV/2", "Bill No. INV/2 belonged to the Sale of 10-06-25, since deleted"},
-        {"Sale Return", "inv/3", "Same Bill No. has been already issued to\rDt.= 10-06-25\rParty Name :- Aarav Textiles"},
-        {"Credit Note", "INV/6", "Same Bill No. has been already issued to"},
-        {"Sale", "INV/2", ""},  // the deleted sale's number issued anew
+        {"Credit Note", "inv/2", "Same Bill No. has been already issued to\rDt.= 10-06-25\rParty Name :- Aarav Textiles"},
+        {"Sale", "INV/3", "Same Bill No. has been already issued to"},
+        {"Credit Note", "INV/4", ""},  // the deleted note's number issued anew
+        {"Sale Return", "INV/1", "Same Bill No. has been already issued to"},  // one run with the credit notes
+        {"Sale Return", "INV/5", ""},
+        {"Sale", "INV/2", ""},         // the deleted sale's number issued anew
     };
     for (const auto &t : typed) {
         SCOPED_TRACE(t.kind);
@@ -872,6 +892,124 @@ TEST_F(GstVoucherSaveTest, ACreditNoteNeverTakesTheNumberOfADeletedInvoice)
     const GstSaveOutcome kept = save(*back);
     ASSERT_TRUE(kept.saved) << kept.refusal.toStdString();
     EXPECT_EQ(kept.billNo, QStringLiteral("INV/4"));
+
+    // The documents issued: the invoices' run, and each note kind's own.
+    QStringList runs;
+    for (const QStringList &r : Gstr1Sections::LISTOFDOCS(gCompanyDb, QDate(2025, 6, 1), QDate(2025, 6, 30)))
+        runs << r.mid(Gstr1Sections::DocsNature, 5).join(QLatin1Char(' '));
+    EXPECT_EQ(runs, (QStringList{"Invoices for outward supply INV/1 INV/5 5 0",
+                                 "Credit Note INV/1 INV/4 4 0", "Credit Note INV/5 INV/5 1 0"}));
+}
+
+// A note names the invoice it corrects: offered from the party's own bills
+// of the note's side, stored on the note's Voucher row, read back when the
+// note is reopened and carried into the registered parties' notes of
+// GSTR-1. A date without a number, or after the note, is refused naming the
+// box; a note without one is asked about; a kind that corrects nothing
+// stores nothing; a note saved before it could name one reopens and saves
+// as it was.
+TEST_F(GstVoucherSaveTest, ANoteNamesTheInvoiceItCorrects)
+{
+    const GstSaveOutcome inv1 = save(makeDraft("Sale", "Aarav Textiles", "GST Sale", {{4, 1000, 90, 90}}, {}, true, ""));
+    GstVoucherDraft later = makeDraft("Sale", "Aarav Textiles", "GST Sale", {{4, 5000, 450, 450}}, {}, true, "");
+    later.date = QDate(2025, 6, 12);
+    const GstSaveOutcome inv2 = save(later);
+    ASSERT_TRUE(inv1.saved && inv2.saved);
+    ASSERT_TRUE(save(makeDraft("Purchase", "Bharat Traders", "GST Purchase", {{5, 100, 0, 0, 18}}, {}, true, "BT/77")).saved);
+
+    // The party's bills of the note's side, latest first.
+    const struct {
+        const char *kind;
+        qint64 party;
+        QStringList bills;
+    } offered[] = {
+        {"Credit Note", 9001, {"INV/2", "INV/1"}},
+        {"Sale Return", 9001, {"INV/2", "INV/1"}},
+        {"Debit Note", 9002, {"BT/77"}},
+        {"Purchase Return", 9001, {}},  // the customer sold nothing to the shop
+        {"Sale", 9001, {}},             // an invoice corrects nothing
+    };
+    for (const auto &o : offered) {
+        QStringList bills;
+        for (const PartyBill &b : OriginalInvoiceChoices(gCompanyDb, QString::fromLatin1(o.kind), o.party))
+            bills << b.billNo;
+        EXPECT_EQ(bills, o.bills) << o.kind;
+    }
+    const auto choices = OriginalInvoiceChoices(gCompanyDb, QStringLiteral("Credit Note"), 9001);
+    const auto picked = FindPartyBill(choices, QStringLiteral("inv/2"));
+    ASSERT_TRUE(picked.has_value());
+    EXPECT_EQ(picked->date, QDate(2025, 6, 12));
+    EXPECT_DOUBLE_EQ(picked->total, 5900);
+    EXPECT_FALSE(FindPartyBill(choices, QStringLiteral("INV/9")).has_value());
+
+    GstVoucherDraft note = makeDraft("Credit Note", "Aarav Textiles", "GST Sale", {{4, 100, 9, 9}}, {}, true, "");
+    note.date = QDate(2025, 6, 20);
+    EXPECT_TRUE(OriginalInvoiceQuestion(note).startsWith(QStringLiteral("Original Invoice No. is blank")));
+    const struct {
+        const char *no;
+        QDate date;
+        const char *refusalStart;
+    } refused[] = {
+        {"", QDate(2025, 6, 12), "Original Invoice No. can't be blank"},
+        {"INV/2", QDate(2025, 6, 21), "Original Invoice Date (21-06-2025) can't be after the date of the Credit Note"},
+    };
+    for (const auto &r : refused) {
+        SCOPED_TRACE(r.refusalStart);
+        note.originalInvoiceNo = QString::fromLatin1(r.no);
+        note.originalInvoiceDate = r.date;
+        const std::string before = books();
+        const GstSaveOutcome o = save(note);
+        EXPECT_FALSE(o.saved);
+        EXPECT_TRUE(o.refusal.startsWith(QString::fromUtf8(r.refusalStart))) << o.refusal.toStdString();
+        EXPECT_EQ(o.title, QStringLiteral("Original Invoice"));
+        EXPECT_EQ(books(), before);
+    }
+    note.originalInvoiceNo = QStringLiteral(" INV/2 ");
+    note.originalInvoiceDate = picked->date;
+    EXPECT_TRUE(OriginalInvoiceQuestion(note).isEmpty());
+    const GstSaveOutcome noted = save(note);
+    ASSERT_TRUE(noted.saved) << noted.refusal.toStdString();
+    EXPECT_EQ(value(QStringLiteral("SELECT OriginalInvoiceNo || ' ' || OriginalInvoiceDate FROM Voucher WHERE VoucherID = ?"),
+                    {noted.voucherId})
+                  .toString(),
+              QStringLiteral("INV/2 2025-06-12"));
+    GstVoucherDraft base;
+    const auto back = ReadGstVoucherForEdit(gCompanyDb, noted.voucherId, base, QStringLiteral("27"));
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->originalInvoiceNo, QStringLiteral("INV/2"));
+    EXPECT_EQ(back->originalInvoiceDate, QDate(2025, 6, 12));
+    // The registered party's note in GSTR-1 with its original invoice.
+    const Gstr1Notes::Rows cdnr = Gstr1Notes::ListOfCDNR(gCompanyDb, QDate(2025, 6, 1), QDate(2025, 6, 30));
+    ASSERT_EQ(cdnr.size(), 1);
+    EXPECT_EQ(cdnr[0][Gstr1Notes::CdnrInvoiceNo], QStringLiteral("INV/2"));
+    EXPECT_EQ(cdnr[0][Gstr1Notes::CdnrInvoiceDate], QStringLiteral("12-Jun-2025"));
+    EXPECT_EQ(cdnr[0][Gstr1Notes::CdnrNoteNo], noted.billNo);
+
+    // A sale given the boxes stores nothing of them.
+    GstVoucherDraft sale = makeDraft("Sale", "Aarav Textiles", "GST Sale", {{4, 100, 9, 9}}, {}, true, "");
+    sale.originalInvoiceNo = QStringLiteral("INV/1");
+    sale.originalInvoiceDate = QDate(2025, 6, 10);
+    EXPECT_TRUE(OriginalInvoiceQuestion(sale).isEmpty());
+    const GstSaveOutcome sold = save(sale);
+    ASSERT_TRUE(sold.saved) << sold.refusal.toStdString();
+    EXPECT_TRUE(value(QStringLiteral("SELECT OriginalInvoiceNo FROM Voucher WHERE VoucherID = ?"), {sold.voucherId}).isNull());
+
+    // Yesterday's note: no original invoice stored; it reopens and saves so.
+    gCompanyDb.exec(QStringLiteral("UPDATE Voucher SET OriginalInvoiceNo = NULL, OriginalInvoiceDate = NULL "
+                                   "WHERE VoucherID = ?"),
+                    {noted.voucherId});
+    const auto old = ReadGstVoucherForEdit(gCompanyDb, noted.voucherId, base, QStringLiteral("27"));
+    ASSERT_TRUE(old.has_value());
+    EXPECT_TRUE(old->originalInvoiceNo.isEmpty());
+    EXPECT_FALSE(old->originalInvoiceDate.isValid());
+    const GstSaveOutcome again = save(*old);
+    ASSERT_TRUE(again.saved) << again.refusal.toStdString();
+    EXPECT_EQ(again.billNo, noted.billNo);
+    EXPECT_EQ(value(QStringLiteral("SELECT coalesce(OriginalInvoiceNo, '') || coalesce(OriginalInvoiceDate, '') FROM Voucher "
+                                   "WHERE VoucherID = ?"),
+                    {noted.voucherId})
+                  .toString(),
+              QString());
 }
 
 // A bill's place of supply is the bill's own: after the party's master moves

@@ -301,10 +301,10 @@ TEST_F(GstVoucherSaveWindowTest, ALinesTaxFollowsSeriesAndPartyAndACreditNoteTak
         << ::MsgBox::LastText().toStdString();
     EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT coalesce(sum(IGSTAmount), 0) FROM VAT")).toDouble(), 180);
 
-    // A credit note of the same series: its proposed number is the next
-    // one the series does not hold, not the invoice's INV/1.
+    // A credit note of the same series: the first of the notes' own run,
+    // not the number after the invoices'.
     head(w, QStringLiteral("Credit Note"), QStringLiteral("Aarav Textiles"), QStringLiteral("A GST Sale"));
-    EXPECT_EQ(w->txtPurchaseBillNo->text(), QStringLiteral("INV/2"));
+    EXPECT_EQ(w->txtPurchaseBillNo->text(), QStringLiteral("INV/1"));
     SaveWindowPng(w, QStringLiteral("gst_voucher_credit_note_number"));
 
     // Then a purchase on the same screen, with no purchase type: the sale

@@ -307,16 +307,20 @@ TEST_F(GstVoucherSeriesWindowTest, AnOldBillKeepsItsPlaceOfSupplyAfterThePartyMo
     SaveWindowPng(w, QStringLiteral("gst_voucher_old_bill_saved"));
 }
 
-// A credit note after a deleted invoice, in the window: the number proposed
-// is none the series' bills had, the deleted one included, and the deleted
-// invoice's number typed into the bill box is refused at Enter as the save
-// would refuse it.
-TEST_F(GstVoucherSeriesWindowTest, ACreditNoteAfterADeletedInvoiceIsProposedAFreeNumber)
+// A credit note after invoices, in the window: its number is the first of
+// the notes' own run, and the invoice it corrects is offered from the
+// party's bills below the bill number. A bill picked with the mouse brings
+// its date, one typed by its number with the keys too (as the bill is
+// numbered); the note is saved with it. A note left without one is asked
+// about at Save: No leaves it unsaved with the focus in the box, Yes saves
+// it without.
+TEST_F(GstVoucherSeriesWindowTest, ACreditNoteRunsItsOwnNumbersAndNamesTheInvoiceItCorrects)
 {
     frmGSTEntry *w = open();
     ASSERT_NE(w, nullptr);
     gsPick(w->cboPartyName, QStringLiteral("Aarav Textiles"));
     gsPick(w->cboSaleTypeName, QStringLiteral("A GST Sale"));
+    EXPECT_FALSE(w->fraOriginalInvoice->isVisibleTo(w));
     for (int n = 1; n <= 3; ++n) {
         gsPick(w->cboVatSlabName, QStringLiteral("GST 18%"));
         gsType(w->txtHSNCode, QStringLiteral("6203"));
@@ -337,14 +341,68 @@ TEST_F(GstVoucherSeriesWindowTest, ACreditNoteAfterADeletedInvoiceIsProposedAFre
 
     gsPick(w->cboEntry, QStringLiteral("Credit Note"));
     gsPick(w->cboSaleTypeName, QStringLiteral("A GST Sale"));
-    EXPECT_EQ(w->txtPurchaseBillNo->text(), QStringLiteral("INV/4"));
+    EXPECT_EQ(w->txtPurchaseBillNo->text(), QStringLiteral("INV/1"));
+    ASSERT_TRUE(w->fraOriginalInvoice->isVisibleTo(w));
     w->txtPurchaseBillNo->setFocus(Qt::MouseFocusReason);
-    w->txtPurchaseBillNo->setText(QStringLiteral("INV/2"));
     gsKey(w->txtPurchaseBillNo, Qt::Key_Return);
-    EXPECT_TRUE(::MsgBox::LastText().startsWith(QStringLiteral("Bill No. INV/2 belonged to the Sale of")))
+    EXPECT_EQ(QApplication::focusWidget(), w->cboOriginalInvoiceNo) << ::MsgBox::LastText().toStdString();
+    QStringList offered;
+    for (int i = 0; i < w->cboOriginalInvoiceNo->count(); ++i)
+        offered << w->cboOriginalInvoiceNo->itemText(i);
+    EXPECT_EQ(offered, (QStringList{"INV/3", "INV/1"}));  // the deleted bill is gone
+    const QString billDate = w->txtDate->text();
+
+    // Picked with the mouse.
+    gsPick(w->cboOriginalInvoiceNo, QStringLiteral("INV/3"));
+    EXPECT_EQ(w->cboOriginalInvoiceNo->currentText(), QStringLiteral("INV/3"));
+    EXPECT_EQ(w->txtOriginalInvoiceDate->text(), billDate);
+    SaveWindowPng(w, QStringLiteral("gst_voucher_credit_note_original_invoice_picked"));
+    // Typed by the keys: the bill's own number and date.
+    w->cboOriginalInvoiceNo->setFocus(Qt::TabFocusReason);
+    w->txtOriginalInvoiceDate->clear();
+    w->cboOriginalInvoiceNo->setEditText(QStringLiteral("inv/1"));
+    gsKey(w->cboOriginalInvoiceNo, Qt::Key_Return);
+    EXPECT_EQ(w->cboOriginalInvoiceNo->currentText(), QStringLiteral("INV/1"));
+    EXPECT_EQ(w->txtOriginalInvoiceDate->text(), billDate);
+    EXPECT_EQ(QApplication::focusWidget(), w->txtOriginalInvoiceDate);
+    gsKey(w->txtOriginalInvoiceDate, Qt::Key_Return);
+    // On to the slab box, whose list opens as the walk reaches it.
+    EXPECT_TRUE(w->cboVatSlabName->hasFocus() || w->cboVatSlabName->view()->isVisible());
+    w->cboVatSlabName->hidePopup();
+    gsSettle();
+    gsPick(w->cboVatSlabName, QStringLiteral("GST 18%"));
+    gsType(w->txtHSNCode, QStringLiteral("6203"));
+    gsType(w->txtBasicAmt, QStringLiteral("100"));
+    gsClick(w->cmdAddLine);
+    SaveWindowPng(w, QStringLiteral("gst_voucher_credit_note_original_invoice_typed"));
+    gsClick(w->cmdNew);
+    ASSERT_EQ(::MsgBox::LastText(), QStringLiteral("Credit Note Entry Saved"));
+    EXPECT_EQ(value(QStringLiteral("SELECT PurchaseBillNo || ' ' || OriginalInvoiceNo || ' ' || OriginalInvoiceDate "
+                                   "FROM Voucher WHERE TransactionType = 'Credit Note'"))
+                  .toString(),
+              QStringLiteral("INV/1 INV/1 ") + QDate::fromString(billDate, QStringLiteral("dd-MM-yyyy")).toString(Qt::ISODate));
+    // The next note starts empty.
+    EXPECT_TRUE(w->cboOriginalInvoiceNo->currentText().isEmpty());
+    EXPECT_TRUE(w->txtOriginalInvoiceDate->text().isEmpty());
+
+    // A note without its original invoice.
+    gsPick(w->cboVatSlabName, QStringLiteral("GST 18%"));
+    gsType(w->txtHSNCode, QStringLiteral("6203"));
+    gsType(w->txtBasicAmt, QStringLiteral("50"));
+    gsClick(w->cmdAddLine);
+    ::MsgBox::ScriptAnswer(::MsgBox::vbNo);
+    gsClick(w->cmdNew);
+    EXPECT_TRUE(::MsgBox::LastText().startsWith(QStringLiteral("Original Invoice No. is blank")))
         << ::MsgBox::LastText().toStdString();
-    EXPECT_EQ(QApplication::focusWidget(), w->txtPurchaseBillNo);
-    SaveWindowPng(w, QStringLiteral("gst_voucher_credit_note_after_deleted_invoice"));
+    EXPECT_EQ(QApplication::focusWidget(), w->cboOriginalInvoiceNo);
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM Voucher WHERE TransactionType = 'Credit Note'")).toInt(), 1);
+    ::MsgBox::ScriptAnswer(::MsgBox::vbYes);
+    gsClick(w->cmdNew);
+    EXPECT_EQ(::MsgBox::LastText(), QStringLiteral("Credit Note Entry Saved"));
+    EXPECT_EQ(value(QStringLiteral("SELECT PurchaseBillNo || '|' || coalesce(OriginalInvoiceNo, '') FROM Voucher "
+                                   "WHERE TransactionType = 'Credit Note' ORDER BY VoucherID DESC LIMIT 1"))
+                  .toString(),
+              QStringLiteral("INV/2|"));
 }
 
 }  // namespace gst_series_window_test
