@@ -300,14 +300,14 @@ qint64 StagePurchaseBill(const Db &catalogDb, const Db &companyDb, const Purchas
                                                           {bill.accountName})
                                        : companyDb.scalar(QStringLiteral("SELECT OT21 FROM Account WHERE AccountID = ?"),
                                                           {Val(bill.accountId)});
-    head.extra = {{QStringLiteral("T23"), supplierGstin.toString()}, {QStringLiteral("M7"), AmountInWords(t.totalAmount)},
+    head.extra = {{QStringLiteral("T23"), supplierGstin.toString()}, {QStringLiteral("M7"), AmountInWords(AmountText::Rupees(t.totalAmount))},
                   {QStringLiteral("T18"), bill.accountName},  {QStringLiteral("T19"), bill.billNo},
                   {QStringLiteral("T20"), bill.vchNo},        {QStringLiteral("T21"), bill.terms},
                   {QStringLiteral("T22"), bill.purchaseTypeName},
-                  {QStringLiteral("N10"), Val(t.basicAmount)}, {QStringLiteral("N11"), Val(t.totalSgst)},
-                  {QStringLiteral("N12"), Val(t.totalCgst)},   {QStringLiteral("N13"), Val(t.totalIgst)},
-                  {QStringLiteral("N14"), Val(t.cessAmount)},  {QStringLiteral("N15"), Val(t.charges)},
-                  {QStringLiteral("N16"), Val(t.roundOff)},    {QStringLiteral("N17"), Val(t.totalAmount)}};
+                  {QStringLiteral("N10"), AmountText::Rupees(t.basicAmount)}, {QStringLiteral("N11"), AmountText::Rupees(t.totalSgst)},
+                  {QStringLiteral("N12"), AmountText::Rupees(t.totalCgst)},   {QStringLiteral("N13"), AmountText::Rupees(t.totalIgst)},
+                  {QStringLiteral("N14"), AmountText::Rupees(t.cessAmount)},  {QStringLiteral("N15"), AmountText::Rupees(t.charges)},
+                  {QStringLiteral("N16"), AmountText::Rupees(t.roundOff)},    {QStringLiteral("N17"), AmountText::Rupees(t.totalAmount)}};
     QList<ReportPrintPipeline::StageRow> staged;
     for (const PurchaseLine &l : bill.lines) {
         ReportPrintPipeline::StageRow row;

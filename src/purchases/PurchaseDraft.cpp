@@ -514,48 +514,59 @@ void RemoveLine(PurchaseDraft &draft, int row)
 
 // ---- Totals ------------------------------------------------------------------
 
+namespace {
+
+// A running total of money: the sum in rupees rounded to the paisa at each
+// step, as the bill's figures have always been summed.
+void purchaseDraftAdd(AmountText::Paise &total, double rupees)
+{
+    total = AmountText::ToPaise(AmountText::Rupees(total) + rupees);
+}
+
+}  // namespace
+
 void TotQtyAmt(PurchaseDraft &draft)
 {
     PurchaseTotals &t = draft.totals;
-    const QString zero = QStringLiteral("0");
-    t.count = t.packs = t.basicAmount = t.vatAmount = t.marginDiscount = t.totalAmount = t.roundOff = zero;
-    t.eachItemRoundOff = t.charges = t.totalSgst = t.totalCgst = t.totalIgst = t.cessAmount = t.subTotal = zero;
+    const std::optional<double> free = t.free;
+    t = PurchaseTotals();
+    t.free = free;
     for (const PurchaseLine &l : draft.lines) {
-        t.packs = purchaseDraftPlainValue(Val(t.packs) + Val(l.qty));
-        t.basicAmount = Format2(Val(t.basicAmount) + Val(l.basicAmt));
-        t.marginDiscount = Format2(Val(t.marginDiscount) - Val(l.discountAmt));
-        t.vatAmount = Format2(Val(t.vatAmount) + Val(l.tax));
-        t.subTotal = Format2(Val(t.subTotal) + Val(l.amount));
-        t.totalAmount = Format2(Val(t.totalAmount) + Val(l.amount));
-        t.eachItemRoundOff = Format2(Val(t.eachItemRoundOff) + Val(l.round));
-        t.totalSgst = Format2(Val(t.totalSgst) + Val(l.sgstAmt));
-        t.totalCgst = Format2(Val(t.totalCgst) + Val(l.cgstAmt));
-        t.totalIgst = Format2(Val(t.totalIgst) + Val(l.igstAmt));
-        t.cessAmount = Format2(Val(t.cessAmount) + Val(l.cessAmt));
+        t.packs = Round15(t.packs + Val(l.qty));
+        purchaseDraftAdd(t.basicAmount, Val(l.basicAmt));
+        purchaseDraftAdd(t.marginDiscount, -Val(l.discountAmt));
+        purchaseDraftAdd(t.vatAmount, Val(l.tax));
+        purchaseDraftAdd(t.subTotal, Val(l.amount));
+        purchaseDraftAdd(t.totalAmount, Val(l.amount));
+        purchaseDraftAdd(t.eachItemRoundOff, Val(l.round));
+        purchaseDraftAdd(t.totalSgst, Val(l.sgstAmt));
+        purchaseDraftAdd(t.totalCgst, Val(l.cgstAmt));
+        purchaseDraftAdd(t.totalIgst, Val(l.igstAmt));
+        purchaseDraftAdd(t.cessAmount, Val(l.cessAmt));
     }
-    t.taxableAmt = Format2(Val(t.basicAmount) + Val(t.marginDiscount));
-    t.marginDiscount = Format2(Val(t.marginDiscount));
-    t.count = QString::number(draft.lines.size());
+    t.taxableAmt = t.basicAmount + t.marginDiscount;
+    t.count = int(draft.lines.size());
+    t.figured = true;
 }
 
 void Totalcharges(PurchaseDraft &draft)
 {
     PurchaseTotals &t = draft.totals;
-    t.charges = QStringLiteral("0");
-    t.roundOff = QStringLiteral("0");
+    t.charges = 0;
+    t.roundOff = 0;
     for (const PurchaseCharge &c : draft.charges) {
         // A deduction takes its taxes off the bill's taxes, as it takes its
         // amount off the total, so the posting's tax rows balance.
         const double sign = c.type == QLatin1String("+") ? 1.0 : -1.0;
-        t.totalSgst = Format2(Val(t.totalSgst) + sign * Val(c.sgstAmt));
-        t.totalCgst = Format2(Val(t.totalCgst) + sign * Val(c.cgstAmt));
-        t.totalIgst = Format2(Val(t.totalIgst) + sign * Val(c.igstAmt));
-        t.cessAmount = Format2(Val(t.cessAmount) + sign * Val(c.cessAmt));
-        t.charges = Format2(Val(t.charges) + sign * Val(c.amount));
+        purchaseDraftAdd(t.totalSgst, sign * Val(c.sgstAmt));
+        purchaseDraftAdd(t.totalCgst, sign * Val(c.cgstAmt));
+        purchaseDraftAdd(t.totalIgst, sign * Val(c.igstAmt));
+        purchaseDraftAdd(t.cessAmount, sign * Val(c.cessAmt));
+        purchaseDraftAdd(t.charges, sign * Val(c.amount));
     }
-    const double s = Round15(Val(t.subTotal) + Val(t.charges));
-    t.totalAmount = Format2(RoundRupee(s));
-    t.roundOff = Format2(Val(t.totalAmount) - s);
+    const double s = Round15(AmountText::Rupees(t.subTotal) + AmountText::Rupees(t.charges));
+    t.totalAmount = AmountText::ToPaise(RoundRupee(s));
+    t.roundOff = AmountText::ToPaise(AmountText::Rupees(t.totalAmount) - s);
 }
 
 // ---- Charges -------------------------------------------------------------------
@@ -583,15 +594,15 @@ void ChooseCharge(const PurchaseDraft &draft, ChargeEntry &entry, const ChargeHe
         entry.onValue = QStringLiteral("0");
     } else if (entry.symbol == QLatin1String("%")) {
         if (entry.applyOn == QLatin1String("Net"))
-            entry.onValue = purchaseDraftPlain(t.subTotal);
+            entry.onValue = PlainNumber(AmountText::Rupees(t.subTotal));
         else if (entry.applyOn == QLatin1String("Basic Amount"))
-            entry.onValue = purchaseDraftPlain(t.basicAmount);
+            entry.onValue = PlainNumber(AmountText::Rupees(t.basicAmount));
         else if (entry.applyOn == QLatin1String("Taxable Amount"))
-            entry.onValue = purchaseDraftPlain(t.taxableAmt);
+            entry.onValue = PlainNumber(AmountText::Rupees(t.taxableAmt));
         else if (entry.applyOn == QLatin1String("Net - 1 Prevoius") && !draft.charges.isEmpty())
-            entry.onValue = purchaseDraftPlainValue(Val(t.subTotal) - Val(draft.charges.first().amount));
+            entry.onValue = purchaseDraftPlainValue(AmountText::Rupees(t.subTotal) - Val(draft.charges.first().amount));
     } else if (entry.symbol == QLatin1String("2") || entry.symbol == QLatin1String("3")) {
-        entry.onValue = purchaseDraftPlain(t.packs);
+        entry.onValue = PlainNumber(t.packs);
     }
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 // A purchase or stock-receive bill while it is entered: the header, the values
 // the supplier and the purchase type decide for the bill, the item lines and
-// the charges, and the totals, all as the text the screen shows (amounts in
-// "0.00" or the plain shortest form). The window keeps one PurchaseDraft and
-// every computation of the bill is a plain function on it, so the rules can
-// be tested without a window: the line's value and tax, adding or rewriting a
-// line, the item totals, the charges with their GST and the bill total.
+// the charges as the text the screen shows (amounts in "0.00" or the plain
+// shortest form), and the totals as figures worked out from them. The window
+// keeps one PurchaseDraft and every computation of the bill is a plain
+// function on it, so the rules can be tested without a window: the line's
+// value and tax, adding or rewriting a line, the item totals, the charges
+// with their GST and the bill total.
 
 #include <QtCore/QDate>
 #include <QtCore/QList>
@@ -13,6 +14,8 @@
 #include <QtCore/QStringList>
 #include <array>
 #include <optional>
+
+#include "common/AmountText.h"
 
 namespace Purchases {
 
@@ -50,11 +53,21 @@ struct PurchaseCharge {
     QStringList columns() const;
 };
 
-// The totals strip and the hidden total boxes.
+// The totals strip and the hidden total boxes, as figures: the money in
+// whole paise, the quantities as the sum of the lines' quantities (to 15
+// significant figures, as each line's quantity is read). The window shows
+// them from these figures.
 struct PurchaseTotals {
-    QString count, packs, free, basicAmount, marginDiscount, adDiscount, vatAmount, subTotal;
-    QString charges, roundOff, totalAmount;
-    QString taxableAmt, totalSgst, totalCgst, totalIgst, cessAmount, eachItemRoundOff;
+    // False until the totals are worked out from the lines (a new or
+    // emptied bill, whose strip stays blank).
+    bool figured = false;
+    int count = 0;
+    double packs = 0;
+    // The bill's weight as stored with a reopened bill; none on a new one.
+    std::optional<double> free;
+    AmountText::Paise basicAmount = 0, marginDiscount = 0, vatAmount = 0, subTotal = 0;
+    AmountText::Paise charges = 0, roundOff = 0, totalAmount = 0;
+    AmountText::Paise taxableAmt = 0, totalSgst = 0, totalCgst = 0, totalIgst = 0, cessAmount = 0, eachItemRoundOff = 0;
 };
 
 struct PurchaseDraft {

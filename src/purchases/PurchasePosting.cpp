@@ -1,5 +1,6 @@
 #include "purchases/PurchasePosting.h"
 
+#include "common/AmountText.h"
 #include "common/Db.h"
 #include "common/VoucherStore.h"
 #include "masters/VoucherNumberingStore.h"
@@ -171,16 +172,16 @@ std::optional<Refused> checkSave(const Db &db, PurchaseDraft &d, bool update, co
         if (auto r = fixedAccount(db, kCashAccount, "Cash", k.cash))
             return r;
     const std::tuple<double, qint64, const char *, AccountCopy *> taxes[] = {
-        {Val(t.totalSgst), kSGSTAccount, "SGST", &k.sgst},
-        {Val(t.totalCgst), kCGSTAccount, "CGST", &k.cgst},
-        {Val(t.cessAmount), kCessAccount, "Cess", &k.cess},
-        {Val(t.totalIgst), kIGSTAccount, "IGST", &k.igst},
+        {AmountText::Rupees(t.totalSgst), kSGSTAccount, "SGST", &k.sgst},
+        {AmountText::Rupees(t.totalCgst), kCGSTAccount, "CGST", &k.cgst},
+        {AmountText::Rupees(t.cessAmount), kCessAccount, "Cess", &k.cess},
+        {AmountText::Rupees(t.totalIgst), kIGSTAccount, "IGST", &k.igst},
     };
     for (const auto &[amount, id, role, into] : taxes)
         if (amount != 0)
             if (auto r = fixedAccount(db, id, role, *into))
                 return r;
-    if (Val(t.roundOff) != 0 || Val(t.eachItemRoundOff) != 0)
+    if (t.roundOff != 0 || t.eachItemRoundOff != 0)
         if (auto r = fixedAccount(db, kRoundOffAccount, "Round Off", k.roundOff))
             return r;
     // The default purchase account is read only when an item needs it.
@@ -254,11 +255,11 @@ Posting sidedPosting(const AccountCopy &a, double signedAmount, const QString &o
 void postTotalTaxesRoundOffs(VoucherStore::VoucherWriter &w, const VoucherHead &head, const PurchaseDraft &d, const Lookups &k)
 {
     const PurchaseTotals &t = d.totals;
-    const double total = Val(t.totalAmount);
+    const double total = AmountText::Rupees(t.totalAmount);
     if (k.credit) {
         Posting p = posting(k.party, total, QStringLiteral("C"), QStringLiteral("Purchase"), narrationA(d));
         p.account.name = d.accountName;
-        p.extra = {{QStringLiteral("unit"), Val(t.packs)}, {QStringLiteral("Weight"), Val(t.free)}};
+        p.extra = {{QStringLiteral("unit"), t.packs}, {QStringLiteral("Weight"), t.free.value_or(0)}};
         w.post(head, p);
     } else {
         w.post(head, posting(k.cash, total, QStringLiteral("C"), QStringLiteral("Purchase"), narrationB(d)));
@@ -267,14 +268,14 @@ void postTotalTaxesRoundOffs(VoucherStore::VoucherWriter &w, const VoucherHead &
     // A tax total below 0 (deductions carrying more tax than the lines) is
     // credited, so the bill still balances.
     const std::pair<double, const AccountCopy *> taxes[] = {
-        {Val(t.totalSgst), &k.sgst}, {Val(t.totalCgst), &k.cgst}, {Val(t.cessAmount), &k.cess}, {Val(t.totalIgst), &k.igst}};
+        {AmountText::Rupees(t.totalSgst), &k.sgst}, {AmountText::Rupees(t.totalCgst), &k.cgst}, {AmountText::Rupees(t.cessAmount), &k.cess}, {AmountText::Rupees(t.totalIgst), &k.igst}};
     for (const auto &[amount, account] : taxes)
         if (amount != 0)
             w.post(head, sidedPosting(*account, amount, d.accountName, a));
-    const double r = Val(t.roundOff);
+    const double r = AmountText::Rupees(t.roundOff);
     if (r != 0)
         w.post(head, sidedPosting(k.roundOff, r, d.accountName, a));
-    const double each = Val(t.eachItemRoundOff);
+    const double each = AmountText::Rupees(t.eachItemRoundOff);
     if (each != 0)
         w.post(head, sidedPosting(k.roundOff, each, d.accountName, a));
 }
@@ -291,7 +292,7 @@ void writeRef(VoucherStore::VoucherWriter &w, qint64 id, const PurchaseDraft &d,
                                      {QStringLiteral("AccountID"), k.supplier.id},
                                      {QStringLiteral("AccountName"), textOf(d.accountName)},
                                      {QStringLiteral("Method"), QStringLiteral("New Ref")},
-                                     {QStringLiteral("RefAmount"), Val(d.totals.totalAmount)},
+                                     {QStringLiteral("RefAmount"), AmountText::Rupees(d.totals.totalAmount)},
                                      {QStringLiteral("DC"), QStringLiteral("C")},
                                      {QStringLiteral("DueDate"), DbValue::isoDate(k.dueDate)},
                                      {QStringLiteral("EntryDate"), DbValue::isoDate(d.date)}});
@@ -311,40 +312,40 @@ Row voucherRow(qint64 id, const PurchaseDraft &d, const Lookups &k)
         {QStringLiteral("LongNarration"), textOf(d.narration)},
         {QStringLiteral("City"), textOf(k.supplier.city)},
         {QStringLiteral("PurchaseBillNo"), textOf(d.billNo)},
-        {QStringLiteral("TotalQty"), Val(t.packs)},
+        {QStringLiteral("TotalQty"), t.packs},
         {QStringLiteral("Transport"), textOf(d.transport)},
         {QStringLiteral("GRRRNo"), textOf(d.grrrNo)},
         {QStringLiteral("VehicleNo"), textOf(d.vehicleNo)},
         {QStringLiteral("Station"), textOf(d.station)},
-        {QStringLiteral("ValueOfGoods"), Val(t.taxableAmt)},
-        {QStringLiteral("FormReceivableAmount"), Val(t.totalAmount)},
-        {QStringLiteral("TotalQty1"), Val(t.packs)},
-        {QStringLiteral("Subtotal"), Val(t.subTotal)},
-        {QStringLiteral("TotalAmount"), Val(t.totalAmount)},
-        {QStringLiteral("MarginDiscountAmount"), Val(t.marginDiscount)},
-        {QStringLiteral("BasicAmount"), Val(t.basicAmount)},
+        {QStringLiteral("ValueOfGoods"), AmountText::Rupees(t.taxableAmt)},
+        {QStringLiteral("FormReceivableAmount"), AmountText::Rupees(t.totalAmount)},
+        {QStringLiteral("TotalQty1"), t.packs},
+        {QStringLiteral("Subtotal"), AmountText::Rupees(t.subTotal)},
+        {QStringLiteral("TotalAmount"), AmountText::Rupees(t.totalAmount)},
+        {QStringLiteral("MarginDiscountAmount"), AmountText::Rupees(t.marginDiscount)},
+        {QStringLiteral("BasicAmount"), AmountText::Rupees(t.basicAmount)},
         {QStringLiteral("AccountID"), k.credit ? partyId : k.cash.id},
         {QStringLiteral("AccountName"), textOf(k.credit ? d.accountName : k.cash.name)},
-        {QStringLiteral("VatAmount"), Val(t.vatAmount)},
+        {QStringLiteral("VatAmount"), AmountText::Rupees(t.vatAmount)},
     };
     const char *customer[] = {"FarmerName", "Address", "VillageName", "ContactNo1", "ContactNo2", "Address1", "Address2"};
     for (int i = 0; i < 7; ++i)
         r.append({QLatin1String(customer[i]), textOf(d.cashDetails[i])});
-    r << Row{{QStringLiteral("BillSundryAmount"), Val(t.charges)},
-             {QStringLiteral("TotalPacks"), Val(t.packs)},
-             {QStringLiteral("TotalQntls"), Val(t.free)},
+    r << Row{{QStringLiteral("BillSundryAmount"), AmountText::Rupees(t.charges)},
+             {QStringLiteral("TotalPacks"), t.packs},
+             {QStringLiteral("TotalQntls"), t.free.value_or(0)},
              {QStringLiteral("PartyID"), partyId},
              {QStringLiteral("PartyName"), textOf(d.accountName)},
-             {QStringLiteral("ItemsAmount"), Val(t.subTotal)},
+             {QStringLiteral("ItemsAmount"), AmountText::Rupees(t.subTotal)},
              {QStringLiteral("SubType"), QStringLiteral("Target")},
              {QStringLiteral("StockID"), Val(d.stockId)}};
     for (int i = 0; i < 10; ++i)
         r.append({QStringLiteral("OT%1").arg(11 + i), textOf(d.additional[i])});
-    r << Row{{QStringLiteral("Charges"), Val(t.charges)},
-             {QStringLiteral("SGSTAmount"), Val(t.totalSgst)},
-             {QStringLiteral("CGSTAmount"), Val(t.totalCgst)},
-             {QStringLiteral("IGSTAmount"), Val(t.totalIgst)},
-             {QStringLiteral("AdditionalTaxAmount"), Val(t.cessAmount)},
+    r << Row{{QStringLiteral("Charges"), AmountText::Rupees(t.charges)},
+             {QStringLiteral("SGSTAmount"), AmountText::Rupees(t.totalSgst)},
+             {QStringLiteral("CGSTAmount"), AmountText::Rupees(t.totalCgst)},
+             {QStringLiteral("IGSTAmount"), AmountText::Rupees(t.totalIgst)},
+             {QStringLiteral("AdditionalTaxAmount"), AmountText::Rupees(t.cessAmount)},
              {QStringLiteral("EWBNo"), textOf(d.eway[0])},
              {QStringLiteral("Distance"), textOf(d.eway[1])},
              {QStringLiteral("TransID"), textOf(d.eway[2])},
@@ -462,7 +463,7 @@ void writeVat(VoucherStore::VoucherWriter &w, const Db &db, qint64 id, const Pur
         {QStringLiteral("Region"), textOf(k.supplier.region)},
         {QStringLiteral("InputTaxCredit"), textOf(k.supplier.inputTaxCredit)},
     };
-    const double total = Val(d.totals.totalAmount);
+    const double total = AmountText::Rupees(d.totals.totalAmount);
     while (q.next()) {
         Row r = head;
         r << Row{{QStringLiteral("HSNCode"), q.value(0)}, {QStringLiteral("ZeroTaxType"), q.value(1)}};

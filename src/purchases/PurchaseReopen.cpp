@@ -53,7 +53,7 @@ bool readHeader(const Db &db, qint64 id, PurchaseDraft &d)
     d.accountName = StoredText(q.value(12));
     for (int i = 0; i < 7; ++i)
         d.cashDetails[i] = StoredText(q.value(13 + i));
-    d.totals.free = StoredNumber(q.value(20));
+    d.totals.free = Val(StoredNumber(q.value(20)));
     d.stockId = StoredNumber(q.value(21));
     for (int i = 0; i < 10; ++i)
         d.additional[i] = StoredText(q.value(22 + i));

@@ -962,17 +962,20 @@ void frmPurchaseGST::showCharges()
 void frmPurchaseGST::showTotals()
 {
     const Purchases::PurchaseTotals &t = m_draft.totals;
-    lblCount->setText(t.count);
-    lblPacks->setText(t.packs);
-    lblFree->setText(t.free);
-    lblBasicAmount->setText(t.basicAmount);
-    lblMarginDiscountAmount->setText(t.marginDiscount);
-    lblON16->setText(t.adDiscount);
-    lblVatAmount->setText(t.vatAmount);
-    lblSubTotal->setText(t.subTotal);
-    lblSubAmount1->setText(t.charges);
-    txtRoundOff->setText(t.roundOff);
-    txtTotalAmount->setText(t.totalAmount);
+    // A bill whose totals are not worked out yet shows a blank strip.
+    const auto money = [&](AmountText::Paise p) { return t.figured ? Format2(AmountText::Rupees(p)) : QString(); };
+    lblCount->setText(t.figured ? QString::number(t.count) : QString());
+    lblPacks->setText(t.figured ? PlainNumber(t.packs) : QString());
+    lblFree->setText(t.free ? PlainNumber(*t.free) : QString());
+    lblBasicAmount->setText(money(t.basicAmount));
+    lblMarginDiscountAmount->setText(money(t.marginDiscount));
+    // Nothing of a purchase bill figures an additional discount.
+    lblON16->clear();
+    lblVatAmount->setText(money(t.vatAmount));
+    lblSubTotal->setText(money(t.subTotal));
+    lblSubAmount1->setText(money(t.charges));
+    txtRoundOff->setText(money(t.roundOff));
+    txtTotalAmount->setText(money(t.totalAmount));
 }
 
 // ---- Charges ------------------------------------------------------------------------

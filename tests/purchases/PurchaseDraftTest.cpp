@@ -357,10 +357,10 @@ TEST(PurchaseTotals, ItemTotals)
 {
     PurchaseDraft d = localDraft();
     TotQtyAmt(d);
-    EXPECT_EQ(d.totals.count, QStringLiteral("0"));
-    EXPECT_EQ(d.totals.basicAmount, QStringLiteral("0"));
-    EXPECT_EQ(d.totals.taxableAmt, QStringLiteral("0.00"));
-    EXPECT_EQ(d.totals.marginDiscount, QStringLiteral("0.00"));
+    EXPECT_EQ(d.totals.count, 0);
+    EXPECT_EQ(d.totals.basicAmount, 0);
+    EXPECT_EQ(d.totals.taxableAmt, 0);
+    EXPECT_EQ(d.totals.marginDiscount, 0);
 
     PurchaseLine a, b;
     a.qty = QStringLiteral("1.5");
@@ -379,17 +379,17 @@ TEST(PurchaseTotals, ItemTotals)
     b.cessAmt = QStringLiteral("0.5");
     d.lines = {a, b};
     TotQtyAmt(d);
-    EXPECT_EQ(d.totals.count, QStringLiteral("2"));
-    EXPECT_EQ(d.totals.packs, QStringLiteral("3.5"));
-    EXPECT_EQ(d.totals.marginDiscount, QStringLiteral("-12.50"));
-    EXPECT_EQ(d.totals.taxableAmt, QStringLiteral("137.50"));
-    EXPECT_EQ(d.totals.vatAmount, QStringLiteral("10.20"));
-    EXPECT_EQ(d.totals.subTotal, QStringLiteral("147.70"));
-    EXPECT_EQ(d.totals.totalSgst, QStringLiteral("2.25"));
-    EXPECT_EQ(d.totals.totalIgst, QStringLiteral("5.70"));
-    EXPECT_EQ(d.totals.cessAmount, QStringLiteral("0.50"));
-    EXPECT_EQ(d.totals.eachItemRoundOff, QStringLiteral("0.00"));
-    EXPECT_TRUE(d.totals.free.isEmpty());
+    EXPECT_EQ(d.totals.count, 2);
+    EXPECT_EQ(d.totals.packs, 3.5);
+    EXPECT_EQ(d.totals.marginDiscount, -1250);
+    EXPECT_EQ(d.totals.taxableAmt, 13750);
+    EXPECT_EQ(d.totals.vatAmount, 1020);
+    EXPECT_EQ(d.totals.subTotal, 14770);
+    EXPECT_EQ(d.totals.totalSgst, 225);
+    EXPECT_EQ(d.totals.totalIgst, 570);
+    EXPECT_EQ(d.totals.cessAmount, 50);
+    EXPECT_EQ(d.totals.eachItemRoundOff, 0);
+    EXPECT_FALSE(d.totals.free.has_value());
 }
 
 namespace {
@@ -420,12 +420,12 @@ TEST(PurchaseTotals, ChargesAndBillTotalRoundToEvenRupees)
     struct Case {
         const char *net;
         const char *type, *amount;
-        const char *charges, *total, *roundOff;
+        AmountText::Paise charges, total, roundOff;
     } cases[] = {
-        {"1000.00", "+", "48.50", "48.50", "1048.00", "-0.50"},
-        {"1000.00", "+", "49.50", "49.50", "1050.00", "0.50"},
-        {"1000.00", "-", "100.00", "-100.00", "900.00", "0.00"},
-        {"1000.40", nullptr, nullptr, "0", "1000.00", "-0.40"},
+        {"1000.00", "+", "48.50", 4850, 104800, -50},
+        {"1000.00", "+", "49.50", 4950, 105000, 50},
+        {"1000.00", "-", "100.00", -10000, 90000, 0},
+        {"1000.40", nullptr, nullptr, 0, 100000, -40},
     };
     for (const Case &c : cases) {
         PurchaseDraft d = billOfNet(QString::fromLatin1(c.net));
@@ -433,9 +433,9 @@ TEST(PurchaseTotals, ChargesAndBillTotalRoundToEvenRupees)
             d.charges = {charge(c.type, c.amount)};
         TotQtyAmt(d);
         Totalcharges(d);
-        EXPECT_EQ(d.totals.charges, QString::fromLatin1(c.charges)) << c.net;
-        EXPECT_EQ(d.totals.totalAmount, QString::fromLatin1(c.total)) << c.net;
-        EXPECT_EQ(d.totals.roundOff, QString::fromLatin1(c.roundOff)) << c.net;
+        EXPECT_EQ(d.totals.charges, c.charges) << c.net;
+        EXPECT_EQ(d.totals.totalAmount, c.total) << c.net;
+        EXPECT_EQ(d.totals.roundOff, c.roundOff) << c.net;
     }
 }
 
@@ -454,17 +454,17 @@ TEST(PurchaseTotals, ChargeTaxesCountWithTheirSignAndTheCess)
     d.charges = {freight, discount};
     TotQtyAmt(d);
     Totalcharges(d);
-    EXPECT_EQ(d.totals.totalSgst, QStringLiteral("29.50"));
-    EXPECT_EQ(d.totals.totalCgst, QStringLiteral("29.50"));
-    EXPECT_EQ(d.totals.cessAmount, QStringLiteral("1.00"));
-    EXPECT_EQ(d.totals.charges, QStringLiteral("60.00"));
-    EXPECT_EQ(d.totals.totalAmount, QStringLiteral("1060.00"));
+    EXPECT_EQ(d.totals.totalSgst, 2950);
+    EXPECT_EQ(d.totals.totalCgst, 2950);
+    EXPECT_EQ(d.totals.cessAmount, 100);
+    EXPECT_EQ(d.totals.charges, 6000);
+    EXPECT_EQ(d.totals.totalAmount, 106000);
     // Removing the charges brings the taxes back to the items' own.
     RemoveCharge(d, 0);
     RemoveCharge(d, 0);
-    EXPECT_EQ(d.totals.totalSgst, QStringLiteral("25.00"));
-    EXPECT_EQ(d.totals.charges, QStringLiteral("0"));
-    EXPECT_EQ(d.totals.totalAmount, QStringLiteral("1000.00"));
+    EXPECT_EQ(d.totals.totalSgst, 2500);
+    EXPECT_EQ(d.totals.charges, 0);
+    EXPECT_EQ(d.totals.totalAmount, 100000);
 }
 
 TEST(PurchaseCharges, AmountFromOnValueAndRate)
@@ -601,18 +601,18 @@ TEST(PurchaseCharges, TakingBackKeepsTheGst)
     e.gst[0] = QStringLiteral("100");
     FigureChargeGst(d, e);
     ASSERT_FALSE(AddCharge(d, e, true));
-    EXPECT_EQ(d.totals.totalSgst, QStringLiteral("9.00"));
+    EXPECT_EQ(d.totals.totalSgst, 900);
     EXPECT_EQ(d.charges[0].columns().size(), 22);
     ChargeEntry back = TakeChargeBack(d, 0);
     EXPECT_TRUE(d.charges.isEmpty());
-    EXPECT_EQ(d.totals.totalSgst, QStringLiteral("0.00"));
+    EXPECT_EQ(d.totals.totalSgst, 0);
     EXPECT_EQ(back.gst[1], QStringLiteral("9"));
     EXPECT_EQ(back.amount, QStringLiteral("118"));
     ASSERT_FALSE(AddCharge(d, back, true));
     EXPECT_EQ(d.charges[0].sgstAmt, QStringLiteral("9"));
     EXPECT_EQ(d.charges[0].sgstPercent, QStringLiteral("9"));
-    EXPECT_EQ(d.totals.totalSgst, QStringLiteral("9.00"));
-    EXPECT_EQ(d.totals.totalAmount, QStringLiteral("1118.00"));
+    EXPECT_EQ(d.totals.totalSgst, 900);
+    EXPECT_EQ(d.totals.totalAmount, 111800);
 }
 
 // The quantity, price and amount boxes are the shared amount box, taking no

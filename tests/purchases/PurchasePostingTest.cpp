@@ -187,8 +187,8 @@ TEST_F(PurchasePostingTest, CashBillCreditsCashWithNarrationBAndDebitsTaxesRound
 {
     PurchaseDraft d = bill(QStringLiteral("Cash"), QStringLiteral("Local Weaves"), {line("11", 10, 999.60, 24.99, 24.99, 0)});
     d.cashDetails[0] = QStringLiteral("Walk-in");
-    ASSERT_EQ(d.totals.totalAmount, QStringLiteral("1050.00"));
-    ASSERT_EQ(d.totals.roundOff, QStringLiteral("0.42"));
+    ASSERT_EQ(d.totals.totalAmount, 105000);
+    ASSERT_EQ(d.totals.roundOff, 42);
     const PurchaseSaveOutcome out = save(d);
     ASSERT_TRUE(out.saved) << out.refusal.toStdString();
     const QString a = QStringLiteral("Bill No. 245 ");
@@ -213,7 +213,7 @@ TEST_F(PurchasePostingTest, CreditBillCreditsSupplierWithQuantityAndCreditsNegat
     PurchaseDraft d = bill(QStringLiteral("Credit"), QStringLiteral("ABC Traders"), {line("11", 10, 1000.40, 0, 0, 50.02)});
     d.billNo = QStringLiteral("77");
     d.narration = QStringLiteral("Sarees");
-    ASSERT_EQ(d.totals.roundOff, QStringLiteral("-0.42"));
+    ASSERT_EQ(d.totals.roundOff, -42);
     const PurchaseSaveOutcome out = save(d);
     ASSERT_TRUE(out.saved) << out.refusal.toStdString();
     const QString a = QStringLiteral("Bill No. 77 Sarees");
@@ -237,7 +237,7 @@ TEST_F(PurchasePostingTest, FreightChargeWithGstPostsItsValueAndTaxesBalance)
 {
     PurchaseDraft d = bill(QStringLiteral("Credit"), QStringLiteral("Local Weaves"), {line("11", 1, 1000, 25, 25, 0)},
                            {charge("1", "+", 100, 9, 9, 0)});
-    ASSERT_EQ(d.totals.totalAmount, QStringLiteral("1168.00"));
+    ASSERT_EQ(d.totals.totalAmount, 116800);
     const PurchaseSaveOutcome out = save(d);
     ASSERT_TRUE(out.saved) << out.refusal.toStdString();
     const QString a = QStringLiteral("Bill No. 245 ");
@@ -284,8 +284,8 @@ TEST_F(PurchasePostingTest, BillRoundOffAndLineRoundOffsAreTwoLines)
 {
     PurchaseDraft d = bill(QStringLiteral("Credit"), QStringLiteral("Local Weaves"),
                            {line("11", 1, 100, 2.65, 2.65, 0, 0, -0.30), line("12", 1, 10.80, 0, 0, 0)});
-    ASSERT_EQ(d.totals.roundOff, QStringLiteral("0.20"));
-    ASSERT_EQ(d.totals.eachItemRoundOff, QStringLiteral("-0.30"));
+    ASSERT_EQ(d.totals.roundOff, 20);
+    ASSERT_EQ(d.totals.eachItemRoundOff, -30);
     const PurchaseSaveOutcome out = save(d);
     ASSERT_TRUE(out.saved) << out.refusal.toStdString();
     EXPECT_EQ(QueryRows(gCompanyDb, QStringLiteral("SELECT DC, Amount, Amount1 FROM Ledger WHERE AccountID = 32 ORDER BY rowid")),
@@ -503,7 +503,7 @@ TEST_F(PurchasePostingTest, ALinesTaxFollowsItsRateAndThePlaceOfSupply)
     EXPECT_TRUE(RetaxLines(d));
     EXPECT_EQ(d.lines[0].sgstAmt, QStringLiteral("0"));
     EXPECT_EQ(d.lines[0].igstAmt, QStringLiteral("50"));
-    EXPECT_EQ(d.totals.totalIgst, QStringLiteral("50.00"));
+    EXPECT_EQ(d.totals.totalIgst, 5000);
     EXPECT_FALSE(RetaxLines(d));  // nothing left to change
 
     // The save keeps the rule whichever path filled the line.

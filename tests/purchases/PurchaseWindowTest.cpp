@@ -221,11 +221,11 @@ TEST_F(PurchaseWindowTest, BothKindsGatherTheBillAndEscSteps)
         ASSERT_EQ(d.charges.size(), 1);
         EXPECT_EQ(d.charges[0].amount, QStringLiteral("118"));
         EXPECT_EQ(d.charges[0].sgstAmt, QStringLiteral("9"));
-        EXPECT_EQ(d.totals.subTotal, QStringLiteral("430.50"));
-        EXPECT_EQ(d.totals.charges, QStringLiteral("118.00"));
-        EXPECT_EQ(d.totals.totalAmount, QStringLiteral("548.00"));
-        EXPECT_EQ(d.totals.roundOff, QStringLiteral("-0.50"));
-        EXPECT_EQ(d.totals.totalSgst, QStringLiteral("19.25"));
+        EXPECT_EQ(d.totals.subTotal, 43050);
+        EXPECT_EQ(d.totals.charges, 11800);
+        EXPECT_EQ(d.totals.totalAmount, 54800);
+        EXPECT_EQ(d.totals.roundOff, -50);
+        EXPECT_EQ(d.totals.totalSgst, 1925);
         EXPECT_EQ(w->txtTotalAmount->text(), QStringLiteral("548.00"));
         EXPECT_EQ(d.billNo, QStringLiteral("INV-1"));
 
@@ -538,6 +538,16 @@ TEST_F(PurchaseWindowTest, DeleteOfAReopenedBillAndAFailedDelete)
     EXPECT_EQ(w->cmdSave->text(), QStringLiteral("&Update"));
     EXPECT_TRUE(w->cmdDelete->isEnabled());
     EXPECT_EQ(w->txtTotalAmount->text(), QStringLiteral("105.00"));
+    // The strip shows the bill's figures, every amount in one form, a bill
+    // without charges too.
+    const auto strip = [w] {
+        QStringList texts;
+        for (const QLabel *l : {w->lblCount, w->lblPacks, w->lblBasicAmount, w->lblMarginDiscountAmount, w->lblSubTotal,
+                                w->lblSubAmount1})
+            texts << l->text();
+        return (texts << w->txtRoundOff->text() << w->txtTotalAmount->text()).join(QLatin1Char('|'));
+    };
+    EXPECT_EQ(strip().toStdString(), "1|1|100.00|0.00|105.00|0.00|0.00|105.00");
 
     // Print stages this bill alone and opens the dialog on the purchase formats.
     gCatalogDb.exec(QStringLiteral("INSERT INTO Printing (t1) VALUES ('another bill')"));

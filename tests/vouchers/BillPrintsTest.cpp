@@ -185,11 +185,13 @@ void stagePurchase(const Party &p, const QString &kind)
     l.amount = QString::fromLatin1(kTotal);
     b.lines = {l};
     Purchases::PurchaseTotals &t = b.totals;
-    t.basicAmount = QString::fromLatin1(kTaxable);
-    t.totalSgst = p.otherState ? QStringLiteral("0") : QString::fromLatin1(kHalfTax);
-    t.totalCgst = p.otherState ? QStringLiteral("0") : QString::fromLatin1(kHalfTax);
-    t.totalIgst = p.otherState ? QString::fromLatin1(kTax) : QStringLiteral("0");
-    t.totalAmount = QString::fromLatin1(kTotal);
+    const auto paise = [](const char *amount) { return AmountText::ToPaise(Val(QString::fromLatin1(amount))); };
+    t.figured = true;
+    t.basicAmount = paise(kTaxable);
+    t.totalSgst = p.otherState ? 0 : paise(kHalfTax);
+    t.totalCgst = p.otherState ? 0 : paise(kHalfTax);
+    t.totalIgst = p.otherState ? paise(kTax) : 0;
+    t.totalAmount = paise(kTotal);
     Purchases::StagePurchaseBill(gCatalogDb, gCompanyDb, b);
 }
 
