@@ -4,12 +4,16 @@
 // lines and the charges with every column the save, the print and the
 // reopening read, and the totals. The arithmetic of the window (a line's tax,
 // the line totals, the charges and the bill total, adding, taking back and
-// removing lines and charges) are plain functions on it. Numbers live as the
-// text the boxes show, read back by the leading-number rule.
+// removing lines and charges) are plain functions on it. The boxes, the lines
+// and the charges hold the text the window shows; the totals are figures,
+// worked out from the lines and charges by TotalSum and Totalcharges, which
+// the save, the posting and the print take as they are.
 
 #include <QtCore/QDate>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+
+#include "common/AmountText.h"
 
 #include <optional>
 #include <vector>
@@ -115,14 +119,21 @@ struct ChargeEntry {
     bool valueBoxesLocked = false;
 };
 
+// The voucher's totals, in paise; the quantity and the weight in hundredths
+// (the two figures after the point the totals keep of them), so that every
+// sum is exact and the stored figure is the one shown.
 struct Totals {
-    QString taxableAmt, vatAmount, subTotal;
-    QString subAmount1;     // total charges
-    QString taxOnCharges;   // always 0 here
-    QString roundOff, totalAmount;
-    QString sgstAmount, cgstAmount, igstAmount, cessAmount;
-    QString totalEachItemRoundOff, totQty, totWeight;
+    using Paise = AmountText::Paise;
+    Paise taxableAmt = 0, vatAmount = 0, subTotal = 0;
+    Paise subAmount1 = 0;     // total charges
+    Paise taxOnCharges = 0;   // always 0 here
+    Paise roundOff = 0, totalAmount = 0;
+    Paise sgstAmount = 0, cgstAmount = 0, igstAmount = 0, cessAmount = 0;
+    Paise totalEachItemRoundOff = 0;
+    qint64 totQty = 0, totWeight = 0;  // hundredths
 };
+// A quantity or a weight in hundredths as the double a save stores.
+inline double Hundredths(qint64 hundredths) { return double(hundredths) / 100.0; }
 
 struct GstVoucherDraft {
     // Header.
@@ -194,7 +205,7 @@ QString LineTaxRefusal(const GstVoucherDraft &d);
 void TotalSum(GstVoucherDraft &d);
 // The bill's cess: the cess total and every line's special cess, which is
 // part of the line's tax and net value (posted and printed with the cess).
-double TotalCess(const GstVoucherDraft &d);
+AmountText::Paise TotalCess(const GstVoucherDraft &d);
 void Totalcharges(GstVoucherDraft &d);
 
 // Empties the line boxes after a line was added.

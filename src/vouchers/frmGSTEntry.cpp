@@ -931,13 +931,12 @@ void frmGSTEntry::showCharges()
 void frmGSTEntry::showTotals()
 {
     const Totals &t = m_draft.totals;
-    lblTaxableAmt->setText(t.taxableAmt);
-    lblVatAmount->setText(t.vatAmount);
-    lblSubTotal->setText(t.subTotal);
-    lblSubAmount1->setText(t.subAmount1);
-    lblTaxOnCharges->setText(t.taxOnCharges);
-    lblRoundOff->setText(t.roundOff);
-    lblTotalAmount->setText(t.totalAmount);
+    const std::pair<QLabel *, AmountText::Paise> shown[] = {
+        {lblTaxableAmt, t.taxableAmt},     {lblVatAmount, t.vatAmount}, {lblSubTotal, t.subTotal},
+        {lblSubAmount1, t.subAmount1},     {lblTaxOnCharges, t.taxOnCharges}, {lblRoundOff, t.roundOff},
+        {lblTotalAmount, t.totalAmount}};
+    for (const auto &[label, figure] : shown)
+        label->setText(Format2(AmountText::Rupees(figure)));
 }
 
 void frmGSTEntry::TotalSum()
@@ -1035,10 +1034,6 @@ void frmGSTEntry::Clean()
     Lv2->clear();
     // The emptied voucher's figures (0.00), not a panel of bare captions.
     m_draft.totals = Totals{};
-    Totals &t = m_draft.totals;
-    for (QString *shown : {&t.taxableAmt, &t.vatAmount, &t.subTotal, &t.subAmount1, &t.taxOnCharges, &t.roundOff,
-                           &t.totalAmount})
-        *shown = Format2(0);
     showTotals();
     for (QLineEdit *e : txtTransport)
         e->clear();
