@@ -240,8 +240,8 @@ void ManualSgstEnter(GstVoucherDraft &d)
 // ---- Totals ----
 
 namespace {
-// A listed line's or charge's figure as the totals count it: read from its
-// column once, to the paisa (a quantity or a weight to its hundredth).
+// A listed line's figure as the totals count it: read from its column once,
+// to the paisa (a quantity or a weight to its hundredth).
 AmountText::Paise gstDraftPaise(const QString &column)
 {
     return AmountText::ToPaise(Val(column));
@@ -282,9 +282,9 @@ void Totalcharges(GstVoucherDraft &d)
     t.subAmount1 = 0;
     for (const GstCharge &c : d.charges) {
         if (c.type == QLatin1String("+"))
-            t.subAmount1 += gstDraftPaise(c.amount);
+            t.subAmount1 += c.amount;
         else
-            t.subAmount1 -= gstDraftPaise(c.amount);
+            t.subAmount1 -= c.amount;
     }
     t.totalAmount = t.subAmount1 + t.subTotal + t.roundOff;
     if (d.roundBillTotal == QLatin1String("Y")) {
@@ -574,11 +574,11 @@ QString AddCharge(GstVoucherDraft &d)
     GstCharge row;
     row.id = gstDraftPlain(c.id);
     row.name = c.name;
-    row.onValue = Format2(Val(c.onValue));
+    row.onValue = AmountText::ToPaise(AmountText::Value(c.onValue));
     row.percentage = gstDraftPlain(c.percentage);
     row.symbol = c.symbol;
     row.type = c.type;
-    row.amount = Format2(Val(c.amount));
+    row.amount = AmountText::ToPaise(AmountText::Value(c.amount));
     row.accountId = gstDraftPlain(c.accountId);
     row.accountName = c.accountName;
     d.charges.push_back(row);
@@ -598,11 +598,11 @@ void TakeChargeBack(GstVoucherDraft &d, int row)
     ChargeEntry &c = d.charge;
     c.id = r.id;
     c.name = r.name;
-    c.onValue = r.onValue;
+    c.onValue = Format2(AmountText::Rupees(r.onValue));
     c.percentage = r.percentage;
     c.symbol = r.symbol;
     c.type = r.type;
-    c.amount = r.amount;
+    c.amount = Format2(AmountText::Rupees(r.amount));
     c.accountId = r.accountId;
     c.accountName = r.accountName;
     d.charges.erase(d.charges.begin() + row);

@@ -4,10 +4,11 @@
 // lines and the charges with every column the save, the print and the
 // reopening read, and the totals. The arithmetic of the window (a line's tax,
 // the line totals, the charges and the bill total, adding, taking back and
-// removing lines and charges) are plain functions on it. The boxes, the lines
-// and the charges hold the text the window shows; the totals are figures,
-// worked out from the lines and charges by TotalSum and Totalcharges, which
-// the save, the posting and the print take as they are.
+// removing lines and charges) are plain functions on it. The boxes and the
+// lines hold the text the window shows; a charge's value and amount and the
+// totals are figures (paise), the charge's read once from its boxes as it is
+// added, the totals worked out from the lines and charges by TotalSum and
+// Totalcharges, which the save, the posting and the print take as they are.
 
 #include <QtCore/QDate>
 #include <QtCore/QString>
@@ -77,15 +78,16 @@ struct GstLine {
     QString extra[6];           // 25 to 30
 };
 
-// One line of the charge list.
+// One line of the charge list; its value and amount in paise, read once
+// from the charge boxes as the charge is added.
 struct GstCharge {
     QString id;            // 0
     QString name;          // 1
-    QString onValue;       // 2
+    AmountText::Paise onValue = 0;  // 2
     QString percentage;    // 3
     QString symbol;        // 4
     QString type;          // 5 "+" or "-"
-    QString amount;        // 6
+    AmountText::Paise amount = 0;   // 6
     QString accountId;     // 7
     QString accountName;   // 8
     QString remarks;       // 9

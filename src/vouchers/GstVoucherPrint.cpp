@@ -62,7 +62,7 @@ void GetPrintRecord(const Db &catalogDb, const Db &companyDb, const GstVoucherDr
     QString m2, m3;
     for (const GstCharge &c : d.charges) {
         m2 += QLatin1Char('\r') + c.type + QLatin1Char(' ') + c.name;
-        m3 += QLatin1Char('\r') + Format2(Val(c.amount));
+        m3 += QLatin1Char('\r') + Format2(AmountText::Rupees(c.amount));
     }
     const double roundOff = AmountText::Rupees(d.totals.roundOff);
     if (roundOff > 0) {

@@ -137,7 +137,7 @@ GstPostingInput PostingInputOf(const GstVoucherDraft &d, qint64 voucherId, qint6
         pc.accountName = c.accountName;
         pc.name = c.name;
         pc.type = c.type;
-        pc.amount = Val(c.amount);
+        pc.amount = AmountText::Rupees(c.amount);
         in.charges.push_back(pc);
     }
     return in;
@@ -412,8 +412,8 @@ GstSaveOutcome SaveGstVoucher(const Db &db, const GstVoucherDraft &draft, const 
                   {QStringLiteral("BillSundryName"), s::storedText(c.name)},
                   {QStringLiteral("Percentage"), Val(c.percentage)},
                   {QStringLiteral("BillSundryType"), s::storedText(c.type)},
-                  {QStringLiteral("Amount"), Val(c.amount)},
-                  {QStringLiteral("OnValue"), Val(c.onValue)},
+                  {QStringLiteral("Amount"), AmountText::Rupees(c.amount)},
+                  {QStringLiteral("OnValue"), AmountText::Rupees(c.onValue)},
                   {QStringLiteral("OT1"), s::storedText(c.symbol)},
                   {QStringLiteral("OT2"), s::storedText(c.accountId)},
                   {QStringLiteral("OT3"), s::storedText(c.accountName)}});

@@ -922,8 +922,9 @@ void frmGSTEntry::showCharges()
 {
     Lv2->clear();
     for (const GstCharge &c : m_draft.charges) {
-        const QString cols[10] = {c.id,   c.name,   c.onValue,   c.percentage,  c.symbol,
-                                  c.type, c.amount, c.accountId, c.accountName, c.remarks};
+        const QString onValue = Format2(AmountText::Rupees(c.onValue)), amount = Format2(AmountText::Rupees(c.amount));
+        const QString cols[10] = {c.id,   c.name, onValue,     c.percentage,  c.symbol,
+                                  c.type, amount, c.accountId, c.accountName, c.remarks};
         gstEntryAddRow(Lv2, cols, 10, kGstChargeColumns);
     }
 }

@@ -49,11 +49,11 @@ GstVoucherDraft localSaleAt5(const char *taxable)
     return d;
 }
 
-GstCharge chargeRow(const char *type, const char *amount)
+GstCharge chargeRow(const char *type, AmountText::Paise amount)
 {
     GstCharge c;
     c.type = QString::fromLatin1(type);
-    c.amount = QString::fromLatin1(amount);
+    c.amount = amount;
     return c;
 }
 
@@ -304,8 +304,8 @@ TEST(GstVoucherCharges, Totals)
         std::vector<GstCharge> charges;
         AmountText::Paise subAmount1, roundOff, totalAmount;  // paise
     } cases[] = {
-        {"5 % of 2000", 200000, "N", {chargeRow("+", "100.00")}, 10000, 0, 210000},
-        {"-50 and +30", 100000, "N", {chargeRow("-", "50.00"), chargeRow("+", "30.00")}, -2000, 0, 98000},
+        {"5 % of 2000", 200000, "N", {chargeRow("+", 10000)}, 10000, 0, 210000},
+        {"-50 and +30", 100000, "N", {chargeRow("-", 5000), chargeRow("+", 3000)}, -2000, 0, 98000},
         {"1000.50 rounded", 100050, "Y", {}, 0, -50, 100000},
         {"1001.50 rounded", 100150, "Y", {}, 0, 50, 100200},
     };
@@ -337,7 +337,7 @@ TEST(GstVoucherCharges, SymbolsAndAdding)
     EXPECT_EQ(d.charge.amount, QStringLiteral("100.00"));
     ASSERT_EQ(AddCharge(d), QString());
     EXPECT_EQ(d.totals.totalAmount, 210000);
-    EXPECT_EQ(d.charges[0].onValue, QStringLiteral("2000.00"));
+    EXPECT_EQ(d.charges[0].onValue, 200000);
     EXPECT_EQ(d.charges[0].accountId, QStringLiteral("70"));
 
     ChargeRecord perUnit{8, QStringLiteral("Cartage"), QStringLiteral("2"), QStringLiteral("+"), QStringLiteral("Cartage A/c"), 71, 3};

@@ -126,10 +126,10 @@ TEST_F(GstVoucherPrintTest, ThreeLinesWithChargesAndRoundOff)
     GstCharge plus, minus;
     plus.type = QStringLiteral("+");
     plus.name = QStringLiteral("Packing");
-    plus.amount = QStringLiteral("50");
+    plus.amount = 5000;
     minus.type = QStringLiteral("-");
     minus.name = QStringLiteral("Discount");
-    minus.amount = QStringLiteral("10");
+    minus.amount = 1000;
     d.charges = {plus, minus};
     d.roundBillTotal = QStringLiteral("N");
     TotalSum(d);
