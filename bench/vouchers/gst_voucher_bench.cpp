@@ -79,7 +79,7 @@ GstVouchers::GstVoucherDraft hundredLines()
     }
     GstVouchers::GstCharge c;
     c.type = QStringLiteral("+");
-    c.amount = QStringLiteral("150.00");
+    c.amount = 15000;  // paise
     d.charges.push_back(c);
     return d;
 }

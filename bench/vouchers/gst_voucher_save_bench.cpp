@@ -97,7 +97,7 @@ GstVouchers::GstVoucherDraft thirtyLines()
         c.id = QString::number(k + 1);
         c.name = QStringLiteral("Charge %1").arg(k + 1);
         c.type = k % 2 ? QStringLiteral("-") : QStringLiteral("+");
-        c.amount = Format2(10 + k);
+        c.amount = AmountText::Paise(10 + k) * 100;
         c.accountId = QStringLiteral("7");
         c.accountName = QStringLiteral("Bank Charges");
         d.charges.push_back(c);

@@ -239,56 +239,58 @@ void ManualSgstEnter(GstVoucherDraft &d)
 
 // ---- Totals ----
 
+namespace {
+// A listed line's figure as the totals count it: read from its column once,
+// to the paisa (a quantity or a weight to its hundredth).
+AmountText::Paise gstDraftPaise(const QString &column)
+{
+    return AmountText::ToPaise(Val(column));
+}
+}  // namespace
+
 void TotalSum(GstVoucherDraft &d)
 {
     Totals &t = d.totals;
-    QString *labels[] = {&t.taxableAmt, &t.vatAmount, &t.subTotal, &t.subAmount1, &t.taxOnCharges, &t.roundOff,
-                         &t.totalAmount, &t.sgstAmount, &t.cgstAmount, &t.igstAmount, &t.cessAmount,
-                         &t.totalEachItemRoundOff, &t.totQty, &t.totWeight};
-    for (QString *l : labels)
-        *l = QStringLiteral("0");
+    t = Totals{};
     for (const GstLine &l : d.lines) {
-        const auto add = [](QString &label, const QString &column) { label = Format2(Val(label) + Val(column)); };
-        add(t.taxableAmt, l.taxableAmt);
-        add(t.vatAmount, l.taxAmt);
-        add(t.subTotal, l.netAmt);
-        add(t.sgstAmount, l.sgstAmt);
-        add(t.cgstAmount, l.cgstAmt);
-        add(t.igstAmount, l.igstAmt);
-        add(t.cessAmount, l.cessAmt);
-        add(t.totalEachItemRoundOff, l.roundOff);
-        add(t.totQty, l.unit);
-        add(t.totWeight, l.weight);
+        t.taxableAmt += gstDraftPaise(l.taxableAmt);
+        t.vatAmount += gstDraftPaise(l.taxAmt);
+        t.subTotal += gstDraftPaise(l.netAmt);
+        t.sgstAmount += gstDraftPaise(l.sgstAmt);
+        t.cgstAmount += gstDraftPaise(l.cgstAmt);
+        t.igstAmount += gstDraftPaise(l.igstAmt);
+        t.cessAmount += gstDraftPaise(l.cessAmt);
+        t.totalEachItemRoundOff += gstDraftPaise(l.roundOff);
+        t.totQty += gstDraftPaise(l.unit);
+        t.totWeight += gstDraftPaise(l.weight);
     }
-    t.totalAmount = Format2(Val(t.vatAmount) + Val(t.taxableAmt) + Val(t.taxOnCharges) + Val(t.roundOff));
+    t.totalAmount = t.vatAmount + t.taxableAmt + t.taxOnCharges + t.roundOff;
 }
 
-double TotalCess(const GstVoucherDraft &d)
+AmountText::Paise TotalCess(const GstVoucherDraft &d)
 {
-    double specialCess = 0;
+    AmountText::Paise cess = d.totals.cessAmount;
     for (const GstLine &l : d.lines)
-        specialCess += Val(l.specialCessAmt);
-    return Round2(Val(d.totals.cessAmount) + specialCess);
+        cess += gstDraftPaise(l.specialCessAmt);
+    return cess;
 }
 
 void Totalcharges(GstVoucherDraft &d)
 {
     Totals &t = d.totals;
-    t.roundOff = QStringLiteral("0");
-    t.subAmount1 = QStringLiteral("0");
-    if (t.taxOnCharges.isEmpty())
-        t.taxOnCharges = QStringLiteral("0");
+    t.roundOff = 0;
+    t.subAmount1 = 0;
     for (const GstCharge &c : d.charges) {
         if (c.type == QLatin1String("+"))
-            t.subAmount1 = Format2(Val(t.subAmount1) + Val(c.amount));
+            t.subAmount1 += c.amount;
         else
-            t.subAmount1 = Format2(Val(t.subAmount1) - Val(c.amount));
+            t.subAmount1 -= c.amount;
     }
-    t.totalAmount = Format2(Val(t.subAmount1) + Val(t.subTotal) + Val(t.roundOff));
+    t.totalAmount = t.subAmount1 + t.subTotal + t.roundOff;
     if (d.roundBillTotal == QLatin1String("Y")) {
-        const double rounded = RoundRupee(Val(t.totalAmount));
-        t.totalAmount = Format2(rounded);
-        t.roundOff = Format2(rounded - (Val(t.subTotal) + Val(t.subAmount1)));
+        const AmountText::Paise rounded = AmountText::ToPaise(RoundRupee(AmountText::Rupees(t.totalAmount)));
+        t.roundOff = rounded - (t.subTotal + t.subAmount1);
+        t.totalAmount = rounded;
     }
 }
 
@@ -538,7 +540,7 @@ void ChooseCharge(GstVoucherDraft &d, const std::optional<ChargeRecord> &charge)
         c.valueBoxesLocked = true;
     } else if (c.symbol == QLatin1String("%")) {
         c.valueBoxesLocked = false;
-        c.onValue = gstDraftPlain(d.totals.subTotal);
+        c.onValue = PlainNumber(AmountText::Rupees(d.totals.subTotal));
     } else if (c.symbol == QLatin1String("2") || c.symbol == QLatin1String("3")) {
         c.valueBoxesLocked = false;
     }
@@ -572,11 +574,11 @@ QString AddCharge(GstVoucherDraft &d)
     GstCharge row;
     row.id = gstDraftPlain(c.id);
     row.name = c.name;
-    row.onValue = Format2(Val(c.onValue));
+    row.onValue = AmountText::ToPaise(AmountText::Value(c.onValue));
     row.percentage = gstDraftPlain(c.percentage);
     row.symbol = c.symbol;
     row.type = c.type;
-    row.amount = Format2(Val(c.amount));
+    row.amount = AmountText::ToPaise(AmountText::Value(c.amount));
     row.accountId = gstDraftPlain(c.accountId);
     row.accountName = c.accountName;
     d.charges.push_back(row);
@@ -596,11 +598,11 @@ void TakeChargeBack(GstVoucherDraft &d, int row)
     ChargeEntry &c = d.charge;
     c.id = r.id;
     c.name = r.name;
-    c.onValue = r.onValue;
+    c.onValue = Format2(AmountText::Rupees(r.onValue));
     c.percentage = r.percentage;
     c.symbol = r.symbol;
     c.type = r.type;
-    c.amount = r.amount;
+    c.amount = Format2(AmountText::Rupees(r.amount));
     c.accountId = r.accountId;
     c.accountName = r.accountName;
     d.charges.erase(d.charges.begin() + row);

@@ -4,12 +4,17 @@
 // lines and the charges with every column the save, the print and the
 // reopening read, and the totals. The arithmetic of the window (a line's tax,
 // the line totals, the charges and the bill total, adding, taking back and
-// removing lines and charges) are plain functions on it. Numbers live as the
-// text the boxes show, read back by the leading-number rule.
+// removing lines and charges) are plain functions on it. The boxes and the
+// lines hold the text the window shows; a charge's value and amount and the
+// totals are figures (paise), the charge's read once from its boxes as it is
+// added, the totals worked out from the lines and charges by TotalSum and
+// Totalcharges, which the save, the posting and the print take as they are.
 
 #include <QtCore/QDate>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+
+#include "common/AmountText.h"
 
 #include <optional>
 #include <vector>
@@ -73,15 +78,16 @@ struct GstLine {
     QString extra[6];           // 25 to 30
 };
 
-// One line of the charge list.
+// One line of the charge list; its value and amount in paise, read once
+// from the charge boxes as the charge is added.
 struct GstCharge {
     QString id;            // 0
     QString name;          // 1
-    QString onValue;       // 2
+    AmountText::Paise onValue = 0;  // 2
     QString percentage;    // 3
     QString symbol;        // 4
     QString type;          // 5 "+" or "-"
-    QString amount;        // 6
+    AmountText::Paise amount = 0;   // 6
     QString accountId;     // 7
     QString accountName;   // 8
     QString remarks;       // 9
@@ -115,14 +121,21 @@ struct ChargeEntry {
     bool valueBoxesLocked = false;
 };
 
+// The voucher's totals, in paise; the quantity and the weight in hundredths
+// (the two figures after the point the totals keep of them), so that every
+// sum is exact and the stored figure is the one shown.
 struct Totals {
-    QString taxableAmt, vatAmount, subTotal;
-    QString subAmount1;     // total charges
-    QString taxOnCharges;   // always 0 here
-    QString roundOff, totalAmount;
-    QString sgstAmount, cgstAmount, igstAmount, cessAmount;
-    QString totalEachItemRoundOff, totQty, totWeight;
+    using Paise = AmountText::Paise;
+    Paise taxableAmt = 0, vatAmount = 0, subTotal = 0;
+    Paise subAmount1 = 0;     // total charges
+    Paise taxOnCharges = 0;   // always 0 here
+    Paise roundOff = 0, totalAmount = 0;
+    Paise sgstAmount = 0, cgstAmount = 0, igstAmount = 0, cessAmount = 0;
+    Paise totalEachItemRoundOff = 0;
+    qint64 totQty = 0, totWeight = 0;  // hundredths
 };
+// A quantity or a weight in hundredths as the double a save stores.
+inline double Hundredths(qint64 hundredths) { return double(hundredths) / 100.0; }
 
 struct GstVoucherDraft {
     // Header.
@@ -198,7 +211,7 @@ QString LineTaxRefusal(const GstVoucherDraft &d);
 void TotalSum(GstVoucherDraft &d);
 // The bill's cess: the cess total and every line's special cess, which is
 // part of the line's tax and net value (posted and printed with the cess).
-double TotalCess(const GstVoucherDraft &d);
+AmountText::Paise TotalCess(const GstVoucherDraft &d);
 void Totalcharges(GstVoucherDraft &d);
 
 // Empties the line boxes after a line was added.

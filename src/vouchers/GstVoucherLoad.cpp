@@ -151,11 +151,11 @@ std::optional<GstVoucherDraft> ReadGstVoucherForEdit(const Db &db, qint64 vouche
         GstCharge g;
         g.id = l::plain(c.value(0));
         g.name = c.value(1).toString();
-        g.onValue = l::plain(c.value(2));
+        g.onValue = AmountText::ToPaise(c.value(2).toDouble());
         g.percentage = l::plain(c.value(3));
         g.symbol = c.value(4).toString();
         g.type = c.value(5).toString();
-        g.amount = l::plain(c.value(6));
+        g.amount = AmountText::ToPaise(c.value(6).toDouble());
         g.accountId = c.value(7).toString();
         g.accountName = c.value(8).toString();
         d.charges.push_back(g);

@@ -62,9 +62,9 @@ void GetPrintRecord(const Db &catalogDb, const Db &companyDb, const GstVoucherDr
     QString m2, m3;
     for (const GstCharge &c : d.charges) {
         m2 += QLatin1Char('\r') + c.type + QLatin1Char(' ') + c.name;
-        m3 += QLatin1Char('\r') + Format2(Val(c.amount));
+        m3 += QLatin1Char('\r') + Format2(AmountText::Rupees(c.amount));
     }
-    const double roundOff = Val(d.totals.roundOff);
+    const double roundOff = AmountText::Rupees(d.totals.roundOff);
     if (roundOff > 0) {
         m2 += QStringLiteral("\r(+) Round Off");
         m3 += QLatin1Char('\r') + Format2(roundOff);
@@ -76,7 +76,8 @@ void GetPrintRecord(const Db &catalogDb, const Db &companyDb, const GstVoucherDr
     // The taxes of the bill's place of supply: IGST across states, CGST and
     // SGST within the state. A bill whose party has no place yet is placed
     // by the taxes its lines carry.
-    const bool interState = TaxInvoice::InterState(d.partyRegion, Val(t.sgstAmount), Val(t.cgstAmount), Val(t.igstAmount));
+    const bool interState = TaxInvoice::InterState(d.partyRegion, AmountText::Rupees(t.sgstAmount),
+                                                   AmountText::Rupees(t.cgstAmount), AmountText::Rupees(t.igstAmount));
     // Party: Address, Address2, City, State, OT23 (its state code), OT24 (its PIN).
     const TaxInvoice::Recipient to{party[0].toString(), party[1].toString(), party[2].toString(), party[3].toString(),
                                    party[4].toString(), party[14].toString()};
@@ -86,14 +87,14 @@ void GetPrintRecord(const Db &catalogDb, const Db &companyDb, const GstVoucherDr
     const QString reference = NamesOriginalInvoice(d.entryKind)
                                   ? TaxInvoice::NoteReference(d.originalInvoiceNo, d.originalInvoiceDate)
                                   : QString();
-    const double cess = TotalCess(d);
+    const double cess = AmountText::Rupees(TotalCess(d));
     const QVariant none;
-    const QVariantList byKind{interState ? none : QVariant(Format2(Val(t.sgstAmount))),
-                              interState ? none : QVariant(Format2(Val(t.cgstAmount))),
-                              interState ? QVariant(Format2(Val(t.igstAmount))) : none,
+    const QVariantList byKind{interState ? none : QVariant(Format2(AmountText::Rupees(t.sgstAmount))),
+                              interState ? none : QVariant(Format2(AmountText::Rupees(t.cgstAmount))),
+                              interState ? QVariant(Format2(AmountText::Rupees(t.igstAmount))) : none,
                               cess != 0 ? QVariant(Format2(cess)) : none};
     const QString title = BillTitle(companyDb, d.entryKind, d.saleTypeName);
-    const QString words = AmountInWords(t.totalAmount);
+    const QString words = AmountInWords(AmountText::Rupees(t.totalAmount));
     const QString sql = QStringLiteral(
         "INSERT INTO Printing (N1, FromDate, t1, t2, t3, t4, T5, T6, T7, T8, OT21, OT22, OT23, OT39, OT40, T59, T60, "
         "t9, t10, T11, T15, T16, T17, N2, N3, N4, N5, N6, N7, N8, N9, N10, N11, N12, N13, T40, "
@@ -118,8 +119,9 @@ void GetPrintRecord(const Db &catalogDb, const Db &companyDb, const GstVoucherDr
         p << Val(l.taxableAmt) << Val(l.sgstRate) << Val(l.sgstAmt) << Val(l.cgstRate) << Val(l.cgstAmt)
           << Val(l.igstRate) << Val(l.igstAmt) << Val(l.cessRate) << Val(l.cessAmt) << Val(l.taxRate)
           << Val(l.taxAmt) << Val(l.netAmt) << l.accountName;
-        p << PlainNumber(Val(t.taxableAmt)) << PlainNumber(Val(t.vatAmount)) << PlainNumber(Val(t.subTotal))
-          << PlainNumber(Val(t.subAmount1)) << PlainNumber(Val(t.taxOnCharges)) << PlainNumber(Val(t.totalAmount));
+        for (const AmountText::Paise total : {t.taxableAmt, t.vatAmount, t.subTotal, t.subAmount1, t.taxOnCharges,
+                                              t.totalAmount})
+            p << PlainNumber(AmountText::Rupees(total));
         p << m2 << m3;
         p << firm << d.saleTypeName;
         p << title << words << byKind << invoice << (reference.isEmpty() ? QVariant() : QVariant(reference));

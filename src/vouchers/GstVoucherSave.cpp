@@ -101,18 +101,18 @@ GstPostingInput PostingInputOf(const GstVoucherDraft &d, qint64 voucherId, qint6
     in.billNo = d.billNo;
     in.firstDescription = d.lines.empty() ? QString() : d.lines.front().description;
     const Totals &t = d.totals;
-    in.total = Val(t.totalAmount);
-    in.taxable = Val(t.taxableAmt);
-    in.vat = Val(t.vatAmount);
-    in.sgst = Val(t.sgstAmount);
-    in.cgst = Val(t.cgstAmount);
-    in.igst = Val(t.igstAmount);
+    in.total = AmountText::Rupees(t.totalAmount);
+    in.taxable = AmountText::Rupees(t.taxableAmt);
+    in.vat = AmountText::Rupees(t.vatAmount);
+    in.sgst = AmountText::Rupees(t.sgstAmount);
+    in.cgst = AmountText::Rupees(t.cgstAmount);
+    in.igst = AmountText::Rupees(t.igstAmount);
     // A line's special cess is posted with the cess so the voucher balances.
-    in.cess = TotalCess(d);
-    in.lineRoundOff = Val(t.totalEachItemRoundOff);
-    in.billRoundOff = Val(t.roundOff);
-    in.qty = Val(t.totQty);
-    in.weight = Val(t.totWeight);
+    in.cess = AmountText::Rupees(TotalCess(d));
+    in.lineRoundOff = AmountText::Rupees(t.totalEachItemRoundOff);
+    in.billRoundOff = AmountText::Rupees(t.roundOff);
+    in.qty = Hundredths(t.totQty);
+    in.weight = Hundredths(t.totWeight);
     in.reverseCharge = IsReverseCharge(d.entryKind, d.voucherTaxationType);
     in.billByBill = d.partyBillByBill == QLatin1String("Y");
     // The heads as a grouped read of the stored VAT rows gives them: one per
@@ -137,7 +137,7 @@ GstPostingInput PostingInputOf(const GstVoucherDraft &d, qint64 voucherId, qint6
         pc.accountName = c.accountName;
         pc.name = c.name;
         pc.type = c.type;
-        pc.amount = Val(c.amount);
+        pc.amount = AmountText::Rupees(c.amount);
         in.charges.push_back(pc);
     }
     return in;
@@ -308,26 +308,26 @@ GstSaveOutcome SaveGstVoucher(const Db &db, const GstVoucherDraft &draft, const 
         voucher.append({QString::fromLatin1(transportColumns[k]), s::storedText(d.transport[k])});
     voucher += VoucherStore::Row{
         {QStringLiteral("PurchaseBillNo"), s::storedText(d.billNo)},
-        {QStringLiteral("TotalQty"), Val(t.totQty)},
-        {QStringLiteral("FormReceivableAmount"), Val(t.subTotal)},
-        {QStringLiteral("VatAmount"), Val(t.vatAmount)},
-        {QStringLiteral("Subtotal"), Val(t.subTotal)},
-        {QStringLiteral("BillSundryAmount"), Val(t.subAmount1)},
-        {QStringLiteral("TotalAmount"), Val(t.totalAmount)},
+        {QStringLiteral("TotalQty"), Hundredths(t.totQty)},
+        {QStringLiteral("FormReceivableAmount"), AmountText::Rupees(t.subTotal)},
+        {QStringLiteral("VatAmount"), AmountText::Rupees(t.vatAmount)},
+        {QStringLiteral("Subtotal"), AmountText::Rupees(t.subTotal)},
+        {QStringLiteral("BillSundryAmount"), AmountText::Rupees(t.subAmount1)},
+        {QStringLiteral("TotalAmount"), AmountText::Rupees(t.totalAmount)},
         {QStringLiteral("AccountID"), party->id},
         {QStringLiteral("PartyID"), party->id},
         {QStringLiteral("AccountName"), s::storedText(d.partyName)},
         {QStringLiteral("PartyName"), s::storedText(d.partyName)},
-        {QStringLiteral("BasicAmount"), Val(t.taxableAmt)},
-        {QStringLiteral("ItemsAmount"), Val(t.subTotal)},
+        {QStringLiteral("BasicAmount"), AmountText::Rupees(t.taxableAmt)},
+        {QStringLiteral("ItemsAmount"), AmountText::Rupees(t.subTotal)},
         {QStringLiteral("SubType"), QStringLiteral("GST Entry")},
         {QStringLiteral("UserID"), s::storedText(ctx.userId)},
         {QStringLiteral("UserName"), s::storedText(ctx.userName)},
         {QStringLiteral("EntryDate"), DbValue::isoDate(d.date)},
-        {QStringLiteral("SGSTAmount"), Val(t.sgstAmount)},
-        {QStringLiteral("CGSTAmount"), Val(t.cgstAmount)},
-        {QStringLiteral("IGSTAmount"), Val(t.igstAmount)},
-        {QStringLiteral("AdditionalTaxAmount"), Val(t.cessAmount)},
+        {QStringLiteral("SGSTAmount"), AmountText::Rupees(t.sgstAmount)},
+        {QStringLiteral("CGSTAmount"), AmountText::Rupees(t.cgstAmount)},
+        {QStringLiteral("IGSTAmount"), AmountText::Rupees(t.igstAmount)},
+        {QStringLiteral("AdditionalTaxAmount"), AmountText::Rupees(t.cessAmount)},
         {QStringLiteral("TaxSystem"), QStringLiteral("GST")},
     };
     for (int k = 0; k < 10; ++k)
@@ -391,7 +391,7 @@ GstSaveOutcome SaveGstVoucher(const Db &db, const GstVoucherDraft &draft, const 
             {QStringLiteral("SpecialCessAmt"), Val(l.specialCessAmt) * sign},
             {QStringLiteral("TaxAmount"), Val(l.taxAmt) * sign},
             {QStringLiteral("ON3"), Val(l.netAmt) * sign},
-            {QStringLiteral("TotalAmount"), Val(t.totalAmount) * sign},
+            {QStringLiteral("TotalAmount"), AmountText::Rupees(t.totalAmount) * sign},
             {QStringLiteral("TaxPercentage"), Val(l.taxRate)},
             {QStringLiteral("TaxSystem"), QStringLiteral("GST")},
             {QStringLiteral("StateCode"), s::storedText(d.partyStateCode)},
@@ -420,8 +420,8 @@ GstSaveOutcome SaveGstVoucher(const Db &db, const GstVoucherDraft &draft, const 
                   {QStringLiteral("BillSundryName"), s::storedText(c.name)},
                   {QStringLiteral("Percentage"), Val(c.percentage)},
                   {QStringLiteral("BillSundryType"), s::storedText(c.type)},
-                  {QStringLiteral("Amount"), Val(c.amount)},
-                  {QStringLiteral("OnValue"), Val(c.onValue)},
+                  {QStringLiteral("Amount"), AmountText::Rupees(c.amount)},
+                  {QStringLiteral("OnValue"), AmountText::Rupees(c.onValue)},
                   {QStringLiteral("OT1"), s::storedText(c.symbol)},
                   {QStringLiteral("OT2"), s::storedText(c.accountId)},
                   {QStringLiteral("OT3"), s::storedText(c.accountName)}});

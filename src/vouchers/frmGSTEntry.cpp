@@ -1036,8 +1036,9 @@ void frmGSTEntry::showCharges()
 {
     Lv2->clear();
     for (const GstCharge &c : m_draft.charges) {
-        const QString cols[10] = {c.id,   c.name,   c.onValue,   c.percentage,  c.symbol,
-                                  c.type, c.amount, c.accountId, c.accountName, c.remarks};
+        const QString onValue = Format2(AmountText::Rupees(c.onValue)), amount = Format2(AmountText::Rupees(c.amount));
+        const QString cols[10] = {c.id,   c.name, onValue,     c.percentage,  c.symbol,
+                                  c.type, amount, c.accountId, c.accountName, c.remarks};
         gstEntryAddRow(Lv2, cols, 10, kGstChargeColumns);
     }
 }
@@ -1045,13 +1046,12 @@ void frmGSTEntry::showCharges()
 void frmGSTEntry::showTotals()
 {
     const Totals &t = m_draft.totals;
-    lblTaxableAmt->setText(t.taxableAmt);
-    lblVatAmount->setText(t.vatAmount);
-    lblSubTotal->setText(t.subTotal);
-    lblSubAmount1->setText(t.subAmount1);
-    lblTaxOnCharges->setText(t.taxOnCharges);
-    lblRoundOff->setText(t.roundOff);
-    lblTotalAmount->setText(t.totalAmount);
+    const std::pair<QLabel *, AmountText::Paise> shown[] = {
+        {lblTaxableAmt, t.taxableAmt},     {lblVatAmount, t.vatAmount}, {lblSubTotal, t.subTotal},
+        {lblSubAmount1, t.subAmount1},     {lblTaxOnCharges, t.taxOnCharges}, {lblRoundOff, t.roundOff},
+        {lblTotalAmount, t.totalAmount}};
+    for (const auto &[label, figure] : shown)
+        label->setText(Format2(AmountText::Rupees(figure)));
 }
 
 void frmGSTEntry::TotalSum()
@@ -1149,10 +1149,6 @@ void frmGSTEntry::Clean()
     Lv2->clear();
     // The emptied voucher's figures (0.00), not a panel of bare captions.
     m_draft.totals = Totals{};
-    Totals &t = m_draft.totals;
-    for (QString *shown : {&t.taxableAmt, &t.vatAmount, &t.subTotal, &t.subAmount1, &t.taxOnCharges, &t.roundOff,
-                           &t.totalAmount})
-        *shown = Format2(0);
     showTotals();
     for (QLineEdit *e : txtTransport)
         e->clear();

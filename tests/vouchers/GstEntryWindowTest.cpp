@@ -235,7 +235,7 @@ TEST_F(GstEntryWindowTest, LocalSaleFromTheMainWindow)
     EXPECT_EQ(w->lblSubTotal->text(), QStringLiteral("1423.00"));
     EXPECT_EQ(w->lblSubAmount1->text(), QStringLiteral("71.15"));
     EXPECT_EQ(w->lblTotalAmount->text(), QStringLiteral("1494.15"));
-    EXPECT_EQ(w->lblTaxOnCharges->text(), QStringLiteral("0"));
+    EXPECT_EQ(w->lblTaxOnCharges->text(), QStringLiteral("0.00"));
 
     // Print stages one row per line.
     w->PrintVoucher();

@@ -49,11 +49,11 @@ GstVoucherDraft localSaleAt5(const char *taxable)
     return d;
 }
 
-GstCharge chargeRow(const char *type, const char *amount)
+GstCharge chargeRow(const char *type, AmountText::Paise amount)
 {
     GstCharge c;
     c.type = QString::fromLatin1(type);
-    c.amount = QString::fromLatin1(amount);
+    c.amount = amount;
     return c;
 }
 
@@ -81,12 +81,12 @@ TEST(GstVoucherLines, AddedLineColumnsAndTotals)
     EXPECT_EQ(a.accountId, QStringLiteral("4"));
     EXPECT_EQ(a.unit, QStringLiteral("5"));
     EXPECT_EQ(d.lines[1].unit, QStringLiteral("0"));
-    EXPECT_EQ(d.totals.taxableAmt, QStringLiteral("1500.00"));
-    EXPECT_EQ(d.totals.vatAmount, QStringLiteral("270.00"));
-    EXPECT_EQ(d.totals.subTotal, QStringLiteral("1770.00"));
-    EXPECT_EQ(d.totals.sgstAmount, QStringLiteral("135.00"));
-    EXPECT_EQ(d.totals.totQty, QStringLiteral("5.00"));
-    EXPECT_EQ(d.totals.totalAmount, QStringLiteral("1770.00"));
+    EXPECT_EQ(d.totals.taxableAmt, 150000);
+    EXPECT_EQ(d.totals.vatAmount, 27000);
+    EXPECT_EQ(d.totals.subTotal, 177000);
+    EXPECT_EQ(d.totals.sgstAmount, 13500);
+    EXPECT_EQ(d.totals.totQty, 500);
+    EXPECT_EQ(d.totals.totalAmount, 177000);
     // The boxes are emptied, the slab and head stay for the next line.
     EXPECT_TRUE(d.entry.taxableAmt.isEmpty());
     EXPECT_TRUE(d.entry.totalValue.isEmpty());
@@ -96,9 +96,9 @@ TEST(GstVoucherLines, AddedLineColumnsAndTotals)
     DeleteLine(d, 1);
     DeleteLine(d, 0);
     DeleteLine(d, 0);  // nothing left: nothing happens
-    EXPECT_EQ(d.totals.taxableAmt, QStringLiteral("0"));
-    EXPECT_EQ(d.totals.subTotal, QStringLiteral("0"));
-    EXPECT_EQ(d.totals.totalAmount, QStringLiteral("0.00"));
+    EXPECT_EQ(d.totals.taxableAmt, 0);
+    EXPECT_EQ(d.totals.subTotal, 0);
+    EXPECT_EQ(d.totals.totalAmount, 0);
 }
 
 TEST(GstVoucherLines, Refusals)
@@ -161,7 +161,7 @@ TEST(GstVoucherLines, ALinesTaxFollowsItsRateAndThePlaceOfSupply)
     EXPECT_TRUE(RetaxLines(d));
     EXPECT_EQ(d.lines[0].igstAmt, QStringLiteral("180.00"));
     EXPECT_EQ(d.lines[0].sgstAmt, QStringLiteral("0.00"));
-    EXPECT_EQ(d.totals.igstAmount, QStringLiteral("180.00"));
+    EXPECT_EQ(d.totals.igstAmount, 18000);
     EXPECT_EQ(LineTaxRefusal(d), QString());
 
     d.lines[0].taxAmt = QStringLiteral("0.00");
@@ -248,7 +248,7 @@ TEST(GstVoucherLines, AChangedSlabRecomputesTheAmounts)
         EXPECT_EQ(l.taxAmt, QString::fromLatin1(c.tax));
         EXPECT_EQ(l.netAmt, QString::fromLatin1(c.net));
         EXPECT_EQ(l.taxableAmt, QStringLiteral("1000.00"));
-        EXPECT_EQ(d.totals.subTotal, QString::fromLatin1(c.net));
+        EXPECT_EQ(Format2(AmountText::Rupees(d.totals.subTotal)), QString::fromLatin1(c.net));
     }
 }
 
@@ -299,26 +299,27 @@ TEST(GstVoucherCharges, Totals)
 {
     struct Case {
         const char *what;
-        const char *subTotal, *roundBill;
+        AmountText::Paise subTotal;
+        const char *roundBill;
         std::vector<GstCharge> charges;
-        const char *subAmount1, *roundOff, *totalAmount;
+        AmountText::Paise subAmount1, roundOff, totalAmount;  // paise
     } cases[] = {
-        {"5 % of 2000", "2000.00", "N", {chargeRow("+", "100.00")}, "100.00", "0", "2100.00"},
-        {"-50 and +30", "1000.00", "N", {chargeRow("-", "50.00"), chargeRow("+", "30.00")}, "-20.00", "0", "980.00"},
-        {"1000.50 rounded", "1000.50", "Y", {}, "0", "-0.50", "1000.00"},
-        {"1001.50 rounded", "1001.50", "Y", {}, "0", "0.50", "1002.00"},
+        {"5 % of 2000", 200000, "N", {chargeRow("+", 10000)}, 10000, 0, 210000},
+        {"-50 and +30", 100000, "N", {chargeRow("-", 5000), chargeRow("+", 3000)}, -2000, 0, 98000},
+        {"1000.50 rounded", 100050, "Y", {}, 0, -50, 100000},
+        {"1001.50 rounded", 100150, "Y", {}, 0, 50, 100200},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         GstVoucherDraft d;
-        d.totals.subTotal = QString::fromLatin1(c.subTotal);
+        d.totals.subTotal = c.subTotal;
         d.roundBillTotal = QString::fromLatin1(c.roundBill);
         d.charges = c.charges;
         Totalcharges(d);
-        EXPECT_EQ(d.totals.subAmount1, QString::fromLatin1(c.subAmount1));
-        EXPECT_EQ(d.totals.roundOff, QString::fromLatin1(c.roundOff));
-        EXPECT_EQ(d.totals.totalAmount, QString::fromLatin1(c.totalAmount));
-        EXPECT_EQ(d.totals.taxOnCharges, QStringLiteral("0"));
+        EXPECT_EQ(d.totals.subAmount1, c.subAmount1);
+        EXPECT_EQ(d.totals.roundOff, c.roundOff);
+        EXPECT_EQ(d.totals.totalAmount, c.totalAmount);
+        EXPECT_EQ(d.totals.taxOnCharges, 0);
     }
 }
 
@@ -326,7 +327,7 @@ TEST(GstVoucherCharges, SymbolsAndAdding)
 {
     GstVoucherDraft d;
     d.roundBillTotal = QStringLiteral("N");
-    d.totals.subTotal = QStringLiteral("2000.00");
+    d.totals.subTotal = 200000;
     ChargeRecord pct{7, QStringLiteral("Packing"), QStringLiteral("%"), QStringLiteral("+"), QStringLiteral("Packing A/c"), 70, 5};
     d.charge.name = pct.name;
     ChooseCharge(d, pct);
@@ -335,8 +336,8 @@ TEST(GstVoucherCharges, SymbolsAndAdding)
     ChargeRateEntered(d);
     EXPECT_EQ(d.charge.amount, QStringLiteral("100.00"));
     ASSERT_EQ(AddCharge(d), QString());
-    EXPECT_EQ(d.totals.totalAmount, QStringLiteral("2100.00"));
-    EXPECT_EQ(d.charges[0].onValue, QStringLiteral("2000.00"));
+    EXPECT_EQ(d.totals.totalAmount, 210000);
+    EXPECT_EQ(d.charges[0].onValue, 200000);
     EXPECT_EQ(d.charges[0].accountId, QStringLiteral("70"));
 
     ChargeRecord perUnit{8, QStringLiteral("Cartage"), QStringLiteral("2"), QStringLiteral("+"), QStringLiteral("Cartage A/c"), 71, 3};
@@ -364,14 +365,14 @@ TEST(GstVoucherCharges, SymbolsAndAdding)
     // Taken back and added unchanged: at the end of the list, same totals.
     d.charge.amount = QStringLiteral("10");
     ASSERT_EQ(AddCharge(d), QString());
-    EXPECT_EQ(d.totals.subAmount1, QStringLiteral("90.00"));
+    EXPECT_EQ(d.totals.subAmount1, 9000);
     TakeChargeBack(d, 0);
-    EXPECT_EQ(d.totals.subAmount1, QStringLiteral("-10.00"));
+    EXPECT_EQ(d.totals.subAmount1, -1000);
     ASSERT_EQ(AddCharge(d), QString());
     EXPECT_EQ(d.charges[1].name, QStringLiteral("Packing"));
-    EXPECT_EQ(d.totals.subAmount1, QStringLiteral("90.00"));
+    EXPECT_EQ(d.totals.subAmount1, 9000);
     DeleteCharge(d, 0);
-    EXPECT_EQ(d.totals.subAmount1, QStringLiteral("100.00"));
+    EXPECT_EQ(d.totals.subAmount1, 10000);
 }
 
 TEST(GstVoucherKinds, TableAndHeads)

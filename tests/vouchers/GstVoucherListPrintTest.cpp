@@ -126,15 +126,15 @@ TEST_F(GstVoucherPrintTest, ThreeLinesWithChargesAndRoundOff)
     GstCharge plus, minus;
     plus.type = QStringLiteral("+");
     plus.name = QStringLiteral("Packing");
-    plus.amount = QStringLiteral("50");
+    plus.amount = 5000;
     minus.type = QStringLiteral("-");
     minus.name = QStringLiteral("Discount");
-    minus.amount = QStringLiteral("10");
+    minus.amount = 1000;
     d.charges = {plus, minus};
     d.roundBillTotal = QStringLiteral("N");
     TotalSum(d);
     Totalcharges(d);
-    d.totals.roundOff = QStringLiteral("0.40");
+    d.totals.roundOff = 40;  // paise
     GetPrintRecord(gCatalogDb, gCompanyDb, d);
     EXPECT_EQ(QueryRows(gCatalogDb, QStringLiteral("SELECT N1, N2, t4, t10, T30 FROM Printing ORDER BY N1")),
               "N1=double:1, N2=double:100, t4=QString:Pune, t10=QString:INV/7, T30=QString:640\n"
@@ -165,7 +165,7 @@ TEST_F(GstVoucherPrintTest, ThreeLinesWithChargesAndRoundOff)
                   QStringLiteral("GST Voucher A4.rpt"));
     }
 
-    d.totals.roundOff = QStringLiteral("-0.40");
+    d.totals.roundOff = -40;
     d.charges.clear();
     GetPrintRecord(gCatalogDb, gCompanyDb, d);
     q = gCatalogDb.query(QStringLiteral("SELECT M2, M3 FROM Printing LIMIT 1"));

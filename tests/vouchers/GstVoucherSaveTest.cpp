@@ -90,11 +90,11 @@ GstCharge makeCharge(const ChargeSpec &c)
     const bool plus = QString::fromLatin1(c.type) == QLatin1String("+");
     g.id = plus ? QStringLiteral("81") : QStringLiteral("82");
     g.name = plus ? QStringLiteral("Freight") : QStringLiteral("Discount");
-    g.onValue = QStringLiteral("0.00");
+    g.onValue = 0;
     g.percentage = QStringLiteral("0");
     g.symbol = QStringLiteral("0");
     g.type = QString::fromLatin1(c.type);
-    g.amount = Format2(c.amount);
+    g.amount = AmountText::ToPaise(c.amount);
     g.accountId = plus ? QStringLiteral("9103") : QStringLiteral("42");
     g.accountName = plus ? QStringLiteral("Freight Charges") : QStringLiteral("Discount");
     return g;
@@ -775,8 +775,8 @@ TEST_F(GstVoucherSaveTest, LoaderRules)
     EXPECT_EQ(n->lines[0].taxableAmt, QStringLiteral("1000.00"));
     EXPECT_EQ(n->lines[0].sgstAmt, QStringLiteral("90.00"));
     EXPECT_EQ(n->lines[0].taxAmt, QStringLiteral("180.00"));
-    EXPECT_EQ(n->charges[0].onValue, QStringLiteral("1000"));
-    EXPECT_EQ(n->charges[0].amount, QStringLiteral("50"));
+    EXPECT_EQ(n->charges[0].onValue, 100000);
+    EXPECT_EQ(n->charges[0].amount, 5000);
     EXPECT_EQ(n->saleTypeName, QStringLiteral("GST Sale"));
     const auto s = ReadGstVoucherForEdit(gCompanyDb, sale, base, QStringLiteral("27"));
     ASSERT_TRUE(s.has_value());

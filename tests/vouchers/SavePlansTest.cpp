@@ -364,7 +364,7 @@ GstVouchers::GstVoucherDraft gstVoucher()
     c.id = QStringLiteral("1");
     c.name = QStringLiteral("Packing");
     c.type = QStringLiteral("+");
-    c.amount = QStringLiteral("10");
+    c.amount = 1000;
     c.accountId = QStringLiteral("900004");
     c.accountName = QStringLiteral("Plan Freight");
     d.charges.push_back(c);
