@@ -421,6 +421,13 @@ QStringList workRoots()
             QDir::cleanPath(QDir::tempPath()) + QStringLiteral("/garnavo-") + user};
 }
 
+// Whether a folder, not a link, owned by this login lies at the name.
+bool ownedFolder(const QByteArray &name)
+{
+    struct stat st {};
+    return ::lstat(name.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid();
+}
+
 // Whether the folder is one of this login's own (made here when missing):
 // a folder, not a link, owned by this login and made owner-only. Another's
 // folder at the name is never used: the copies are the books themselves.
@@ -429,8 +436,7 @@ bool ownFolder(const QString &dir)
     const QByteArray name = QFile::encodeName(dir);
     if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST && !QDir().mkpath(dir))
         return false;
-    struct stat st {};
-    if (::lstat(name.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+    if (!ownedFolder(name))
         return false;
     return ::chmod(name.constData(), 0700) == 0 && ::access(name.constData(), W_OK | X_OK) == 0;
 }
@@ -458,11 +464,9 @@ int RemoveStaleWorkFolders()
     using program_folder_work::processRuns;
     int removed = 0;
     for (const QString &root : program_folder_work::workRoots()) {
-        struct stat st {};
         // Only folders of this login's own are swept (the program folder's
         // own as it always was).
-        if (root != program_folder_work::workRoot() &&
-            (::lstat(QFile::encodeName(root).constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()))
+        if (root != program_folder_work::workRoot() && !program_folder_work::ownedFolder(QFile::encodeName(root)))
             continue;
         const QDir work(root);
         for (const QFileInfo &e : work.entryInfoList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
