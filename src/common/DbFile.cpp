@@ -133,19 +133,25 @@ int logMarkLock(int fd, short type, int cmd)
     return markLock(fd, kLogMarkByte, type, cmd);
 }
 
+// Whether the waiting connection holds the file's write lock already (it
+// waits to commit, for the readers to let the file go).
+bool holdsWriteLock(const DbBusyWait *w)
+{
+    return w->handle && sqlite3_txn_state(w->handle, "main") == SQLITE_TXN_WRITE;
+}
+
 int markedBusyWait(void *p, int count)
 {
     auto *w = static_cast<DbBusyWait *>(p);
     // A write that holds the write lock already and waits to commit takes
     // no turn from anyone.
-    if (count == 0 && w->writing && w->fd >= 0 && !w->marked &&
-        !(w->handle && sqlite3_txn_state(w->handle, "main") == SQLITE_TXN_WRITE))
+    if (count == 0 && w->writing && w->fd >= 0 && !w->marked && !holdsWriteLock(w))
         w->marked = waitMarkLock(w->fd, F_RDLCK, F_OFD_SETLK) == 0;
     const int more = busyWaitAt(w->timeoutMs, count, [](qint64 waitedNs, const void *p) {
         // A write waits for the lock, or commits and waits for the readers
         // to let the file go.
         const auto *wait = static_cast<const DbBusyWait *>(p);
-        if (!wait->writing && !(wait->handle && sqlite3_txn_state(wait->handle, "main") == SQLITE_TXN_WRITE))
+        if (!wait->writing && !holdsWriteLock(wait))
             return kRead;
         return waitedNs < kFirstMomentsNs ? kWriteFirstMoments : kEveryMs;
     }, w);
