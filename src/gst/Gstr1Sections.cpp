@@ -235,7 +235,7 @@ QString B2clNoteTest(const QString &vat)
     // or a note that names nothing costs one look-up.
     return QStringLiteral("(%1.TransactionType <> 'Sale' AND EXISTS (SELECT 1 FROM Voucher nh WHERE nh.VoucherID = "
                           "%1.VoucherID AND trim(coalesce(nh.OriginalInvoiceNo, '')) <> '' AND EXISTS (SELECT 1 FROM "
-                          "Voucher ob JOIN VAT ov ON ov.VoucherID = ob.VoucherID WHERE ob.PurchaseBillNo = "
+                          "Voucher ob CROSS JOIN VAT ov ON ov.VoucherID = ob.VoucherID WHERE ob.PurchaseBillNo = "
                           "nh.OriginalInvoiceNo AND ob.TransactionType IN ('Sale', 'Order') AND (nh.OriginalInvoiceDate "
                           "IS NULL OR date(ob.EntryDate) = date(nh.OriginalInvoiceDate)) AND ov.InputTaxCredit = 'N' AND ")
                .arg(vat) +
