@@ -206,14 +206,24 @@ const QStringList &b2csKinds()
 }
 }  // namespace gstr1_detail
 
+namespace {
+// The limit of a large invoice's value: 2,50,000 through the last day of
+// July 2024, 1,00,000 from the day it fell. B2clLimit and B2clTest both
+// read it from here.
+const QDate kB2clLimitFell(2024, 8, 1);
+constexpr double kB2clLimitBefore = 250000.0;
+constexpr double kB2clLimitAfter = 100000.0;
+}  // namespace
+
 // The inter-state invoices of unregistered parties above the limit of their
-// date: 2,50,000 through the last day of July 2024, 1,00,000 after it.
+// date.
 QString B2clTest(const QString &vat)
 {
     return QStringLiteral("(%1.Region = 'Central' AND %1.TransactionType = 'Sale' AND "
-                          "coalesce(%1.TotalAmount, 0) > CASE WHEN %1.EntryDate < '2024-08-01' THEN 250000 "
-                          "ELSE 100000 END)")
-        .arg(vat);
+                          "coalesce(%1.TotalAmount, 0) > CASE WHEN %1.EntryDate < '%2' THEN %3 "
+                          "ELSE %4 END)")
+        .arg(vat, kB2clLimitFell.toString(Qt::ISODate), QString::number(kB2clLimitBefore, 'f', 0),
+             QString::number(kB2clLimitAfter, 'f', 0));
 }
 
 QString B2clNoteTest(const QString &vat)
@@ -225,7 +235,7 @@ QString B2clNoteTest(const QString &vat)
     // or a note that names nothing costs one look-up.
     return QStringLiteral("(%1.TransactionType <> 'Sale' AND EXISTS (SELECT 1 FROM Voucher nh WHERE nh.VoucherID = "
                           "%1.VoucherID AND trim(coalesce(nh.OriginalInvoiceNo, '')) <> '' AND EXISTS (SELECT 1 FROM "
-                          "Voucher ob JOIN VAT ov ON ov.VoucherID = ob.VoucherID WHERE ob.PurchaseBillNo = "
+                          "Voucher ob CROSS JOIN VAT ov ON ov.VoucherID = ob.VoucherID WHERE ob.PurchaseBillNo = "
                           "nh.OriginalInvoiceNo AND ob.TransactionType IN ('Sale', 'Order') AND (nh.OriginalInvoiceDate "
                           "IS NULL OR date(ob.EntryDate) = date(nh.OriginalInvoiceDate)) AND ov.InputTaxCredit = 'N' AND ")
                .arg(vat) +
@@ -336,7 +346,7 @@ QList<QVariantList> B2csSheetRows(const Rows &rows)
 
 double B2clLimit(const QDate &invoiceDate)
 {
-    return invoiceDate <= QDate(2024, 7, 31) ? 250000.0 : 100000.0;
+    return invoiceDate < kB2clLimitFell ? kB2clLimitBefore : kB2clLimitAfter;
 }
 
 QStringList B2clHeadings()

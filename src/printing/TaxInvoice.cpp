@@ -3,6 +3,7 @@
 #include <QtSql/QSqlQuery>
 
 #include "common/Db.h"
+#include "common/modDates.h"
 #include "common/modFormat.h"
 
 namespace TaxInvoice {
@@ -28,7 +29,7 @@ QString NoteReference(const QString &invoiceNo, const QDate &invoiceDate)
         return {};
     QString line = QStringLiteral("Against Invoice No. ") + invoiceNo.trimmed();
     if (invoiceDate.isValid())
-        line += QStringLiteral(" dated ") + invoiceDate.toString(QStringLiteral("dd-MM-yyyy"));
+        line += QStringLiteral(" dated ") + FormatDMY(invoiceDate);
     return line;
 }
 

@@ -3,6 +3,8 @@
 // with its totals.
 #include "GstFixture.h"
 #include "gst/Gstr1Notes.h"
+#include "gst/Gstr1Sections.h"
+#include "support/StatementLog.h"
 
 namespace gst_test {
 
@@ -168,6 +170,45 @@ TEST(NoteColumnsTest, IndexesReadByTheReturnWriters)
     EXPECT_EQ(int(CdnrPreGst), 13);
     EXPECT_EQ(CdnurHeadings().size(), 16);  // the last three, the tax heads, hidden
     EXPECT_EQ(RegisterHeadings().size(), 15);
+}
+
+}  // namespace gst_test
+
+namespace gst_test {
+
+// Company files are never analysed: whether a note's original invoice is a
+// large one is still found from the note's own number (the bill of that
+// number, then its tax rows), never by reading every sale's tax rows for
+// each note, in the notes' list and in B2C small alike.
+TEST_F(NotesTest, LargeInvoiceOfANoteIsFoundByItsNumberWithoutStatistics)
+{
+    ASSERT_FALSE(gCompanyDb.tableExists(QStringLiteral("sqlite_stat1")));
+    voucher({{"VoucherID", 1}, {"TransactionType", "Credit Note"}, {"OriginalInvoiceNo", "S-9"}});
+    note(1, "Credit Note", "N", "2024-05-05", "24", -590, 18, -500);
+    const QDate from(2024, 5, 1), to(2024, 5, 31);
+    QStringList statements;
+    {
+        StatementLog log(gCompanyDb);
+        Lv1Load(gCompanyDb, from, to);
+        Gstr1Sections::B2csOptions filing;
+        filing.forFiling = true;
+        Gstr1Sections::B2csload(gCompanyDb, from, to, QStringLiteral("24"), filing);
+        statements = log.take();
+    }
+    int checked = 0;
+    for (const QString &sql : statements) {
+        if (!sql.contains(QLatin1String("OriginalInvoiceNo")))
+            continue;
+        ++checked;
+        SCOPED_TRACE(sql.toStdString());
+        for (const QString &line : QueryPlan(gCompanyDb, sql)) {
+            if (line.contains(QLatin1String(" ob ")))
+                EXPECT_TRUE(line.contains(QLatin1String("PurchaseBillNo=?"))) << line.toStdString();
+            if (line.contains(QLatin1String(" ov ")))
+                EXPECT_TRUE(line.contains(QLatin1String("VoucherID=?"))) << line.toStdString();
+        }
+    }
+    EXPECT_EQ(checked, 2);
 }
 
 }  // namespace gst_test
