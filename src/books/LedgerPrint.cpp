@@ -103,6 +103,20 @@ bool showsVoucherFields(const QStringList *columns)
     return false;
 }
 
+// The figures under a ledger's lines, the print's footer and the
+// workbook's Total row: the totals of the lines handed over so far and the
+// running balance of the last that shows one.
+struct Footing {
+    LedgerView::LineSums sums;
+    QString balance;
+    void add(const LedgerView::Line &l)
+    {
+        sums.add(l);
+        if (!l.cells[LedgerView::RunningBalance].isEmpty())
+            balance = l.cells[LedgerView::RunningBalance];
+    }
+};
+
 // The lines read for a print, and the totals and closing balance of the
 // lines handed over so far: the lines are read again a stretch at a time
 // and another counter may save between two stretches, so the footer's
@@ -116,16 +130,15 @@ struct Reading {
     bool voucherFields = true;
     int position = 0;
     LedgerView::Line line;
-    LedgerView::LineSums sums;
-    QString balance;  // the running balance of the last line that shows one
+    Footing footing;
 };
 
 // The footer's cells: the totals and the closing balance of the lines given.
 QList<QPair<QString, QVariant>> closingOf(const Reading &r)
 {
-    const LedgerView::Totals t = r.sums.totals();
+    const LedgerView::Totals t = r.footing.sums.totals();
     return {qMakePair(QStringLiteral("T13"), QVariant(t.debit)), qMakePair(QStringLiteral("T14"), QVariant(t.credit)),
-            qMakePair(QStringLiteral("T15"), DbValue::text(r.balance)), qMakePair(QStringLiteral("T16"), DbValue::text(t.unit)),
+            qMakePair(QStringLiteral("T15"), DbValue::text(r.footing.balance)), qMakePair(QStringLiteral("T16"), DbValue::text(t.unit)),
             qMakePair(QStringLiteral("T17"), DbValue::text(t.weight))};
 }
 
@@ -136,7 +149,7 @@ std::function<bool(ReportPrintPipeline::StageRow &)> rowsOf(const Db &company, c
 {
     using namespace LedgerView;
     r->lines = LinesOf(company, shown);
-    r->balance = shown.balance;
+    r->footing.balance = shown.balance;
     r->voucherFields = voucherFields;
     {
         QSqlQuery a = company.query(QStringLiteral("SELECT Address, Address2, City, phone, mobile, email, OT23, OT21, "
@@ -160,9 +173,7 @@ std::function<bool(ReportPrintPipeline::StageRow &)> rowsOf(const Db &company, c
         if (!r->lines(r->line))
             return false;
         const Line &l = r->line;
-        r->sums.add(l);
-        if (!l.cells[RunningBalance].isEmpty())
-            r->balance = l.cells[RunningBalance];
+        r->footing.add(l);
         auto &v = row.values;
         v.clear();
         v << qMakePair(QStringLiteral("t1"), DbValue::text(l.cells[Date])) << qMakePair(QStringLiteral("t3"), DbValue::text(l.cells[Type]))
@@ -254,8 +265,7 @@ void writeWorkbook(XlsxBook &book, const QString &companyName, const Shown &show
     // The totals and the closing under the lines are those of the lines
     // written, as the print's footer: they are read again as they are
     // written, and another counter may save meanwhile.
-    LedgerView::LineSums sums;
-    QString balance;
+    Footing footing;
     LedgerView::Line l;
     // The posting's leading cells, shown again when its item lines run
     // over a sheet's end.
@@ -275,20 +285,18 @@ void writeWorkbook(XlsxBook &book, const QString &companyName, const Shown &show
             const bool lead = c == LedgerView::Date || c == LedgerView::Type || c == LedgerView::Name;
             book.text(row, c, leads && lead ? posting.cells[c] : l.cells[c], &cell);
         }
-        sums.add(l);
-        if (!l.cells[LedgerView::RunningBalance].isEmpty())
-            balance = l.cells[LedgerView::RunningBalance];
+        footing.add(l);
     }
     XlsxCellStyle total = cell;
     total.bold = true;
-    const LedgerView::Totals t = sums.totals();
+    const LedgerView::Totals t = footing.sums.totals();
     const int row = sheets.next();
     book.text(row, LedgerView::Name, QStringLiteral("Total"), &total);
     book.text(row, LedgerView::Unit, t.unit, &total);
     book.text(row, LedgerView::Weight, t.weight, &total);
     book.text(row, LedgerView::Debit, t.debit, &total);
     book.text(row, LedgerView::Credit, t.credit, &total);
-    book.text(row, LedgerView::RunningBalance, balance, &total);
+    book.text(row, LedgerView::RunningBalance, footing.balance, &total);
     book.fitColumns();
     // The book's last write (the whole file packed) runs with the windows
     // answering.

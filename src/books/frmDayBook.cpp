@@ -1,7 +1,5 @@
 #include "books/frmDayBook.h"
 
-#include <QtCore/QDir>
-#include <QtCore/QFile>
 #include <QtCore/QPointer>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QGridLayout>
@@ -18,7 +16,6 @@
 #include "books/DayBookWindowParts.h"
 #include "common/Db.h"
 #include "common/Facades.h"
-#include "common/ProgramFolder.h"
 #include "common/SaveNotice.h"
 #include "common/TypedSearch.h"
 #include "common/VoucherOpeners.h"

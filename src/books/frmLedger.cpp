@@ -32,7 +32,6 @@
 #include "common/BackgroundRead.h"
 #include "common/Db.h"
 #include "common/Facades.h"
-#include "common/ProgramFolder.h"
 #include "common/SaveNotice.h"
 #include "common/VoucherOpeners.h"
 #include "common/WindowRegistry.h"
