@@ -11,11 +11,15 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTreeWidget>
 
 #include "common/Facades.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "masters/ModVoucherUpdate.h"
+#include "masters/frmBillSundry.h"
+#include "masters/frmDefaultBillSundry.h"
+#include "ui/grid/LynxGrid.h"
 #include "support/MainWindowTest.h"
 
 namespace master_close_asks_test {
@@ -190,6 +194,59 @@ TEST_F(MasterCloseAsks, ALineAddedIsAnEntry)
     ASSERT_EQ(MsgBox::History().size(), 1u);
     EXPECT_EQ(MsgBox::History().back().text, QStringLiteral("Do You Want to Cancel Entry?"));
     EXPECT_EQ(Windows::Find(QStringLiteral("frmDefaultBillSundry")), w);
+}
+
+// A record opened from the window's own list takes the place of the form:
+// over something typed it asks first, and No keeps what was typed.
+TEST_F(MasterCloseAsks, ARecordOpenedFromTheListOverATypedFormAsksFirst)
+{
+    gCompanyDb.exec(QStringLiteral("INSERT INTO BillSundry (BillSundryID, BillSundryName) VALUES (801, 'Packing')"));
+    {
+        auto *w = Windows::Show<frmBillSundry>();
+        ASSERT_NE(w, nullptr);
+        settle();
+        ASSERT_GT(w->Lv1->Rows(), 0);
+        w->findChild<QAbstractButton *>(QStringLiteral("cmdNew"))->click();
+        settle();
+        auto *name = w->findChild<QLineEdit *>(QStringLiteral("txtBillSundryName"));
+        name->setText(QStringLiteral("Freight"));
+        MsgBox::History().clear();
+        MsgBox::ScriptAnswer(MsgBox::vbNo);
+        emit w->Lv1->DblClick();
+        settle();
+        ASSERT_EQ(MsgBox::History().size(), 1u);
+        EXPECT_EQ(MsgBox::History().back().text, QStringLiteral("Do You Want to Cancel Entry?"));
+        EXPECT_EQ(name->text(), QStringLiteral("Freight"));
+        MsgBox::ScriptAnswer(MsgBox::vbYes);
+        emit w->Lv1->DblClick();
+        settle();
+        EXPECT_EQ(name->text(), QStringLiteral("Packing"));
+        MsgBox::ScriptAnswer(MsgBox::vbYes);
+        Windows::CloseAll();
+        settle();
+    }
+    {
+        auto *w = Windows::Show<frmDefaultBillSundry>();
+        ASSERT_NE(w, nullptr);
+        settle();
+        w->findChild<QAbstractButton *>(QStringLiteral("cmdNew"))->click();
+        settle();
+        auto *charge = w->findChild<QComboBox *>(QStringLiteral("cboBillSundryName"));
+        ASSERT_GE(charge->findText(QStringLiteral("Packing")), 0);
+        charge->setCurrentIndex(charge->findText(QStringLiteral("Packing")));
+        w->findChild<QLineEdit *>(QStringLiteral("txtPercentage"))->setText(QStringLiteral("2"));
+        w->findChild<QAbstractButton *>(QStringLiteral("cmdAddItem"))->click();
+        settle();
+        ASSERT_EQ(w->Lv1->topLevelItemCount(), 1);
+        auto *setting = new QTreeWidgetItem(w->Lv2, QStringList{QStringLiteral("1")});
+        MsgBox::History().clear();
+        MsgBox::ScriptAnswer(MsgBox::vbNo);
+        emit w->Lv2->itemDoubleClicked(setting, 0);
+        settle();
+        ASSERT_EQ(MsgBox::History().size(), 1u);
+        EXPECT_EQ(MsgBox::History().back().text, QStringLiteral("Do You Want to Cancel Entry?"));
+        EXPECT_EQ(w->Lv1->topLevelItemCount(), 1);
+    }
 }
 
 }  // namespace master_close_asks_test
