@@ -249,4 +249,48 @@ TEST_F(MasterCloseAsks, ARecordOpenedFromTheListOverATypedFormAsksFirst)
     }
 }
 
+// The same for the masters whose list stands beside the form, over a record
+// of the list (one added to it here: the question comes before the load).
+TEST_F(MasterCloseAsks, ARecordOpenedBesideATypedFormAsksFirst)
+{
+    struct Case {
+        const char *window, *list, *box, *typed;
+    };
+    const Case cases[] = {
+        {"frmUnit", "Grid", "txtUnitName", "Dozen"},
+        {"frmItemGroup", "Grid", "txtItemGroupName", "Suitings"},
+        {"frmStdNarration", "Lv1", "txtStdNarrationName", "Paid by cheque"},
+        {"frmItems", "Lv1", "txtItemName", "Shirting"},
+        {"frmDesign", "Lv1", "txtDesignName", "Half Page Bill"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.window);
+        QWidget *w = Windows::Show(QString::fromLatin1(c.window));
+        ASSERT_NE(w, nullptr);
+        settle();
+        auto *box = w->findChild<QLineEdit *>(QString::fromLatin1(c.box));
+        ASSERT_NE(box, nullptr);
+        box->setText(QString::fromLatin1(c.typed));
+        MsgBox::History().clear();
+        MsgBox::ScriptAnswer(MsgBox::vbNo);
+        QObject *list = w->findChild<QObject *>(QString::fromLatin1(c.list));
+        if (auto *grid = qobject_cast<LynxGrid *>(list)) {
+            grid->setRow(grid->AddItem(QStringLiteral("999999")));
+            emit grid->DblClick();
+        } else if (auto *tree = qobject_cast<QTreeWidget *>(list)) {
+            auto *item = new QTreeWidgetItem(tree, QStringList{QStringLiteral("999999")});
+            emit tree->itemDoubleClicked(item, 0);
+        } else {
+            FAIL() << "no list " << c.list;
+        }
+        settle();
+        const QString asked = MsgBox::History().empty() ? QString() : MsgBox::History().front().text;
+        EXPECT_EQ(asked, QStringLiteral("Do You Want to Cancel Entry?"));
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.typed));
+        MsgBox::ScriptAnswer(MsgBox::vbYes);
+        Windows::CloseAll();
+        settle();
+    }
+}
+
 }  // namespace master_close_asks_test
