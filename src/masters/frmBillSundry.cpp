@@ -185,7 +185,9 @@ frmBillSundry::frmBillSundry()
     connect(chkGSTApplicable, &QCheckBox::toggled, this, &frmBillSundry::SyncFrames);
     connect(m_options.value(QStringLiteral("optPercentage")), &QRadioButton::toggled, this, &frmBillSundry::SyncFrames);
     connect(Lv1, &LynxGrid::DblClick, this, [this] {
-        if (Lv1->Rows() == 0)
+        // A charge opened over the form being filled drops what was typed
+        // only after Yes.
+        if (Lv1->Rows() == 0 || !Windows::MayDropEntry(this))
             return;
         gOpenRecordID = Lv1->CellText(Lv1->Row(), 0).toLongLong();
         gOpenContext.clear();

@@ -185,6 +185,10 @@ frmDefaultBillSundry::frmDefaultBillSundry()
     connect(cmdListofSettings, &QPushButton::clicked, this, &frmDefaultBillSundry::ShowListPage);
     connect(Lv1, &QTreeWidget::itemDoubleClicked, this, &frmDefaultBillSundry::TakeLineBack);
     connect(Lv2, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *item) {
+        // A setting opened takes the place of the lines being made: they go
+        // only after Yes.
+        if (!Windows::MayDropEntry(this))
+            return;
         gOpenRecordID = item->text(0).toLongLong();
         LvEditSetting();
     });

@@ -118,7 +118,12 @@ frmDesign::frmDesign()
     for (QLineEdit *e : {txtSearch, txtSearch1, txtSearch2})
         connect(e, &QLineEdit::textChanged, this, &frmDesign::Lvwload);
     connect(Lv1, &QTreeWidget::itemDoubleClicked, this,
-            [this](QTreeWidgetItem *item) { OpenLine(Lv1->indexOfTopLevelItem(item)); });
+            [this](QTreeWidgetItem *item) {
+                // A record opened over the form being filled: what was typed
+                // goes only after Yes.
+                if (Windows::MayDropEntry(this))
+                    OpenLine(Lv1->indexOfTopLevelItem(item));
+            });
     for (QWidget *w : std::initializer_list<QWidget *>{txtDesignName, cboTransactionType, chkSetDefault})
         w->installEventFilter(this);
 

@@ -387,12 +387,8 @@ void frmGSTSlab::cmdDelete_Click()
     steps.focus = fraInformation->isHidden() ? nullptr : txtVatSlabName;
     if (!ItemsUi::DeleteMaster(steps))
         return;
-    Clean();
     Lvw1Load();
-    cmdDelete->hide();
-    cmdNew->setText(frmGSTSlab_impl::kSlabNew);
-    showFace(false);
-    Windows::SettleForm(this);
+    setEntryAside();
 }
 
 void frmGSTSlab::cmdClose_Click()
@@ -403,8 +399,12 @@ void frmGSTSlab::cmdClose_Click()
         close();
         return;
     }
-    if (!Windows::MayDropEntry(this))
-        return;
+    if (Windows::MayDropEntry(this))
+        setEntryAside();
+}
+
+void frmGSTSlab::setEntryAside()
+{
     Clean();
     cmdDelete->hide();
     cmdNew->setText(frmGSTSlab_impl::kSlabNew);

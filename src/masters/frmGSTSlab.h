@@ -51,6 +51,9 @@ protected:
 
 private:
     void showFace(bool entry);
+    // The entry face set aside empty (after a delete, or its Close): the
+    // list shows with New, and the form holds nothing unsaved.
+    void setEntryAside();
     void igstLeft();
     // A new entry starts without values nobody can see.
     void resetUnseenBoxes();

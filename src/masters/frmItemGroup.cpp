@@ -86,7 +86,9 @@ frmItemGroup::frmItemGroup()
     connect(cmdDelete, &QPushButton::clicked, this, &frmItemGroup::cmdDelete_Click);
     connect(txtSearch, &QLineEdit::textChanged, this, &frmItemGroup::filterList);
     connect(Grid, &LynxGrid::DblClick, this, [this] {
-        if (Grid->Row() < 0)
+        // A record opened over the form being filled: what was typed goes
+        // only after Yes.
+        if (Grid->Row() < 0 || !Windows::MayDropEntry(this))
             return;
         gOpenContext.clear();
         gOpenRecordID = static_cast<qint64>(Val(Grid->CellText(Grid->Row(), 0)));

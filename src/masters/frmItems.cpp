@@ -199,7 +199,9 @@ frmItems::frmItems()
         }
     });
     connect(Lv1, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *item) {
-        if (!item)
+        // A record opened over the form being filled: what was typed goes
+        // only after Yes.
+        if (!item || !Windows::MayDropEntry(this))
             return;
         gOpenContext.clear();
         gOpenRecordID = static_cast<qint64>(Val(item->text(0)));

@@ -481,6 +481,10 @@ void frmMember::OpenSelectedMember()
     QTreeWidgetItem *it = Lv1->currentItem();
     if (!it)
         return;
+    // The list stands beside the card: a member opened over a card being
+    // filled drops what was typed only after Yes.
+    if (!Windows::MayDropEntry(this))
+        return;
     std::optional<MemberCards::Card> c;
     try {
         c = MemberCards::LoadCard(gCompanyDb, ModVoucherUpdate::RecordIdValue(it->text(0)));

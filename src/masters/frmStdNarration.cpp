@@ -89,7 +89,9 @@ frmStdNarration::frmStdNarration()
     connect(cmdSave, &QPushButton::clicked, this, &frmStdNarration::cmdSave_Click);
     connect(cmdDelete, &QPushButton::clicked, this, &frmStdNarration::cmdDelete_Click);
     connect(Lv1, &LynxGrid::DblClick, this, [this] {
-        if (Lv1->Rows() > 0)
+        // A record opened over the form being filled: what was typed goes
+        // only after Yes.
+        if (Lv1->Rows() > 0 && Windows::MayDropEntry(this))
             OpenRow(Lv1->Row());
     });
     txtStdNarrationName->installEventFilter(this);

@@ -100,7 +100,9 @@ frmUnit::frmUnit()
     connect(cmdclose, &QPushButton::clicked, this, &QWidget::close);
     connect(txtSearch, &QLineEdit::textChanged, this, &frmUnit::filterList);
     connect(Grid, &LynxGrid::DblClick, this, [this] {
-        if (Grid->Row() >= 0)
+        // A record opened over the form being filled: what was typed goes
+        // only after Yes.
+        if (Grid->Row() >= 0 && Windows::MayDropEntry(this))
             OpenUnit(static_cast<qint64>(Val(Grid->CellText(Grid->Row(), 0))));
     });
     txtUnitName->installEventFilter(this);

@@ -247,23 +247,6 @@ QString BulkDeleteMessage(const BulkDeleteResult &result)
     return text;
 }
 
-// ---- Period ---------------------------------------------------------------------
-
-FromDateCheck CheckFromDate(const QString &typed, const QDate &minDate, const QDate &maxDate, int fyStartYear, int fyEndYear)
-{
-    FromDateCheck c;
-    if (typed.trimmed().isEmpty())
-        return c;
-    // The due date box completes a day and month by the same rule.
-    const DateEntry e = CompleteDueDate(typed, minDate, maxDate, fyStartYear, fyEndYear);
-    if (!e.valid || !e.date.isValid())
-        return c;
-    c.valid = true;
-    c.text = e.text;
-    c.date = e.date;
-    return c;
-}
-
 // ---- Print --------------------------------------------------------------------------
 
 qint64 StageBillListPrint(const Db &catalogDb, const Db &companyDb, const QList<BillListRow> &rows, const QDate &from,

@@ -68,17 +68,6 @@ struct BulkDeleteResult {
 BulkDeleteResult DeletePurchaseBills(const Db &db, const QList<qint64> &voucherIds);
 QString BulkDeleteMessage(const BulkDeleteResult &result);
 
-// ---- Period ---------------------------------------------------------------------
-
-// Leaving the From box: the day and month typed, in the year's first year
-// when they fall within the bounds then, else in its last year.
-struct FromDateCheck {
-    bool valid = false;
-    QString text;  // "dd-MM-yyyy"
-    QDate date;
-};
-FromDateCheck CheckFromDate(const QString &typed, const QDate &minDate, const QDate &maxDate, int fyStartYear, int fyEndYear);
-
 // ---- Print --------------------------------------------------------------------------
 
 // Empties the print staging table and writes one row per list row, with the

@@ -539,21 +539,6 @@ void frmPurchaseBillList::ExportBills()
     }
 }
 
-void frmPurchaseBillList::CheckFromBox()
-{
-    const Purchases::FromDateCheck c = Purchases::CheckFromDate(txtFromDate->text(), dtpFromDate->minimumDate(),
-                                                                dtpFromDate->maximumDate(), gFYStartYear.toInt(), gFYEndYear.toInt());
-    if (!c.valid) {
-        MsgBox::Show(QStringLiteral("Date not valid!!!"), MsgBox::vbInformation);
-        txtFromDate->setFocus();
-        return;
-    }
-    txtFromDate->setText(c.text);
-    if (c.date >= dtpFromDate->minimumDate() && c.date <= dtpFromDate->maximumDate())
-        dtpFromDate->setDate(c.date);
-    txtToDate->setFocus();
-}
-
 bool frmPurchaseBillList::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == lblClose2 && event->type() == QEvent::MouseButtonRelease)

@@ -45,8 +45,6 @@ public:
     Q_INVOKABLE void PrintList();
     Q_INVOKABLE void SendToExcel();
     Q_INVOKABLE void ExportBills();
-    // Leaving the From box: its day and month moved into the year.
-    Q_INVOKABLE void CheckFromBox();
 
     QString DesignedListFormat = QStringLiteral("N");
 

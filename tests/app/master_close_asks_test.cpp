@@ -11,11 +11,15 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTreeWidget>
 
 #include "common/Facades.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "masters/ModVoucherUpdate.h"
+#include "masters/frmBillSundry.h"
+#include "masters/frmDefaultBillSundry.h"
+#include "ui/grid/LynxGrid.h"
 #include "support/MainWindowTest.h"
 
 namespace master_close_asks_test {
@@ -190,6 +194,103 @@ TEST_F(MasterCloseAsks, ALineAddedIsAnEntry)
     ASSERT_EQ(MsgBox::History().size(), 1u);
     EXPECT_EQ(MsgBox::History().back().text, QStringLiteral("Do You Want to Cancel Entry?"));
     EXPECT_EQ(Windows::Find(QStringLiteral("frmDefaultBillSundry")), w);
+}
+
+// A record opened from the window's own list takes the place of the form:
+// over something typed it asks first, and No keeps what was typed.
+TEST_F(MasterCloseAsks, ARecordOpenedFromTheListOverATypedFormAsksFirst)
+{
+    gCompanyDb.exec(QStringLiteral("INSERT INTO BillSundry (BillSundryID, BillSundryName) VALUES (801, 'Packing')"));
+    {
+        auto *w = Windows::Show<frmBillSundry>();
+        ASSERT_NE(w, nullptr);
+        settle();
+        ASSERT_GT(w->Lv1->Rows(), 0);
+        w->findChild<QAbstractButton *>(QStringLiteral("cmdNew"))->click();
+        settle();
+        auto *name = w->findChild<QLineEdit *>(QStringLiteral("txtBillSundryName"));
+        name->setText(QStringLiteral("Freight"));
+        MsgBox::History().clear();
+        MsgBox::ScriptAnswer(MsgBox::vbNo);
+        emit w->Lv1->DblClick();
+        settle();
+        ASSERT_EQ(MsgBox::History().size(), 1u);
+        EXPECT_EQ(MsgBox::History().back().text, QStringLiteral("Do You Want to Cancel Entry?"));
+        EXPECT_EQ(name->text(), QStringLiteral("Freight"));
+        MsgBox::ScriptAnswer(MsgBox::vbYes);
+        emit w->Lv1->DblClick();
+        settle();
+        EXPECT_EQ(name->text(), QStringLiteral("Packing"));
+        MsgBox::ScriptAnswer(MsgBox::vbYes);
+        Windows::CloseAll();
+        settle();
+    }
+    {
+        auto *w = Windows::Show<frmDefaultBillSundry>();
+        ASSERT_NE(w, nullptr);
+        settle();
+        w->findChild<QAbstractButton *>(QStringLiteral("cmdNew"))->click();
+        settle();
+        auto *charge = w->findChild<QComboBox *>(QStringLiteral("cboBillSundryName"));
+        ASSERT_GE(charge->findText(QStringLiteral("Packing")), 0);
+        charge->setCurrentIndex(charge->findText(QStringLiteral("Packing")));
+        w->findChild<QLineEdit *>(QStringLiteral("txtPercentage"))->setText(QStringLiteral("2"));
+        w->findChild<QAbstractButton *>(QStringLiteral("cmdAddItem"))->click();
+        settle();
+        ASSERT_EQ(w->Lv1->topLevelItemCount(), 1);
+        auto *setting = new QTreeWidgetItem(w->Lv2, QStringList{QStringLiteral("1")});
+        MsgBox::History().clear();
+        MsgBox::ScriptAnswer(MsgBox::vbNo);
+        emit w->Lv2->itemDoubleClicked(setting, 0);
+        settle();
+        ASSERT_EQ(MsgBox::History().size(), 1u);
+        EXPECT_EQ(MsgBox::History().back().text, QStringLiteral("Do You Want to Cancel Entry?"));
+        EXPECT_EQ(w->Lv1->topLevelItemCount(), 1);
+    }
+}
+
+// The same for the masters whose list stands beside the form, over a record
+// of the list (one added to it here: the question comes before the load).
+TEST_F(MasterCloseAsks, ARecordOpenedBesideATypedFormAsksFirst)
+{
+    struct Case {
+        const char *window, *list, *box, *typed;
+    };
+    const Case cases[] = {
+        {"frmUnit", "Grid", "txtUnitName", "Dozen"},
+        {"frmItemGroup", "Grid", "txtItemGroupName", "Suitings"},
+        {"frmStdNarration", "Lv1", "txtStdNarrationName", "Paid by cheque"},
+        {"frmItems", "Lv1", "txtItemName", "Shirting"},
+        {"frmDesign", "Lv1", "txtDesignName", "Half Page Bill"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.window);
+        QWidget *w = Windows::Show(QString::fromLatin1(c.window));
+        ASSERT_NE(w, nullptr);
+        settle();
+        auto *box = w->findChild<QLineEdit *>(QString::fromLatin1(c.box));
+        ASSERT_NE(box, nullptr);
+        box->setText(QString::fromLatin1(c.typed));
+        MsgBox::History().clear();
+        MsgBox::ScriptAnswer(MsgBox::vbNo);
+        QObject *list = w->findChild<QObject *>(QString::fromLatin1(c.list));
+        if (auto *grid = qobject_cast<LynxGrid *>(list)) {
+            grid->setRow(grid->AddItem(QStringLiteral("999999")));
+            emit grid->DblClick();
+        } else if (auto *tree = qobject_cast<QTreeWidget *>(list)) {
+            auto *item = new QTreeWidgetItem(tree, QStringList{QStringLiteral("999999")});
+            emit tree->itemDoubleClicked(item, 0);
+        } else {
+            FAIL() << "no list " << c.list;
+        }
+        settle();
+        const QString asked = MsgBox::History().empty() ? QString() : MsgBox::History().front().text;
+        EXPECT_EQ(asked, QStringLiteral("Do You Want to Cancel Entry?"));
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.typed));
+        MsgBox::ScriptAnswer(MsgBox::vbYes);
+        Windows::CloseAll();
+        settle();
+    }
 }
 
 }  // namespace master_close_asks_test

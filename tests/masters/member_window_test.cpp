@@ -106,6 +106,40 @@ TEST_F(MemberWindowTest, NewSaveUpdateAndRefusedDelete)
     Clock::setNow(QDateTime());
 }
 
+// The list stands beside the card: a member opened over a card being filled
+// asks first; No keeps the card as typed, Yes opens the member.
+TEST_F(MemberWindowTest, AMemberOpenedOverATypedCardAsksFirst)
+{
+    auto *w = Windows::Show<frmMember>();
+    ASSERT_NE(w, nullptr);
+    w->cmdNew->click();
+    w->txtDLNo1->setText(QStringLiteral("C1"));
+    w->txtAccountName->setText(QStringLiteral("Ravi"));
+    w->cmdSave->click();
+    ASSERT_EQ(w->Lv1->topLevelItemCount(), 1);
+    w->Lv1->setCurrentItem(w->Lv1->topLevelItem(0));
+
+    // Nothing typed: the member opens at once.
+    MsgBox::History().clear();
+    w->OpenSelectedMember();
+    EXPECT_TRUE(MsgBox::History().empty());
+    EXPECT_EQ(w->cmdSave->text(), "&Update");
+
+    w->cmdNew->click();
+    w->txtAccountName->setText(QStringLiteral("Meena"));
+    MsgBox::ScriptAnswer(MsgBox::vbNo);
+    w->OpenSelectedMember();
+    ASSERT_EQ(MsgBox::History().size(), 1u);
+    EXPECT_EQ(MsgBox::History().back().text, QStringLiteral("Do You Want to Cancel Entry?"));
+    EXPECT_EQ(w->txtAccountName->text(), "Meena");
+    EXPECT_EQ(w->cmdSave->text(), "&Save");
+
+    MsgBox::ScriptAnswer(MsgBox::vbYes);
+    w->OpenSelectedMember();
+    EXPECT_EQ(w->cmdSave->text(), "&Update");
+    EXPECT_NE(w->txtAccountName->text(), "Meena");
+}
+
 // The member card's discount takes only an amount of zero or more: a letter
 // or a minus typed is refused with a message naming the box; a text that is
 // no amount put there all the same ("1,5", which the leading-number reading

@@ -230,24 +230,6 @@ TEST_F(PurchaseBillListTest, BulkDeleteKeepsFrozenBillsAndStoredBalances)
     EXPECT_EQ(QueryRows(gCompanyDb, QStringLiteral("SELECT VoucherID FROM Voucher ORDER BY VoucherID")), before);
 }
 
-TEST(PurchaseBillListPeriod, FromBoxMovesTheDayAndMonthIntoTheYear)
-{
-    const QDate min(2024, 4, 1), max(2025, 3, 31);
-    struct Case {
-        const char *typed;
-        const char *text;
-    };
-    const Case cases[] = {{"15.2", "15-02-2025"}, {"10-06", "10-06-2024"}, {"1-4", "01-04-2024"},
-                          {"10-01-2023", "10-01-2025"}, {"31-03-2025", "31-03-2025"}};
-    for (const Case &c : cases) {
-        const FromDateCheck r = CheckFromDate(QLatin1String(c.typed), min, max, 2024, 2025);
-        EXPECT_TRUE(r.valid) << c.typed;
-        EXPECT_EQ(r.text, QLatin1String(c.text)) << c.typed;
-    }
-    for (const char *bad : {"", "abc", "45-45"})
-        EXPECT_FALSE(CheckFromDate(QLatin1String(bad), min, max, 2024, 2025).valid) << bad;
-}
-
 TEST_F(PurchaseBillListTest, PrintStagesEveryRowWithHeaderAndPeriod)
 {
     gCompanyDb.exec(QStringLiteral("DELETE FROM Company"));

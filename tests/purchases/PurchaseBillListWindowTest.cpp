@@ -187,13 +187,23 @@ TEST_F(PurchaseBillListWindowTest, FromBoxLeftIsMovedIntoTheYear)
     ASSERT_TRUE(main->RunMenuCommand("mnuPurchase"));
     frmPurchaseBillList *w = list();
     ASSERT_NE(w, nullptr);
-    w->txtFromDate->setText(QStringLiteral("10.06"));
-    w->CheckFromBox();
+    // Keystrokes into the box, then the box left by Tab.
+    const auto typeAndLeave = [box = w->txtFromDate](const QString &text) {
+        box->selectAll();
+        QKeyEvent wipe(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+        QApplication::sendEvent(box, &wipe);
+        for (const QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(box, &press);
+        }
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(box, &out);
+    };
+    typeAndLeave(QStringLiteral("10.06"));
     EXPECT_EQ(w->txtFromDate->text(), QStringLiteral("10-06-2025"));
     EXPECT_EQ(w->dtpFromDate->date(), QDate(2025, 6, 10));
     MsgBox::History().clear();
-    w->txtFromDate->setText(QString());
-    w->CheckFromBox();
+    typeAndLeave(QString());
     ASSERT_FALSE(MsgBox::History().empty());
     EXPECT_EQ(MsgBox::History().back().text, QStringLiteral("Date not valid!!!"));
 }
