@@ -46,57 +46,82 @@ bool ComputesTax(const QString &taxationType)
     return ComputesTax(taxationType, Variant::Purchase());
 }
 
-QString UpkeepTax(const Boxes &b)
+std::optional<Paise> BoxFigure(const QString &text)
 {
-    return Format2(Val(b.sgstAmt) + Val(b.cgstAmt) + Val(b.igstAmt) + Val(b.cessAmt) + Val(b.specialCess));
+    if (text.isEmpty())
+        return std::nullopt;
+    return AmountText::ToPaise(Val(text));
+}
+
+QString BoxText(const std::optional<Paise> &amount, const QString &held)
+{
+    if (BoxFigure(held) == amount)
+        return held;
+    return amount ? Format2(AmountText::Rupees(*amount)) : QString();
+}
+
+namespace {
+
+Paise gstLineTaxOf(double taxable, double rate)
+{
+    return AmountText::ToPaise(taxable * rate / 100.0);
+}
+
+}  // namespace
+
+Paise UpkeepTax(const Boxes &b)
+{
+    return b.sgstAmt.value_or(0) + b.cgstAmt.value_or(0) + b.igstAmt.value_or(0) + b.cessAmt.value_or(0) +
+           b.specialCess;
 }
 
 void Apply(Boxes &b, const QString &region, const QString &taxationType, double taxable, const Rates &rates,
            const Variant &v)
 {
     if (v.emptyBeforeSteps) {
-        b.sgstAmt.clear();
-        b.cgstAmt.clear();
-        b.cessAmt.clear();
-        b.igstAmt.clear();
+        b.sgstAmt.reset();
+        b.cgstAmt.reset();
+        b.cessAmt.reset();
+        b.igstAmt.reset();
     }
     const bool taxed = ComputesTax(taxationType, v);
     const double cessRate = v.cess ? rates.cess : 0.0;
     if (region == QLatin1String("Local")) {
         if (taxed) {
-            b.sgstAmt = Format2(taxable * rates.sgst / 100.0);
-            b.cgstAmt = Format2(taxable * rates.cgst / 100.0);
+            b.sgstAmt = gstLineTaxOf(taxable, rates.sgst);
+            b.cgstAmt = gstLineTaxOf(taxable, rates.cgst);
             if (v.cess)
-                b.cessAmt = Format2(taxable * cessRate / 100.0);
-            b.tax = Format2(Val(b.sgstAmt) + Val(b.cgstAmt) + Val(b.cessAmt));
+                b.cessAmt = gstLineTaxOf(taxable, cessRate);
+            b.tax = *b.sgstAmt + *b.cgstAmt + b.cessAmt.value_or(0);
             // Emptying an IGST box that held text is a change the upkeep sees.
-            const bool igstHeldText = !b.igstAmt.isEmpty();
-            b.igstAmt.clear();
+            const bool igstHeldText = b.igstAmt.has_value();
+            b.igstAmt.reset();
             if (v.taxUpkeep && igstHeldText)
                 b.tax = UpkeepTax(b);
         }
     } else if (region == QLatin1String("Central")) {
-        const bool localHeldText = !b.sgstAmt.isEmpty() || !b.cgstAmt.isEmpty();
-        b.sgstAmt.clear();
-        b.cgstAmt.clear();
+        const bool localHeldText = b.sgstAmt.has_value() || b.cgstAmt.has_value();
+        b.sgstAmt.reset();
+        b.cgstAmt.reset();
         if (taxed) {
-            b.igstAmt = Format2(taxable * rates.igst / 100.0);
+            b.igstAmt = gstLineTaxOf(taxable, rates.igst);
             if (v.cess)
-                b.cessAmt = Format2(taxable * cessRate / 100.0);
-            b.tax = Format2(Val(b.igstAmt) + Val(b.cessAmt));
+                b.cessAmt = gstLineTaxOf(taxable, cessRate);
+            b.tax = *b.igstAmt + b.cessAmt.value_or(0);
         } else if (v.emptyBeforeSteps) {
-            b.tax = Format2(Val(b.igstAmt) + Val(b.cessAmt));
+            b.tax = b.igstAmt.value_or(0) + b.cessAmt.value_or(0);
         } else if (v.taxUpkeep && localHeldText) {
             b.tax = UpkeepTax(b);
         }
     }
+    const double tax = AmountText::Rupees(b.tax.value_or(0));
     if (!v.roundEachLine) {
-        b.amount = Format2(taxable + Val(b.tax));
+        b.amount = AmountText::ToPaise(taxable + tax);
         return;
     }
-    const double net = RoundRupee(taxable + Val(b.tax));
-    b.amount = Format2(net);
-    b.roundOff = PlainNumber(Val(Format2(net - taxable - Val(b.tax))));
+    const double net = RoundRupee(taxable + tax);
+    b.amount = AmountText::ToPaise(net);
+    b.roundOff = AmountText::ToPaise(net - taxable - tax);
 }
 
 void Apply(Boxes &b, const QString &region, const QString &taxationType, double taxable, const Rates &rates)
@@ -104,12 +129,12 @@ void Apply(Boxes &b, const QString &region, const QString &taxationType, double 
     Apply(b, region, taxationType, taxable, rates, Variant::Purchase());
 }
 
-QString TaxableFromNet(double net, const Rates &rates, const Variant &v)
+Paise TaxableFromNet(double net, const Rates &rates, const Variant &v)
 {
     const double r = Round15(rates.igst + (v.netRateCountsCess ? rates.cess : 0.0));
     const double d = Round15(100.0 + r);
-    const double t = v.netRateRoundsTax ? Val(Format2(net * r / d)) : Round15(net * r / d);
-    return Format2(net - t);
+    const double t = v.netRateRoundsTax ? AmountText::Rupees(AmountText::ToPaise(net * r / d)) : Round15(net * r / d);
+    return AmountText::ToPaise(net - t);
 }
 
 QString RegionOf(const QString &partyStateCode, const QString &companyStateCode, const Variant &v)
@@ -125,12 +150,12 @@ QString CheckLine(const Boxes &carried, const QString &region, const QString &ta
                   const Rates &rates, const Variant &v)
 {
     const bool rated = rates.sgst != 0 || rates.cgst != 0 || rates.igst != 0 || (v.cess && rates.cess != 0);
-    const auto paise = [](const QString &text) { return Val(Format2(Val(text))); };
-    const double tax = paise(carried.tax);
+    const auto shown = [](Paise p) { return Format2(AmountText::Rupees(p)); };
+    const Paise tax = carried.tax.value_or(0);
     if (taxationType.trimmed().isEmpty()) {
         if (rated && taxable != 0)
             return QStringLiteral("no series (sale or purchase type) says how its tax is charged");
-        return tax == 0 ? QString() : QStringLiteral("it carries tax %1 under no series").arg(Format2(tax));
+        return tax == 0 ? QString() : QStringLiteral("it carries tax %1 under no series").arg(shown(tax));
     }
     // A type that computes no tax leaves the amounts to the user, and so do
     // the hand-typed amounts of "Tax Manual" where the screen takes them.
@@ -141,16 +166,16 @@ QString CheckLine(const Boxes &carried, const QString &region, const QString &ta
         return QStringLiteral("the party's place of supply is not known yet");
     Boxes b;
     Apply(b, region, taxationType, taxable, rates, v);
-    if (paise(b.tax) != tax)
-        return QStringLiteral("it carries tax %1 where its rate and value give %2").arg(Format2(tax), Format2(paise(b.tax)));
+    if (b.tax.value_or(0) != tax)
+        return QStringLiteral("it carries tax %1 where its rate and value give %2").arg(shown(tax), shown(b.tax.value_or(0)));
     // The same tax split the wrong way (SGST and CGST to another state) is
     // filed wrong all the same.
-    if (paise(b.sgstAmt) != paise(carried.sgstAmt) || paise(b.cgstAmt) != paise(carried.cgstAmt) ||
-        paise(b.igstAmt) != paise(carried.igstAmt))
+    const Paise cs = carried.sgstAmt.value_or(0), cc = carried.cgstAmt.value_or(0), ci = carried.igstAmt.value_or(0);
+    const Paise ws = b.sgstAmt.value_or(0), wc = b.cgstAmt.value_or(0), wi = b.igstAmt.value_or(0);
+    if (ws != cs || wc != cc || wi != ci)
         return QStringLiteral("its tax is split as SGST %1 + CGST %2 + IGST %3 where the place of supply gives "
                               "SGST %4 + CGST %5 + IGST %6")
-            .arg(Format2(paise(carried.sgstAmt)), Format2(paise(carried.cgstAmt)), Format2(paise(carried.igstAmt)),
-                 Format2(paise(b.sgstAmt)), Format2(paise(b.cgstAmt)), Format2(paise(b.igstAmt)));
+            .arg(shown(cs), shown(cc), shown(ci), shown(ws), shown(wc), shown(wi));
     return {};
 }
 

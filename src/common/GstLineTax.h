@@ -7,9 +7,14 @@
 // screens differ only in the points a Variant names (which taxation types
 // compute, cess, what a Central line of another type shows, line rounding,
 // the tax box kept up to date from its components, the net-rate entry).
-// The amounts live as the text the screen's boxes hold ("0.00" or empty).
+// The amounts are figures in whole paise; a component box may also be
+// empty, which the upkeep of the tax box tells from a box holding 0.00.
 
 #include <QtCore/QString>
+
+#include <optional>
+
+#include "common/AmountText.h"
 
 namespace GstLineTax {
 
@@ -50,14 +55,24 @@ struct Rates {
     double sgst = 0, cgst = 0, igst = 0, cess = 0;  // percent
 };
 
-// The boxes of a line the rule reads and writes.
+using Paise = AmountText::Paise;
+
+// The boxes of a line the rule reads and writes, as figures.
 struct Boxes {
-    QString sgstAmt, cgstAmt, igstAmt, cessAmt;
-    QString tax;       // the line's tax, "0.00"
-    QString amount;    // taxable value + tax, "0.00"
-    QString specialCess;  // typed by hand only; counts in the upkeep
-    QString roundOff;     // the line's round off, shortest form
+    // No value: the box is empty.
+    std::optional<Paise> sgstAmt, cgstAmt, igstAmt, cessAmt;
+    std::optional<Paise> tax;  // the line's tax
+    Paise amount = 0;       // taxable value + tax
+    Paise specialCess = 0;  // typed by hand only; counts in the upkeep
+    Paise roundOff = 0;     // the line's round off
 };
+
+// A box as the rule takes it from its text: empty text is an empty box, any
+// other the paise the leading-number rule reads; and the text the box shows
+// after the rule: what it held where the figure stayed (so a box the rule
+// left alone keeps the user's text), else the "0.00" form, or empty.
+std::optional<Paise> BoxFigure(const QString &text);
+QString BoxText(const std::optional<Paise> &amount, const QString &held = QString());
 
 // Rewrites the boxes for the taxable value. region is "Local" or "Central";
 // any other region (no party known yet) runs no tax step, only the line
@@ -67,11 +82,11 @@ void Apply(Boxes &boxes, const QString &region, const QString &taxationType, dou
 // The purchase screen's form.
 void Apply(Boxes &boxes, const QString &region, const QString &taxationType, double taxable, const Rates &rates);
 
-// The tax box as the sum of the five component boxes, "0.00".
-QString UpkeepTax(const Boxes &boxes);
+// The tax box as the sum of the five component boxes.
+Paise UpkeepTax(const Boxes &boxes);
 
-// The taxable value ("0.00") inside a tax-inclusive value.
-QString TaxableFromNet(double net, const Rates &rates, const Variant &variant);
+// The taxable value inside a tax-inclusive value.
+Paise TaxableFromNet(double net, const Rates &rates, const Variant &variant);
 
 // Place of supply: a party whose state code equals the company's (two empty
 // codes are equal) is Local; a party without a code is Central when the
@@ -84,9 +99,10 @@ QString RegionOf(const QString &partyStateCode, const QString &companyStateCode,
 // of supply and taxation type, where that type computes tax (the amounts of
 // other types, and typed "Tax Manual" amounts where the variant takes them,
 // are the user's). A rated line under no taxation type yet, or with no place
-// of supply yet, can carry no right tax at all. carried holds the line's amounts as text ("0.00" or empty; only
-// tax, sgstAmt, cgstAmt and igstAmt are read). Gives empty text when they
-// follow the rule, else the reason, for a refusal that names the line.
+// of supply yet, can carry no right tax at all. carried holds the line's
+// amounts (only tax, sgstAmt, cgstAmt and igstAmt are read; an empty box
+// counts 0). Gives empty text when they follow the rule, else the reason,
+// for a refusal that names the line.
 QString CheckLine(const Boxes &carried, const QString &region, const QString &taxationType, double taxable,
                   const Rates &rates, const Variant &variant);
 

@@ -109,10 +109,10 @@ QString draftLineAmount(const OrderDraft &d, double taxable, double tax)
 QString draftTaxWhy(const OrderDraft &d, const LineRow &row)
 {
     GstLineTax::Boxes carried;
-    carried.tax = row[kTax];
-    carried.sgstAmt = row[kSGSTAmt];
-    carried.cgstAmt = row[kCGSTAmt];
-    carried.igstAmt = row[kIGSTAmt];
+    carried.tax = GstLineTax::BoxFigure(row[kTax]);
+    carried.sgstAmt = GstLineTax::BoxFigure(row[kSGSTAmt]);
+    carried.cgstAmt = GstLineTax::BoxFigure(row[kCGSTAmt]);
+    carried.igstAmt = GstLineTax::BoxFigure(row[kIGSTAmt]);
     const QString why =
         GstLineTax::CheckLine(carried, d.region, d.taxationType, Num(row[kTaxableAmt]), draftLineRates(row), draftVariant(d));
     if (!why.isEmpty() || !SeriesTakesTypedTax(d.taxationType) || !draftPlaced(d.region))
@@ -173,10 +173,10 @@ void CalculateTax(OrderDraft &d, const Db *db)
     rates.cgst = Num(e.cgstPct);
     rates.igst = Num(e.igstPct);
     GstLineTax::Apply(b, d.region, d.taxationType, taxable, rates, draftVariant(d));
-    e.sgstAmt = b.sgstAmt;
-    e.cgstAmt = b.cgstAmt;
-    e.igstAmt = b.igstAmt;
-    e.taxAmt = b.tax;
+    e.sgstAmt = GstLineTax::BoxText(b.sgstAmt);
+    e.cgstAmt = GstLineTax::BoxText(b.cgstAmt);
+    e.igstAmt = GstLineTax::BoxText(b.igstAmt);
+    e.taxAmt = GstLineTax::BoxText(b.tax);
     e.subtotal = draftLineAmount(d, taxable, Num(e.taxAmt));
 }
 

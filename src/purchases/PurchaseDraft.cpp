@@ -88,15 +88,18 @@ QStringList PurchaseCharge::columns() const
 
 void CalculateTax(const PurchaseDraft &draft, LineEntry &entry)
 {
-    GstLineTax::Boxes b{entry.sgstAmt, entry.cgstAmt, entry.igstAmt, entry.cessAmt, entry.taxAmt, entry.subtotal, {}, {}};
+    using GstLineTax::BoxFigure;
+    using GstLineTax::BoxText;
+    GstLineTax::Boxes b{BoxFigure(entry.sgstAmt), BoxFigure(entry.cgstAmt), BoxFigure(entry.igstAmt),
+                        BoxFigure(entry.cessAmt), BoxFigure(entry.taxAmt), 0, 0, 0};
     GstLineTax::Apply(b, draft.billRegion, draft.billTaxationType, Val(entry.taxableAmt),
                       {Val(entry.sgstRate), Val(entry.cgstRate), Val(entry.igstRate), Val(entry.cessRate)});
-    entry.sgstAmt = b.sgstAmt;
-    entry.cgstAmt = b.cgstAmt;
-    entry.igstAmt = b.igstAmt;
-    entry.cessAmt = b.cessAmt;
-    entry.taxAmt = b.tax;
-    entry.subtotal = b.amount;
+    entry.sgstAmt = BoxText(b.sgstAmt, entry.sgstAmt);
+    entry.cgstAmt = BoxText(b.cgstAmt, entry.cgstAmt);
+    entry.igstAmt = BoxText(b.igstAmt, entry.igstAmt);
+    entry.cessAmt = BoxText(b.cessAmt, entry.cessAmt);
+    entry.taxAmt = BoxText(b.tax, entry.taxAmt);
+    entry.subtotal = Format2(AmountText::Rupees(b.amount));
 }
 
 namespace {
@@ -199,12 +202,12 @@ bool RetaxLines(PurchaseDraft &draft)
         GstLineTax::Boxes b;
         GstLineTax::Apply(b, draft.billRegion, draft.billTaxationType, Val(l.taxableAmt), purchaseDraftLineRates(l));
         PurchaseLine n = l;
-        n.sgstAmt = purchaseDraftPlain(b.sgstAmt);
-        n.cgstAmt = purchaseDraftPlain(b.cgstAmt);
-        n.igstAmt = purchaseDraftPlain(b.igstAmt);
-        n.cessAmt = purchaseDraftPlain(b.cessAmt);
-        n.tax = Format2(Val(b.tax));
-        n.amount = Format2(Val(b.amount));
+        n.sgstAmt = purchaseDraftPlainValue(AmountText::Rupees(b.sgstAmt.value_or(0)));
+        n.cgstAmt = purchaseDraftPlainValue(AmountText::Rupees(b.cgstAmt.value_or(0)));
+        n.igstAmt = purchaseDraftPlainValue(AmountText::Rupees(b.igstAmt.value_or(0)));
+        n.cessAmt = purchaseDraftPlainValue(AmountText::Rupees(b.cessAmt.value_or(0)));
+        n.tax = Format2(AmountText::Rupees(b.tax.value_or(0)));
+        n.amount = Format2(AmountText::Rupees(b.amount));
         // A line whose tax already follows keeps its value as it stands.
         if (Val(n.sgstAmt) != Val(l.sgstAmt) || Val(n.cgstAmt) != Val(l.cgstAmt) || Val(n.igstAmt) != Val(l.igstAmt) ||
             Val(n.cessAmt) != Val(l.cessAmt) || Val(n.tax) != Val(l.tax)) {
@@ -225,10 +228,10 @@ QString LineTaxRefusal(const PurchaseDraft &draft, const QString &region, const 
         return {};
     for (const PurchaseLine &l : draft.lines) {
         GstLineTax::Boxes carried;
-        carried.tax = l.tax;
-        carried.sgstAmt = l.sgstAmt;
-        carried.cgstAmt = l.cgstAmt;
-        carried.igstAmt = l.igstAmt;
+        carried.tax = GstLineTax::BoxFigure(l.tax);
+        carried.sgstAmt = GstLineTax::BoxFigure(l.sgstAmt);
+        carried.cgstAmt = GstLineTax::BoxFigure(l.cgstAmt);
+        carried.igstAmt = GstLineTax::BoxFigure(l.igstAmt);
         const QString why = GstLineTax::CheckLine(carried, region, taxationType, Val(l.taxableAmt),
                                                   purchaseDraftLineRates(l), GstLineTax::Variant::Purchase());
         if (!why.isEmpty())
@@ -296,7 +299,7 @@ QString PriceFromNetRate(const QString &netRate, const QString &igstRate)
 {
     GstLineTax::Rates rates;
     rates.igst = Val(igstRate);
-    return GstLineTax::TaxableFromNet(Val(netRate), rates, GstLineTax::Variant::Purchase());
+    return Format2(AmountText::Rupees(GstLineTax::TaxableFromNet(Val(netRate), rates, GstLineTax::Variant::Purchase())));
 }
 
 double ProposedPrice(const ItemRecord &item, const QString &priceChoice)

@@ -35,14 +35,14 @@ GstLineTax::Rates gstDraftRates(const Line &e)
 GstLineTax::Boxes gstDraftBoxes(const LineEntry &e)
 {
     GstLineTax::Boxes b;
-    b.sgstAmt = e.sgstAmt;
-    b.cgstAmt = e.cgstAmt;
-    b.igstAmt = e.igstAmt;
-    b.cessAmt = e.cessAmt;
-    b.tax = e.taxAmt;
-    b.amount = e.totalValue;
-    b.specialCess = e.specialCessAmt;
-    b.roundOff = e.roundOff;
+    b.sgstAmt = GstLineTax::BoxFigure(e.sgstAmt);
+    b.cgstAmt = GstLineTax::BoxFigure(e.cgstAmt);
+    b.igstAmt = GstLineTax::BoxFigure(e.igstAmt);
+    b.cessAmt = GstLineTax::BoxFigure(e.cessAmt);
+    b.tax = GstLineTax::BoxFigure(e.taxAmt);
+    b.amount = AmountText::ToPaise(Val(e.totalValue));
+    b.specialCess = AmountText::ToPaise(Val(e.specialCessAmt));
+    b.roundOff = AmountText::ToPaise(Val(e.roundOff));
     return b;
 }
 
@@ -119,13 +119,14 @@ void CalculateTax(GstVoucherDraft &d)
     const bool local = d.partyRegion == QLatin1String("Local");
     const bool central = d.partyRegion == QLatin1String("Central");
     const bool taxed = GstLineTax::ComputesTax(d.voucherTaxationType, GstLineTax::Variant::GstVoucher(false));
-    e.sgstAmt = b.sgstAmt;
-    e.cgstAmt = b.cgstAmt;
-    e.igstAmt = b.igstAmt;
-    e.cessAmt = b.cessAmt;
-    e.taxAmt = b.tax;
-    e.totalValue = b.amount;
-    e.roundOff = b.roundOff;
+    e.sgstAmt = GstLineTax::BoxText(b.sgstAmt, e.sgstAmt);
+    e.cgstAmt = GstLineTax::BoxText(b.cgstAmt, e.cgstAmt);
+    e.igstAmt = GstLineTax::BoxText(b.igstAmt, e.igstAmt);
+    e.cessAmt = GstLineTax::BoxText(b.cessAmt, e.cessAmt);
+    e.taxAmt = GstLineTax::BoxText(b.tax, e.taxAmt);
+    e.totalValue = Format2(AmountText::Rupees(b.amount));
+    if (d.roundEachLine == QLatin1String("Y"))
+        e.roundOff = PlainNumber(AmountText::Rupees(b.roundOff));
     if (local && taxed) {
         e.sgstAmt1 = Format2(Val(e.sgstAmt));
         e.cgstAmt1 = Format2(Val(e.cgstAmt));
@@ -159,17 +160,18 @@ bool RetaxLines(GstVoucherDraft &d)
         GstLineTax::Apply(b, d.partyRegion, d.voucherTaxationType, Val(l.taxableAmt), gstDraftRates(l),
                           gstDraftVariant(d));
         GstLine n = l;
-        n.sgstAmt = Format2(Val(b.sgstAmt));
-        n.cgstAmt = Format2(Val(b.cgstAmt));
-        n.igstAmt = Format2(Val(b.igstAmt));
-        n.cessAmt = Format2(Val(b.cessAmt));
-        n.taxAmt = Format2(Val(b.tax));
-        n.netAmt = Format2(Val(b.amount));
-        n.roundOff = gstDraftPlain(b.roundOff);
+        const auto shown = [](AmountText::Paise p) { return Format2(AmountText::Rupees(p)); };
+        n.sgstAmt = shown(b.sgstAmt.value_or(0));
+        n.cgstAmt = shown(b.cgstAmt.value_or(0));
+        n.igstAmt = shown(b.igstAmt.value_or(0));
+        n.cessAmt = shown(b.cessAmt.value_or(0));
+        n.taxAmt = shown(b.tax.value_or(0));
+        n.netAmt = shown(b.amount);
+        n.roundOff = PlainNumber(AmountText::Rupees(b.roundOff));
         if (!l.specialCessAmt.isEmpty()) {
             // A cess typed by hand on the line counts in its tax, and its
             // value is written unrounded, as when it was typed.
-            n.taxAmt = Format2(Val(b.tax) + Val(l.specialCessAmt));
+            n.taxAmt = Format2(AmountText::Rupees(b.tax.value_or(0)) + Val(l.specialCessAmt));
             n.netAmt = Format2(Val(l.taxableAmt) + Val(n.taxAmt));
             n.roundOff = QStringLiteral("0");
         }
@@ -193,10 +195,10 @@ QString LineTaxRefusal(const GstVoucherDraft &d)
         const GstLine &l = d.lines[i];
         const auto check = [&](const QString &tax) {
             GstLineTax::Boxes carried;
-            carried.tax = tax;
-            carried.sgstAmt = l.sgstAmt;
-            carried.cgstAmt = l.cgstAmt;
-            carried.igstAmt = l.igstAmt;
+            carried.tax = GstLineTax::BoxFigure(tax);
+            carried.sgstAmt = GstLineTax::BoxFigure(l.sgstAmt);
+            carried.cgstAmt = GstLineTax::BoxFigure(l.cgstAmt);
+            carried.igstAmt = GstLineTax::BoxFigure(l.igstAmt);
             return GstLineTax::CheckLine(carried, d.partyRegion, d.voucherTaxationType, Val(l.taxableAmt),
                                          gstDraftRates(l), gstDraftVariant(d));
         };
@@ -212,15 +214,15 @@ QString LineTaxRefusal(const GstVoucherDraft &d)
 
 void NetRateEntered(GstVoucherDraft &d)
 {
-    d.entry.taxableAmt = GstLineTax::TaxableFromNet(Val(d.entry.netRate), gstDraftRates(d.entry),
-                                                    GstLineTax::Variant::GstVoucher(false));
+    d.entry.taxableAmt = Format2(AmountText::Rupees(GstLineTax::TaxableFromNet(
+        Val(d.entry.netRate), gstDraftRates(d.entry), GstLineTax::Variant::GstVoucher(false))));
     CalculateTax(d);
     CalculateTax(d);
 }
 
 void ManualTaxChanged(GstVoucherDraft &d)
 {
-    d.entry.taxAmt = GstLineTax::UpkeepTax(gstDraftBoxes(d.entry));
+    d.entry.taxAmt = Format2(AmountText::Rupees(GstLineTax::UpkeepTax(gstDraftBoxes(d.entry))));
 }
 
 void SpecialCessChanged(GstVoucherDraft &d)

@@ -182,17 +182,17 @@ TEST(GstVoucherTax, VariantsTable)
         EXPECT_EQ(GstLineTax::RegionOf(QString(), QString(), r.v), QStringLiteral("Local"));
 
         GstLineTax::Boxes b;
-        b.tax = QStringLiteral("5.00");
+        b.tax = 500;
         GstLineTax::Apply(b, QStringLiteral("Central"), QStringLiteral("Exempt"), 100, {9, 9, 18, 0}, r.v);
-        EXPECT_EQ(b.tax, QString::fromLatin1(r.centralExemptTax));
+        EXPECT_EQ(GstLineTax::BoxText(b.tax), QString::fromLatin1(r.centralExemptTax));
 
         GstLineTax::Boxes l;
         GstLineTax::Apply(l, QStringLiteral("Local"), QStringLiteral("Taxable"), 101, {9, 9, 18, 0}, r.v);
-        EXPECT_EQ(l.amount, QString::fromLatin1(r.roundedValue));
+        EXPECT_EQ(Format2(AmountText::Rupees(l.amount)), QString::fromLatin1(r.roundedValue));
 
         GstLineTax::Boxes c;
         GstLineTax::Apply(c, QStringLiteral("Local"), QStringLiteral("Taxable"), 100, {9, 9, 18, 12}, r.v);
-        EXPECT_EQ(c.tax, r.cess ? QStringLiteral("30.00") : QStringLiteral("18.00"));
+        EXPECT_EQ(c.tax, r.cess ? 3000 : 1800);
     }
 }
 
@@ -213,8 +213,8 @@ TEST(GstVoucherTax, PurchaseScreenFollowsItsVariant)
         Purchases::CalculateTax(pd, pe);
         GstLineTax::Boxes b;
         GstLineTax::Apply(b, pd.billRegion, pd.billTaxationType, 101, {9, 9, 18, 12}, GstLineTax::Variant::Purchase());
-        EXPECT_EQ(pe.taxAmt, b.tax);
-        EXPECT_EQ(pe.subtotal, b.amount);
+        EXPECT_EQ(pe.taxAmt, GstLineTax::BoxText(b.tax));
+        EXPECT_EQ(pe.subtotal, Format2(AmountText::Rupees(b.amount)));
     }
     EXPECT_EQ(Purchases::PriceFromNetRate(QStringLiteral("118"), QStringLiteral("18")), QStringLiteral("100.00"));
 }
