@@ -431,7 +431,9 @@ void frmPosition::OpenListItem(int index)
 
 void frmPosition::Lv1_DblClick(QTreeWidgetItem *item)
 {
-    if (!item)
+    // A record opened over the form being filled: what was typed goes
+    // only after Yes.
+    if (!item || !Windows::MayDropEntry(this))
         return;
     const qint64 id = item->data(0, Qt::UserRole).toLongLong();
     try {

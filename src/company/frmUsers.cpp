@@ -413,7 +413,9 @@ void frmUsers::OpenListItem(int index)
 
 void frmUsers::Lv1_DblClick(QTreeWidgetItem *item)
 {
-    if (!item)
+    // A record opened over the form being filled: what was typed goes
+    // only after Yes.
+    if (!item || !Windows::MayDropEntry(this))
         return;
     try {
         const auto u = UserAccounts::Load(gCompanyDb, item->data(0, Qt::UserRole).toLongLong());

@@ -255,6 +255,7 @@ TEST_F(MasterCloseAsks, ARecordOpenedBesideATypedFormAsksFirst)
 {
     struct Case {
         const char *window, *list, *box, *typed;
+        const char *opener = nullptr;  // the button that opens the form for typing, where it starts shut
     };
     const Case cases[] = {
         {"frmUnit", "Grid", "txtUnitName", "Dozen"},
@@ -262,12 +263,20 @@ TEST_F(MasterCloseAsks, ARecordOpenedBesideATypedFormAsksFirst)
         {"frmStdNarration", "Lv1", "txtStdNarrationName", "Paid by cheque"},
         {"frmItems", "Lv1", "txtItemName", "Shirting"},
         {"frmDesign", "Lv1", "txtDesignName", "Half Page Bill"},
+        {"frmPosition", "lv1", "txtPositionName", "Cutter", "cmdNew"},
+        {"frmUsers", "Lv1", "txtUserName", "ravi", "cmdAdd"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.window);
         QWidget *w = Windows::Show(QString::fromLatin1(c.window));
         ASSERT_NE(w, nullptr);
         settle();
+        if (c.opener) {
+            auto *opener = w->findChild<QAbstractButton *>(QString::fromLatin1(c.opener));
+            ASSERT_NE(opener, nullptr);
+            opener->click();
+            settle();
+        }
         auto *box = w->findChild<QLineEdit *>(QString::fromLatin1(c.box));
         ASSERT_NE(box, nullptr);
         box->setText(QString::fromLatin1(c.typed));
@@ -284,10 +293,11 @@ TEST_F(MasterCloseAsks, ARecordOpenedBesideATypedFormAsksFirst)
             FAIL() << "no list " << c.list;
         }
         settle();
-        const QString asked = MsgBox::History().empty() ? QString() : MsgBox::History().front().text;
-        EXPECT_EQ(asked, QStringLiteral("Do You Want to Cancel Entry?"));
+        ASSERT_EQ(MsgBox::History().size(), 1u);
+        EXPECT_EQ(MsgBox::History().front().text, QStringLiteral("Do You Want to Cancel Entry?"));
+        EXPECT_EQ(MsgBox::History().front().answer, int(MsgBox::vbNo));
         EXPECT_EQ(box->text(), QString::fromLatin1(c.typed));
-        MsgBox::ScriptAnswer(MsgBox::vbYes);
+        // CloseAll asks nothing, so no answer is left waiting for the next case.
         Windows::CloseAll();
         settle();
     }
