@@ -350,9 +350,13 @@ Sheet Load(const Db &db, const Request &r)
     // that opening stock itself where the stock is valued "Manual", so the
     // stock figure counts in their place and nothing counts twice.
     {
+        QStringList stockGroups;
+        for (qint64 g : FinalAccounts::StockInHandGroups())
+            stockGroups << QString::number(g);
         QSqlQuery q = db.query(QStringLiteral("SELECT coalesce(sum(CASE WHEN DC = 'D' THEN OpBal END), 0), "
                                               "coalesce(sum(CASE WHEN DC = 'C' THEN OpBal END), 0) FROM Account "
-                                              "WHERE coalesce(AccountsGroupID, 0) NOT IN (15, 31)"));
+                                              "WHERE coalesce(AccountsGroupID, 0) NOT IN (%1)")
+                                   .arg(stockGroups.join(QLatin1Char(','))));
         double d = 0, c = 0;
         if (q.next()) {
             d = q.value(0).toDouble();

@@ -14,8 +14,6 @@ namespace FinalAccounts {
 
 namespace final_accounts_detail {
 
-// Groups 15 and 31 hold the stock-in-hand accounts.
-const QList<qint64> kStockInHandGroups{15, 31};
 // Trading debit side, credit side, and all four.
 const QList<qint64> kTradingDebitGroups{22, 24};
 const QList<qint64> kTradingCreditGroups{23, 26};
@@ -115,8 +113,8 @@ double itemsOpeningValue(const Db &db)
 double stockInHandOpening(const Db &db)
 {
     return sumOrZero(db.scalar(QStringLiteral("SELECT sum(OpBal1) FROM Account WHERE AccountsGroupID IN (%1)")
-                                   .arg(placeholders(int(kStockInHandGroups.size()))),
-                               idParams(kStockInHandGroups)));
+                                   .arg(placeholders(int(StockInHandGroups().size()))),
+                               idParams(StockInHandGroups())));
 }
 
 double inventoryTaxable(const Db &db, const QString &kind)
@@ -143,6 +141,12 @@ double amountOf(const QString &text)
 }
 
 }  // namespace final_accounts_detail
+
+const QList<qint64> &StockInHandGroups()
+{
+    static const QList<qint64> groups{15, 31};
+    return groups;
+}
 
 namespace fa_calc = final_accounts_detail;
 

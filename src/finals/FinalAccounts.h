@@ -95,6 +95,10 @@ Gross GrossResult(const Db &db, const Request &request, const QHash<qint64, doub
 // The ClosingStock figure of a calendar month (1..12); 0 when no row.
 double ManualClosingStock(const Db &db, int month);
 
+// The account groups of the stock-in-hand accounts (15 and 31): the accounts
+// whose openings are the stock itself where it is valued "Manual".
+const QList<qint64> &StockInHandGroups();
+
 // One title of the gross-profit-ratio closing stock.
 struct GPTitle {
     qint64 titleId = 0;

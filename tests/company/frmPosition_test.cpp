@@ -193,7 +193,10 @@ TEST_F(PositionWindowTest, SaveUpdateDeleteThroughTheWindow)
     // Reopen: boxes come back from the rows, Update keeps the id.
     w->box(R::kMasterMenu, View)->setChecked(true);
     w->box(R::kPurchase, Delete)->setChecked(true);
+    // The ticks changed since the save are an entry the opening drops: Yes.
+    MsgBox::ScriptAnswer(MsgBox::vbYes);
     w->OpenListItem(0);
+    EXPECT_EQ(MsgBox::History().back().text, QStringLiteral("Do You Want to Cancel Entry?"));
     EXPECT_EQ(w->cmdNew->text(), QStringLiteral("&Update"));
     EXPECT_TRUE(w->cmdDelete->isEnabled());
     EXPECT_EQ(w->txtPositionName->text(), QStringLiteral("Counter"));

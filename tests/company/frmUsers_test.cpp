@@ -199,7 +199,10 @@ TEST_F(UsersWindowTest, SuperUserAddsChangesAndDeletesUsers)
     w->txtSearch->setText(QStringLiteral("mee"));
     ASSERT_EQ(w->Lv1->topLevelItemCount(), 1);
     EXPECT_EQ(w->Lv1->topLevelItem(0)->text(1), QStringLiteral("1"));
+    // The refused entry still holds its password: the opening asks first.
+    MsgBox::ScriptAnswer(MsgBox::vbYes);
     w->OpenListItem(0);
+    EXPECT_EQ(MsgBox::History().back().text, QStringLiteral("Do You Want to Cancel Entry?"));
     EXPECT_EQ(w->cmdAdd->text(), QStringLiteral("&Update"));
     EXPECT_EQ(w->txtUserName->text(), QStringLiteral("Meena"));
     EXPECT_EQ(w->cboPosition->currentText(), QStringLiteral("Cashier"));
@@ -221,6 +224,7 @@ TEST_F(UsersWindowTest, SuperUserAddsChangesAndDeletesUsers)
 
     // Delete: No keeps the user, Yes removes it.
     w->txtSearch->clear();
+    MsgBox::ScriptAnswer(MsgBox::vbYes);  // the password typed above goes
     w->OpenListItem(0);  // "Meena K" sorts first
     ASSERT_EQ(w->txtUserID->text(), QStringLiteral("3"));
     MsgBox::ScriptAnswer(MsgBox::vbNo);
