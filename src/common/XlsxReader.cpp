@@ -549,12 +549,22 @@ bool XlsxReader::HoldsBookAmount(double value)
 
 double XlsxReader::amount(int row, int column) const
 {
-    const double v = number(row, column);
-    // A text cell whose figure overflows reads as 0 by the number rule; it
-    // is refused all the same.
     const XlsxCell c = cell(row, column);
-    const bool overflows = c.kind == XlsxCell::Kind::Text && std::isinf(c.text.trimmed().toDouble());
-    if (!HoldsBookAmount(v) || overflows)
+    double v = 0;
+    bool taken = true;
+    if (c.kind == XlsxCell::Kind::Text) {
+        // A figure typed as text is read by the one rule of figures; a text
+        // that is none ("1,2,00", "500 Dr", "Rs. 500") is refused, never
+        // taken as the number it begins with. A blank cell is 0.
+        if (!c.text.trimmed().isEmpty()) {
+            const std::optional<double> figure = ReadFigure(c.text, FigureForm::Written);
+            taken = figure.has_value();
+            v = figure.value_or(0);
+        }
+    } else {
+        v = number(row, column);
+    }
+    if (!taken || !HoldsBookAmount(v))
         throw XlsxError(QStringLiteral("Row %1, column %2: \"%3\" is not an amount the books can hold.\nNothing was imported.")
                             .arg(row)
                             .arg(XlsxColumnName(column), text(row, column).left(40)));

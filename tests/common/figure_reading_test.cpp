@@ -76,6 +76,31 @@ TEST(FigureReading, EveryReaderTakesTheSameFiguresAndRefusesTheSameTexts)
         row.value = text;
         EXPECT_EQ(OpeningStock::CheckCells({row}).has_value(), !c.figure.has_value());
     }
+    // The same texts as text cells of a workbook an import reads amounts from.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("amounts.xlsx"));
+    {
+        XlsxBook book(path);
+        int row = 0;
+        for (const auto &c : cases)
+            book.text(++row, 1, QString::fromLatin1(c.text));
+        book.close();
+    }
+    const XlsxReader x(path);
+    int row = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        ++row;
+        // A figure past what the books hold is refused as well.
+        const bool held = c.figure && XlsxReader::HoldsBookAmount(*c.figure);
+        try {
+            const double amount = x.amount(row, 1);
+            ASSERT_TRUE(held) << "taken as " << amount;
+            EXPECT_DOUBLE_EQ(amount, *c.figure);
+        } catch (const XlsxError &e) {
+            EXPECT_FALSE(held) << e.text().toStdString();
+        }
+    }
 }
 
 TEST(FigureReading, TheProgramsOwnExponentFormIsReadOnlyFromWrittenTexts)
