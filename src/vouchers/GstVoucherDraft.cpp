@@ -170,15 +170,32 @@ const std::vector<int> &OnAccountGroups(const QString &kind)
 
 // ---- The line's tax ----
 
+namespace {
+// The copies of the amount boxes shown beside the line (SGST, CGST and cess
+// within the state, IGST and cess across it), where the voucher's type
+// computes tax.
+void gstDraftShownCopies(GstVoucherDraft &d)
+{
+    LineEntry &e = d.entry;
+    if (!GstLineTax::ComputesTax(d.voucherTaxationType, GstLineTax::Variant::GstVoucher(false)))
+        return;
+    if (d.partyRegion == QLatin1String("Local")) {
+        e.sgstAmt1 = Format2(Val(e.sgstAmt));
+        e.cgstAmt1 = Format2(Val(e.cgstAmt));
+        e.cessAmt1 = Format2(Val(e.cessAmt));
+    } else if (d.partyRegion == QLatin1String("Central")) {
+        e.igstAmt1 = Format2(Val(e.igstAmt));
+        e.cessAmt1 = Format2(Val(e.cessAmt));
+    }
+}
+}  // namespace
+
 void CalculateTax(GstVoucherDraft &d)
 {
     LineEntry &e = d.entry;
     GstLineTax::Boxes b = gstDraftBoxes(e);
     GstLineTax::Apply(b, d.partyRegion, d.voucherTaxationType, Val(e.taxableAmt), gstDraftRates(e),
                       GstLineTax::Variant::GstVoucher(d.roundEachLine == QLatin1String("Y")));
-    const bool local = d.partyRegion == QLatin1String("Local");
-    const bool central = d.partyRegion == QLatin1String("Central");
-    const bool taxed = GstLineTax::ComputesTax(d.voucherTaxationType, GstLineTax::Variant::GstVoucher(false));
     e.sgstAmt = GstLineTax::BoxText(b.sgstAmt, e.sgstAmt);
     e.cgstAmt = GstLineTax::BoxText(b.cgstAmt, e.cgstAmt);
     e.igstAmt = GstLineTax::BoxText(b.igstAmt, e.igstAmt);
@@ -187,14 +204,7 @@ void CalculateTax(GstVoucherDraft &d)
     e.totalValue = Format2(AmountText::Rupees(b.amount));
     if (d.roundEachLine == QLatin1String("Y"))
         e.roundOff = PlainNumber(AmountText::Rupees(b.roundOff));
-    if (local && taxed) {
-        e.sgstAmt1 = Format2(Val(e.sgstAmt));
-        e.cgstAmt1 = Format2(Val(e.cgstAmt));
-        e.cessAmt1 = Format2(Val(e.cessAmt));
-    } else if (central && taxed) {
-        e.igstAmt1 = Format2(Val(e.igstAmt));
-        e.cessAmt1 = Format2(Val(e.cessAmt));
-    }
+    gstDraftShownCopies(d);
     e.taxedAt = gstDraftRateKey(e);
 }
 
@@ -553,6 +563,9 @@ void TakeLineBack(GstVoucherDraft &d, int row, const std::optional<SlabRecord> &
     e.unit = LineFigureText(l.unit);
     e.weight = LineFigureText(l.weight);
     e.netRate = LineFigureText(l.netRate);
+    // The copies beside the line show its amounts, not those the tax above
+    // worked at the rates the boxes held before.
+    gstDraftShownCopies(d);
     e.taxedAt = gstDraftRateKey(e);
     // The slab looked up again, so a reopened line carries its tax system.
     if (slab) {

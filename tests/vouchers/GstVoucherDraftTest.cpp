@@ -272,6 +272,30 @@ TEST(GstVoucherLines, TakenBackLineIsRewrittenInPlace)
     EXPECT_FALSE(d.entry.updating);
 }
 
+// A line taken back shows its own amounts in the copies beside it, not the
+// tax of its taxable value at the rates the boxes held before (the last
+// line's slab).
+TEST(GstVoucherLines, ALineTakenBackShowsItsOwnAmountsBesideIt)
+{
+    GstVoucherDraft d = localSale();
+    typeLine(d, "1000");
+    ASSERT_EQ(AddLine(d, kGst18, qint64(4)), QString());
+    ApplySlab(d, kGst5);
+    d.entry.slabName = kGst5.name;
+    typeLine(d, "200");
+    ASSERT_EQ(AddLine(d, kGst5, qint64(4)), QString());
+    ASSERT_EQ(d.entry.sgstAmt1, QString());  // emptied with the line boxes
+    TakeLineBack(d, 0, kGst18);
+    EXPECT_EQ(d.entry.sgstAmt, QStringLiteral("90.00"));
+    EXPECT_EQ(d.entry.sgstAmt1, QStringLiteral("90.00"));
+    EXPECT_EQ(d.entry.cgstAmt1, QStringLiteral("90.00"));
+    EXPECT_EQ(d.entry.cessAmt1, QStringLiteral("0.00"));
+    d.partyRegion = QStringLiteral("Central");
+    RetaxLines(d);
+    TakeLineBack(d, 1, kGst5);
+    EXPECT_EQ(d.entry.igstAmt1, QStringLiteral("10.00"));
+}
+
 // A line computed at one slab and then given another carries the new
 // slab's rates and the amounts they give, whichever way the slab changed.
 TEST(GstVoucherLines, AChangedSlabRecomputesTheAmounts)
