@@ -12,6 +12,7 @@
 #include "common/Db.h"
 #include "common/ProgramFolder.h"
 #include "common/globals.h"
+#include "common/modFormat.h"
 #include "support/BooksGenerator.h"
 #include "vouchers/GstVoucherDraft.h"
 #include "vouchers/GstVoucherList.h"
@@ -65,16 +66,18 @@ GstVouchers::GstVoucherDraft hundredLines()
     for (int i = 0; i < 100; ++i) {
         d.entry.taxableAmt = QString::number(100 + i * 7.25);
         GstVouchers::CalculateTax(d);
+        // The line takes the figures of the boxes.
+        const auto paise = [](const QString &box) { return AmountText::ToPaise(Val(box)); };
         GstVouchers::GstLine l;
         l.slabName = QStringLiteral("GST 18%");
-        l.taxableAmt = d.entry.taxableAmt;
-        l.sgstAmt = d.entry.sgstAmt;
-        l.cgstAmt = d.entry.cgstAmt;
-        l.cessAmt = d.entry.cessAmt;
-        l.taxAmt = d.entry.taxAmt;
-        l.netAmt = d.entry.totalValue;
-        l.roundOff = d.entry.roundOff;
-        l.unit = QStringLiteral("1");
+        l.taxableAmt = paise(d.entry.taxableAmt);
+        l.sgstAmt = paise(d.entry.sgstAmt);
+        l.cgstAmt = paise(d.entry.cgstAmt);
+        l.cessAmt = paise(d.entry.cessAmt);
+        l.taxAmt = paise(d.entry.taxAmt);
+        l.netAmt = paise(d.entry.totalValue);
+        l.roundOff = paise(d.entry.roundOff);
+        l.unit = 1;
         d.lines.push_back(l);
     }
     GstVouchers::GstCharge c;

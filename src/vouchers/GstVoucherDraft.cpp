@@ -20,9 +20,8 @@ QString gstDraftPlain(const QString &text)
     return PlainNumber(Val(text));
 }
 
-// The rates of the line being entered or of a listed line.
-template <class Line>
-GstLineTax::Rates gstDraftRates(const Line &e)
+// The rates of the line being entered, from its boxes.
+GstLineTax::Rates gstDraftRates(const LineEntry &e)
 {
     GstLineTax::Rates r;
     r.sgst = Val(e.sgstRate);
@@ -30,6 +29,23 @@ GstLineTax::Rates gstDraftRates(const Line &e)
     r.igst = Val(e.igstRate);
     r.cess = Val(e.cessRate);
     return r;
+}
+
+// The rates of a listed line.
+GstLineTax::Rates gstDraftRates(const GstLine &l)
+{
+    return {l.sgstRate, l.cgstRate, l.igstRate, l.cessRate};
+}
+
+QString gstDraftMoneyText(AmountText::Paise paise)
+{
+    return Format2(AmountText::Rupees(paise));
+}
+
+// A money box's text as the line takes it, to the paisa.
+AmountText::Paise gstDraftMoney(const QString &text)
+{
+    return AmountText::ToPaise(Val(text));
 }
 
 GstLineTax::Boxes gstDraftBoxes(const LineEntry &e)
@@ -55,6 +71,50 @@ QString gstDraftRateKey(const LineEntry &e)
 }
 
 }  // namespace
+
+// ---- A line's figures shown ----
+
+double LineFigure(double value)
+{
+    // The figure its plain text reads back as (never -0).
+    return Round15(value);
+}
+
+QString LineFigureText(double figure)
+{
+    return PlainNumber(figure);
+}
+
+QStringList LineColumnTexts(const GstLine &l)
+{
+    const auto money = gstDraftMoneyText;
+    const auto figure = [](const std::optional<double> &f) { return f ? LineFigureText(*f) : QString(); };
+    return {l.vatSlabId,
+            l.slabName,
+            l.description,
+            l.hsnCode,
+            money(l.taxableAmt),
+            LineFigureText(l.sgstRate),
+            money(l.sgstAmt),
+            LineFigureText(l.cgstRate),
+            money(l.cgstAmt),
+            LineFigureText(l.igstRate),
+            money(l.igstAmt),
+            LineFigureText(l.cessRate),
+            money(l.cessAmt),
+            figure(l.taxRate),
+            money(l.taxAmt),
+            figure(l.specialCess),
+            l.asPer,
+            l.specialCessAmt ? money(*l.specialCessAmt) : QString(),
+            money(l.netAmt),
+            LineFigureText(AmountText::Rupees(l.roundOff)),
+            l.accountId,
+            l.accountName,
+            LineFigureText(l.unit),
+            LineFigureText(l.weight),
+            LineFigureText(l.netRate)};
+}
 
 // ---- Entry kinds ----
 
@@ -110,15 +170,32 @@ const std::vector<int> &OnAccountGroups(const QString &kind)
 
 // ---- The line's tax ----
 
+namespace {
+// The copies of the amount boxes shown beside the line (SGST, CGST and cess
+// within the state, IGST and cess across it), where the voucher's type
+// computes tax.
+void gstDraftShownCopies(GstVoucherDraft &d)
+{
+    LineEntry &e = d.entry;
+    if (!GstLineTax::ComputesTax(d.voucherTaxationType, GstLineTax::Variant::GstVoucher(false)))
+        return;
+    if (d.partyRegion == QLatin1String("Local")) {
+        e.sgstAmt1 = Format2(Val(e.sgstAmt));
+        e.cgstAmt1 = Format2(Val(e.cgstAmt));
+        e.cessAmt1 = Format2(Val(e.cessAmt));
+    } else if (d.partyRegion == QLatin1String("Central")) {
+        e.igstAmt1 = Format2(Val(e.igstAmt));
+        e.cessAmt1 = Format2(Val(e.cessAmt));
+    }
+}
+}  // namespace
+
 void CalculateTax(GstVoucherDraft &d)
 {
     LineEntry &e = d.entry;
     GstLineTax::Boxes b = gstDraftBoxes(e);
     GstLineTax::Apply(b, d.partyRegion, d.voucherTaxationType, Val(e.taxableAmt), gstDraftRates(e),
                       GstLineTax::Variant::GstVoucher(d.roundEachLine == QLatin1String("Y")));
-    const bool local = d.partyRegion == QLatin1String("Local");
-    const bool central = d.partyRegion == QLatin1String("Central");
-    const bool taxed = GstLineTax::ComputesTax(d.voucherTaxationType, GstLineTax::Variant::GstVoucher(false));
     e.sgstAmt = GstLineTax::BoxText(b.sgstAmt, e.sgstAmt);
     e.cgstAmt = GstLineTax::BoxText(b.cgstAmt, e.cgstAmt);
     e.igstAmt = GstLineTax::BoxText(b.igstAmt, e.igstAmt);
@@ -127,14 +204,7 @@ void CalculateTax(GstVoucherDraft &d)
     e.totalValue = Format2(AmountText::Rupees(b.amount));
     if (d.roundEachLine == QLatin1String("Y"))
         e.roundOff = PlainNumber(AmountText::Rupees(b.roundOff));
-    if (local && taxed) {
-        e.sgstAmt1 = Format2(Val(e.sgstAmt));
-        e.cgstAmt1 = Format2(Val(e.cgstAmt));
-        e.cessAmt1 = Format2(Val(e.cessAmt));
-    } else if (central && taxed) {
-        e.igstAmt1 = Format2(Val(e.igstAmt));
-        e.cessAmt1 = Format2(Val(e.cessAmt));
-    }
+    gstDraftShownCopies(d);
     e.taxedAt = gstDraftRateKey(e);
 }
 
@@ -157,27 +227,26 @@ bool RetaxLines(GstVoucherDraft &d)
     bool changed = false;
     for (GstLine &l : d.lines) {
         GstLineTax::Boxes b;
-        GstLineTax::Apply(b, d.partyRegion, d.voucherTaxationType, Val(l.taxableAmt), gstDraftRates(l),
-                          gstDraftVariant(d));
+        GstLineTax::Apply(b, d.partyRegion, d.voucherTaxationType, AmountText::Rupees(l.taxableAmt),
+                          gstDraftRates(l), gstDraftVariant(d));
         GstLine n = l;
-        const auto shown = [](AmountText::Paise p) { return Format2(AmountText::Rupees(p)); };
-        n.sgstAmt = shown(b.sgstAmt.value_or(0));
-        n.cgstAmt = shown(b.cgstAmt.value_or(0));
-        n.igstAmt = shown(b.igstAmt.value_or(0));
-        n.cessAmt = shown(b.cessAmt.value_or(0));
-        n.taxAmt = shown(b.tax.value_or(0));
-        n.netAmt = shown(b.amount);
-        n.roundOff = PlainNumber(AmountText::Rupees(b.roundOff));
-        if (!l.specialCessAmt.isEmpty()) {
+        n.sgstAmt = b.sgstAmt.value_or(0);
+        n.cgstAmt = b.cgstAmt.value_or(0);
+        n.igstAmt = b.igstAmt.value_or(0);
+        n.cessAmt = b.cessAmt.value_or(0);
+        n.taxAmt = b.tax.value_or(0);
+        n.netAmt = b.amount;
+        n.roundOff = b.roundOff;
+        if (l.specialCessAmt) {
             // A cess typed by hand on the line counts in its tax, and its
             // value is written unrounded, as when it was typed.
-            n.taxAmt = Format2(AmountText::Rupees(b.tax.value_or(0)) + Val(l.specialCessAmt));
-            n.netAmt = Format2(Val(l.taxableAmt) + Val(n.taxAmt));
-            n.roundOff = QStringLiteral("0");
+            n.taxAmt = b.tax.value_or(0) + *l.specialCessAmt;
+            n.netAmt = l.taxableAmt + n.taxAmt;
+            n.roundOff = 0;
         }
         // A line whose tax already follows keeps its value as it stands.
-        if (Val(n.sgstAmt) != Val(l.sgstAmt) || Val(n.cgstAmt) != Val(l.cgstAmt) || Val(n.igstAmt) != Val(l.igstAmt) ||
-            Val(n.cessAmt) != Val(l.cessAmt) || Val(n.taxAmt) != Val(l.taxAmt)) {
+        if (n.sgstAmt != l.sgstAmt || n.cgstAmt != l.cgstAmt || n.igstAmt != l.igstAmt || n.cessAmt != l.cessAmt ||
+            n.taxAmt != l.taxAmt) {
             l = n;
             changed = true;
         }
@@ -193,21 +262,23 @@ QString LineTaxRefusal(const GstVoucherDraft &d)
 {
     for (size_t i = 0; i < d.lines.size(); ++i) {
         const GstLine &l = d.lines[i];
-        const auto check = [&](const QString &tax) {
+        const auto check = [&](AmountText::Paise tax) {
             GstLineTax::Boxes carried;
-            carried.tax = GstLineTax::BoxFigure(tax);
-            carried.sgstAmt = GstLineTax::BoxFigure(l.sgstAmt);
-            carried.cgstAmt = GstLineTax::BoxFigure(l.cgstAmt);
-            carried.igstAmt = GstLineTax::BoxFigure(l.igstAmt);
-            return GstLineTax::CheckLine(carried, d.partyRegion, d.voucherTaxationType, Val(l.taxableAmt),
-                                         gstDraftRates(l), gstDraftVariant(d));
+            carried.tax = tax;
+            carried.sgstAmt = l.sgstAmt;
+            carried.cgstAmt = l.cgstAmt;
+            carried.igstAmt = l.igstAmt;
+            return GstLineTax::CheckLine(carried, d.partyRegion, d.voucherTaxationType,
+                                         AmountText::Rupees(l.taxableAmt), gstDraftRates(l), gstDraftVariant(d));
         };
         // The tax may or may not hold the cess typed by hand on the line.
-        QString why = check(Format2(Val(l.taxAmt) - Val(l.specialCessAmt)));
-        if (!why.isEmpty() && !l.specialCessAmt.isEmpty() && check(l.taxAmt).isEmpty())
+        QString why = check(l.taxAmt - l.specialCessAmt.value_or(0));
+        if (!why.isEmpty() && l.specialCessAmt && check(l.taxAmt).isEmpty())
             why.clear();
         if (!why.isEmpty())
-            return QStringLiteral("Line %1 (%2, %3 %) can't be saved: %4.").arg(i + 1).arg(l.slabName, l.taxRate, why);
+            return QStringLiteral("Line %1 (%2, %3 %) can't be saved: %4.")
+                .arg(i + 1)
+                .arg(l.slabName, l.taxRate ? LineFigureText(*l.taxRate) : QString(), why);
     }
     return {};
 }
@@ -241,30 +312,22 @@ void ManualSgstEnter(GstVoucherDraft &d)
 
 // ---- Totals ----
 
-namespace {
-// A listed line's figure as the totals count it: read from its column once,
-// to the paisa (a quantity or a weight to its hundredth).
-AmountText::Paise gstDraftPaise(const QString &column)
-{
-    return AmountText::ToPaise(Val(column));
-}
-}  // namespace
-
 void TotalSum(GstVoucherDraft &d)
 {
     Totals &t = d.totals;
     t = Totals{};
     for (const GstLine &l : d.lines) {
-        t.taxableAmt += gstDraftPaise(l.taxableAmt);
-        t.vatAmount += gstDraftPaise(l.taxAmt);
-        t.subTotal += gstDraftPaise(l.netAmt);
-        t.sgstAmount += gstDraftPaise(l.sgstAmt);
-        t.cgstAmount += gstDraftPaise(l.cgstAmt);
-        t.igstAmount += gstDraftPaise(l.igstAmt);
-        t.cessAmount += gstDraftPaise(l.cessAmt);
-        t.totalEachItemRoundOff += gstDraftPaise(l.roundOff);
-        t.totQty += gstDraftPaise(l.unit);
-        t.totWeight += gstDraftPaise(l.weight);
+        t.taxableAmt += l.taxableAmt;
+        t.vatAmount += l.taxAmt;
+        t.subTotal += l.netAmt;
+        t.sgstAmount += l.sgstAmt;
+        t.cgstAmount += l.cgstAmt;
+        t.igstAmount += l.igstAmt;
+        t.cessAmount += l.cessAmt;
+        t.totalEachItemRoundOff += l.roundOff;
+        // The quantity and the weight to their hundredth.
+        t.totQty += AmountText::ToPaise(l.unit);
+        t.totWeight += AmountText::ToPaise(l.weight);
     }
     t.totalAmount = t.vatAmount + t.taxableAmt + t.taxOnCharges + t.roundOff;
 }
@@ -273,7 +336,7 @@ AmountText::Paise TotalCess(const GstVoucherDraft &d)
 {
     AmountText::Paise cess = d.totals.cessAmount;
     for (const GstLine &l : d.lines)
-        cess += gstDraftPaise(l.specialCessAmt);
+        cess += l.specialCessAmt.value_or(0);
     return cess;
 }
 
@@ -362,6 +425,8 @@ QString BareDescription(const QString &listed, const QString &head)
     return listed.size() == tail.size() ? head : listed.left(listed.size() - tail.size());
 }
 
+// The line boxes read once into the figures of a line (their texts checked
+// before).
 static GstLine gstDraftLineFromEntry(const LineEntry &e, const QString &description)
 {
     GstLine l;
@@ -370,26 +435,26 @@ static GstLine gstDraftLineFromEntry(const LineEntry &e, const QString &descript
     l.description = description;
     // Taken trimmed, so that the code the warning judged is the one filed.
     l.hsnCode = e.hsnCode.trimmed();
-    l.taxableAmt = Format2(Val(e.taxableAmt));
-    l.sgstRate = gstDraftPlain(e.sgstRate);
-    l.sgstAmt = Format2(Val(e.sgstAmt));
-    l.cgstRate = gstDraftPlain(e.cgstRate);
-    l.cgstAmt = Format2(Val(e.cgstAmt));
-    l.igstRate = gstDraftPlain(e.igstRate);
-    l.igstAmt = Format2(Val(e.igstAmt));
-    l.cessRate = gstDraftPlain(e.cessRate);
-    l.cessAmt = Format2(Val(e.cessAmt));
-    l.taxRate = gstDraftPlain(e.igstRate);
-    l.taxAmt = Format2(Val(e.taxAmt));
+    l.taxableAmt = gstDraftMoney(e.taxableAmt);
+    l.sgstRate = LineFigure(Val(e.sgstRate));
+    l.sgstAmt = gstDraftMoney(e.sgstAmt);
+    l.cgstRate = LineFigure(Val(e.cgstRate));
+    l.cgstAmt = gstDraftMoney(e.cgstAmt);
+    l.igstRate = LineFigure(Val(e.igstRate));
+    l.igstAmt = gstDraftMoney(e.igstAmt);
+    l.cessRate = LineFigure(Val(e.cessRate));
+    l.cessAmt = gstDraftMoney(e.cessAmt);
+    l.taxRate = l.igstRate;
+    l.taxAmt = gstDraftMoney(e.taxAmt);
     if (!e.specialCessAmt.isEmpty())
-        l.specialCessAmt = Format2(Val(e.specialCessAmt));
-    l.netAmt = Format2(Val(e.totalValue));
-    l.roundOff = gstDraftPlain(e.roundOff);
+        l.specialCessAmt = gstDraftMoney(e.specialCessAmt);
+    l.netAmt = gstDraftMoney(e.totalValue);
+    l.roundOff = gstDraftMoney(e.roundOff);
     l.accountId = gstDraftPlain(e.accountId);
     l.accountName = e.accountName;
-    l.unit = gstDraftPlain(e.unit);
-    l.weight = gstDraftPlain(e.weight);
-    l.netRate = gstDraftPlain(e.netRate);
+    l.unit = LineFigure(Val(e.unit));
+    l.weight = LineFigure(Val(e.weight));
+    l.netRate = LineFigure(Val(e.netRate));
     return l;
 }
 
@@ -423,7 +488,7 @@ QString AddLine(GstVoucherDraft &d, const std::optional<SlabRecord> &slab, const
     if (!notAmount.isEmpty())
         return notAmount;
     // A line of no amount adds nothing to the voucher.
-    if (Round2(Val(e.taxableAmt)) == 0 && Round2(Val(e.totalValue)) == 0)
+    if (gstDraftMoney(e.taxableAmt) == 0 && gstDraftMoney(e.totalValue) == 0)
         return kGstLineNeedsAmount;
     // A rated line under no series would go in with no tax at all.
     if (d.voucherTaxationType.trimmed().isEmpty() && slab &&
@@ -478,26 +543,29 @@ void TakeLineBack(GstVoucherDraft &d, int row, const std::optional<SlabRecord> &
     e.slabName = l.slabName;
     e.description = l.description;
     e.hsnCode = l.hsnCode;
-    e.taxableAmt = l.taxableAmt;
+    // The boxes show the line's figures as the list shows them.
+    e.taxableAmt = gstDraftMoneyText(l.taxableAmt);
     CalculateTax(d);
-    e.sgstRate = l.sgstRate;
-    e.sgstAmt = l.sgstAmt;
-    e.cgstRate = l.cgstRate;
-    e.cgstAmt = l.cgstAmt;
-    e.igstRate = l.igstRate;
-    e.igstAmt = l.igstAmt;
-    e.cessRate = l.cessRate;
-    e.cessAmt = l.cessAmt;
-    e.igstRate = l.taxRate;
-    e.taxAmt = l.taxAmt;
-    e.specialCessAmt = l.specialCessAmt;
-    e.totalValue = l.netAmt;
-    e.roundOff = gstDraftPlain(l.roundOff);
+    e.sgstRate = LineFigureText(l.sgstRate);
+    e.sgstAmt = gstDraftMoneyText(l.sgstAmt);
+    e.cgstRate = LineFigureText(l.cgstRate);
+    e.cgstAmt = gstDraftMoneyText(l.cgstAmt);
+    e.cessRate = LineFigureText(l.cessRate);
+    e.cessAmt = gstDraftMoneyText(l.cessAmt);
+    e.igstRate = l.taxRate ? LineFigureText(*l.taxRate) : QString();
+    e.igstAmt = gstDraftMoneyText(l.igstAmt);
+    e.taxAmt = gstDraftMoneyText(l.taxAmt);
+    e.specialCessAmt = l.specialCessAmt ? gstDraftMoneyText(*l.specialCessAmt) : QString();
+    e.totalValue = gstDraftMoneyText(l.netAmt);
+    e.roundOff = LineFigureText(AmountText::Rupees(l.roundOff));
     e.accountId = l.accountId;
     e.accountName = l.accountName;
-    e.unit = l.unit;
-    e.weight = l.weight;
-    e.netRate = l.netRate;
+    e.unit = LineFigureText(l.unit);
+    e.weight = LineFigureText(l.weight);
+    e.netRate = LineFigureText(l.netRate);
+    // The copies beside the line show its amounts, not those the tax above
+    // worked at the rates the boxes held before.
+    gstDraftShownCopies(d);
     e.taxedAt = gstDraftRateKey(e);
     // The slab looked up again, so a reopened line carries its tax system.
     if (slab) {

@@ -4,11 +4,13 @@
 // lines and the charges with every column the save, the print and the
 // reopening read, and the totals. The arithmetic of the window (a line's tax,
 // the line totals, the charges and the bill total, adding, taking back and
-// removing lines and charges) are plain functions on it. The boxes and the
-// lines hold the text the window shows; a charge's value and amount and the
-// totals are figures (paise), the charge's read once from its boxes as it is
+// removing lines and charges) are plain functions on it. The boxes hold the
+// text the window shows; a tax line's and a charge's money and the totals are
+// figures (paise), the charge's read once from its boxes as it is
 // added, the totals worked out from the lines and charges by TotalSum and
 // Totalcharges, which the save, the posting and the print take as they are.
+// A tax line carries figures too, read once from the line boxes by AddLine
+// after the boxes' texts were checked (a refusal names the box).
 
 #include <QtCore/QDate>
 #include <QtCore/QString>
@@ -48,35 +50,50 @@ const std::vector<int> &OnAccountGroups(const QString &kind);
 
 // ---- Lines and charges ----
 
-// One line of the tax-line list, column by column.
+// One line of the tax-line list, column by column: its money in paise and
+// its rates, weight, quantity and net rate as figures, read once from the
+// line boxes as the line is added (or from the stored row as a voucher is
+// reopened); the list shows them by LineColumnTexts.
 struct GstLine {
+    using Paise = AmountText::Paise;
     QString vatSlabId;          // 0
     QString slabName;           // 1
     QString description;        // 2
     QString hsnCode;            // 3
-    QString taxableAmt;         // 4
-    QString sgstRate;           // 5
-    QString sgstAmt;            // 6
-    QString cgstRate;           // 7
-    QString cgstAmt;            // 8
-    QString igstRate;           // 9
-    QString igstAmt;            // 10
-    QString cessRate;           // 11
-    QString cessAmt;            // 12
-    QString taxRate;            // 13
-    QString taxAmt;             // 14
-    QString specialCess;        // 15
+    Paise taxableAmt = 0;       // 4
+    double sgstRate = 0;        // 5
+    Paise sgstAmt = 0;          // 6
+    double cgstRate = 0;        // 7
+    Paise cgstAmt = 0;          // 8
+    double igstRate = 0;        // 9
+    Paise igstAmt = 0;          // 10
+    double cessRate = 0;        // 11
+    Paise cessAmt = 0;          // 12
+    std::optional<double> taxRate;  // 13; none on a stored row that kept none
+    Paise taxAmt = 0;           // 14
+    std::optional<double> specialCess;  // 15
     QString asPer;              // 16
-    QString specialCessAmt;     // 17
-    QString netAmt;             // 18
-    QString roundOff;           // 19
+    // 17; none where no special cess was typed on the line (a line that
+    // carries one, 0.00 even, counts it in its tax as typed).
+    std::optional<Paise> specialCessAmt;
+    Paise netAmt = 0;           // 18
+    Paise roundOff = 0;         // 19
     QString accountId;          // 20
     QString accountName;        // 21
-    QString unit;               // 22
-    QString weight;             // 23
-    QString netRate;            // 24
+    double unit = 0;            // 22
+    double weight = 0;          // 23
+    double netRate = 0;         // 24
     QString extra[6];           // 25 to 30
 };
+
+// The columns 0 to 24 of a line as the tax-line list shows them: money as
+// "0.00", rates and the other figures in their plain form, an empty figure
+// as an empty column.
+QStringList LineColumnTexts(const GstLine &line);
+// A line's rate, weight, quantity or net rate as its plain text shows it,
+// and as a figure: the figure that text stands for (fifteen figures).
+QString LineFigureText(double figure);
+double LineFigure(double value);
 
 // One line of the charge list; its value and amount in paise, read once
 // from the charge boxes as the charge is added.

@@ -17,12 +17,17 @@ QString plain(const QVariant &v)
     return PlainNumber(v.toDouble());
 }
 
-// An amount shown by the window: notes and returns are stored negated and
-// come back positive; any other kind keeps its sign.
-QString amount(double stored, double sign)
+// A stored amount as its line carries it: notes and returns are stored
+// negated and come back positive; any other kind keeps its sign.
+AmountText::Paise amount(double stored, double sign)
 {
-    const double v = stored * sign;
-    return Format2(v == 0 ? 0.0 : v);
+    return AmountText::ToPaise(stored * sign);
+}
+
+// A stored rate or other figure as its line carries it.
+double figure(const QVariant &v)
+{
+    return LineFigure(v.toDouble());
 }
 
 QString typeName(const Db &db, bool saleSide, qint64 id)
@@ -104,17 +109,18 @@ std::optional<GstVoucherDraft> ReadGstVoucherForEdit(const Db &db, qint64 vouche
         line.description = v.value(2).toString();
         line.hsnCode = v.value(3).toString();
         line.taxableAmt = l::amount(v.value(4).toDouble(), sign);
-        line.sgstRate = l::plain(v.value(5));
+        line.sgstRate = l::figure(v.value(5));
         line.sgstAmt = l::amount(v.value(6).toDouble(), sign);
-        line.cgstRate = l::plain(v.value(7));
+        line.cgstRate = l::figure(v.value(7));
         line.cgstAmt = l::amount(v.value(8).toDouble(), sign);
-        line.igstRate = l::plain(v.value(9));
+        line.igstRate = l::figure(v.value(9));
         line.igstAmt = l::amount(v.value(10).toDouble(), sign);
         // The cess comes back with its line, so an update neither loses it
         // nor leaves the voucher unbalanced.
-        line.cessRate = l::plain(v.value(11));
+        line.cessRate = l::figure(v.value(11));
         line.cessAmt = l::amount(v.value(12).toDouble(), sign);
-        line.taxRate = v.value(13).isNull() ? QString() : l::plain(v.value(13));
+        if (!v.value(13).isNull())
+            line.taxRate = l::figure(v.value(13));
         double tax = v.value(14).toDouble();
         if (tax == 0)
             tax = v.value(6).toDouble() + v.value(8).toDouble() + v.value(10).toDouble();
@@ -122,12 +128,12 @@ std::optional<GstVoucherDraft> ReadGstVoucherForEdit(const Db &db, qint64 vouche
         if (v.value(15).toDouble() != 0)
             line.specialCessAmt = l::amount(v.value(15).toDouble(), sign);
         line.netAmt = l::amount(v.value(16).toDouble(), sign);
-        line.roundOff = l::plain(v.value(17));
+        line.roundOff = AmountText::ToPaise(v.value(17).toDouble());
         line.accountId = l::plain(v.value(18));
         line.accountName = v.value(19).toString();
-        line.unit = l::plain(v.value(20));
-        line.weight = l::plain(v.value(21));
-        line.netRate = l::plain(v.value(22));
+        line.unit = l::figure(v.value(20));
+        line.weight = l::figure(v.value(21));
+        line.netRate = l::figure(v.value(22));
         if (seriesId == 0 && d.entryKind == QLatin1String("Credit Note"))
             seriesId = v.value(23).toLongLong();
         if (seriesId == 0 && d.entryKind == QLatin1String("Debit Note"))

@@ -116,21 +116,24 @@ void GetPrintRecord(const Db &catalogDb, const Db &companyDb, const GstVoucherDr
         p << d.date.toString(QStringLiteral("dd-MM-yyyy")) << d.billNo << d.paymentTerms;
         // The list shows the line with its head; the bill, what was sold.
         p << l.slabName << BareDescription(l.description, l.accountName) << l.hsnCode;
-        p << Val(l.taxableAmt) << Val(l.sgstRate) << Val(l.sgstAmt) << Val(l.cgstRate) << Val(l.cgstAmt)
-          << Val(l.igstRate) << Val(l.igstAmt) << Val(l.cessRate) << Val(l.cessAmt) << Val(l.taxRate)
-          << Val(l.taxAmt) << Val(l.netAmt) << l.accountName;
+        using AmountText::Rupees;
+        p << Rupees(l.taxableAmt) << l.sgstRate << Rupees(l.sgstAmt) << l.cgstRate << Rupees(l.cgstAmt) << l.igstRate
+          << Rupees(l.igstAmt) << l.cessRate << Rupees(l.cessAmt) << l.taxRate.value_or(0) << Rupees(l.taxAmt)
+          << Rupees(l.netAmt) << l.accountName;
         for (const AmountText::Paise total : {t.taxableAmt, t.vatAmount, t.subTotal, t.subAmount1, t.taxOnCharges,
                                               t.totalAmount})
             p << PlainNumber(AmountText::Rupees(total));
         p << m2 << m3;
         p << firm << d.saleTypeName;
         p << title << words << byKind << invoice << (reference.isEmpty() ? QVariant() : QVariant(reference));
-        const TaxInvoice::LineTaxes taxes{Val(l.sgstRate), Val(l.sgstAmt), Val(l.cgstRate), Val(l.cgstAmt), Val(l.igstRate), Val(l.igstAmt)};
+        const TaxInvoice::LineTaxes taxes{l.sgstRate, Rupees(l.sgstAmt), l.cgstRate,
+                                          Rupees(l.cgstAmt), l.igstRate,        Rupees(l.igstAmt)};
         for (const auto &[column, value] : TaxInvoice::LineColumns(taxes, interState))
             p << value;
         // The quantity of the line (its Unit box) and the rate it gives.
-        const double qty = Val(l.unit);
-        p << (qty != 0 ? QVariant(qty) : QVariant()) << (qty != 0 ? QVariant(Round15(Val(l.taxableAmt) / qty)) : QVariant());
+        const double qty = l.unit;
+        p << (qty != 0 ? QVariant(qty) : QVariant())
+          << (qty != 0 ? QVariant(Round15(Rupees(l.taxableAmt) / qty)) : QVariant());
         catalogDb.exec(insert, p);
     }
     tx.commit();

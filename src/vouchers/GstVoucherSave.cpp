@@ -117,19 +117,24 @@ GstPostingInput PostingInputOf(const GstVoucherDraft &d, qint64 voucherId, qint6
     in.billByBill = d.partyBillByBill == QLatin1String("Y");
     // The heads as a grouped read of the stored VAT rows gives them: one per
     // head id and name, in that order, with the taxable values as stored.
-    std::map<std::pair<qint64, QString>, GstPostingInput::Head> heads;
+    struct HeadSum {
+        GstPostingInput::Head head;
+        AmountText::Paise taxable = 0;
+    };
+    std::map<std::pair<qint64, QString>, HeadSum> heads;
     for (const GstLine &l : d.lines) {
         const auto key = std::make_pair(gst_voucher_save::wholeNumber(l.accountId), l.accountName);
-        GstPostingInput::Head &h = heads[key];
-        h.id = key.first;
-        h.name = key.second;
-        h.taxable += Val(l.taxableAmt) * sign;
-        h.qty += Val(l.unit);
-        h.weight += Val(l.weight);
+        HeadSum &h = heads[key];
+        h.head.id = key.first;
+        h.head.name = key.second;
+        h.taxable += l.taxableAmt;
+        h.head.qty += l.unit;
+        h.head.weight += l.weight;
     }
     for (auto &entry : heads) {
-        entry.second.taxable = Round2(entry.second.taxable);
-        in.heads.push_back(entry.second);
+        const AmountText::Paise taxable = entry.second.taxable;
+        entry.second.head.taxable = AmountText::Rupees(sign < 0 ? -taxable : taxable);
+        in.heads.push_back(entry.second.head);
     }
     for (const GstCharge &c : d.charges) {
         GstPostingInput::Charge pc;
@@ -373,26 +378,26 @@ GstSaveOutcome SaveGstVoucher(const Db &db, const GstVoucherDraft &draft, const 
             {QStringLiteral("OT4"), s::storedText(l.description)},
             {QStringLiteral("OT5"), s::storedText(d.partyRegistrationType)},
             {QStringLiteral("ON1"), Val(l.vatSlabId)},
-            {QStringLiteral("ON4"), Val(l.roundOff)},
-            {QStringLiteral("ON6"), Val(l.netRate)},
-            {QStringLiteral("ON7"), Val(l.unit)},
-            {QStringLiteral("ON8"), Val(l.weight)},
+            {QStringLiteral("ON4"), AmountText::Rupees(l.roundOff)},
+            {QStringLiteral("ON6"), l.netRate},
+            {QStringLiteral("ON7"), l.unit},
+            {QStringLiteral("ON8"), l.weight},
             {QStringLiteral("EntryDate"), DbValue::isoDate(d.date)},
             {QStringLiteral("HSNCode"), s::storedText(l.hsnCode)},
-            {QStringLiteral("SGSTPercentage"), Val(l.sgstRate)},
-            {QStringLiteral("CGSTPercentage"), Val(l.cgstRate)},
-            {QStringLiteral("IGSTPercentage"), Val(l.igstRate)},
-            {QStringLiteral("AdditionalTaxPercentage"), Val(l.cessRate)},
-            {QStringLiteral("TaxableAmt"), Val(l.taxableAmt) * sign},
-            {QStringLiteral("SGSTAmount"), Val(l.sgstAmt) * sign},
-            {QStringLiteral("CGSTAmount"), Val(l.cgstAmt) * sign},
-            {QStringLiteral("IGSTAmount"), Val(l.igstAmt) * sign},
-            {QStringLiteral("AdditionalTaxAmount"), Val(l.cessAmt) * sign},
-            {QStringLiteral("SpecialCessAmt"), Val(l.specialCessAmt) * sign},
-            {QStringLiteral("TaxAmount"), Val(l.taxAmt) * sign},
-            {QStringLiteral("ON3"), Val(l.netAmt) * sign},
+            {QStringLiteral("SGSTPercentage"), l.sgstRate},
+            {QStringLiteral("CGSTPercentage"), l.cgstRate},
+            {QStringLiteral("IGSTPercentage"), l.igstRate},
+            {QStringLiteral("AdditionalTaxPercentage"), l.cessRate},
+            {QStringLiteral("TaxableAmt"), AmountText::Rupees(l.taxableAmt) * sign},
+            {QStringLiteral("SGSTAmount"), AmountText::Rupees(l.sgstAmt) * sign},
+            {QStringLiteral("CGSTAmount"), AmountText::Rupees(l.cgstAmt) * sign},
+            {QStringLiteral("IGSTAmount"), AmountText::Rupees(l.igstAmt) * sign},
+            {QStringLiteral("AdditionalTaxAmount"), AmountText::Rupees(l.cessAmt) * sign},
+            {QStringLiteral("SpecialCessAmt"), AmountText::Rupees(l.specialCessAmt.value_or(0)) * sign},
+            {QStringLiteral("TaxAmount"), AmountText::Rupees(l.taxAmt) * sign},
+            {QStringLiteral("ON3"), AmountText::Rupees(l.netAmt) * sign},
             {QStringLiteral("TotalAmount"), AmountText::Rupees(t.totalAmount) * sign},
-            {QStringLiteral("TaxPercentage"), Val(l.taxRate)},
+            {QStringLiteral("TaxPercentage"), l.taxRate.value_or(0)},
             {QStringLiteral("TaxSystem"), QStringLiteral("GST")},
             {QStringLiteral("StateCode"), s::storedText(d.partyStateCode)},
             {QStringLiteral("GSTIN"), s::storedText(d.partyGstin)},

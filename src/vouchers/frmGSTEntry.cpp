@@ -1023,12 +1023,9 @@ void frmGSTEntry::showLines()
 {
     Lv1->clear();
     for (const GstLine &l : m_draft.lines) {
-        const QString cols[25] = {l.vatSlabId, l.slabName,   l.description, l.hsnCode,     l.taxableAmt,
-                                  l.sgstRate,  l.sgstAmt,    l.cgstRate,    l.cgstAmt,     l.igstRate,
-                                  l.igstAmt,   l.cessRate,   l.cessAmt,     l.taxRate,     l.taxAmt,
-                                  l.specialCess, l.asPer,    l.specialCessAmt, l.netAmt,   l.roundOff,
-                                  l.accountId, l.accountName, l.unit,       l.weight,      l.netRate};
-        gstEntryAddRow(Lv1, cols, 25, kGstLineColumns);
+        // The list shows the line's figures as the draft formats them.
+        const QStringList cols = LineColumnTexts(l);
+        gstEntryAddRow(Lv1, cols.constData(), static_cast<int>(cols.size()), kGstLineColumns);
     }
 }
 

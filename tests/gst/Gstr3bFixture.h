@@ -70,36 +70,34 @@ protected:
         l.vatSlabId = QString::number(slab);
         l.slabName = QStringLiteral("Slab");
         l.hsnCode = QStringLiteral("6203");
-        l.taxableAmt = Format2(t.taxable);
+        l.taxableAmt = AmountText::ToPaise(t.taxable);
         // The rates the worked amounts stand for, so that the line's tax
         // follows its rates as the save demands (9 + 9 or 18 % where the
         // example names none; none on a line without tax).
         const auto rateOf = [&t](double amount) {
-            return t.taxable ? PlainNumber(Round15(amount * 100 / t.taxable)) : QStringLiteral("0");
+            return t.taxable ? Round15(amount * 100 / t.taxable) : 0.0;
         };
         const bool taxed = t.sgst || t.cgst || t.igst || t.cess;
-        l.sgstRate = t.sgst ? rateOf(t.sgst) : taxed ? QStringLiteral("9") : QStringLiteral("0");
+        l.sgstRate = t.sgst ? rateOf(t.sgst) : taxed ? 9 : 0;
         l.cgstRate = t.cgst ? rateOf(t.cgst) : l.sgstRate;
-        l.igstRate = t.igst ? rateOf(t.igst) : taxed ? QStringLiteral("18") : QStringLiteral("0");
-        l.sgstAmt = Format2(t.sgst);
-        l.cgstAmt = Format2(t.cgst);
-        l.igstAmt = Format2(t.igst);
-        l.cessRate = t.cess ? rateOf(t.cess) : QStringLiteral("0");
-        l.cessAmt = Format2(t.cess);
+        l.igstRate = t.igst ? rateOf(t.igst) : taxed ? 18 : 0;
+        l.sgstAmt = AmountText::ToPaise(t.sgst);
+        l.cgstAmt = AmountText::ToPaise(t.cgst);
+        l.igstAmt = AmountText::ToPaise(t.igst);
+        l.cessRate = t.cess ? rateOf(t.cess) : 0;
+        l.cessAmt = AmountText::ToPaise(t.cess);
         l.taxRate = l.igstRate;
         const double tax = Round2(t.sgst + t.cgst + t.igst + t.cess + t.specialCess);
-        l.taxAmt = Format2(tax);
+        l.taxAmt = AmountText::ToPaise(tax);
         if (t.specialCess)
-            l.specialCessAmt = Format2(t.specialCess);
-        l.netAmt = Format2(t.taxable + tax);
-        l.roundOff = QStringLiteral("0");
+            l.specialCessAmt = AmountText::ToPaise(t.specialCess);
+        l.netAmt = AmountText::ToPaise(t.taxable + tax);
         const bool sales = d.entryKind == QLatin1String("Sale") || d.entryKind == QLatin1String("Sale Return") ||
                            d.entryKind == QLatin1String("Credit Note");
         const bool expense = d.entryKind == QLatin1String("Exp. Voucher");
         const qint64 account = head ? head : (expense ? 9101 : (sales ? 4 : 5));
         l.accountId = QString::number(account);
         l.accountName = account == 9101 ? QStringLiteral("Shop Rent") : (sales ? QStringLiteral("Sales") : QStringLiteral("Purchase"));
-        l.unit = l.weight = l.netRate = QStringLiteral("0");
         d.lines.push_back(l);
         TotalSum(d);
         Totalcharges(d);

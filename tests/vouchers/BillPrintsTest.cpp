@@ -22,6 +22,7 @@
 #include "purchases/PurchaseBillList.h"
 #include "purchases/PurchaseDraft.h"
 #include "support/TestEnv.h"
+#include "vouchers/GstLineFigures.h"
 #include "vouchers/GstVoucherDraft.h"
 #include "vouchers/GstVoucherPrint.h"
 #include "vouchers/QuickVoucherPrint.h"
@@ -216,17 +217,17 @@ void stageGstVoucher(const Party &p, const QString &kind)
         l.slabName = QStringLiteral("GST 12%");
         l.description = QStringLiteral("Silk Sarees");
         l.hsnCode = QStringLiteral("5007");
-        l.taxableAmt = QString::fromLatin1(v.taxable);
+        l.taxableAmt = GstLineFigures::Money(v.taxable);
         if (p.otherState) {
-            l.igstRate = QStringLiteral("12");
-            l.igstAmt = QString::fromLatin1(v.tax);
+            l.igstRate = 12;
+            l.igstAmt = GstLineFigures::Money(v.tax);
         } else {
-            l.sgstRate = l.cgstRate = QStringLiteral("6");
-            l.sgstAmt = l.cgstAmt = QString::fromLatin1(v.half);
+            l.sgstRate = l.cgstRate = 6;
+            l.sgstAmt = l.cgstAmt = GstLineFigures::Money(v.half);
         }
-        l.taxRate = QStringLiteral("12");
-        l.taxAmt = QString::fromLatin1(v.tax);
-        l.netAmt = QString::fromLatin1(v.net);
+        l.taxRate = 12;
+        l.taxAmt = GstLineFigures::Money(v.tax);
+        l.netAmt = GstLineFigures::Money(v.net);
         d.lines.push_back(l);
     }
     TotalSum(d);
@@ -420,18 +421,18 @@ void stageInvoiceVoucherOf(const Party &p, const QString &kind, const QString &o
         l.description = LineDescription(QString::fromLatin1(v.item), QStringLiteral("Sales"));
         l.accountName = QStringLiteral("Sales");
         l.hsnCode = QString::fromLatin1(v.hsn);
-        l.unit = QString::fromLatin1(v.qty);
-        l.taxableAmt = QString::fromLatin1(v.taxable);
-        l.taxRate = n == 0 ? QStringLiteral("12") : QStringLiteral("18");
+        l.unit = GstLineFigures::Figure(v.qty);
+        l.taxableAmt = GstLineFigures::Money(v.taxable);
+        l.taxRate = n == 0 ? 12 : 18;
         if (p.otherState) {
-            l.igstRate = l.taxRate;
-            l.igstAmt = QString::fromLatin1(v.tax);
+            l.igstRate = *l.taxRate;
+            l.igstAmt = GstLineFigures::Money(v.tax);
         } else {
-            l.sgstRate = l.cgstRate = n == 0 ? QStringLiteral("6") : QStringLiteral("9");
-            l.sgstAmt = l.cgstAmt = QString::fromLatin1(v.half);
+            l.sgstRate = l.cgstRate = n == 0 ? 6 : 9;
+            l.sgstAmt = l.cgstAmt = GstLineFigures::Money(v.half);
         }
-        l.taxAmt = QString::fromLatin1(v.tax);
-        l.netAmt = QString::fromLatin1(v.amount);
+        l.taxAmt = GstLineFigures::Money(v.tax);
+        l.netAmt = GstLineFigures::Money(v.amount);
         d.lines.push_back(l);
         ++n;
     }

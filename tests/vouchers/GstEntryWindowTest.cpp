@@ -226,10 +226,10 @@ TEST_F(GstEntryWindowTest, LocalSaleFromTheMainWindow)
     ASSERT_EQ(d.lines.size(), 3u);
     EXPECT_EQ(d.lines[0].description, QStringLiteral("Stitching(Sales)"));
     EXPECT_EQ(d.lines[0].accountId, QStringLiteral("4"));
-    EXPECT_EQ(d.lines[0].unit, QStringLiteral("2"));
-    EXPECT_EQ(d.lines[1].taxableAmt, QStringLiteral("100.00"));
-    EXPECT_EQ(d.lines[2].cgstAmt, QStringLiteral("12.50"));
-    EXPECT_EQ(d.lines[2].netAmt, QStringLiteral("125.00"));
+    EXPECT_EQ(d.lines[0].unit, 2);
+    EXPECT_EQ(d.lines[1].taxableAmt, 10000);
+    EXPECT_EQ(d.lines[2].cgstAmt, 1250);
+    EXPECT_EQ(d.lines[2].netAmt, 12500);
     EXPECT_EQ(w->lblTaxableAmt->text(), QStringLiteral("1200.00"));
     EXPECT_EQ(w->lblVatAmount->text(), QStringLiteral("223.00"));
     EXPECT_EQ(w->lblSubTotal->text(), QStringLiteral("1423.00"));
@@ -311,11 +311,11 @@ TEST_F(GstEntryWindowTest, AChangedSlabRecomputesTheLine)
         SCOPED_TRACE(l.description.toStdString());
         EXPECT_EQ(l.slabName, QStringLiteral("GST 18%"));
         EXPECT_EQ(l.vatSlabId, QStringLiteral("61"));
-        EXPECT_EQ(l.taxRate, QStringLiteral("18"));
-        EXPECT_EQ(l.sgstRate, QStringLiteral("9"));
-        EXPECT_EQ(l.sgstAmt, QStringLiteral("90.00"));
-        EXPECT_EQ(l.taxAmt, QStringLiteral("180.00"));
-        EXPECT_EQ(l.netAmt, QStringLiteral("1180.00"));
+        EXPECT_EQ(l.taxRate, 18);
+        EXPECT_EQ(l.sgstRate, 9);
+        EXPECT_EQ(l.sgstAmt, 9000);
+        EXPECT_EQ(l.taxAmt, 18000);
+        EXPECT_EQ(l.netAmt, 118000);
     }
     EXPECT_EQ(w->lblSubTotal->text(), QStringLiteral("3540.00"));
 }
@@ -619,7 +619,7 @@ TEST_F(GstEntryWindowTest, ATextThatIsNoAmountIsRefusedNotReadAsItsLeadingNumber
     type(w->txtBasicAmt, QStringLiteral("1,000.50"));
     enter(w->txtTotalValue);
     ASSERT_EQ(w->Lv1->topLevelItemCount(), 1);
-    EXPECT_EQ(w->draft().lines[0].netAmt, QStringLiteral("1180.60"));  // 1000.50 and 90.05 twice
+    EXPECT_EQ(w->draft().lines[0].netAmt, 118060);  // 1000.50 and 90.05 twice
 }
 
 }  // namespace gst_entry_window_test

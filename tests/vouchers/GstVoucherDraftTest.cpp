@@ -4,6 +4,7 @@
 #include "common/globals.h"
 #include "common/modFormat.h"
 #include "support/TestEnv.h"
+#include "vouchers/GstLineFigures.h"
 #include "vouchers/GstVoucherDraft.h"
 
 #include "common/HsnCode.h"
@@ -71,16 +72,16 @@ TEST(GstVoucherLines, AddedLineColumnsAndTotals)
     EXPECT_EQ(a.vatSlabId, QStringLiteral("3"));
     EXPECT_EQ(a.description, QStringLiteral("Stitching(Sales)"));
     EXPECT_EQ(d.lines[1].description, QStringLiteral("(Sales)"));
-    EXPECT_EQ(a.taxableAmt, QStringLiteral("1000.00"));
-    EXPECT_EQ(a.sgstRate, QStringLiteral("9"));
-    EXPECT_EQ(a.sgstAmt, QStringLiteral("90.00"));
-    EXPECT_EQ(a.igstAmt, QStringLiteral("0.00"));
-    EXPECT_EQ(a.taxRate, QStringLiteral("18"));
-    EXPECT_EQ(a.taxAmt, QStringLiteral("180.00"));
-    EXPECT_EQ(a.netAmt, QStringLiteral("1180.00"));
+    EXPECT_EQ(a.taxableAmt, 100000);
+    EXPECT_EQ(a.sgstRate, 9);
+    EXPECT_EQ(a.sgstAmt, 9000);
+    EXPECT_EQ(a.igstAmt, 0);
+    EXPECT_EQ(a.taxRate, 18);
+    EXPECT_EQ(a.taxAmt, 18000);
+    EXPECT_EQ(a.netAmt, 118000);
     EXPECT_EQ(a.accountId, QStringLiteral("4"));
-    EXPECT_EQ(a.unit, QStringLiteral("5"));
-    EXPECT_EQ(d.lines[1].unit, QStringLiteral("0"));
+    EXPECT_EQ(a.unit, 5);
+    EXPECT_EQ(d.lines[1].unit, 0);
     EXPECT_EQ(d.totals.taxableAmt, 150000);
     EXPECT_EQ(d.totals.vatAmount, 27000);
     EXPECT_EQ(d.totals.subTotal, 177000);
@@ -159,12 +160,12 @@ TEST(GstVoucherLines, ALinesTaxFollowsItsRateAndThePlaceOfSupply)
                                                 "CGST 90.00 + IGST 0.00 where the place of supply gives SGST 0.00 + "
                                                 "CGST 0.00 + IGST 180.00."));
     EXPECT_TRUE(RetaxLines(d));
-    EXPECT_EQ(d.lines[0].igstAmt, QStringLiteral("180.00"));
-    EXPECT_EQ(d.lines[0].sgstAmt, QStringLiteral("0.00"));
+    EXPECT_EQ(d.lines[0].igstAmt, 18000);
+    EXPECT_EQ(d.lines[0].sgstAmt, 0);
     EXPECT_EQ(d.totals.igstAmount, 18000);
     EXPECT_EQ(LineTaxRefusal(d), QString());
 
-    d.lines[0].taxAmt = QStringLiteral("0.00");
+    d.lines[0].taxAmt = 0;
     EXPECT_EQ(LineTaxRefusal(d),
               QStringLiteral("Line 1 (GST 18%, 18 %) can't be saved: it carries tax 0.00 where its rate and value give 180.00."));
     d.voucherTaxationType.clear();
@@ -176,6 +177,73 @@ TEST(GstVoucherLines, ALinesTaxFollowsItsRateAndThePlaceOfSupply)
     EXPECT_EQ(LineTaxRefusal(d), QString());
 }
 
+// A line carries the figures of its boxes, read once as it is added; the
+// list shows them as the boxes showed them (money to the paisa, the other
+// figures plain, a special cess left empty as no column at all and one of 0
+// as 0.00), and a line taken back and added again unchanged carries the same.
+TEST(GstVoucherLines, AListedLineShowsTheFiguresItWasTypedWith)
+{
+    const struct {
+        const char *what, *roundEach, *specialCess;
+        // columns 4 taxable, 6 SGST, 13 tax rate, 14 tax, 17 special cess,
+        // 18 net, 19 round off, 22 unit, 23 weight, 24 net rate
+        QStringList shown;
+        AmountText::Paise tax, net, roundOff;
+    } cases[] = {
+        {"no special cess", "N", nullptr,
+         {"1000.50", "90.05", "18", "180.10", "", "1180.60", "0", "2.5", "1.25", "1180.6"}, 18010, 118060, 0},
+        {"a special cess of 0", "N", "0",
+         {"1000.50", "90.05", "18", "180.10", "0.00", "1180.60", "0", "2.5", "1.25", "1180.6"}, 18010, 118060, 0},
+        {"a special cess of 5", "N", "5",
+         {"1000.50", "90.05", "18", "185.10", "5.00", "1185.60", "0", "2.5", "1.25", "1180.6"}, 18510, 118560, 0},
+        {"each line rounded", "Y", nullptr,
+         {"1000.50", "90.05", "18", "180.10", "", "1181.00", "0.4", "2.5", "1.25", "1180.6"}, 18010, 118100, 40},
+    };
+    const int columns[] = {4, 6, 13, 14, 17, 18, 19, 22, 23, 24};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        GstVoucherDraft d = localSale();
+        d.roundEachLine = QString::fromLatin1(c.roundEach);
+        typeLine(d, "1000.5", "Stitching", "2.50");
+        d.entry.weight = QStringLiteral("1.250");
+        d.entry.netRate = QStringLiteral("1180.6");
+        if (c.specialCess) {
+            d.entry.specialCessAmt = QString::fromLatin1(c.specialCess);
+            SpecialCessChanged(d);
+        }
+        ASSERT_EQ(AddLine(d, kGst18, qint64(4)), QString());
+        ASSERT_EQ(d.lines.size(), 1u);
+        const GstLine first = d.lines[0];
+        EXPECT_EQ(first.taxAmt, c.tax);
+        EXPECT_EQ(first.netAmt, c.net);
+        EXPECT_EQ(first.roundOff, c.roundOff);
+        EXPECT_EQ(first.specialCessAmt.has_value(), c.specialCess != nullptr);
+        EXPECT_EQ(first.unit, 2.5);
+        EXPECT_EQ(first.weight, 1.25);
+        const QStringList shown = LineColumnTexts(first);
+        ASSERT_EQ(shown.size(), 25);
+        QStringList got;
+        for (int k : columns)
+            got << shown[k];
+        EXPECT_EQ(got, c.shown);
+        EXPECT_EQ(d.totals.vatAmount, c.tax);
+        EXPECT_EQ(d.totals.subTotal, c.net);
+        EXPECT_EQ(TotalCess(d), c.specialCess ? AmountText::Paise(Val(QString::fromLatin1(c.specialCess)) * 100) : 0);
+
+        // Taken back, the boxes show the list's texts; added again, the
+        // line is the one it was.
+        TakeLineBack(d, 0, kGst18);
+        EXPECT_EQ(d.entry.taxableAmt, shown[4]);
+        EXPECT_EQ(d.entry.taxAmt, shown[14]);
+        EXPECT_EQ(d.entry.specialCessAmt, shown[17]);
+        EXPECT_EQ(d.entry.roundOff, shown[19]);
+        EXPECT_EQ(d.entry.unit, shown[22]);
+        ASSERT_EQ(AddLine(d, kGst18, qint64(4)), QString());
+        ASSERT_EQ(d.lines.size(), 1u);
+        EXPECT_EQ(LineColumnTexts(d.lines[0]), shown);
+    }
+}
+
 TEST(GstVoucherLines, TakenBackLineIsRewrittenInPlace)
 {
     GstVoucherDraft d = localSale();
@@ -185,8 +253,8 @@ TEST(GstVoucherLines, TakenBackLineIsRewrittenInPlace)
     }
     // A reopened line: the window has not looked up a slab yet.
     d.slabTaxSystem.clear();
-    d.lines[1].cessRate = QStringLiteral("1");
-    d.lines[1].cessAmt = QStringLiteral("2.00");
+    d.lines[1].cessRate = 1;
+    d.lines[1].cessAmt = 200;
     TakeLineBack(d, 1, kGst18);
     EXPECT_EQ(d.entry.taxableAmt, QStringLiteral("200.00"));
     EXPECT_EQ(d.entry.cessAmt, QStringLiteral("2.00"));
@@ -195,13 +263,37 @@ TEST(GstVoucherLines, TakenBackLineIsRewrittenInPlace)
     // Whatever row is selected, the line goes back where it came from.
     ASSERT_EQ(AddLine(d, kGst18, qint64(40)), QString());
     ASSERT_EQ(d.lines.size(), 3u);
-    EXPECT_EQ(d.lines[1].taxableAmt, QStringLiteral("200.00"));
+    EXPECT_EQ(d.lines[1].taxableAmt, 20000);
     EXPECT_EQ(d.lines[1].description, QStringLiteral("x(Sales)"));
     EXPECT_EQ(d.lines[1].accountId, QStringLiteral("40"));
     EXPECT_EQ(d.lines[1].accountName, QStringLiteral("Job Work"));
-    EXPECT_EQ(d.lines[1].cessAmt, QStringLiteral("2.00"));
-    EXPECT_EQ(d.lines[2].taxableAmt, QStringLiteral("300.00"));
+    EXPECT_EQ(d.lines[1].cessAmt, 200);
+    EXPECT_EQ(d.lines[2].taxableAmt, 30000);
     EXPECT_FALSE(d.entry.updating);
+}
+
+// A line taken back shows its own amounts in the copies beside it, not the
+// tax of its taxable value at the rates the boxes held before (the last
+// line's slab).
+TEST(GstVoucherLines, ALineTakenBackShowsItsOwnAmountsBesideIt)
+{
+    GstVoucherDraft d = localSale();
+    typeLine(d, "1000");
+    ASSERT_EQ(AddLine(d, kGst18, qint64(4)), QString());
+    ApplySlab(d, kGst5);
+    d.entry.slabName = kGst5.name;
+    typeLine(d, "200");
+    ASSERT_EQ(AddLine(d, kGst5, qint64(4)), QString());
+    ASSERT_EQ(d.entry.sgstAmt1, QString());  // emptied with the line boxes
+    TakeLineBack(d, 0, kGst18);
+    EXPECT_EQ(d.entry.sgstAmt, QStringLiteral("90.00"));
+    EXPECT_EQ(d.entry.sgstAmt1, QStringLiteral("90.00"));
+    EXPECT_EQ(d.entry.cgstAmt1, QStringLiteral("90.00"));
+    EXPECT_EQ(d.entry.cessAmt1, QStringLiteral("0.00"));
+    d.partyRegion = QStringLiteral("Central");
+    RetaxLines(d);
+    TakeLineBack(d, 1, kGst5);
+    EXPECT_EQ(d.entry.igstAmt1, QStringLiteral("10.00"));
 }
 
 // A line computed at one slab and then given another carries the new
@@ -242,12 +334,12 @@ TEST(GstVoucherLines, AChangedSlabRecomputesTheAmounts)
         const GstLine &l = d.lines[0];
         EXPECT_EQ(l.slabName, looked.name);
         EXPECT_EQ(l.vatSlabId, QString::number(looked.id));
-        EXPECT_EQ(l.taxRate, QString::fromLatin1(c.rate));
-        EXPECT_EQ(l.sgstAmt, QString::fromLatin1(c.sgst));
-        EXPECT_EQ(l.cgstAmt, QString::fromLatin1(c.sgst));
-        EXPECT_EQ(l.taxAmt, QString::fromLatin1(c.tax));
-        EXPECT_EQ(l.netAmt, QString::fromLatin1(c.net));
-        EXPECT_EQ(l.taxableAmt, QStringLiteral("1000.00"));
+        EXPECT_EQ(l.taxRate, GstLineFigures::Figure(c.rate));
+        EXPECT_EQ(l.sgstAmt, GstLineFigures::Money(c.sgst));
+        EXPECT_EQ(l.cgstAmt, GstLineFigures::Money(c.sgst));
+        EXPECT_EQ(l.taxAmt, GstLineFigures::Money(c.tax));
+        EXPECT_EQ(l.netAmt, GstLineFigures::Money(c.net));
+        EXPECT_EQ(l.taxableAmt, 100000);
         EXPECT_EQ(Format2(AmountText::Rupees(d.totals.subTotal)), QString::fromLatin1(c.net));
     }
 }
@@ -285,13 +377,13 @@ TEST(GstVoucherLines, ALineIsTakenAtItsTaxableAmount)
         EXPECT_EQ(AddLine(d, gst5, qint64(4)), QString::fromLatin1(c.refusal));
         if (*c.refusal) {
             if (c.takenBack)
-                EXPECT_EQ(d.lines[0].taxableAmt, QStringLiteral("1000.00")) << "the line stays as it was";
+                EXPECT_EQ(d.lines[0].taxableAmt, 100000) << "the line stays as it was";
             continue;
         }
         ASSERT_EQ(d.lines.size(), 1u);
-        EXPECT_EQ(d.lines[0].taxableAmt, QString::number(Val(QString::fromLatin1(c.taxable)), 'f', 2));
-        EXPECT_EQ(d.lines[0].taxAmt, QString::fromLatin1(c.tax));
-        EXPECT_EQ(d.lines[0].netAmt, QString::fromLatin1(c.net));
+        EXPECT_EQ(d.lines[0].taxableAmt, GstLineFigures::Money(c.taxable));
+        EXPECT_EQ(d.lines[0].taxAmt, GstLineFigures::Money(c.tax));
+        EXPECT_EQ(d.lines[0].netAmt, GstLineFigures::Money(c.net));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "common/Db.h"
 #include "common/globals.h"
 #include "support/TestEnv.h"
+#include "vouchers/GstLineFigures.h"
 #include "vouchers/GstVoucherDraft.h"
 #include "vouchers/GstVoucherList.h"
 #include "vouchers/GstVoucherPrint.h"
@@ -118,8 +119,8 @@ TEST_F(GstVoucherPrintTest, ThreeLinesWithChargesAndRoundOff)
     d.saleTypeName = QStringLiteral("Retail");
     for (const char *t : {"100.00", "200.00", "300.00"}) {
         GstLine l;
-        l.taxableAmt = QString::fromLatin1(t);
-        l.netAmt = QString::fromLatin1(t);
+        l.taxableAmt = GstLineFigures::Money(t);
+        l.netAmt = GstLineFigures::Money(t);
         l.slabName = QStringLiteral("GST 0%");
         d.lines.push_back(l);
     }

@@ -56,31 +56,30 @@ GstLine makeLine(const LineSpec &s)
     l.slabName = QStringLiteral("GST 18%");
     l.description = QString::fromLatin1(s.description);
     l.hsnCode = QStringLiteral("9988");
-    l.taxableAmt = Format2(s.taxable);
+    l.taxableAmt = AmountText::ToPaise(s.taxable);
     // The rates the worked amounts stand for, so that each line's tax follows
     // its rate as the save demands (5 % where the example names none).
-    const auto rateOf = [&s](double amount) { return PlainNumber(Round15(amount * 100 / s.taxable)); };
-    l.sgstRate = s.sgst ? rateOf(s.sgst) : QStringLiteral("0");
+    const auto rateOf = [&s](double amount) { return Round15(amount * 100 / s.taxable); };
+    l.sgstRate = s.sgst ? rateOf(s.sgst) : 0;
     l.cgstRate = l.sgstRate;
     const bool taxed = s.sgst || s.cgst || s.igst || s.cess;
-    l.igstRate = s.igst ? rateOf(s.igst) : taxed ? QStringLiteral("5") : QStringLiteral("0");
-    l.sgstAmt = Format2(s.sgst);
-    l.cgstAmt = Format2(s.cgst);
-    l.igstAmt = Format2(s.igst);
-    l.cessRate = s.cess ? rateOf(s.cess) : QStringLiteral("0");
-    l.cessAmt = Format2(s.cess);
+    l.igstRate = s.igst ? rateOf(s.igst) : taxed ? 5 : 0;
+    l.sgstAmt = AmountText::ToPaise(s.sgst);
+    l.cgstAmt = AmountText::ToPaise(s.cgst);
+    l.igstAmt = AmountText::ToPaise(s.igst);
+    l.cessRate = s.cess ? rateOf(s.cess) : 0;
+    l.cessAmt = AmountText::ToPaise(s.cess);
     l.taxRate = l.igstRate;
     const double tax = Round2(s.sgst + s.cgst + s.igst + s.cess + s.specialCess);
-    l.taxAmt = Format2(tax);
+    l.taxAmt = AmountText::ToPaise(tax);
     if (s.specialCess)
-        l.specialCessAmt = Format2(s.specialCess);
-    l.netAmt = Format2(s.taxable + tax + s.roundOff);
-    l.roundOff = PlainNumber(s.roundOff);
+        l.specialCessAmt = AmountText::ToPaise(s.specialCess);
+    l.netAmt = AmountText::ToPaise(s.taxable + tax + s.roundOff);
+    l.roundOff = AmountText::ToPaise(s.roundOff);
     l.accountId = QString::number(s.head);
     l.accountName = QString::fromLatin1(headName(s.head));
-    l.unit = PlainNumber(s.unit);
-    l.weight = PlainNumber(s.weight);
-    l.netRate = QStringLiteral("0");
+    l.unit = s.unit;
+    l.weight = s.weight;
     return l;
 }
 
@@ -739,9 +738,9 @@ TEST_F(GstVoucherSaveTest, ReopenedAndSavedUnchanged)
         const std::optional<GstVoucherDraft> back = ReadGstVoucherForEdit(gCompanyDb, id, base, QStringLiteral("27"));
         ASSERT_TRUE(back.has_value());
         EXPECT_TRUE(back->updating);
-        EXPECT_EQ(back->lines[0].cessAmt, QStringLiteral("10.00"));
-        EXPECT_EQ(back->lines[0].specialCessAmt, QStringLiteral("1.50"));
-        EXPECT_EQ(back->lines[0].taxableAmt, QStringLiteral("1000.40"));
+        EXPECT_EQ(back->lines[0].cessAmt, 1000);
+        EXPECT_EQ(back->lines[0].specialCessAmt, 150);
+        EXPECT_EQ(back->lines[0].taxableAmt, 100040);
         EXPECT_EQ(back->totals.totalAmount, d.totals.totalAmount);
         EXPECT_EQ(back->partyRegion, QStringLiteral("Local"));
         // The stored series comes back wherever it is stored.
@@ -772,16 +771,16 @@ TEST_F(GstVoucherSaveTest, LoaderRules)
     GstVoucherDraft base;
     const auto n = ReadGstVoucherForEdit(gCompanyDb, note, base, QStringLiteral("27"));
     ASSERT_TRUE(n.has_value());
-    EXPECT_EQ(n->lines[0].taxableAmt, QStringLiteral("1000.00"));
-    EXPECT_EQ(n->lines[0].sgstAmt, QStringLiteral("90.00"));
-    EXPECT_EQ(n->lines[0].taxAmt, QStringLiteral("180.00"));
+    EXPECT_EQ(n->lines[0].taxableAmt, 100000);
+    EXPECT_EQ(n->lines[0].sgstAmt, 9000);
+    EXPECT_EQ(n->lines[0].taxAmt, 18000);
     EXPECT_EQ(n->charges[0].onValue, 100000);
     EXPECT_EQ(n->charges[0].amount, 5000);
     EXPECT_EQ(n->saleTypeName, QStringLiteral("GST Sale"));
     const auto s = ReadGstVoucherForEdit(gCompanyDb, sale, base, QStringLiteral("27"));
     ASSERT_TRUE(s.has_value());
-    EXPECT_EQ(s->lines[0].taxableAmt, QStringLiteral("-50.00"));
-    EXPECT_EQ(s->lines[0].taxAmt, QStringLiteral("9.00"));
+    EXPECT_EQ(s->lines[0].taxableAmt, -5000);
+    EXPECT_EQ(s->lines[0].taxAmt, 900);
     const auto p = ReadGstVoucherForEdit(gCompanyDb, purchase, base, QStringLiteral("27"));
     ASSERT_TRUE(p.has_value());
     EXPECT_EQ(p->saleTypeName, QStringLiteral("GST Purchase"));
@@ -1020,7 +1019,7 @@ TEST_F(GstVoucherSaveTest, ANoteNamesTheInvoiceItCorrects)
 TEST_F(GstVoucherSaveTest, AReopenedBillKeepsItsOwnPlaceOfSupply)
 {
     GstVoucherDraft made = makeDraft("Sale", "Aarav Textiles", "GST Sale", {{4, 1000, 90, 90}});
-    made.lines[0].igstRate = made.lines[0].taxRate = QStringLiteral("18");  // the slab's 9 + 9
+    made.lines[0].taxRate = made.lines[0].igstRate = 18;  // the slab's 9 + 9
     const qint64 id = saved(made);
     gCompanyDb.exec(QStringLiteral("UPDATE Account SET OT23 = '24', OT21 = '24ABCDE1234F1Z5' WHERE AccountID = 9001"));
     GstVoucherDraft base;
@@ -1043,8 +1042,8 @@ TEST_F(GstVoucherSaveTest, AReopenedBillKeepsItsOwnPlaceOfSupply)
 
     // The bill's own place binds its lines too.
     GstVoucherDraft wrong = *back;
-    wrong.lines[0].sgstAmt = wrong.lines[0].cgstAmt = QStringLiteral("0.00");
-    wrong.lines[0].igstAmt = QStringLiteral("180.00");
+    wrong.lines[0].sgstAmt = wrong.lines[0].cgstAmt = 0;
+    wrong.lines[0].igstAmt = 18000;
     EXPECT_FALSE(save(wrong).saved);
 
     // Another party chosen on the bill: its place of supply, its tax; the
@@ -1053,11 +1052,11 @@ TEST_F(GstVoucherSaveTest, AReopenedBillKeepsItsOwnPlaceOfSupply)
     moved.partyName = QStringLiteral("Bharat Traders");
     ApplyParty(moved, LookupParty(gCompanyDb, moved.partyName), QStringLiteral("27"));
     EXPECT_EQ(moved.partyRegion, QStringLiteral("Central"));
-    EXPECT_EQ(moved.lines[0].igstAmt, QStringLiteral("180.00"));
+    EXPECT_EQ(moved.lines[0].igstAmt, 18000);
     moved.partyName = QStringLiteral("Aarav Textiles");
     ApplyParty(moved, LookupParty(gCompanyDb, moved.partyName), QStringLiteral("27"));
     EXPECT_EQ(moved.partyRegion, QStringLiteral("Local"));
-    EXPECT_EQ(moved.lines[0].sgstAmt, QStringLiteral("90.00"));
+    EXPECT_EQ(moved.lines[0].sgstAmt, 9000);
     moved.partyName = QStringLiteral("Bharat Traders");
     const GstSaveOutcome other = save(moved);
     ASSERT_TRUE(other.saved) << other.refusal.toStdString();
@@ -1084,17 +1083,77 @@ TEST_F(GstVoucherSaveTest, ATaxableValueTypedBesideAQuantityStaysAsTyped)
     GstVoucherDraft base;
     auto back = ReadGstVoucherForEdit(gCompanyDb, id, base, QStringLiteral("27"));
     ASSERT_TRUE(back.has_value());
-    EXPECT_EQ(back->lines[0].unit, QStringLiteral("3"));
-    EXPECT_EQ(back->lines[0].taxableAmt, QStringLiteral("1000.40"));
+    EXPECT_EQ(back->lines[0].unit, 3);
+    EXPECT_EQ(back->lines[0].taxableAmt, 100040);
     back->partyName = QStringLiteral("Bharat Traders");
     ApplyParty(*back, LookupParty(gCompanyDb, back->partyName), QStringLiteral("27"));
-    EXPECT_EQ(back->lines[0].taxableAmt, QStringLiteral("1000.40"));
+    EXPECT_EQ(back->lines[0].taxableAmt, 100040);
     ASSERT_TRUE(save(*back).saved);
     EXPECT_EQ(value(QStringLiteral("SELECT printf('%.2f %g %.2f', TaxableAmt, ON7, IGSTAmount) FROM VAT "
                                    "WHERE VoucherID = ?"),
                     {id})
                   .toString(),
               QStringLiteral("1000.40 3 50.02"));
+}
+
+// A stored bill reopened carries its rows' figures, and saved again stores
+// every column of its rows as it was (a note's negated rows too); a row
+// stored without a tax rate or a special cess shows none in the list and is
+// stored again with 0.
+TEST_F(GstVoucherSaveTest, AReopenedBillIsStoredAgainColumnForColumn)
+{
+    const auto rows = [this](qint64 id) {
+        QStringList columns;
+        QSqlQuery c = gCompanyDb.query(QStringLiteral("SELECT name FROM pragma_table_info('VAT')"));
+        while (c.next())
+            columns << QStringLiteral("quote(\"%1\")").arg(c.value(0).toString());
+        QStringList out;
+        QSqlQuery q = gCompanyDb.query(
+            QStringLiteral("SELECT %1 FROM VAT WHERE VoucherID = ? ORDER BY rowid").arg(columns.join(QStringLiteral(" || '|' || "))),
+            {id});
+        while (q.next())
+            out << q.value(0).toString();
+        return out;
+    };
+    for (const char *kind : {"Sale", "Sale Return"}) {
+        SCOPED_TRACE(kind);
+        LineSpec rounded{4, 1000.40, 90.04, 90.04, 0, 10.00, 0.52};
+        rounded.specialCess = 1.50;
+        rounded.unit = 2.5;
+        rounded.weight = 0.125;
+        const LineSpec plain{9102, 200, 18, 18};
+        const qint64 id = saved(makeDraft(kind, "Aarav Textiles", "GST Sale", {rounded, plain}, {{"+", 40}}));
+        const QStringList before = rows(id);
+        ASSERT_EQ(before.size(), 2);
+        auto back = ReadGstVoucherForEdit(gCompanyDb, id, GstVoucherDraft{}, QStringLiteral("27"));
+        ASSERT_TRUE(back.has_value());
+        ASSERT_EQ(back->lines.size(), 2u);
+        EXPECT_EQ(back->lines[0].specialCessAmt, 150);
+        EXPECT_EQ(back->lines[0].roundOff, 52);
+        EXPECT_EQ(back->lines[0].weight, 0.125);
+        ASSERT_TRUE(save(*back).saved);
+        EXPECT_EQ(rows(id), before);
+
+        gCompanyDb.exec(QStringLiteral("UPDATE VAT SET TaxPercentage = NULL, SpecialCessAmt = 0 WHERE VoucherID = ?"), {id});
+        back = ReadGstVoucherForEdit(gCompanyDb, id, GstVoucherDraft{}, QStringLiteral("27"));
+        ASSERT_TRUE(back.has_value());
+        const QStringList shown = LineColumnTexts(back->lines[0]);
+        EXPECT_EQ(shown[13], QString());
+        EXPECT_EQ(shown[17], QString());
+        EXPECT_EQ(shown[19], QStringLiteral("0.52"));
+        EXPECT_EQ(shown[23], QStringLiteral("0.125"));
+        // Without its special cess the line's tax no longer holds one.
+        back->lines[0].taxAmt -= 150;
+        back->lines[0].netAmt -= 150;
+        TotalSum(*back);
+        Totalcharges(*back);
+        ASSERT_TRUE(save(*back).saved);
+        EXPECT_EQ(value(QStringLiteral("SELECT group_concat(printf('%g %g', TaxPercentage, SpecialCessAmt), ';') FROM VAT "
+                                       "WHERE VoucherID = ?"),
+                        {id})
+                      .toString(),
+                  QStringLiteral("0 0;0 0"));
+    }
 }
 
 TEST(GstVoucherHsnWarning, ALineWithoutACodeOfFourToEightDigitsIsWarnedAbout)

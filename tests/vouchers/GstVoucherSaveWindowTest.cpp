@@ -284,14 +284,14 @@ TEST_F(GstVoucherSaveWindowTest, ALinesTaxFollowsSeriesAndPartyAndACreditNoteTak
     enter(w->txtPurchaseBillNo);
     addLine(w, QStringLiteral("GST 18%"), QStringLiteral("1000"));
     ASSERT_EQ(w->Lv1->topLevelItemCount(), 1);
-    EXPECT_EQ(w->draft().lines[0].sgstAmt, QStringLiteral("90.00"));
+    EXPECT_EQ(w->draft().lines[0].sgstAmt, 9000);
     w->cboPartyName->setCurrentText(QStringLiteral("Kiran Fabrics"));
     enter(w->cboPartyName);
     ASSERT_EQ(w->draft().lines.size(), 1u);
     EXPECT_EQ(w->draft().partyRegion, QStringLiteral("Central"));
-    EXPECT_EQ(w->draft().lines[0].igstAmt, QStringLiteral("180.00"));
-    EXPECT_EQ(w->draft().lines[0].sgstAmt, QStringLiteral("0.00"));
-    EXPECT_EQ(w->draft().lines[0].taxAmt, QStringLiteral("180.00"));
+    EXPECT_EQ(w->draft().lines[0].igstAmt, 18000);
+    EXPECT_EQ(w->draft().lines[0].sgstAmt, 0);
+    EXPECT_EQ(w->draft().lines[0].taxAmt, 18000);
     EXPECT_EQ(w->lblTotalAmount->text(), QStringLiteral("1180.00"));
     SaveWindowPng(w, QStringLiteral("gst_voucher_line_retaxed"));
     ::MsgBox::ScriptAnswer(::MsgBox::vbOK);

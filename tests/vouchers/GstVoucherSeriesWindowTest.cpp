@@ -172,7 +172,7 @@ TEST_F(GstVoucherSeriesWindowTest, ASeriesMadeWhileTheVoucherIsOpenIsTheOneShown
     gsClick(w->cmdAddLine);
     EXPECT_EQ(::MsgBox::History().size(), asked) << ::MsgBox::LastText().toStdString();
     ASSERT_EQ(w->Lv1->topLevelItemCount(), 1);
-    EXPECT_EQ(w->draft().lines[0].sgstAmt, QStringLiteral("90.00"));
+    EXPECT_EQ(w->draft().lines[0].sgstAmt, 9000);
     EXPECT_EQ(w->lblTotalAmount->text(), QStringLiteral("1180.00"));
     SaveWindowPng(w, QStringLiteral("gst_voucher_series_made_meanwhile"));
 

@@ -144,9 +144,9 @@ TEST(GstVoucherTax, ManualTax)
     d.entry.accountName = QStringLiteral("Sales");
     SlabRecord slab{3, QStringLiteral("GST 18%"), 9, 9, 18, 0, QStringLiteral("GST")};
     ASSERT_EQ(AddLine(d, slab, qint64(4)), QString());
-    EXPECT_EQ(d.lines[0].specialCessAmt, QStringLiteral("5.00"));
-    EXPECT_EQ(d.lines[0].roundOff, QStringLiteral("0"));
-    EXPECT_EQ(d.lines[0].netAmt, QStringLiteral("131.00"));
+    EXPECT_EQ(d.lines[0].specialCessAmt, 500);
+    EXPECT_EQ(d.lines[0].roundOff, 0);
+    EXPECT_EQ(d.lines[0].netAmt, 13100);
     EXPECT_TRUE(d.entry.specialCessAmt.isEmpty());
     d.entry.taxableAmt = QStringLiteral("100");
     CalculateTax(d);

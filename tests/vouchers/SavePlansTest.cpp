@@ -350,14 +350,14 @@ GstVouchers::GstVoucherDraft gstVoucher()
         l.vatSlabId = QStringLiteral("1");
         l.slabName = QStringLiteral("GST 18%");
         const double taxable = 100 + i * 7.25;
-        l.taxableAmt = Format2(taxable);
-        l.sgstRate = l.cgstRate = QStringLiteral("9");
-        l.sgstAmt = l.cgstAmt = Format2(taxable * 0.09);
-        l.taxAmt = Format2(2 * Round2(taxable * 0.09));
-        l.netAmt = Format2(taxable + Val(l.taxAmt));
+        l.taxableAmt = AmountText::ToPaise(taxable);
+        l.sgstRate = l.cgstRate = 9;
+        l.sgstAmt = l.cgstAmt = AmountText::ToPaise(taxable * 0.09);
+        l.taxAmt = AmountText::ToPaise(2 * Round2(taxable * 0.09));
+        l.netAmt = AmountText::ToPaise(taxable + AmountText::Rupees(l.taxAmt));
         l.accountId = QStringLiteral("4");
         l.accountName = QStringLiteral("Sales");
-        l.unit = QStringLiteral("1");
+        l.unit = 1;
         d.lines.push_back(l);
     }
     GstCharge c;
