@@ -29,6 +29,7 @@
 #include "common/modFormat.h"
 #include "common/globals.h"
 #include "PlainVoucherFixture.h"
+#include "PlainVoucherLine.h"
 #include "support/TestEnv.h"
 #include "ui/controls/period/PeriodPanel.h"
 #include "ui/grid/LynxGrid.h"
@@ -391,6 +392,54 @@ TEST_F(PaymentWindowTest, LettersInTheAmountAreRefusedAndNoLineIsAdded)
     enter(w->cboShortNarration);
     ASSERT_EQ(w->Lv1->topLevelItemCount(), 1);
     EXPECT_EQ(w->txtTotalDrAmount->text(), QStringLiteral("12.00"));
+}
+
+// A line's amount is read once, as the line is added: the list and the
+// totals show the figure the line carries, and the save stores that figure,
+// whatever the list's cells hold by then. Delete on a line takes it out of
+// the voucher and its totals.
+TEST_F(PaymentWindowTest, ALinesAmountIsReadOnceAsItIsAdded)
+{
+    MDIForm1 frame;
+    frame.resize(1366, 768);
+    frame.show();
+    frame.MnuItemEnable();
+    frame.menuAction(QStringLiteral("mnuJournal"))->trigger();
+    QCoreApplication::processEvents();
+    auto *w = Windows::Find<frmPayment>();
+    ASSERT_NE(w, nullptr);
+    w->txtDate->setText(QStringLiteral("5-6"));
+    enter(w->txtDate);
+    const auto addLine = [w](const char *dc, const char *account, const char *amount) {
+        plain_voucher_fixture::TypeLine(w, dc, account, amount);
+    };
+    addLine("D", "Rent", "1,50,000.50");
+    addLine("D", "Office Expenses", "0.005");  // a paisa, as its box shows it
+    addLine("C", "Cash", "150000.51");
+    ASSERT_EQ(w->Lv1->topLevelItemCount(), 3);
+    EXPECT_EQ(w->Lv1->topLevelItem(0)->text(3), QStringLiteral("150000.50"));
+    EXPECT_EQ(w->Lv1->topLevelItem(1)->text(3), QStringLiteral("0.01"));
+    EXPECT_EQ(w->Lv1->topLevelItem(2)->text(3), QString());
+    EXPECT_EQ(w->Lv1->topLevelItem(2)->text(4), QStringLiteral("150000.51"));
+    EXPECT_EQ(w->txtTotalDrAmount->text(), QStringLiteral("150000.51"));
+    EXPECT_EQ(w->txtTotalCrAmount->text(), QStringLiteral("150000.51"));
+
+    addLine("D", "Office Expenses", "5");
+    EXPECT_EQ(w->txtTotalDrAmount->text(), QStringLiteral("150005.51"));
+    w->Lv1->setFocus();
+    w->Lv1->setCurrentItem(w->Lv1->topLevelItem(3));
+    key(w->Lv1, Qt::Key_Delete);
+    ASSERT_EQ(w->Lv1->topLevelItemCount(), 3);
+    EXPECT_EQ(w->draft().lines.size(), 3u);
+    EXPECT_EQ(w->txtTotalDrAmount->text(), QStringLiteral("150000.51"));
+
+    // A cell written over after the line was added is not read again.
+    w->Lv1->topLevelItem(0)->setText(3, QStringLiteral("1.00"));
+    w->cmdSave->click();
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Journal Entry Saved"));
+    EXPECT_EQ(QueryRows(gCompanyDb, QStringLiteral("SELECT AccountName, DC, Amount FROM Ledger ORDER BY rowid")),
+              QueryRows(gCompanyDb, QStringLiteral("SELECT 'Rent' AS AccountName, 'D' AS DC, 150000.5 AS Amount UNION ALL "
+                                                   "SELECT 'Office Expenses', 'D', 0.01 UNION ALL SELECT 'Cash', 'C', 150000.51")));
 }
 
 // After a debit line the side moves to C on its own (or by a click): the
