@@ -500,6 +500,34 @@ TEST_F(PaymentWindowTest, TheAccountBoxFollowsTheSideSoTheCreditLineIsAdded)
     }
 }
 
+// The save posts the figures the run drew, for the rows the list still
+// holds: a row taken out with 0 is no entry, and a cell written over after
+// the run is not read again.
+TEST_F(PaymentWindowTest, AutoExpenseRunSavesTheFiguresOfTheRowsLeft)
+{
+    auto *w = Windows::Show<frmAutoExpVoucher>();
+    ASSERT_NE(w, nullptr);
+    w->seed(7);
+    w->cboAccountName->setCurrentText(QStringLiteral("Office Expenses"));
+    w->txtMinAmt->setText(QStringLiteral("100"));
+    w->txtMaxAmt->setText(QStringLiteral("200"));
+    w->txtMaxDay->setText(QStringLiteral("80"));
+    w->txtNarration->setText(QStringLiteral("Tea"));
+    w->cmdGenerate->click();
+    ASSERT_EQ(w->Lv1->topLevelItemCount(), 7);  // four entries and the total block
+    w->Lv1->setCurrentItem(w->Lv1->topLevelItem(1));
+    key(w->Lv1, Qt::Key_0);
+    ASSERT_EQ(w->rows().size(), 6u);
+    AmountText::Paise kept = 0;
+    for (const auto &r : w->rows())
+        kept += r.isEntry() ? r.paise : 0;
+    w->Lv1->topLevelItem(0)->setText(4, QStringLiteral("0.00"));
+    w->cmdSave->click();
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("3 Enties Saved"));
+    EXPECT_DOUBLE_EQ(gCompanyDb.scalar(QStringLiteral("SELECT sum(Amount) FROM Ledger WHERE AccountID = 120")).toDouble(),
+                     AmountText::Rupees(kept));
+}
+
 // A whole year's run from 0 to 20 draws some entries of 0.00: they are left
 // out, the message says how many, and every other entry is saved.
 TEST_F(PaymentWindowTest, AutoExpenseRunLeavesOutItsZeroDraws)
