@@ -1144,7 +1144,7 @@ void frmLogBook::lblPostInterest_Click()
     if (auto *picker = pay->findChild<QDateEdit *>(QStringLiteral("dtpDate")))
         picker->setDate(m_interestPeriod.to);
     Windows::SetControlText(pay, QStringLiteral("txtDate"), m_interestPeriod.to.toString(QStringLiteral("dd-MM-yyyy")));
-    Windows::Call(pay, "TotalQtyAmt");
+    Windows::Call(pay, "TakeListedLines");
     if (QWidget *date = pay->findChild<QWidget *>(QStringLiteral("txtDate")))
         date->setFocus();
     Windows::Call(pay, "GetVchNo");

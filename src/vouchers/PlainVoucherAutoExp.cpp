@@ -57,6 +57,7 @@ std::vector<AutoExpRow> GenerateEntries(const AutoExpInput &in, std::mt19937 &ra
         const float f = plain_voucher_auto_exp::fraction(random);
         const double amount = std::floor(((maxAmt - minAmt) + factor) * double(f) + minAmt);
         r.amount = Format2(amount);
+        r.paise = AmountText::ToPaise(amount);
         sum += amount;
         rows.push_back(r);
         previous = date;
@@ -68,7 +69,7 @@ std::vector<AutoExpRow> GenerateEntries(const AutoExpInput &in, std::mt19937 &ra
     if (sum > 0) {
         const QString line(49, QLatin1Char('-')), under(16, QLatin1Char('-'));
         rows.push_back({QString(), QString(), line, under});
-        rows.push_back({QString(), QString(), QStringLiteral("     Total : "), Format2(sum)});
+        rows.push_back({QString(), QString(), QStringLiteral("     Total : "), Format2(sum), AmountText::ToPaise(sum)});
         rows.push_back({QString(), QString(), line, under});
     }
     return rows;
@@ -99,7 +100,7 @@ int SaveEntries(const Db &db, const std::vector<AutoExpRow> &rows, const QString
     for (const AutoExpRow &r : rows) {
         if (!r.isEntry())
             continue;
-        if (Round2(Val(r.amount)) == 0) {
+        if (r.paise == 0) {
             ++zero;
             continue;
         }
@@ -128,7 +129,7 @@ int SaveEntries(const Db &db, const std::vector<AutoExpRow> &rows, const QString
     for (size_t k = 0; k < entries.size(); ++k) {
         const AutoExpRow &r = *entries[k];
         const QDate date = dates[k];
-        const double amount = Val(r.amount);
+        const double amount = AmountText::Rupees(r.paise);
         VoucherStore::VoucherWriter w(db);
         const qint64 id = w.takeNewId();
         w.insert(QStringLiteral("Voucher"), {{QStringLiteral("VoucherID"), id},

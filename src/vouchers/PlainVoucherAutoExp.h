@@ -9,6 +9,8 @@
 #include <QtCore/QDate>
 #include <QtCore/QString>
 
+#include "common/AmountText.h"
+
 #include <random>
 #include <vector>
 
@@ -22,9 +24,12 @@ struct AutoExpInput {
     QString minAmt, maxAmt, factor = QStringLiteral("1"), maxDay = QStringLiteral("2"), narration;
 };
 
-// One row of the list: an entry (serial number set) or a row of the total block.
+// One row of the list: an entry (serial number set) or a row of the total
+// block. Its amount cell is written once from its figure (a rule of dashes in
+// the block), and the save posts the figure.
 struct AutoExpRow {
     QString sn, date, narration, amount;
+    AmountText::Paise paise = 0;  // an entry's draw; the total row's sum
     bool isEntry() const { return !sn.isEmpty(); }
 };
 

@@ -14,22 +14,11 @@
 #include <QtSql/QSqlQuery>
 
 #include <cmath>
+#include <cstdlib>
 
 namespace PlainVouchers {
 
 namespace plain_voucher_draft {
-
-// Amounts are compared and summed in paise, so 100.00 and 99.99 never pass
-// for equal and many lines add up without floating-point noise.
-qint64 paise(const QString &text)
-{
-    return RoundToInteger(Val(text) * 100.0);
-}
-
-QString fromPaise(qint64 p)
-{
-    return Format2(double(p) / 100.0);
-}
 
 const char *const kCashAndBank =
     "SELECT AccountName FROM Account WHERE AccountsGroupID IN (11,12) OR AccountsGroupID IN "
@@ -63,9 +52,6 @@ const char *accountQuery(const QString &heading, const QString &side)
 }
 
 }  // namespace plain_voucher_draft
-
-using plain_voucher_draft::fromPaise;
-using plain_voucher_draft::paise;
 
 const std::vector<Kind> &Kinds()
 {
@@ -132,30 +118,36 @@ QStringList StandardNarrations(const Db &db, const QString &heading)
                       {kind});
 }
 
-double Line::amount() const
+QString Line::debitText() const
 {
-    return debit.isEmpty() ? Val(credit) : Val(debit);
+    return isDebit() ? Format2(AmountText::Rupees(amount)) : QString();
 }
 
+QString Line::creditText() const
+{
+    return isDebit() ? QString() : Format2(AmountText::Rupees(amount));
+}
+
+// Amounts are compared and summed in paise, so 100.00 and 99.99 never pass
+// for equal and many lines add up without floating-point noise.
 void TotalQtyAmt(Draft &d)
 {
-    qint64 dr = 0, cr = 0;
-    for (const Line &l : d.lines) {
-        dr += paise(l.debit);
-        cr += paise(l.credit);
-    }
-    if (d.lines.empty()) {
-        d.totalDr = d.totalCr = QStringLiteral("0");
-    } else {
-        d.totalDr = fromPaise(dr);
-        d.totalCr = fromPaise(cr);
-    }
+    AmountText::Paise dr = 0, cr = 0;
+    for (const Line &l : d.lines)
+        (l.isDebit() ? dr : cr) += l.amount;
+    d.totalDr = dr;
+    d.totalCr = cr;
     d.side = cr < dr ? QStringLiteral("C") : QStringLiteral("D");
 }
 
-QString ProposedAmount(const Draft &d)
+QString TotalText(const Draft &d, AmountText::Paise total)
 {
-    return PlainNumber(double(std::llabs(paise(d.totalDr) - paise(d.totalCr))) / 100.0);
+    return d.lines.empty() ? QStringLiteral("0") : Format2(AmountText::Rupees(total));
+}
+
+AmountText::Paise ProposedAmount(const Draft &d)
+{
+    return std::llabs(d.totalDr - d.totalCr);
 }
 
 bool chkAlreadyParty(const Draft &d, const QString &accountName, const QString &dc)
@@ -174,7 +166,8 @@ AddResult AddLine(const Db &db, Draft &d, const QString &dc, const QString &acco
         return AddResult::NoSide;
     if (amountText.trimmed().isEmpty())
         return AddResult::NeedAmount;
-    if (!AmountText::IsAmount(amountText))
+    const std::optional<double> typed = AmountText::Read(amountText);
+    if (!typed)
         return AddResult::NotAnAmount;
     if (!chkAlreadyParty(d, accountName, dc))
         return AddResult::SameAccount;
@@ -183,17 +176,17 @@ AddResult AddLine(const Db &db, Draft &d, const QString &dc, const QString &acco
     const auto acc = accountName.isEmpty() ? std::nullopt : VoucherStore::ReadAccountByName(db, accountName);
     if (!acc)
         return AddResult::NoAccount;
-    const double amount = Val(amountText);
-    if (amount < 0)
+    if (*typed < 0)
         return AddResult::NegativeAmount;
+    const AmountText::Paise amount = AmountText::ToPaise(*typed);
     // A line of no amount posts nothing.
-    if (Round2(amount) == 0)
+    if (amount == 0)
         return AddResult::ZeroAmount;
     Line l;
     l.id = QString::number(acc->id);
     l.dc = dc;
     l.name = accountName;
-    (dc == QLatin1String("D") ? l.debit : l.credit) = Format2(amount);
+    l.amount = amount;
     l.narration = narration;
     d.lines.push_back(l);
     TotalQtyAmt(d);
@@ -270,7 +263,7 @@ SaveResult SaveVoucher(const Db &db, Draft &d)
             return SaveResult::Refused;
     }
     TotalQtyAmt(d);
-    if (paise(d.totalDr) != paise(d.totalCr)) {
+    if (d.totalDr != d.totalCr) {
         MsgBox::Show(QStringLiteral("Debit & Credit Total Should be Equal"), MsgBox::vbInformation);
         return SaveResult::Refused;
     }
@@ -325,7 +318,7 @@ void writeVoucher(const Db &db, VoucherStore::VoucherWriter &w, Draft &d, qint64
         else
             p.account.id = accountId;  // a vanished account keeps its line, without group copies
         p.account.name = l.name;
-        p.amount = Round2(l.amount());
+        p.amount = AmountText::Rupees(l.amount);
         p.dc = l.dc;
         p.ot5 = plain_voucher_draft::otherSide(d, l.dc);
         // The combined text is what the registers show; the loader takes the
@@ -392,8 +385,7 @@ std::optional<Draft> ReadVoucher(const Db &db, qint64 voucherId)
         l.id = q.value(0).isNull() ? QString() : PlainNumber(q.value(0).toDouble());
         l.dc = q.value(1).toString();
         l.name = q.value(2).toString();
-        const QString amount = Format2(q.value(3).toDouble());
-        (l.dc == QLatin1String("D") ? l.debit : l.credit) = amount;
+        l.amount = AmountText::ToPaise(q.value(3).toDouble());
         l.narration = q.value(4).toString();
         if (!d.longNarration.isEmpty() && l.narration.endsWith(d.longNarration))
             l.narration.chop(d.longNarration.size());
@@ -416,8 +408,7 @@ std::optional<Draft> ReadVoucher(const Db &db, qint64 voucherId)
 void Clear(Draft &d)
 {
     d.lines.clear();
-    d.totalDr.clear();
-    d.totalCr.clear();
+    d.totalDr = d.totalCr = 0;
     d.longNarration.clear();
     d.attachments.clear();
     d.attachCaption = QStringLiteral("&Attach");
@@ -435,7 +426,7 @@ void StagePrint(const Db &catalogDb, const Db &companyDb, const Draft &d)
     for (const Line &l : d.lines) {
         ReportPrintPipeline::StageRow r;
         r.values = {{QStringLiteral("t1"), l.name},          {QStringLiteral("T11"), l.dc},
-                    {QStringLiteral("T16"), l.debit},        {QStringLiteral("t18"), l.credit},
+                    {QStringLiteral("T16"), l.debitText()},  {QStringLiteral("t18"), l.creditText()},
                     {QStringLiteral("M3"), l.narration},     {QStringLiteral("M4"), d.longNarration},
                     {QStringLiteral("T17"), QStringLiteral("Vch No.")}, {QStringLiteral("t10"), d.vchNo},
                     {QStringLiteral("t9"), date},            {QStringLiteral("T32"), title}};

@@ -4,9 +4,11 @@
 // the six kinds and their headings, the accounts each side offers, the
 // balance label, the standard narrations, adding and taking back lines with
 // the same-account rule, the totals and the side they propose, the number
-// proposal, saving, deleting and reading a stored voucher back. Numbers live
-// as the text the list shows ("0.00"), read back by the leading-number rule;
-// the balance test compares them in paise.
+// proposal, saving, deleting and reading a stored voucher back. An amount is
+// read once, as a typed line is added (or a stored one read back), and from
+// then on the lines and the totals carry it in whole paise: the balance test,
+// the totals and the posting take those figures, and the screen writes its
+// cells and total boxes from them.
 //
 // Messages of the checks (freeze, year, balance, empty voucher) are shown
 // through the message facade by the functions that make the checks, so tests
@@ -16,6 +18,8 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QVariantList>
+
+#include "common/AmountText.h"
 
 #include <optional>
 #include <vector>
@@ -58,14 +62,16 @@ QStringList StandardNarrations(const Db &db, const QString &heading);
 // ---- Lines and totals ----
 
 struct Line {
-    QString id;         // AccountID as text
-    QString dc;         // "D" or "C"
-    QString name;       // account name
-    QString debit;      // "0.00" on side D, else empty
-    QString credit;     // "0.00" on the other side, else empty
-    QString narration;  // short narration
-    // The line's unsigned amount: the Credit cell when Debit is empty, else Debit.
-    double amount() const;
+    QString id;                    // AccountID as text
+    QString dc;                    // "D" or "C"; a stored line of any other side is a credit
+    QString name;                  // account name
+    AmountText::Paise amount = 0;  // unsigned, on the line's side
+    QString narration;             // short narration
+    bool isDebit() const { return dc == QLatin1String("D"); }
+    // The Debit and Credit cells of the list and the print: the amount as
+    // "0.00" on the line's side, empty on the other.
+    QString debitText() const;
+    QString creditText() const;
 };
 
 struct Attachment {
@@ -83,7 +89,7 @@ struct Draft {
     QDate date;
     QString longNarration;
     std::vector<Line> lines;
-    QString totalDr, totalCr;      // "0" with no line, else "0.00"
+    AmountText::Paise totalDr = 0, totalCr = 0;  // the lines' sums (TotalQtyAmt)
     QString side = QStringLiteral("D");  // the side the totals propose
     bool updating = false;         // a saved voucher is open ("&Update")
     // The attachment grid and the state its button shows: "&Attach" (nothing
@@ -96,15 +102,18 @@ struct Draft {
 // Recomputes both totals from the lines and proposes the side: "C" when the
 // credit total is below the debit total, else "D".
 void TotalQtyAmt(Draft &d);
-// The amount that balances the voucher, as a plain positive number.
-QString ProposedAmount(const Draft &d);
+// A total as its box shows it: "0" while the voucher has no line, else "0.00".
+QString TotalText(const Draft &d, AmountText::Paise total);
+// The amount that balances the voucher, never below zero.
+AmountText::Paise ProposedAmount(const Draft &d);
 
 enum class AddResult { Added, NoSide, NeedAmount, SameAccount, NoAccount, NegativeAmount, ZeroAmount, NotAnAmount };
-// Adds a typed line. A side that is neither "D" nor "C", an empty amount, an amount box's text that is no
-// amount (AmountText: never read as the number it begins with), an account
-// used on the other side, a name that names no account or an amount not
-// above zero adds nothing (the window shows the matching message). The
-// totals are recomputed.
+// Adds a typed line, reading the amount box's text once into the line's
+// paise. A side that is neither "D" nor "C", an empty amount, an amount box's
+// text that is no amount (AmountText: never read as the number it begins
+// with), an account used on the other side, a name that names no account or
+// an amount not above zero to the paisa adds nothing (the window shows the
+// matching message). The totals are recomputed.
 AddResult AddLine(const Db &db, Draft &d, const QString &dc, const QString &accountName, const QString &amountText,
                   const QString &narration);
 // No line names the account (exact text) on a side other than dc.

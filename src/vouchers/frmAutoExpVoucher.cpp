@@ -222,15 +222,6 @@ void frmAutoExpVoucher::showRows()
     Lv1->addTopLevelItems(items);
 }
 
-void frmAutoExpVoucher::readRows()
-{
-    m_rows.clear();
-    for (int i = 0; i < Lv1->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem *it = Lv1->topLevelItem(i);
-        m_rows.push_back({it->text(1), it->text(2), it->text(3), it->text(4)});
-    }
-}
-
 void frmAutoExpVoucher::Generate()
 {
     Lv1->clear();
@@ -257,7 +248,6 @@ void frmAutoExpVoucher::Generate()
 
 void frmAutoExpVoucher::Save()
 {
-    readRows();
     if (!UserRights::RequireAction(UserRights::kAccountVoucher, UserRights::Right::Add))
         return;
     GETAccountID();
@@ -324,8 +314,12 @@ bool frmAutoExpVoucher::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         if (w == Lv1 && k->key() == Qt::Key_0) {
-            if (QTreeWidgetItem *it = Lv1->currentItem())
+            if (QTreeWidgetItem *it = Lv1->currentItem()) {
+                const int row = Lv1->indexOfTopLevelItem(it);
                 delete it;
+                if (row >= 0 && row < int(m_rows.size()))
+                    m_rows.erase(m_rows.begin() + row);
+            }
             return true;
         }
         if (dateBox && !k->text().isEmpty() && k->text().at(0).unicode() >= 32 && !PeriodDates::KeyAllowed(k->text().at(0)))

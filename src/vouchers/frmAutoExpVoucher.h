@@ -2,8 +2,9 @@
 // "AUTO EXP. VOUCHER": lays out a run of dated expense entries for one
 // account of the indirect expenses and saves each as a journal against
 // cash. Generation and saving are PlainVouchers::GenerateEntries and
-// SaveEntries; the window gathers the boxes and shows the list. The random
-// source can be seeded (tests, repeatable runs).
+// SaveEntries; the window gathers the boxes and shows the list of the rows
+// it keeps, which the save takes as they are (0 on a row takes it out). The
+// random source can be seeded (tests, repeatable runs).
 
 #include <QtWidgets/QWidget>
 
@@ -50,7 +51,6 @@ protected:
 
 private:
     void showRows();
-    void readRows();
     void newAccount();
 
     std::vector<PlainVouchers::AutoExpRow> m_rows;

@@ -508,21 +508,26 @@ void frmPayment::loadnarration()
 
 // ---- Lines ----
 
-void frmPayment::readList()
+void frmPayment::TakeListedLines()
 {
+    // The cells of rows another window wrote: an amount is the Debit cell,
+    // or the Credit cell when Debit is empty, read here once.
     m_draft.lines.clear();
     for (int i = 0; i < Lv1->topLevelItemCount(); ++i) {
         const QTreeWidgetItem *it = Lv1->topLevelItem(i);
+        const QString amount = it->text(3).isEmpty() ? it->text(4) : it->text(3);
         m_draft.lines.push_back(
-            {it->text(0), it->text(1), it->text(2), it->text(3), it->text(4), it->text(5)});
+            {it->text(0), it->text(1), it->text(2), AmountText::ToPaise(Val(amount)), it->text(5)});
     }
+    showLines();
+    TotalQtyAmt();
 }
 
 void frmPayment::showLines()
 {
     Lv1->clear();
     for (const PlainVouchers::Line &l : m_draft.lines) {
-        auto *it = new QTreeWidgetItem(Lv1, {l.id, l.dc, l.name, l.debit, l.credit, l.narration});
+        auto *it = new QTreeWidgetItem(Lv1, {l.id, l.dc, l.name, l.debitText(), l.creditText(), l.narration});
         it->setTextAlignment(1, Qt::AlignCenter);
         it->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
         it->setTextAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
@@ -531,13 +536,12 @@ void frmPayment::showLines()
 
 void frmPayment::showTotals()
 {
-    txtTotalDrAmount->setText(m_draft.totalDr);
-    txtTotalCrAmount->setText(m_draft.totalCr);
+    txtTotalDrAmount->setText(PlainVouchers::TotalText(m_draft, m_draft.totalDr));
+    txtTotalCrAmount->setText(PlainVouchers::TotalText(m_draft, m_draft.totalCr));
 }
 
 void frmPayment::TotalQtyAmt()
 {
-    readList();
     PlainVouchers::TotalQtyAmt(m_draft);
     showTotals();
     cboDC->setCurrentText(m_draft.side);
@@ -545,7 +549,6 @@ void frmPayment::TotalQtyAmt()
 
 void frmPayment::Add()
 {
-    readList();
     PlainVouchers::AddResult r = PlainVouchers::AddResult::NoAccount;
     try {
         r = PlainVouchers::AddLine(gCompanyDb, m_draft, cboDC->currentText(), cboAccountName->currentText(),
@@ -597,7 +600,6 @@ void frmPayment::Add()
 
 void frmPayment::TakeLineBack(int row)
 {
-    readList();
     if (row < 0 || row >= int(m_draft.lines.size()))
         return;
     const PlainVouchers::Line l = PlainVouchers::TakeLineBack(m_draft, row);
@@ -606,7 +608,7 @@ void frmPayment::TakeLineBack(int row)
     m_reopenedAccount = l.name;
     cboLoadAccount();
     cboAccountName->setCurrentText(l.name);
-    txtAmount->setText(l.dc == QLatin1String("D") ? l.debit : l.credit);
+    txtAmount->setText(l.isDebit() ? l.debitText() : l.creditText());
     cboShortNarration->setEditText(l.narration);
     showLines();
     TotalQtyAmt();
@@ -633,7 +635,9 @@ void frmPayment::clearScreen()
     PlainVouchers::Clear(m_draft);
     m_reopenedAccount.clear();
     showLines();
-    showTotals();
+    // A cleared screen shows no totals until its next line is totalled.
+    txtTotalDrAmount->clear();
+    txtTotalCrAmount->clear();
     txtLongNarration->clear();
     txtVoucherID->clear();
     Grid2Load();
@@ -652,7 +656,6 @@ void frmPayment::Save()
         return;
     if (fraAttachements->isVisible())
         CloseAttachments();
-    readList();
     readHeader();
     const UserRights::Right needed = m_draft.updating ? UserRights::Right::Modify : UserRights::Right::Add;
     if (!UserRights::RequireAction(UserRights::kAccountVoucher, needed))
@@ -701,7 +704,6 @@ void frmPayment::Print()
 {
     if (!UserRights::RequireAction(UserRights::kAccountVoucher, UserRights::Right::Print))
         return;
-    readList();
     readHeader();
     try {
         PlainVouchers::StagePrint(gCatalogDb, gCompanyDb, m_draft);
@@ -980,7 +982,7 @@ bool frmPayment::enterKey(QWidget *w)
     else if (w == cboShortNarration) {
         Add();
         TotalQtyAmt();
-        if (Val(txtTotalDrAmount->text()) != Val(txtTotalCrAmount->text()))
+        if (m_draft.totalDr != m_draft.totalCr)
             cboDC->setFocus();
         else
             cmdSave->setFocus();
@@ -1008,7 +1010,7 @@ void frmPayment::focusIn(QWidget *w)
         // a focus given back to the box (a click on Add Line, the window
         // brought to the front) keeps what it shows.
         if (m_typedAmount.isEmpty() || txtAmount->text() != m_typedAmount)
-            txtAmount->setText(PlainVouchers::ProposedAmount(m_draft));
+            txtAmount->setText(PlainNumber(AmountText::Rupees(PlainVouchers::ProposedAmount(m_draft))));
         SelectAllText(txtAmount);
         PlainVoucherUi::BoxColour(w, frm_payment::kFocus);
     } else if (w == cboAccountName || w == cboShortNarration || w == txtLongNarration) {
@@ -1057,7 +1059,9 @@ bool frmPayment::eventFilter(QObject *watched, QEvent *event)
         }
         if (k->key() == Qt::Key_Delete && w == Lv1) {
             if (QTreeWidgetItem *it = Lv1->currentItem()) {
+                const int row = Lv1->indexOfTopLevelItem(it);
                 delete it;
+                PlainVouchers::RemoveLine(m_draft, row);
                 TotalQtyAmt();
             }
             return true;

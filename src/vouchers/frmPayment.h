@@ -1,11 +1,12 @@
 #pragma once
 // The plain voucher screen: payments, receipts, journals, contra entries and
 // the plain debit and credit notes, typed line by line. The kind is written
-// by the opener into the caption, lblHeader and txtTranType. The line list
-// Lv1 is what callers write into (the interest posting, the loader), so the
-// screen reads it back into its PlainVoucherDraft before computing, saving or
-// printing; every rule lives in the draft's functions. The attachment frame
-// and the Excel import frame open over the screen.
+// by the opener into the caption, lblHeader and txtTranType. The lines live
+// in the screen's PlainVoucherDraft, amounts in paise, and the line list Lv1
+// shows them; a window that writes rows into Lv1 itself (the interest
+// posting) hands them over with TakeListedLines. Every rule lives in the
+// draft's functions. The attachment frame and the Excel import frame open
+// over the screen.
 
 #include <QtWidgets/QWidget>
 
@@ -33,7 +34,9 @@ public:
 
     const PlainVouchers::Draft &draft() const { return m_draft; }
 
-    Q_INVOKABLE void TotalQtyAmt();
+    // Reads the rows another window wrote into Lv1 into the draft, once,
+    // shows them as the screen writes its lines, and totals them.
+    Q_INVOKABLE void TakeListedLines();
     Q_INVOKABLE void GetVchNo();
     Q_INVOKABLE void GetVchNumber();
     Q_INVOKABLE void cboLoadAccount();
@@ -91,7 +94,8 @@ private:
     void kindChanged();
     // Proposes the next number unless the box holds one typed or a voucher's own.
     void readyVchNo();
-    void readList();
+    // The totals of the draft's lines into their boxes, and the side they propose.
+    void TotalQtyAmt();
     void readHeader();
     void showDraft();
     void showLines();

@@ -27,6 +27,7 @@
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "PlainVoucherFixture.h"
+#include "PlainVoucherLine.h"
 #include "support/MainWindowTest.h"
 #include "support/TestEnv.h"
 #include "ui/controls/period/PeriodPanel.h"
@@ -93,12 +94,7 @@ protected:
     // A line of the payment form: side, account, amount.
     void line(frmPayment *w, const char *dc, const char *account, const char *amount)
     {
-        w->cboDC->setCurrentText(QString::fromLatin1(dc));
-        enter(w->cboDC);
-        w->cboAccountName->setCurrentText(QString::fromLatin1(account));
-        enter(w->cboAccountName);
-        w->txtAmount->setText(QString::fromLatin1(amount));
-        enter(w->cboShortNarration);
+        plain_voucher_fixture::TypeLine(w, dc, account, amount);
     }
     // Rent chosen in the account box: its balance line shows.
     static void showBalanceOfRent(frmPayment *w)

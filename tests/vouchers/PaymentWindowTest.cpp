@@ -29,6 +29,7 @@
 #include "common/modFormat.h"
 #include "common/globals.h"
 #include "PlainVoucherFixture.h"
+#include "PlainVoucherLine.h"
 #include "support/TestEnv.h"
 #include "ui/controls/period/PeriodPanel.h"
 #include "ui/grid/LynxGrid.h"
@@ -393,6 +394,54 @@ TEST_F(PaymentWindowTest, LettersInTheAmountAreRefusedAndNoLineIsAdded)
     EXPECT_EQ(w->txtTotalDrAmount->text(), QStringLiteral("12.00"));
 }
 
+// A line's amount is read once, as the line is added: the list and the
+// totals show the figure the line carries, and the save stores that figure,
+// whatever the list's cells hold by then. Delete on a line takes it out of
+// the voucher and its totals.
+TEST_F(PaymentWindowTest, ALinesAmountIsReadOnceAsItIsAdded)
+{
+    MDIForm1 frame;
+    frame.resize(1366, 768);
+    frame.show();
+    frame.MnuItemEnable();
+    frame.menuAction(QStringLiteral("mnuJournal"))->trigger();
+    QCoreApplication::processEvents();
+    auto *w = Windows::Find<frmPayment>();
+    ASSERT_NE(w, nullptr);
+    w->txtDate->setText(QStringLiteral("5-6"));
+    enter(w->txtDate);
+    const auto addLine = [w](const char *dc, const char *account, const char *amount) {
+        plain_voucher_fixture::TypeLine(w, dc, account, amount);
+    };
+    addLine("D", "Rent", "1,50,000.50");
+    addLine("D", "Office Expenses", "0.005");  // a paisa, as its box shows it
+    addLine("C", "Cash", "150000.51");
+    ASSERT_EQ(w->Lv1->topLevelItemCount(), 3);
+    EXPECT_EQ(w->Lv1->topLevelItem(0)->text(3), QStringLiteral("150000.50"));
+    EXPECT_EQ(w->Lv1->topLevelItem(1)->text(3), QStringLiteral("0.01"));
+    EXPECT_EQ(w->Lv1->topLevelItem(2)->text(3), QString());
+    EXPECT_EQ(w->Lv1->topLevelItem(2)->text(4), QStringLiteral("150000.51"));
+    EXPECT_EQ(w->txtTotalDrAmount->text(), QStringLiteral("150000.51"));
+    EXPECT_EQ(w->txtTotalCrAmount->text(), QStringLiteral("150000.51"));
+
+    addLine("D", "Office Expenses", "5");
+    EXPECT_EQ(w->txtTotalDrAmount->text(), QStringLiteral("150005.51"));
+    w->Lv1->setFocus();
+    w->Lv1->setCurrentItem(w->Lv1->topLevelItem(3));
+    key(w->Lv1, Qt::Key_Delete);
+    ASSERT_EQ(w->Lv1->topLevelItemCount(), 3);
+    EXPECT_EQ(w->draft().lines.size(), 3u);
+    EXPECT_EQ(w->txtTotalDrAmount->text(), QStringLiteral("150000.51"));
+
+    // A cell written over after the line was added is not read again.
+    w->Lv1->topLevelItem(0)->setText(3, QStringLiteral("1.00"));
+    w->cmdSave->click();
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Journal Entry Saved"));
+    EXPECT_EQ(QueryRows(gCompanyDb, QStringLiteral("SELECT AccountName, DC, Amount FROM Ledger ORDER BY rowid")),
+              QueryRows(gCompanyDb, QStringLiteral("SELECT 'Rent' AS AccountName, 'D' AS DC, 150000.5 AS Amount UNION ALL "
+                                                   "SELECT 'Office Expenses', 'D', 0.01 UNION ALL SELECT 'Cash', 'C', 150000.51")));
+}
+
 // After a debit line the side moves to C on its own (or by a click): the
 // account box follows the side, never keeping the account just debited, so
 // the credit line is added as the box shows it. The debit is the first
@@ -449,6 +498,34 @@ TEST_F(PaymentWindowTest, TheAccountBoxFollowsTheSideSoTheCreditLineIsAdded)
             EXPECT_NE(m.text, QStringLiteral("Same account cannot be debited and credited in a single voucher"));
         EXPECT_EQ(w->txtTotalDrAmount->text(), w->txtTotalCrAmount->text());
     }
+}
+
+// The save posts the figures the run drew, for the rows the list still
+// holds: a row taken out with 0 is no entry, and a cell written over after
+// the run is not read again.
+TEST_F(PaymentWindowTest, AutoExpenseRunSavesTheFiguresOfTheRowsLeft)
+{
+    auto *w = Windows::Show<frmAutoExpVoucher>();
+    ASSERT_NE(w, nullptr);
+    w->seed(7);
+    w->cboAccountName->setCurrentText(QStringLiteral("Office Expenses"));
+    w->txtMinAmt->setText(QStringLiteral("100"));
+    w->txtMaxAmt->setText(QStringLiteral("200"));
+    w->txtMaxDay->setText(QStringLiteral("80"));
+    w->txtNarration->setText(QStringLiteral("Tea"));
+    w->cmdGenerate->click();
+    ASSERT_EQ(w->Lv1->topLevelItemCount(), 7);  // four entries and the total block
+    w->Lv1->setCurrentItem(w->Lv1->topLevelItem(1));
+    key(w->Lv1, Qt::Key_0);
+    ASSERT_EQ(w->rows().size(), 6u);
+    AmountText::Paise kept = 0;
+    for (const auto &r : w->rows())
+        kept += r.isEntry() ? r.paise : 0;
+    w->Lv1->topLevelItem(0)->setText(4, QStringLiteral("0.00"));
+    w->cmdSave->click();
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("3 Enties Saved"));
+    EXPECT_DOUBLE_EQ(gCompanyDb.scalar(QStringLiteral("SELECT sum(Amount) FROM Ledger WHERE AccountID = 120")).toDouble(),
+                     AmountText::Rupees(kept));
 }
 
 // A whole year's run from 0 to 20 draws some entries of 0.00: they are left

@@ -68,6 +68,7 @@ TEST(PlainVoucherAutoExpGenerate, DatesEveryGapDaysFromTheYearStart)
         for (const AutoExpRow &r : e)
             sum += Val(r.amount);
         EXPECT_EQ(rows[c.count + 1].amount, Format2(sum));
+        EXPECT_EQ(rows[c.count + 1].paise, qint64(sum) * 100);
     }
 }
 
@@ -96,6 +97,7 @@ TEST(PlainVoucherAutoExpGenerate, AmountsStayInTheirRange)
                 EXPECT_LE(a, c.hi) << c.maxAmt;
                 EXPECT_EQ(a, std::floor(a));
                 EXPECT_TRUE(r.amount.endsWith(QLatin1String(".00")));
+                EXPECT_EQ(r.paise, qint64(a) * 100);  // the figure the cell shows
                 maxSeen = maxSeen || a == c.hi;
             }
         }
@@ -171,11 +173,11 @@ protected:
             "INSERT INTO Account (AccountID, AccountName, AccountsGroupID, AccountsGroupName, UnderGroupID, "
             "UnderGroupName, OpBal1, Amount1) VALUES (120, 'Office Expenses', 25, 'Indirect Expenses', 9, "
             "'Profit & Loss', 0, 0)"));
-        rows = {{"1", "02-04-2025", "Tea", "120.00"},
-                {"2", "04-04-2025", "Tea", "75.00"},
-                {"3", "06-04-2025", "Tea", "300.00"},
+        rows = {{"1", "02-04-2025", "Tea", "120.00", 12000},
+                {"2", "04-04-2025", "Tea", "75.00", 7500},
+                {"3", "06-04-2025", "Tea", "300.00", 30000},
                 {"", "", QString(49, QLatin1Char('-')), QString(16, QLatin1Char('-'))},
-                {"", "", "     Total : ", "495.00"},
+                {"", "", "     Total : ", "495.00", 49500},
                 {"", "", QString(49, QLatin1Char('-')), QString(16, QLatin1Char('-'))}};
     }
     static std::string books()
@@ -261,6 +263,7 @@ TEST_F(PlainVoucherAutoExpSave, EntriesOfNothingAreLeftOutAndTheOthersSaved)
 {
     std::vector<AutoExpRow> withZero = rows;
     withZero[1].amount = QStringLiteral("0.00");
+    withZero[1].paise = 0;
     int leftOut = -1;
     EXPECT_EQ(SaveEntries(gCompanyDb, withZero, QStringLiteral("Office Expenses"), QStringLiteral("D"), &leftOut), 2);
     EXPECT_EQ(leftOut, 1);
@@ -277,8 +280,10 @@ TEST_F(PlainVoucherAutoExpSave, EntriesOfNothingAreLeftOutAndTheOthersSaved)
     const std::string before = books();
     std::vector<AutoExpRow> nothing = rows;
     for (AutoExpRow &r : nothing)
-        if (r.isEntry())
+        if (r.isEntry()) {
             r.amount = QStringLiteral("0.00");
+            r.paise = 0;
+        }
     MsgBox::History().clear();
     EXPECT_EQ(SaveEntries(gCompanyDb, nothing, QStringLiteral("Office Expenses"), QStringLiteral("D"), &leftOut), 0);
     EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Every amount of this run is 0.00: nothing is saved."));

@@ -164,8 +164,7 @@ TEST_F(PlainVoucherRegisterTest, RegisterAndVoucherPrintsStageTheirRows)
     d.vchNo = QStringLiteral("41");
     d.date = QDate(2024, 4, 5);
     d.longNarration = QStringLiteral("Advance");
-    d.lines = {{"1", "D", "Cash", "150.00", "", "a"}, {"9", "C", "Aarav", "", "100.00", ""},
-               {"9", "C", "Aarav", "", "50.00", "b"}};
+    d.lines = {{"1", "D", "Cash", 15000, "a"}, {"9", "C", "Aarav", 10000, ""}, {"9", "C", "Aarav", 5000, "b"}};
     StagePrint(gCatalogDb, gCompanyDb, d);
     EXPECT_EQ(QueryRows(gCatalogDb, QStringLiteral("SELECT DISTINCT T32, t9, t10, T17, M4, c1 FROM Printing")),
               QueryRows(gCatalogDb, QStringLiteral("SELECT 'RECEIPT Voucher' AS T32, '05-04-2024' AS t9, '41' AS t10, "

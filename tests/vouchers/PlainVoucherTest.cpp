@@ -123,19 +123,25 @@ TEST_F(PlainVoucherTest, LinesTotalsAndProposedSide)
 {
     Draft d;
     TotalQtyAmt(d);
-    EXPECT_EQ(d.totalDr, QStringLiteral("0"));
+    EXPECT_EQ(d.totalDr, 0);
+    EXPECT_EQ(TotalText(d, d.totalDr), QStringLiteral("0"));
     EXPECT_EQ(d.side, QStringLiteral("D"));
-    EXPECT_EQ(ProposedAmount(d), QStringLiteral("0"));
+    EXPECT_EQ(ProposedAmount(d), 0);
 
     ASSERT_EQ(AddLine(gCompanyDb, d, "D", "Rent", "100", "June"), AddResult::Added);
     ASSERT_EQ(AddLine(gCompanyDb, d, "C", "Cash", "60", ""), AddResult::Added);
-    EXPECT_EQ(d.totalDr, QStringLiteral("100.00"));
-    EXPECT_EQ(d.totalCr, QStringLiteral("60.00"));
+    EXPECT_EQ(d.totalDr, 10000);
+    EXPECT_EQ(d.totalCr, 6000);
+    EXPECT_EQ(TotalText(d, d.totalDr), QStringLiteral("100.00"));
+    EXPECT_EQ(TotalText(d, d.totalCr), QStringLiteral("60.00"));
     EXPECT_EQ(d.side, QStringLiteral("C"));
-    EXPECT_EQ(ProposedAmount(d), QStringLiteral("40"));
+    EXPECT_EQ(ProposedAmount(d), 4000);
     EXPECT_EQ(d.lines[0].id, QStringLiteral("101"));
-    EXPECT_EQ(d.lines[0].debit, QStringLiteral("100.00"));
-    EXPECT_TRUE(d.lines[0].credit.isEmpty());
+    EXPECT_EQ(d.lines[0].amount, 10000);
+    EXPECT_EQ(d.lines[0].debitText(), QStringLiteral("100.00"));
+    EXPECT_TRUE(d.lines[0].creditText().isEmpty());
+    EXPECT_TRUE(d.lines[1].debitText().isEmpty());
+    EXPECT_EQ(d.lines[1].creditText(), QStringLiteral("60.00"));
 
     struct Refusal {
         const char *dc, *name, *amount;
@@ -160,17 +166,20 @@ TEST_F(PlainVoucherTest, LinesTotalsAndProposedSide)
     EXPECT_EQ(d.lines.size(), 2u);
     // The same account twice on one side is fine.
     ASSERT_EQ(AddLine(gCompanyDb, d, "C", "Cash", "40", ""), AddResult::Added);
-    EXPECT_EQ(d.totalCr, QStringLiteral("100.00"));
+    EXPECT_EQ(d.totalCr, 10000);
     EXPECT_EQ(d.side, QStringLiteral("D"));
 
     const Line back = TakeLineBack(d, 0);
     EXPECT_EQ(back.name, QStringLiteral("Rent"));
     EXPECT_EQ(back.narration, QStringLiteral("June"));
-    EXPECT_EQ(d.totalDr, QStringLiteral("0.00"));
+    EXPECT_EQ(d.totalDr, 0);
+    EXPECT_EQ(TotalText(d, d.totalDr), QStringLiteral("0.00"));
     RemoveLine(d, 0);
     RemoveLine(d, 0);
-    EXPECT_EQ(d.totalDr, QStringLiteral("0"));
-    EXPECT_EQ(d.totalCr, QStringLiteral("0"));
+    EXPECT_EQ(d.totalDr, 0);
+    EXPECT_EQ(d.totalCr, 0);
+    EXPECT_EQ(TotalText(d, d.totalDr), QStringLiteral("0"));
+    EXPECT_EQ(TotalText(d, d.totalCr), QStringLiteral("0"));
 }
 
 TEST_F(PlainVoucherTest, NumberProposalRunsPerKindAndStopsWhenManual)
@@ -251,13 +260,13 @@ TEST_F(PlainVoucherTest, ChecksRefuseInTheirOrderAndWriteNothing)
         QString message;
     };
     const std::vector<Case> cases = {
-        {"unbalanced 100.00 against 99.99", [](Draft &d) { d.lines[1].credit = QStringLiteral("99.99"); },
+        {"unbalanced 100.00 against 99.99", [](Draft &d) { d.lines[1].amount = 9999; },
          QStringLiteral("Debit & Credit Total Should be Equal")},
         {"empty", [](Draft &d) { d.lines.clear(); }, QStringLiteral("No Entry To Save")},
         {"frozen date first, even unbalanced",
          [](Draft &d) {
              gFreezeJournalDate = QDate(2025, 6, 30);
-             d.lines[1].credit = QStringLiteral("1.00");
+             d.lines[1].amount = 100;
          },
          QStringLiteral("Freeze Upto Date : 30-06-2025")},
         {"outside the year", [](Draft &d) { d.date = QDate(2026, 4, 2); },
@@ -289,7 +298,7 @@ TEST_F(PlainVoucherTest, UpdateKeepsTheIdAndTheFreezeGuardsTheStoredDate)
 
     std::optional<Draft> back = ReadVoucher(gCompanyDb, 57);
     ASSERT_TRUE(back);
-    back->lines[0].debit = back->lines[1].credit = QStringLiteral("250.00");
+    back->lines[0].amount = back->lines[1].amount = 25000;
     back->vchNo = QStringLiteral("9");
     ASSERT_EQ(SaveVoucher(gCompanyDb, *back), SaveResult::Saved);
     EXPECT_EQ(back->voucherId, QStringLiteral("57"));
@@ -395,8 +404,11 @@ TEST_F(PlainVoucherTest, ReadBackTakesKindDateAndSidesFromTheStoredRows)
     EXPECT_EQ(d->vchNo, QStringLiteral("4"));
     EXPECT_EQ(d->date, QDate(2025, 8, 12));
     ASSERT_EQ(d->lines.size(), 2u);
-    EXPECT_EQ(d->lines[0].debit, QStringLiteral("75.00"));
-    EXPECT_EQ(d->lines[1].credit, QStringLiteral("0.00"));  // any side but D is credit; no amount reads 0
+    EXPECT_EQ(d->lines[0].amount, 7500);
+    EXPECT_EQ(d->lines[0].debitText(), QStringLiteral("75.00"));
+    EXPECT_EQ(d->lines[1].amount, 0);  // no amount reads 0
+    EXPECT_EQ(d->lines[1].creditText(), QStringLiteral("0.00"));  // any side but D is credit
+    EXPECT_TRUE(d->lines[1].debitText().isEmpty());
     EXPECT_EQ(d->attachCaption, QStringLiteral("&Attach"));
     EXPECT_FALSE(ReadVoucher(gCompanyDb, 71));
 }
@@ -438,7 +450,7 @@ TEST_F(PlainVoucherTest, AFailureAtAnyWriteLeavesTheBooksAsTheyWere)
         }
         if (ops & Update) {
             std::optional<Draft> update = ReadVoucher(gCompanyDb, 1);
-            update->lines[0].debit = update->lines[1].debit = QStringLiteral("50.00");
+            update->lines[0].amount = update->lines[1].amount = 5000;
             EXPECT_THROW(SaveVoucher(gCompanyDb, *update), std::exception) << when;
             EXPECT_EQ(books(), before) << when;
         }
