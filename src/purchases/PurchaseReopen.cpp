@@ -22,6 +22,18 @@ using VoucherOpeners::StoredId;
 using VoucherOpeners::StoredNumber;
 using VoucherOpeners::StoredText;
 
+// A stored figure read once, as a line or a charge keeps it: the shortest
+// form of the stored number (0 for none), money in paise.
+double storedFigure(const QVariant &v)
+{
+    return Val(StoredNumber(v));
+}
+
+AmountText::Paise storedPaise(const QVariant &v)
+{
+    return AmountText::ToPaise(storedFigure(v));
+}
+
 bool readHeader(const Db &db, qint64 id, PurchaseDraft &d)
 {
     QSqlQuery q = db.query(
@@ -82,9 +94,8 @@ void readLines(const Db &db, qint64 id, PurchaseDraft &d)
         PurchaseLine l;
         l.itemId = StoredId(q.value(0));
         l.itemName = StoredText(q.value(1));
-        // The stored figures are read once, as the line keeps them.
-        const auto figure = [&q](int column) { return Val(StoredNumber(q.value(column))); };
-        const auto paise = [&](int column) { return AmountText::ToPaise(figure(column)); };
+        const auto figure = [&q](int column) { return storedFigure(q.value(column)); };
+        const auto paise = [&q](int column) { return storedPaise(q.value(column)); };
         l.qty = figure(2);
         l.price = figure(3);
         l.basicAmt = paise(4);
@@ -127,8 +138,8 @@ void readCharges(const Db &db, qint64 id, PurchaseDraft &d)
         PurchaseCharge c;
         c.billSundryId = StoredId(q.value(0));
         c.particulars = StoredText(q.value(1));
-        const auto figure = [&q](int column) { return Val(StoredNumber(q.value(column))); };
-        const auto paise = [&](int column) { return AmountText::ToPaise(figure(column)); };
+        const auto figure = [&q](int column) { return storedFigure(q.value(column)); };
+        const auto paise = [&q](int column) { return storedPaise(q.value(column)); };
         c.onValue = figure(2);
         c.rate = figure(3);
         c.symbol = StoredText(q.value(4));
