@@ -141,19 +141,19 @@ void BM_TotalsAndChargesOf200Lines(benchmark::State &state)
     Purchases::PurchaseDraft d;
     for (int i = 0; i < 200; ++i) {
         Purchases::PurchaseLine l;
-        l.qty = QString::number(1 + i % 7);
-        l.basicAmt = QString::number(100 + i, 'f', 2);
-        l.discountAmt = QStringLiteral("1.25");
-        l.tax = QStringLiteral("5.00");
-        l.amount = QString::number(103.75 + i, 'f', 2);
-        l.sgstAmt = l.cgstAmt = QStringLiteral("2.5");
+        l.qty = 1 + i % 7;
+        l.basicAmt = AmountText::ToPaise(100 + i);
+        l.discountAmt = 125;
+        l.tax = 500;
+        l.amount = AmountText::ToPaise(103.75 + i);
+        l.sgstAmt = l.cgstAmt = 250;
         d.lines << l;
     }
     for (int i = 0; i < 5; ++i) {
         Purchases::PurchaseCharge c;
         c.type = i % 2 ? QStringLiteral("-") : QStringLiteral("+");
-        c.amount = QStringLiteral("118");
-        c.sgstAmt = c.cgstAmt = QStringLiteral("9");
+        c.amount = 11800;
+        c.sgstAmt = c.cgstAmt = 900;
         d.charges << c;
     }
     for (auto _ : state) {

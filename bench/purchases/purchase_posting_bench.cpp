@@ -52,14 +52,14 @@ Purchases::PurchaseDraft benchBill(int number, int lines, int charges)
         const double taxable = 500 + 10 * i;
         l.itemId = i % 2 ? QStringLiteral("910001") : QStringLiteral("910002");
         l.itemName = QStringLiteral("Bench Cloth");
-        l.qty = QStringLiteral("2");
-        l.price = Format2(taxable / 2);
-        l.basicAmt = l.taxableAmt = Format2(taxable);
-        l.sgstAmt = l.cgstAmt = Format2(taxable * 0.025);
-        l.sgstPercent = l.cgstPercent = QStringLiteral("2.5");
-        l.igstPercent = l.taxPercent = QStringLiteral("5");
-        l.tax = Format2(taxable * 0.05);
-        l.amount = Format2(taxable * 1.05);
+        l.qty = 2.0;
+        l.price = Round2(taxable / 2);
+        l.basicAmt = l.taxableAmt = AmountText::ToPaise(taxable);
+        l.sgstAmt = l.cgstAmt = AmountText::ToPaise(taxable * 0.025);
+        l.sgstPercent = l.cgstPercent = 2.5;
+        l.igstPercent = l.taxPercent = 5.0;
+        l.tax = AmountText::ToPaise(taxable * 0.05);
+        l.amount = AmountText::ToPaise(taxable * 1.05);
         l.transactionId = QString::number(i + 1);
         d.lines << l;
     }
@@ -71,9 +71,9 @@ Purchases::PurchaseDraft benchBill(int number, int lines, int charges)
         c.accountId = plus ? QStringLiteral("910003") : QStringLiteral("910004");
         c.accountName = c.particulars;
         c.type = plus ? QStringLiteral("+") : QStringLiteral("-");
-        c.taxableAmt = QStringLiteral("100.00");
-        c.sgstAmt = c.cgstAmt = QStringLiteral("9.00");
-        c.amount = QStringLiteral("118.00");
+        c.taxableAmt = 10000;
+        c.sgstAmt = c.cgstAmt = 900;
+        c.amount = 11800;
         d.charges << c;
     }
     TotQtyAmt(d);

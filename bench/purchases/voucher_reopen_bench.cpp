@@ -120,13 +120,15 @@ Purchases::PurchaseDraft reopenBenchBill(int number)
         const double taxable = 100 + i;
         l.itemId = i % 2 ? "900101" : "900102";
         l.itemName = i % 2 ? "Reopen Shirt" : "Reopen Coat";
-        l.qty = "1";
-        l.price = l.basicAmt = l.taxableAmt = Format2(taxable);
-        l.sgstAmt = l.cgstAmt = Format2(taxable * 0.025);
-        l.sgstPercent = l.cgstPercent = "2.5";
-        l.taxPercent = l.igstPercent = "5";
-        l.tax = Format2(2 * Val(l.sgstAmt));
-        l.amount = Format2(taxable + Val(l.tax));
+        l.qty = 1;
+        l.price = Round2(taxable);
+        l.basicAmt = l.taxableAmt = AmountText::ToPaise(taxable);
+        l.sgstAmt = l.cgstAmt = AmountText::ToPaise(taxable * 0.025);
+        l.sgstPercent = l.cgstPercent = 2.5;
+        l.taxPercent = 5;
+        l.igstPercent = 5;
+        l.tax = 2 * l.sgstAmt;
+        l.amount = AmountText::ToPaise(taxable) + l.tax;
         l.transactionId = QString::number(i + 1);
         l.ot[0] = QStringLiteral("Lot %1").arg(i);
         d.lines << l;
@@ -136,7 +138,7 @@ Purchases::PurchaseDraft reopenBenchBill(int number)
         c.billSundryId = id;
         c.particulars = QStringLiteral("Charge ") + id;
         c.type = type;
-        c.amount = c.taxableAmt = "40";
+        c.amount = c.taxableAmt = 4000;
         c.accountId = account;
         d.charges << c;
     }

@@ -294,10 +294,13 @@ qint64 StagePurchaseBill(const Db &catalogDb, const Db &companyDb, const Purchas
     QList<ReportPrintPipeline::StageRow> staged;
     for (const PurchaseLine &l : bill.lines) {
         ReportPrintPipeline::StageRow row;
-        row.values = {{QStringLiteral("t1"), l.itemName},     {QStringLiteral("N2"), Val(l.qty)},
-                      {QStringLiteral("N3"), Val(l.price)},   {QStringLiteral("N4"), Val(l.discountAmt)},
-                      {QStringLiteral("N5"), Val(l.taxableAmt)}, {QStringLiteral("N6"), Val(l.tax)},
-                      {QStringLiteral("N7"), Val(l.amount)}};
+        row.values = {{QStringLiteral("t1"), l.itemName},
+                      {QStringLiteral("N2"), l.qty},
+                      {QStringLiteral("N3"), l.price},
+                      {QStringLiteral("N4"), AmountText::Rupees(l.discountAmt)},
+                      {QStringLiteral("N5"), AmountText::Rupees(l.taxableAmt)},
+                      {QStringLiteral("N6"), AmountText::Rupees(l.tax)},
+                      {QStringLiteral("N7"), AmountText::Rupees(l.amount)}};
         staged << row;
     }
     ReportPrintPipeline::Stage(catalogDb, &companyDb, staged, head);

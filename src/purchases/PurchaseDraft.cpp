@@ -24,6 +24,41 @@ QString purchaseDraftPlainValue(double v)
     return PlainNumber(Round15(v));
 }
 
+using AmountText::Paise;
+
+// A box read once into the figure a line keeps: the shortest form of what
+// the leading-number rule reads.
+double purchaseDraftFigure(const QString &text)
+{
+    return Val(purchaseDraftPlain(text));
+}
+
+// An amount box read once into paise, rounded as its "0.00" form shows it.
+Paise purchaseDraftPaise(const QString &text)
+{
+    return AmountText::ToPaise(Val(text));
+}
+
+QString purchaseDraftPlainText(double figure)
+{
+    return PlainNumber(figure);
+}
+
+QString purchaseDraftPlainText(const std::optional<double> &figure)
+{
+    return figure ? PlainNumber(*figure) : QString();
+}
+
+QString purchaseDraftMoneyPlain(Paise paise)
+{
+    return PlainNumber(AmountText::Rupees(paise));
+}
+
+QString purchaseDraftMoney2(Paise paise)
+{
+    return Format2(AmountText::Rupees(paise));
+}
+
 }  // namespace
 
 // ---- Columns ---------------------------------------------------------------
@@ -53,14 +88,41 @@ const QStringList &PurchaseLine::Captions()
 
 QStringList PurchaseLine::columns() const
 {
-    QStringList l{itemId,     e,         itemName,     descriptions,  qty,        price,      basicAmt,
-                  discountRate, discountAmt, taxPercent, tax,        amount,     basicPrice, purchasePrice,
-                  salePrice,  mrp,       companyId,    companyName,   groupId,    groupName,  batchId,
-                  primaryUnitId, primaryUnitName, netPrice};
+    // The value columns of a line entered here show paise ("500.00"); a line
+    // read back shows every figure plain, as it was read.
+    const auto money = [this](Paise p) { return readBack ? purchaseDraftMoneyPlain(p) : purchaseDraftMoney2(p); };
+    const QString rate = readBack ? purchaseDraftPlainText(discountRate) : Format2(discountRate);
+    QStringList l{itemId,
+                  e,
+                  itemName,
+                  descriptions,
+                  purchaseDraftPlainText(qty),
+                  purchaseDraftPlainText(price),
+                  money(basicAmt),
+                  rate,
+                  money(discountAmt),
+                  purchaseDraftPlainText(taxPercent),
+                  money(tax),
+                  money(amount),
+                  purchaseDraftPlainText(basicPrice),
+                  purchaseDraftPlainText(purchasePrice),
+                  purchaseDraftPlainText(salePrice),
+                  purchaseDraftPlainText(mrp),
+                  companyId,
+                  companyName,
+                  groupId,
+                  groupName,
+                  batchId,
+                  primaryUnitId,
+                  primaryUnitName,
+                  purchaseDraftPlainText(netPrice)};
     for (const QString &o : ot)
         l << o;
-    l << transactionId << round << stockId << sgstPercent << sgstAmt << cgstPercent << cgstAmt << igstPercent
-      << igstAmt << additionalTaxPercentage << additionalTaxOn << cessPercent << cessAmt << taxableAmt;
+    l << transactionId << (round ? purchaseDraftMoney2(*round) : QString()) << stockId
+      << purchaseDraftPlainText(sgstPercent) << purchaseDraftMoneyPlain(sgstAmt) << purchaseDraftPlainText(cgstPercent)
+      << purchaseDraftMoneyPlain(cgstAmt) << purchaseDraftPlainText(igstPercent) << purchaseDraftMoneyPlain(igstAmt)
+      << purchaseDraftPlainText(additionalTaxPercentage) << additionalTaxOn << purchaseDraftPlainText(cessPercent)
+      << purchaseDraftMoneyPlain(cessAmt) << purchaseDraftMoneyPlain(taxableAmt);
     return l;
 }
 
@@ -79,9 +141,28 @@ const QStringList &PurchaseCharge::Captions()
 
 QStringList PurchaseCharge::columns() const
 {
-    return {billSundryId, particulars, onValue,  rate,        symbol,      type,        amount,      accountId,
-            accountName,  remarks,     taxableAmt, sgstAmt,   cgstAmt,     igstAmt,     cessAmt,     sgstPercent,
-            cgstPercent,  igstPercent, cessPercent, spare[0], spare[1],    spare[2]};
+    return {billSundryId,
+            particulars,
+            purchaseDraftPlainText(onValue),
+            purchaseDraftPlainText(rate),
+            symbol,
+            type,
+            purchaseDraftMoneyPlain(amount),
+            accountId,
+            accountName,
+            remarks,
+            purchaseDraftMoneyPlain(taxableAmt),
+            purchaseDraftMoneyPlain(sgstAmt),
+            purchaseDraftMoneyPlain(cgstAmt),
+            purchaseDraftMoneyPlain(igstAmt),
+            purchaseDraftMoneyPlain(cessAmt),
+            purchaseDraftPlainText(sgstPercent),
+            purchaseDraftPlainText(cgstPercent),
+            purchaseDraftPlainText(igstPercent),
+            purchaseDraftPlainText(cessPercent),
+            spare[0],
+            spare[1],
+            spare[2]};
 }
 
 // ---- The item row ------------------------------------------------------------
@@ -105,7 +186,7 @@ void CalculateTax(const PurchaseDraft &draft, LineEntry &entry)
 namespace {
 GstLineTax::Rates purchaseDraftLineRates(const PurchaseLine &l)
 {
-    return {Val(l.sgstPercent), Val(l.cgstPercent), Val(l.igstPercent), Val(l.cessPercent)};
+    return {l.sgstPercent, l.cgstPercent, l.igstPercent.value_or(0), l.cessPercent};
 }
 
 // Whether the bill's lines answer to the tax rule: a purchase always, a
@@ -134,38 +215,38 @@ bool purchaseDraftTaxTyped(const QString &taxationType)
 // state) and the cess, in the shares the line's rates give (halves, or all
 // IGST, for a line without rates), the last part taking the paise left, so
 // the parts add up to the tax the line carries and the bill's tax accounts
-// get what its lines do. Gives whether a part changed.
-bool purchaseDraftSplitTypedTax(const QString &region, const GstLineTax::Rates &rates, double tax, QString &sgst,
-                                QString &cgst, QString &igst, QString &cess)
+// get what its lines do. parts holds SGST, CGST, IGST and cess; a part its
+// share leaves out comes back as no value. Gives whether a part changed.
+bool purchaseDraftSplitTypedTax(const QString &region, const GstLineTax::Rates &rates, Paise tax,
+                                std::array<std::optional<Paise>, 4> &parts)
 {
     if (!purchaseDraftPlaced(region))
         return false;
     const bool local = region == QLatin1String("Local");
-    double parts[4] = {local ? rates.sgst : 0, local ? rates.cgst : 0, local ? 0 : rates.igst, rates.cess};
-    double sum = parts[0] + parts[1] + parts[2] + parts[3];
+    double shares[4] = {local ? rates.sgst : 0, local ? rates.cgst : 0, local ? 0 : rates.igst, rates.cess};
+    double sum = shares[0] + shares[1] + shares[2] + shares[3];
     if (sum == 0) {
-        parts[0] = parts[1] = local ? 1 : 0;
-        parts[2] = local ? 0 : 1;
+        shares[0] = shares[1] = local ? 1 : 0;
+        shares[2] = local ? 0 : 1;
         sum = local ? 2 : 1;
     }
-    const double current = Val(sgst) + Val(cgst) + Val(igst) + Val(cess);
-    const bool splitRight = (local ? Val(igst) == 0 : Val(sgst) == 0 && Val(cgst) == 0);
-    if (Val(Format2(current)) == Val(Format2(tax)) && splitRight)
+    const auto part = [&](int i) { return parts[i].value_or(0); };
+    const Paise current = part(0) + part(1) + part(2) + part(3);
+    const bool splitRight = (local ? part(2) == 0 : part(0) == 0 && part(1) == 0);
+    if (current == tax && splitRight)
         return false;
     int last = 3;
-    while (last > 0 && parts[last] == 0)
+    while (last > 0 && shares[last] == 0)
         --last;
-    double amounts[4] = {0, 0, 0, 0};
-    double given = 0;
+    Paise given = 0;
     for (int i = 0; i < 4; ++i) {
-        if (parts[i] == 0)
+        if (shares[i] == 0) {
+            parts[i].reset();
             continue;
-        amounts[i] = i == last ? Val(Format2(tax - given)) : Val(Format2(tax * parts[i] / sum));
-        given += amounts[i];
+        }
+        parts[i] = i == last ? tax - given : AmountText::ToPaise(AmountText::Rupees(tax) * shares[i] / sum);
+        given += *parts[i];
     }
-    QString *boxes[4] = {&sgst, &cgst, &igst, &cess};
-    for (int i = 0; i < 4; ++i)
-        *boxes[i] = parts[i] == 0 ? QString() : Format2(amounts[i]);
     return true;
 }
 
@@ -182,12 +263,12 @@ bool RetaxLines(PurchaseDraft &draft)
     if (purchaseDraftTaxTyped(draft.billTaxationType)) {
         bool moved = false;
         for (PurchaseLine &l : draft.lines) {
-            QString sgst = l.sgstAmt, cgst = l.cgstAmt, igst = l.igstAmt, cess = l.cessAmt;
-            if (purchaseDraftSplitTypedTax(draft.billRegion, purchaseDraftLineRates(l), Val(l.tax), sgst, cgst, igst, cess)) {
-                l.sgstAmt = purchaseDraftPlain(sgst);
-                l.cgstAmt = purchaseDraftPlain(cgst);
-                l.igstAmt = purchaseDraftPlain(igst);
-                l.cessAmt = purchaseDraftPlain(cess);
+            std::array<std::optional<Paise>, 4> parts{l.sgstAmt, l.cgstAmt, l.igstAmt, l.cessAmt};
+            if (purchaseDraftSplitTypedTax(draft.billRegion, purchaseDraftLineRates(l), l.tax, parts)) {
+                l.sgstAmt = parts[0].value_or(0);
+                l.cgstAmt = parts[1].value_or(0);
+                l.igstAmt = parts[2].value_or(0);
+                l.cessAmt = parts[3].value_or(0);
                 moved = true;
             }
         }
@@ -200,18 +281,18 @@ bool RetaxLines(PurchaseDraft &draft)
     bool changed = false;
     for (PurchaseLine &l : draft.lines) {
         GstLineTax::Boxes b;
-        GstLineTax::Apply(b, draft.billRegion, draft.billTaxationType, Val(l.taxableAmt), purchaseDraftLineRates(l));
-        PurchaseLine n = l;
-        n.sgstAmt = purchaseDraftPlainValue(AmountText::Rupees(b.sgstAmt.value_or(0)));
-        n.cgstAmt = purchaseDraftPlainValue(AmountText::Rupees(b.cgstAmt.value_or(0)));
-        n.igstAmt = purchaseDraftPlainValue(AmountText::Rupees(b.igstAmt.value_or(0)));
-        n.cessAmt = purchaseDraftPlainValue(AmountText::Rupees(b.cessAmt.value_or(0)));
-        n.tax = Format2(AmountText::Rupees(b.tax.value_or(0)));
-        n.amount = Format2(AmountText::Rupees(b.amount));
+        GstLineTax::Apply(b, draft.billRegion, draft.billTaxationType, AmountText::Rupees(l.taxableAmt),
+                          purchaseDraftLineRates(l));
+        const Paise sgst = b.sgstAmt.value_or(0), cgst = b.cgstAmt.value_or(0), igst = b.igstAmt.value_or(0);
+        const Paise cess = b.cessAmt.value_or(0), tax = b.tax.value_or(0);
         // A line whose tax already follows keeps its value as it stands.
-        if (Val(n.sgstAmt) != Val(l.sgstAmt) || Val(n.cgstAmt) != Val(l.cgstAmt) || Val(n.igstAmt) != Val(l.igstAmt) ||
-            Val(n.cessAmt) != Val(l.cessAmt) || Val(n.tax) != Val(l.tax)) {
-            l = n;
+        if (sgst != l.sgstAmt || cgst != l.cgstAmt || igst != l.igstAmt || cess != l.cessAmt || tax != l.tax) {
+            l.sgstAmt = sgst;
+            l.cgstAmt = cgst;
+            l.igstAmt = igst;
+            l.cessAmt = cess;
+            l.tax = tax;
+            l.amount = b.amount;
             changed = true;
         }
     }
@@ -228,15 +309,15 @@ QString LineTaxRefusal(const PurchaseDraft &draft, const QString &region, const 
         return {};
     for (const PurchaseLine &l : draft.lines) {
         GstLineTax::Boxes carried;
-        carried.tax = GstLineTax::BoxFigure(l.tax);
-        carried.sgstAmt = GstLineTax::BoxFigure(l.sgstAmt);
-        carried.cgstAmt = GstLineTax::BoxFigure(l.cgstAmt);
-        carried.igstAmt = GstLineTax::BoxFigure(l.igstAmt);
-        const QString why = GstLineTax::CheckLine(carried, region, taxationType, Val(l.taxableAmt),
+        carried.tax = l.tax;
+        carried.sgstAmt = l.sgstAmt;
+        carried.cgstAmt = l.cgstAmt;
+        carried.igstAmt = l.igstAmt;
+        const QString why = GstLineTax::CheckLine(carried, region, taxationType, AmountText::Rupees(l.taxableAmt),
                                                   purchaseDraftLineRates(l), GstLineTax::Variant::Purchase());
         if (!why.isEmpty())
             return QStringLiteral("Line %1 (%2, Tax %3 %) can't be saved: %4.")
-                .arg(l.transactionId, l.itemName, l.taxPercent, why);
+                .arg(l.transactionId, l.itemName, purchaseDraftPlainText(l.taxPercent), why);
     }
     return {};
 }
@@ -244,11 +325,11 @@ QString LineTaxRefusal(const PurchaseDraft &draft, const QString &region, const 
 QString LineBasicRefusal(const PurchaseDraft &draft)
 {
     for (const PurchaseLine &l : draft.lines) {
-        const QString why = GstLineTax::CheckBasic(Val(l.qty), Val(l.price), Val(l.basicAmt), Val(l.discountAmt),
-                                                   Val(l.taxableAmt));
+        const QString why = GstLineTax::CheckBasic(l.qty, l.price, AmountText::Rupees(l.basicAmt),
+                                                   AmountText::Rupees(l.discountAmt), AmountText::Rupees(l.taxableAmt));
         if (!why.isEmpty())
             return QStringLiteral("Line %1 (%2, Qty %3, Price %4) can't be saved: %5.")
-                .arg(l.transactionId, l.itemName, l.qty, l.price, why);
+                .arg(l.transactionId, l.itemName, purchaseDraftPlainText(l.qty), purchaseDraftPlainText(l.price), why);
     }
     return {};
 }
@@ -289,10 +370,17 @@ void FollowLine(const PurchaseDraft &draft, LineEntry &entry)
         else
             entry.subtotal = Format2(Val(entry.taxableAmt) + Val(entry.taxAmt));
     }
-    if (purchaseDraftTaxTyped(draft.billTaxationType))
-        purchaseDraftSplitTypedTax(draft.billRegion,
-                                   {Val(entry.sgstRate), Val(entry.cgstRate), Val(entry.igstRate), Val(entry.cessRate)},
-                                   Val(entry.taxAmt), entry.sgstAmt, entry.cgstAmt, entry.igstAmt, entry.cessAmt);
+    if (purchaseDraftTaxTyped(draft.billTaxationType)) {
+        QString *boxes[4] = {&entry.sgstAmt, &entry.cgstAmt, &entry.igstAmt, &entry.cessAmt};
+        std::array<std::optional<Paise>, 4> parts;
+        for (int i = 0; i < 4; ++i)
+            parts[i] = purchaseDraftPaise(*boxes[i]);
+        if (purchaseDraftSplitTypedTax(draft.billRegion,
+                                       {Val(entry.sgstRate), Val(entry.cgstRate), Val(entry.igstRate), Val(entry.cessRate)},
+                                       purchaseDraftPaise(entry.taxAmt), parts))
+            for (int i = 0; i < 4; ++i)
+                *boxes[i] = parts[i] ? purchaseDraftMoney2(*parts[i]) : QString();
+    }
 }
 
 QString PriceFromNetRate(const QString &netRate, const QString &igstRate)
@@ -347,32 +435,35 @@ namespace {
 
 void purchaseDraftWriteLine(PurchaseLine &line, const LineEntry &entry, const ItemRecord &item)
 {
+    // The row's boxes are read here, once, into the figures the line keeps.
     line.itemId = purchaseDraftPlain(entry.itemId);
     line.itemName = entry.itemName;
-    line.qty = purchaseDraftPlain(entry.qty);
-    line.price = purchaseDraftPlain(entry.price);
-    line.basicAmt = Format2(Val(entry.basicAmount));
-    line.discountRate = Format2(Val(entry.discountRate));
-    line.discountAmt = Format2(Val(entry.discountAmt));
-    line.taxPercent = purchaseDraftPlain(entry.igstRate);
-    line.tax = Format2(Val(entry.taxAmt));
-    line.amount = Format2(Val(entry.subtotal));
-    line.basicPrice = PlainNumber(item.basicPrice);
-    line.purchasePrice = PlainNumber(item.purchasePrice);
-    line.salePrice = PlainNumber(item.salePrice);
-    line.mrp = PlainNumber(item.mrp);
+    line.qty = purchaseDraftFigure(entry.qty);
+    line.price = purchaseDraftFigure(entry.price);
+    line.basicAmt = purchaseDraftPaise(entry.basicAmount);
+    // The discount rate is kept as the list shows it, to two places.
+    line.discountRate = Val(Format2(Val(entry.discountRate)));
+    line.discountAmt = purchaseDraftPaise(entry.discountAmt);
+    line.taxPercent = purchaseDraftFigure(entry.igstRate);
+    line.tax = purchaseDraftPaise(entry.taxAmt);
+    line.amount = purchaseDraftPaise(entry.subtotal);
+    line.basicPrice = item.basicPrice;
+    line.purchasePrice = item.purchasePrice;
+    line.salePrice = item.salePrice;
+    line.mrp = item.mrp;
     line.groupId = QString::number(item.groupId);
     line.groupName = item.groupName;
-    line.netPrice = purchaseDraftPlain(entry.netRate);
-    line.sgstPercent = purchaseDraftPlain(entry.sgstRate);
-    line.sgstAmt = purchaseDraftPlain(entry.sgstAmt);
-    line.cgstPercent = purchaseDraftPlain(entry.cgstRate);
-    line.cgstAmt = purchaseDraftPlain(entry.cgstAmt);
-    line.igstPercent = entry.igstRate;
-    line.igstAmt = purchaseDraftPlain(entry.igstAmt);
-    line.cessPercent = purchaseDraftPlain(entry.cessRate);
-    line.cessAmt = purchaseDraftPlain(entry.cessAmt);
-    line.taxableAmt = purchaseDraftPlain(entry.taxableAmt);
+    line.netPrice = purchaseDraftFigure(entry.netRate);
+    line.sgstPercent = purchaseDraftFigure(entry.sgstRate);
+    line.sgstAmt = purchaseDraftPaise(entry.sgstAmt);
+    line.cgstPercent = purchaseDraftFigure(entry.cgstRate);
+    line.cgstAmt = purchaseDraftPaise(entry.cgstAmt);
+    line.igstPercent = entry.igstRate.isEmpty() ? std::nullopt : std::optional<double>(purchaseDraftFigure(entry.igstRate));
+    line.igstAmt = purchaseDraftPaise(entry.igstAmt);
+    line.cessPercent = purchaseDraftFigure(entry.cessRate);
+    line.cessAmt = purchaseDraftPaise(entry.cessAmt);
+    line.taxableAmt = purchaseDraftPaise(entry.taxableAmt);
+    line.readBack = false;
 }
 
 int purchaseDraftLineNumber(const PurchaseLine &l)
@@ -471,25 +562,25 @@ LineEntry TakeLineBack(PurchaseDraft &draft, int row)
     const PurchaseLine &l = draft.lines[row];
     e.itemId = purchaseDraftPlain(l.itemId);
     e.itemName = l.itemName;
-    e.qty = l.qty;
-    e.price = Format2(Val(l.price));
-    e.basicAmount = Format2(Val(l.basicAmt));
-    e.discountRate = Format2(Val(l.discountRate));
-    e.discountAmt = Format2(Val(l.discountAmt));
-    e.taxableAmt = purchaseDraftPlainValue(Val(e.basicAmount) - Val(e.discountAmt));
-    e.igstRate = purchaseDraftPlain(l.taxPercent);
+    e.qty = purchaseDraftPlainText(l.qty);
+    e.price = Format2(l.price);
+    e.basicAmount = purchaseDraftMoney2(l.basicAmt);
+    e.discountRate = Format2(l.discountRate);
+    e.discountAmt = purchaseDraftMoney2(l.discountAmt);
+    e.taxableAmt = purchaseDraftMoneyPlain(l.basicAmt - l.discountAmt);
+    e.igstRate = purchaseDraftPlainText(l.taxPercent);
     // The line's own rates come back with it, so going on through the price
     // recomputes its tax at the rates it was entered with.
-    e.sgstRate = l.sgstPercent;
-    e.cgstRate = l.cgstPercent;
-    e.cessRate = l.cessPercent;
-    e.sgstAmt = l.sgstAmt;
-    e.cgstAmt = l.cgstAmt;
-    e.igstAmt = l.igstAmt;
-    e.cessAmt = l.cessAmt;
-    e.netRate = l.netPrice;
-    e.taxAmt = Format2(Val(l.tax));
-    e.subtotal = Format2(Val(l.amount));
+    e.sgstRate = purchaseDraftPlainText(l.sgstPercent);
+    e.cgstRate = purchaseDraftPlainText(l.cgstPercent);
+    e.cessRate = purchaseDraftPlainText(l.cessPercent);
+    e.sgstAmt = purchaseDraftMoneyPlain(l.sgstAmt);
+    e.cgstAmt = purchaseDraftMoneyPlain(l.cgstAmt);
+    e.igstAmt = purchaseDraftMoneyPlain(l.igstAmt);
+    e.cessAmt = purchaseDraftMoneyPlain(l.cessAmt);
+    e.netRate = purchaseDraftPlainText(l.netPrice);
+    e.taxAmt = purchaseDraftMoney2(l.tax);
+    e.subtotal = purchaseDraftMoney2(l.amount);
     draft.editingLine = purchaseDraftLineNumber(l);
     return e;
 }
@@ -517,17 +608,6 @@ void RemoveLine(PurchaseDraft &draft, int row)
 
 // ---- Totals ------------------------------------------------------------------
 
-namespace {
-
-// A running total of money: the sum in rupees rounded to the paisa at each
-// step, as the bill's figures have always been summed.
-void purchaseDraftAdd(AmountText::Paise &total, double rupees)
-{
-    total = AmountText::ToPaise(AmountText::Rupees(total) + rupees);
-}
-
-}  // namespace
-
 void TotQtyAmt(PurchaseDraft &draft)
 {
     PurchaseTotals &t = draft.totals;
@@ -535,17 +615,17 @@ void TotQtyAmt(PurchaseDraft &draft)
     t = PurchaseTotals();
     t.free = free;
     for (const PurchaseLine &l : draft.lines) {
-        t.packs = Round15(t.packs + Val(l.qty));
-        purchaseDraftAdd(t.basicAmount, Val(l.basicAmt));
-        purchaseDraftAdd(t.marginDiscount, -Val(l.discountAmt));
-        purchaseDraftAdd(t.vatAmount, Val(l.tax));
-        purchaseDraftAdd(t.subTotal, Val(l.amount));
-        purchaseDraftAdd(t.totalAmount, Val(l.amount));
-        purchaseDraftAdd(t.eachItemRoundOff, Val(l.round));
-        purchaseDraftAdd(t.totalSgst, Val(l.sgstAmt));
-        purchaseDraftAdd(t.totalCgst, Val(l.cgstAmt));
-        purchaseDraftAdd(t.totalIgst, Val(l.igstAmt));
-        purchaseDraftAdd(t.cessAmount, Val(l.cessAmt));
+        t.packs = Round15(t.packs + l.qty);
+        t.basicAmount += l.basicAmt;
+        t.marginDiscount -= l.discountAmt;
+        t.vatAmount += l.tax;
+        t.subTotal += l.amount;
+        t.totalAmount += l.amount;
+        t.eachItemRoundOff += l.round.value_or(0);
+        t.totalSgst += l.sgstAmt;
+        t.totalCgst += l.cgstAmt;
+        t.totalIgst += l.igstAmt;
+        t.cessAmount += l.cessAmt;
     }
     t.taxableAmt = t.basicAmount + t.marginDiscount;
     t.count = int(draft.lines.size());
@@ -560,12 +640,12 @@ void Totalcharges(PurchaseDraft &draft)
     for (const PurchaseCharge &c : draft.charges) {
         // A deduction takes its taxes off the bill's taxes, as it takes its
         // amount off the total, so the posting's tax rows balance.
-        const double sign = c.type == QLatin1String("+") ? 1.0 : -1.0;
-        purchaseDraftAdd(t.totalSgst, sign * Val(c.sgstAmt));
-        purchaseDraftAdd(t.totalCgst, sign * Val(c.cgstAmt));
-        purchaseDraftAdd(t.totalIgst, sign * Val(c.igstAmt));
-        purchaseDraftAdd(t.cessAmount, sign * Val(c.cessAmt));
-        purchaseDraftAdd(t.charges, sign * Val(c.amount));
+        const Paise sign = c.type == QLatin1String("+") ? 1 : -1;
+        t.totalSgst += sign * c.sgstAmt;
+        t.totalCgst += sign * c.cgstAmt;
+        t.totalIgst += sign * c.igstAmt;
+        t.cessAmount += sign * c.cessAmt;
+        t.charges += sign * c.amount;
     }
     const double s = Round15(AmountText::Rupees(t.subTotal) + AmountText::Rupees(t.charges));
     t.totalAmount = AmountText::ToPaise(RoundRupee(s));
@@ -603,7 +683,8 @@ void ChooseCharge(const PurchaseDraft &draft, ChargeEntry &entry, const ChargeHe
         else if (entry.applyOn == QLatin1String("Taxable Amount"))
             entry.onValue = PlainNumber(AmountText::Rupees(t.taxableAmt));
         else if (entry.applyOn == QLatin1String("Net - 1 Prevoius") && !draft.charges.isEmpty())
-            entry.onValue = purchaseDraftPlainValue(AmountText::Rupees(t.subTotal) - Val(draft.charges.first().amount));
+            entry.onValue = purchaseDraftPlainValue(AmountText::Rupees(t.subTotal) -
+                                                    AmountText::Rupees(draft.charges.first().amount));
     } else if (entry.symbol == QLatin1String("2") || entry.symbol == QLatin1String("3")) {
         entry.onValue = PlainNumber(t.packs);
     }
@@ -677,24 +758,25 @@ std::optional<Refusal> AddCharge(PurchaseDraft &draft, ChargeEntry &entry, bool 
         return Refusal{QStringLiteral("Pls Select Proper Charges Type"), QString(), 16};
     if (auto r = CheckChargeTaxType(draft, entry))
         return r;
+    // The row's boxes are read here, once, into the charge's figures.
     PurchaseCharge c;
     c.billSundryId = purchaseDraftPlain(entry.billSundryId);
     c.particulars = entry.name;
-    c.onValue = purchaseDraftPlain(entry.onValue);
-    c.rate = purchaseDraftPlain(entry.rate);
+    c.onValue = purchaseDraftFigure(entry.onValue);
+    c.rate = purchaseDraftFigure(entry.rate);
     c.symbol = entry.symbol;
     c.type = entry.type;
-    c.amount = purchaseDraftPlain(entry.amount);
+    c.amount = purchaseDraftPaise(entry.amount);
     c.accountId = purchaseDraftPlain(entry.accountId);
     c.accountName = entry.accountName;
-    c.taxableAmt = purchaseDraftPlain(entry.gst[0]);
-    c.sgstAmt = purchaseDraftPlain(entry.gst[1]);
-    c.cgstAmt = purchaseDraftPlain(entry.gst[2]);
-    c.igstAmt = purchaseDraftPlain(entry.gst[3]);
-    c.cessAmt = purchaseDraftPlain(entry.gst[4]);
-    c.sgstPercent = purchaseDraftPlain(entry.sgstRate);
-    c.cgstPercent = purchaseDraftPlain(entry.cgstRate);
-    c.igstPercent = purchaseDraftPlain(entry.igstRate);
+    c.taxableAmt = purchaseDraftPaise(entry.gst[0]);
+    c.sgstAmt = purchaseDraftPaise(entry.gst[1]);
+    c.cgstAmt = purchaseDraftPaise(entry.gst[2]);
+    c.igstAmt = purchaseDraftPaise(entry.gst[3]);
+    c.cessAmt = purchaseDraftPaise(entry.gst[4]);
+    c.sgstPercent = purchaseDraftFigure(entry.sgstRate);
+    c.cgstPercent = purchaseDraftFigure(entry.cgstRate);
+    c.igstPercent = purchaseDraftFigure(entry.igstRate);
     draft.charges.append(c);
     // ClearBillSundry: the head's id, symbol, account and rates stay.
     entry.amount.clear();
@@ -716,19 +798,20 @@ ChargeEntry TakeChargeBack(PurchaseDraft &draft, int row)
     const PurchaseCharge c = draft.charges[row];
     e.billSundryId = purchaseDraftPlain(c.billSundryId);
     e.name = c.particulars;
-    e.onValue = c.onValue;
-    e.rate = c.rate;
+    e.onValue = purchaseDraftPlainText(c.onValue);
+    e.rate = purchaseDraftPlainText(c.rate);
     e.symbol = c.symbol;
     e.type = c.type;
-    e.amount = c.amount;
+    e.amount = purchaseDraftMoneyPlain(c.amount);
     e.accountId = c.accountId;
     e.accountName = c.accountName;
     // Its GST comes back too, so adding it again keeps its taxes.
-    e.gst = {c.taxableAmt, c.sgstAmt, c.cgstAmt, c.igstAmt, c.cessAmt};
-    e.sgstRate = c.sgstPercent;
-    e.cgstRate = c.cgstPercent;
-    e.igstRate = c.igstPercent;
-    e.gstApplicable = !c.taxableAmt.isEmpty() && Val(c.taxableAmt) != 0.0;
+    e.gst = {purchaseDraftMoneyPlain(c.taxableAmt), purchaseDraftMoneyPlain(c.sgstAmt), purchaseDraftMoneyPlain(c.cgstAmt),
+             purchaseDraftMoneyPlain(c.igstAmt), purchaseDraftMoneyPlain(c.cessAmt)};
+    e.sgstRate = purchaseDraftPlainText(c.sgstPercent);
+    e.cgstRate = purchaseDraftPlainText(c.cgstPercent);
+    e.igstRate = purchaseDraftPlainText(c.igstPercent);
+    e.gstApplicable = c.taxableAmt != 0;
     draft.charges.removeAt(row);
     TotQtyAmt(draft);
     Totalcharges(draft);

@@ -1,12 +1,14 @@
 #pragma once
 // A purchase or stock-receive bill while it is entered: the header, the values
 // the supplier and the purchase type decide for the bill, the item lines and
-// the charges as the text the screen shows (amounts in "0.00" or the plain
-// shortest form), and the totals as figures worked out from them. The window
-// keeps one PurchaseDraft and every computation of the bill is a plain
-// function on it, so the rules can be tested without a window: the line's
-// value and tax, adding or rewriting a line, the item totals, the charges
-// with their GST and the bill total.
+// the charges as figures (money in whole paise, quantities, prices and rates
+// as the shortest form of what their boxes held), and the totals worked out
+// from them. The row boxes of the window are texts; they are read into
+// figures once, where a line or a charge is taken, and the lists show texts
+// formatted from the figures. The window keeps one PurchaseDraft and every
+// computation of the bill is a plain function on it, so the rules can be
+// tested without a window: the line's value and tax, adding or rewriting a
+// line, the item totals, the charges with their GST and the bill total.
 
 #include <QtCore/QDate>
 #include <QtCore/QList>
@@ -22,31 +24,58 @@ namespace Purchases {
 inline const QString kPurchase = QStringLiteral("Purchase");
 inline const QString kStockReceive = QStringLiteral("Stock Receive");
 
-// One item line: the 48 columns of the item-line list, in list order.
+// One item line: the 48 columns of the item-line list, in list order. A
+// figure that may be missing (no value) shows as an empty column.
 struct PurchaseLine {
+    using Paise = AmountText::Paise;
     QString itemId, e, itemName, descriptions;
-    QString qty, price, basicAmt, discountRate, discountAmt, taxPercent, tax, amount;
-    QString basicPrice, purchasePrice, salePrice, mrp;
+    double qty = 0, price = 0;
+    Paise basicAmt = 0;
+    double discountRate = 0;
+    Paise discountAmt = 0;
+    double taxPercent = 0;
+    Paise tax = 0, amount = 0;
+    // The item's prices as the line took them; a line read back from a
+    // saved bill has none (the bill keeps no copy).
+    std::optional<double> basicPrice, purchasePrice, salePrice, mrp;
     QString companyId, companyName, groupId, groupName;
     QString batchId, primaryUnitId, primaryUnitName;
-    QString netPrice;                   // the second "Price": the net rate typed
+    double netPrice = 0;                // the second "Price": the net rate typed
     std::array<QString, 10> ot;         // OT1..OT10
-    QString transactionId, round, stockId;
-    QString sgstPercent, sgstAmt, cgstPercent, cgstAmt, igstPercent, igstAmt;
-    QString additionalTaxPercentage, additionalTaxOn;
-    QString cessPercent, cessAmt;       // AdditionalTaxPercentage1, AdditionalTaxAmt
-    QString taxableAmt;
+    QString transactionId;
+    std::optional<Paise> round;         // the line's round off
+    QString stockId;
+    double sgstPercent = 0;
+    Paise sgstAmt = 0;
+    double cgstPercent = 0;
+    Paise cgstAmt = 0;
+    std::optional<double> igstPercent;  // none: the row's IGST rate box was empty
+    Paise igstAmt = 0;
+    std::optional<double> additionalTaxPercentage;
+    QString additionalTaxOn;
+    double cessPercent = 0;             // AdditionalTaxPercentage1
+    Paise cessAmt = 0;                  // AdditionalTaxAmt
+    Paise taxableAmt = 0;
+    // A line read back from a saved bill shows its money in the plain form
+    // (500, not 500.00) until it is entered again.
+    bool readBack = false;
 
     static const QStringList &Captions();  // the 48 column captions
     QStringList columns() const;           // the 48 texts in column order
 };
 
-// One charge: the 22 columns of the charge list, in list order.
+// One charge: the 22 columns of the charge list, in list order, every figure
+// shown in its plain form.
 struct PurchaseCharge {
-    QString billSundryId, particulars, onValue, rate, symbol, type, amount;
+    using Paise = AmountText::Paise;
+    QString billSundryId, particulars;
+    double onValue = 0, rate = 0;
+    QString symbol, type;
+    Paise amount = 0;
     QString accountId, accountName, remarks;
-    QString taxableAmt, sgstAmt, cgstAmt, igstAmt, cessAmt;
-    QString sgstPercent, cgstPercent, igstPercent, cessPercent;
+    Paise taxableAmt = 0, sgstAmt = 0, cgstAmt = 0, igstAmt = 0, cessAmt = 0;
+    double sgstPercent = 0, cgstPercent = 0, igstPercent = 0;
+    std::optional<double> cessPercent;  // none on a charge entered here
     std::array<QString, 3> spare;
 
     static const QStringList &Captions();  // the 22 column captions

@@ -377,15 +377,15 @@ void writeInventory(VoucherStore::VoucherWriter &w, qint64 id, const PurchaseDra
             {QStringLiteral("PartyName"), textOf(d.accountName)},
             {QStringLiteral("ItemId"), itemId},
             {QStringLiteral("ItemName"), textOf(line.itemName)},
-            {QStringLiteral("Qty"), Val(line.qty)},
-            {QStringLiteral("SelectedPrice"), Val(line.price)},
-            {QStringLiteral("BasicAmount"), Val(line.basicAmt)},
-            {QStringLiteral("DiscountRate"), Val(line.discountRate)},
-            {QStringLiteral("DiscountAmt"), Val(line.discountAmt)},
-            {QStringLiteral("TaxPercentage"), Val(line.taxPercent)},
-            {QStringLiteral("TaxAmount"), Val(line.tax)},
-            {QStringLiteral("Subtotal"), Val(line.amount)},
-            {QStringLiteral("Price"), Val(line.netPrice)},
+            {QStringLiteral("Qty"), line.qty},
+            {QStringLiteral("SelectedPrice"), line.price},
+            {QStringLiteral("BasicAmount"), AmountText::Rupees(line.basicAmt)},
+            {QStringLiteral("DiscountRate"), line.discountRate},
+            {QStringLiteral("DiscountAmt"), AmountText::Rupees(line.discountAmt)},
+            {QStringLiteral("TaxPercentage"), line.taxPercent},
+            {QStringLiteral("TaxAmount"), AmountText::Rupees(line.tax)},
+            {QStringLiteral("Subtotal"), AmountText::Rupees(line.amount)},
+            {QStringLiteral("Price"), line.netPrice},
             {QStringLiteral("TransactionID"), idOf(line.transactionId)},
             {QStringLiteral("FarmerName"), textOf(d.cashDetails[0])},
             {QStringLiteral("Address"), textOf(d.cashDetails[1])},
@@ -393,7 +393,7 @@ void writeInventory(VoucherStore::VoucherWriter &w, qint64 id, const PurchaseDra
             {QStringLiteral("ContactNo1"), textOf(d.cashDetails[3])},
             {QStringLiteral("ContactNo2"), textOf(d.cashDetails[4])},
             {QStringLiteral("TaxationType"), QStringLiteral("Taxable")},
-            {QStringLiteral("TaxableAmt"), Val(line.taxableAmt)},
+            {QStringLiteral("TaxableAmt"), AmountText::Rupees(line.taxableAmt)},
             {QStringLiteral("SubType"), QStringLiteral("Target")},
             // The account the line's value is debited to, also for an item
             // without a purchase account or one the chart has lost.
@@ -409,16 +409,16 @@ void writeInventory(VoucherStore::VoucherWriter &w, qint64 id, const PurchaseDra
             if (item.slabFound)
                 r << Row{{QStringLiteral("ZeroTaxType"), item.zeroTaxType}, {QStringLiteral("TaxCategory"), item.taxCategory}};
         }
-        const double qty = Val(line.qty);
-        const double value = Val(line.taxableAmt);
-        r << Row{{QStringLiteral("SGSTPercentage"), Val(line.sgstPercent)},
-                 {QStringLiteral("SGSTAmount"), Val(line.sgstAmt)},
-                 {QStringLiteral("CGSTPercentage"), Val(line.cgstPercent)},
-                 {QStringLiteral("CGSTAmount"), Val(line.cgstAmt)},
-                 {QStringLiteral("IGSTPercentage"), Val(line.igstPercent)},
-                 {QStringLiteral("IGSTAmount"), Val(line.igstAmt)},
-                 {QStringLiteral("AdditionalTaxPercentage"), Val(line.cessPercent)},
-                 {QStringLiteral("AdditionalTaxAmount"), Val(line.cessAmt)},
+        const double qty = line.qty;
+        const double value = AmountText::Rupees(line.taxableAmt);
+        r << Row{{QStringLiteral("SGSTPercentage"), line.sgstPercent},
+                 {QStringLiteral("SGSTAmount"), AmountText::Rupees(line.sgstAmt)},
+                 {QStringLiteral("CGSTPercentage"), line.cgstPercent},
+                 {QStringLiteral("CGSTAmount"), AmountText::Rupees(line.cgstAmt)},
+                 {QStringLiteral("IGSTPercentage"), line.igstPercent.value_or(0)},
+                 {QStringLiteral("IGSTAmount"), AmountText::Rupees(line.igstAmt)},
+                 {QStringLiteral("AdditionalTaxPercentage"), line.cessPercent},
+                 {QStringLiteral("AdditionalTaxAmount"), AmountText::Rupees(line.cessAmt)},
                  {QStringLiteral("TaxSystem"), QStringLiteral("GST")},
                  {QStringLiteral("GSTIN"), textOf(k.supplier.gstin)},
                  {QStringLiteral("JFormNo"), textOf(d.billNo)}};
@@ -511,7 +511,11 @@ void postPurchaseAccounts(VoucherStore::VoucherWriter &w, const Db &db, const Vo
     }
 }
 
-double chargeTax(const PurchaseCharge &c) { return Val(c.sgstAmt) + Val(c.cgstAmt) + Val(c.igstAmt) + Val(c.cessAmt); }
+double chargeTax(const PurchaseCharge &c)
+{
+    using AmountText::Rupees;
+    return Rupees(c.sgstAmt) + Rupees(c.cgstAmt) + Rupees(c.igstAmt) + Rupees(c.cessAmt);
+}
 
 void writeCharges(VoucherStore::VoucherWriter &w, const Db &db, const VoucherHead &head, const PurchaseDraft &d,
                   const Lookups &k)
@@ -523,7 +527,7 @@ void writeCharges(VoucherStore::VoucherWriter &w, const Db &db, const VoucherHea
         account.name = c.accountName;
         Posting p;
         p.account = account;
-        p.amount = Val(c.amount) - chargeTax(c);
+        p.amount = AmountText::Rupees(c.amount) - chargeTax(c);
         p.dc = c.type == QLatin1String("+") ? QStringLiteral("D") : QStringLiteral("C");
         p.subType = QStringLiteral("Target");
         Row r = VoucherStore::LedgerRow(head, p);
@@ -542,10 +546,10 @@ void writeCharges(VoucherStore::VoucherWriter &w, const Db &db, const VoucherHea
                  {{QStringLiteral("VoucherID"), head.voucherId},
                   {QStringLiteral("BillSundryID"), idOf(c.billSundryId)},
                   {QStringLiteral("BillSundryName"), textOf(c.particulars)},
-                  {QStringLiteral("Percentage"), Val(c.rate)},
+                  {QStringLiteral("Percentage"), c.rate},
                   {QStringLiteral("BillSundryType"), textOf(c.type)},
-                  {QStringLiteral("Amount"), Val(c.amount)},
-                  {QStringLiteral("OnValue"), Val(c.onValue)},
+                  {QStringLiteral("Amount"), AmountText::Rupees(c.amount)},
+                  {QStringLiteral("OnValue"), c.onValue},
                   {QStringLiteral("OT1"), textOf(c.symbol)},
                   {QStringLiteral("OT2"), textOf(c.accountId)},
                   {QStringLiteral("OT3"), textOf(c.accountName)},
@@ -553,15 +557,15 @@ void writeCharges(VoucherStore::VoucherWriter &w, const Db &db, const VoucherHea
                   {QStringLiteral("TaxCategory"), found ? m.value(1) : QVariant(QString(""))},
                   {QStringLiteral("ZeroTaxType"), found ? m.value(2) : QVariant(QString(""))},
                   {QStringLiteral("TaxSystem"), QStringLiteral("GST")},
-                  {QStringLiteral("SGSTPercentage"), Val(c.sgstPercent)},
-                  {QStringLiteral("CGSTPercentage"), Val(c.cgstPercent)},
-                  {QStringLiteral("IGSTPercentage"), Val(c.igstPercent)},
-                  {QStringLiteral("AdditionalTaxPercentage"), Val(c.cessPercent)},
-                  {QStringLiteral("SGSTAmount"), Val(c.sgstAmt)},
-                  {QStringLiteral("CGSTAmount"), Val(c.cgstAmt)},
-                  {QStringLiteral("IGSTAmount"), Val(c.igstAmt)},
-                  {QStringLiteral("AdditionalTaxAmount"), Val(c.cessAmt)},
-                  {QStringLiteral("TaxableAmt"), Val(c.taxableAmt)}});
+                  {QStringLiteral("SGSTPercentage"), c.sgstPercent},
+                  {QStringLiteral("CGSTPercentage"), c.cgstPercent},
+                  {QStringLiteral("IGSTPercentage"), c.igstPercent},
+                  {QStringLiteral("AdditionalTaxPercentage"), c.cessPercent.value_or(0)},
+                  {QStringLiteral("SGSTAmount"), AmountText::Rupees(c.sgstAmt)},
+                  {QStringLiteral("CGSTAmount"), AmountText::Rupees(c.cgstAmt)},
+                  {QStringLiteral("IGSTAmount"), AmountText::Rupees(c.igstAmt)},
+                  {QStringLiteral("AdditionalTaxAmount"), AmountText::Rupees(c.cessAmt)},
+                  {QStringLiteral("TaxableAmt"), AmountText::Rupees(c.taxableAmt)}});
     }
 }
 

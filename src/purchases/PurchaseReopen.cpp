@@ -22,6 +22,18 @@ using VoucherOpeners::StoredId;
 using VoucherOpeners::StoredNumber;
 using VoucherOpeners::StoredText;
 
+// A stored figure read once, as a line or a charge keeps it: the shortest
+// form of the stored number (0 for none), money in paise.
+double storedFigure(const QVariant &v)
+{
+    return Val(StoredNumber(v));
+}
+
+AmountText::Paise storedPaise(const QVariant &v)
+{
+    return AmountText::ToPaise(storedFigure(v));
+}
+
 bool readHeader(const Db &db, qint64 id, PurchaseDraft &d)
 {
     QSqlQuery q = db.query(
@@ -82,12 +94,28 @@ void readLines(const Db &db, qint64 id, PurchaseDraft &d)
         PurchaseLine l;
         l.itemId = StoredId(q.value(0));
         l.itemName = StoredText(q.value(1));
-        QString *numbers[] = {&l.qty,         &l.price,     &l.basicAmt,      &l.discountRate, &l.discountAmt,
-                              &l.taxPercent,  &l.tax,       &l.amount,        &l.netPrice,     &l.transactionId,
-                              &l.taxableAmt,  &l.sgstPercent, &l.sgstAmt,     &l.cgstPercent,  &l.cgstAmt,
-                              &l.igstPercent, &l.igstAmt,   &l.cessPercent,   &l.cessAmt};
-        for (int i = 0; i < 19; ++i)
-            *numbers[i] = StoredNumber(q.value(2 + i));
+        const auto figure = [&q](int column) { return storedFigure(q.value(column)); };
+        const auto paise = [&q](int column) { return storedPaise(q.value(column)); };
+        l.qty = figure(2);
+        l.price = figure(3);
+        l.basicAmt = paise(4);
+        l.discountRate = figure(5);
+        l.discountAmt = paise(6);
+        l.taxPercent = figure(7);
+        l.tax = paise(8);
+        l.amount = paise(9);
+        l.netPrice = figure(10);
+        l.transactionId = StoredNumber(q.value(11));
+        l.taxableAmt = paise(12);
+        l.sgstPercent = figure(13);
+        l.sgstAmt = paise(14);
+        l.cgstPercent = figure(15);
+        l.cgstAmt = paise(16);
+        l.igstPercent = figure(17);
+        l.igstAmt = paise(18);
+        l.cessPercent = figure(19);
+        l.cessAmt = paise(20);
+        l.readBack = true;
         for (int i = 0; i < 10; ++i)
             l.ot[i] = StoredText(q.value(21 + i));
         // Every line names the purchase type; the last line's stands.
@@ -110,11 +138,13 @@ void readCharges(const Db &db, qint64 id, PurchaseDraft &d)
         PurchaseCharge c;
         c.billSundryId = StoredId(q.value(0));
         c.particulars = StoredText(q.value(1));
-        c.onValue = StoredNumber(q.value(2));
-        c.rate = StoredNumber(q.value(3));
+        const auto figure = [&q](int column) { return storedFigure(q.value(column)); };
+        const auto paise = [&q](int column) { return storedPaise(q.value(column)); };
+        c.onValue = figure(2);
+        c.rate = figure(3);
         c.symbol = StoredText(q.value(4));
         c.type = StoredText(q.value(5));
-        c.amount = StoredNumber(q.value(6));
+        c.amount = paise(6);
         if (!q.value(7).isNull()) {
             // The charge posts to its master's current account.
             c.accountId = StoredNumber(q.value(8));
@@ -124,10 +154,15 @@ void readCharges(const Db &db, qint64 id, PurchaseDraft &d)
             c.accountId = StoredText(q.value(10));
             c.accountName = StoredText(q.value(11));
         }
-        QString *numbers[] = {&c.taxableAmt, &c.sgstAmt, &c.cgstAmt, &c.igstAmt, &c.cessAmt,
-                              &c.sgstPercent, &c.cgstPercent, &c.igstPercent, &c.cessPercent};
-        for (int i = 0; i < 9; ++i)
-            *numbers[i] = StoredNumber(q.value(12 + i));
+        c.taxableAmt = paise(12);
+        c.sgstAmt = paise(13);
+        c.cgstAmt = paise(14);
+        c.igstAmt = paise(15);
+        c.cessAmt = paise(16);
+        c.sgstPercent = figure(17);
+        c.cgstPercent = figure(18);
+        c.igstPercent = figure(19);
+        c.cessPercent = figure(20);
         d.charges << c;
     }
 }

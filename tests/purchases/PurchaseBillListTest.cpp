@@ -58,9 +58,9 @@ protected:
             PurchaseLine l;
             l.itemId = QStringLiteral("11");
             l.itemName = QStringLiteral("Silk");
-            l.qty = QStringLiteral("2");
-            l.price = Format2(taxable / 2);
-            l.basicAmt = l.taxableAmt = l.amount = Format2(taxable);
+            l.qty = 2.0;
+            l.price = Round2(taxable / 2);
+            l.basicAmt = l.taxableAmt = l.amount = AmountText::ToPaise(taxable);
             l.transactionId = QString::number(i + 1);
             d.lines << l;
         }

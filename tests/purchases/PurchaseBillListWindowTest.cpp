@@ -69,9 +69,9 @@ protected:
             Purchases::PurchaseLine l;
             l.itemId = QStringLiteral("11");
             l.itemName = QStringLiteral("Silk");
-            l.qty = QStringLiteral("%1").arg(i + 1);
-            l.price = QStringLiteral("100.00");
-            l.basicAmt = l.taxableAmt = l.amount = Format2(100.0 * (i + 1));
+            l.qty = i + 1;
+            l.price = 100.0;
+            l.basicAmt = l.taxableAmt = l.amount = AmountText::ToPaise(100.0 * (i + 1));
             l.transactionId = QString::number(i + 1);
             d.lines << l;
         }

@@ -11,6 +11,12 @@ namespace Purchases {
 
 namespace {
 
+// A figure of a case table in paise, as its box shows it.
+AmountText::Paise paiseOf(const char *text)
+{
+    return AmountText::ToPaise(Val(QString::fromLatin1(text)));
+}
+
 PurchaseDraft localDraft(const QString &taxation = QStringLiteral("Taxable"))
 {
     PurchaseDraft d;
@@ -133,16 +139,16 @@ TEST(PurchaseLines, AddedLinesCarryTheirColumnsAndNumbers)
     ASSERT_EQ(d.lines.size(), 1);
     const PurchaseLine &l = d.lines[0];
     EXPECT_EQ(l.itemId, QStringLiteral("7"));
-    EXPECT_EQ(l.price, QStringLiteral("150.5"));
-    EXPECT_EQ(l.basicAmt, QStringLiteral("301.00"));
-    EXPECT_EQ(l.discountRate, QStringLiteral("5.00"));
-    EXPECT_EQ(l.discountAmt, QStringLiteral("15.05"));
-    EXPECT_EQ(l.taxableAmt, QStringLiteral("285.95"));
-    EXPECT_EQ(l.sgstAmt, QStringLiteral("7.15"));
-    EXPECT_EQ(l.taxPercent, QStringLiteral("5"));
-    EXPECT_EQ(l.netPrice, QStringLiteral("0"));
-    EXPECT_EQ(l.salePrice, QStringLiteral("120"));
-    EXPECT_EQ(l.mrp, QStringLiteral("0"));
+    EXPECT_EQ(l.price, 150.5);
+    EXPECT_EQ(l.basicAmt, 30100);
+    EXPECT_EQ(l.discountRate, 5.0);
+    EXPECT_EQ(l.discountAmt, 1505);
+    EXPECT_EQ(l.taxableAmt, 28595);
+    EXPECT_EQ(l.sgstAmt, 715);
+    EXPECT_EQ(l.taxPercent, 5.0);
+    EXPECT_EQ(l.netPrice, 0.0);
+    EXPECT_EQ(l.salePrice, 120.0);
+    EXPECT_EQ(l.mrp, 0.0);
     EXPECT_EQ(l.groupName, QStringLiteral("Cloth"));
     EXPECT_EQ(l.transactionId, QStringLiteral("1"));
     EXPECT_EQ(l.columns().size(), 48);
@@ -219,8 +225,8 @@ TEST(PurchaseLines, ATypedNameTakesItsOwnItemNotTheLastPick)
     ASSERT_FALSE(AddValue(d, e, suiting));
     EXPECT_EQ(d.lines[0].itemId, QStringLiteral("9"));
     EXPECT_EQ(d.lines[0].itemName, QStringLiteral("Suiting"));
-    EXPECT_EQ(d.lines[0].tax, QStringLiteral("12.00"));
-    EXPECT_EQ(d.lines[0].amount, QStringLiteral("112.00"));
+    EXPECT_EQ(d.lines[0].tax, 1200);
+    EXPECT_EQ(d.lines[0].amount, 11200);
 }
 
 TEST(PurchaseLines, ALineTakenBackIsRewrittenByItsNumberWithItsRates)
@@ -245,11 +251,11 @@ TEST(PurchaseLines, ALineTakenBackIsRewrittenByItsNumberWithItsRates)
     ASSERT_FALSE(AddValue(d, back, cess));
     ASSERT_EQ(d.lines.size(), 3);
     EXPECT_EQ(d.lines[1].transactionId, QStringLiteral("2"));
-    EXPECT_EQ(d.lines[1].basicAmt, QStringLiteral("40.00"));
-    EXPECT_EQ(d.lines[1].sgstAmt, QStringLiteral("1"));
-    EXPECT_EQ(d.lines[1].cessAmt, QStringLiteral("0.4"));
-    EXPECT_EQ(d.lines[1].amount, QStringLiteral("42.40"));
-    EXPECT_EQ(d.lines[0].basicAmt, QStringLiteral("10.00"));
+    EXPECT_EQ(d.lines[1].basicAmt, 4000);
+    EXPECT_EQ(d.lines[1].sgstAmt, 100);
+    EXPECT_EQ(d.lines[1].cessAmt, 40);
+    EXPECT_EQ(d.lines[1].amount, 4240);
+    EXPECT_EQ(d.lines[0].basicAmt, 1000);
     EXPECT_EQ(d.editingLine, 0);
 }
 
@@ -300,13 +306,13 @@ TEST(PurchaseLines, ALineIsWorkedOutAsItIsTaken)
         ASSERT_FALSE(AddValue(d, e, shirting()));
         ASSERT_EQ(d.lines.size(), 1);
         const PurchaseLine &l = d.lines[0];
-        EXPECT_EQ(l.basicAmt, QLatin1String(c.lineBasic));
-        EXPECT_EQ(l.discountAmt, QLatin1String(c.lineDiscount));
-        EXPECT_EQ(l.taxableAmt, QLatin1String(c.taxable));
-        EXPECT_EQ(Val(l.igstAmt), Val(QLatin1String(c.igst)));
-        EXPECT_EQ(Val(l.sgstAmt), Val(QLatin1String(c.sgst)));
-        EXPECT_EQ(l.tax, QLatin1String(c.tax));
-        EXPECT_EQ(l.amount, QLatin1String(c.amount));
+        EXPECT_EQ(l.columns()[6], QLatin1String(c.lineBasic));
+        EXPECT_EQ(l.columns()[8], QLatin1String(c.lineDiscount));
+        EXPECT_EQ(l.columns()[47], QLatin1String(c.taxable));
+        EXPECT_EQ(l.igstAmt, paiseOf(c.igst));
+        EXPECT_EQ(l.sgstAmt, paiseOf(c.sgst));
+        EXPECT_EQ(l.columns()[10], QLatin1String(c.tax));
+        EXPECT_EQ(l.columns()[11], QLatin1String(c.amount));
         EXPECT_EQ(LineBasicRefusal(d), QString());
         EXPECT_EQ(LineTaxRefusal(d, d.billRegion, d.billTaxationType), QString());
         // Taken up again and taken with Enter in the Amount box: the same line.
@@ -339,11 +345,11 @@ TEST(PurchaseLines, TheBasicAmountRuleRefusesALineThatContradictsIt)
         PurchaseLine l;
         l.transactionId = QStringLiteral("3");
         l.itemName = QStringLiteral("Shirting");
-        l.qty = QString::fromLatin1(c.qty);
-        l.price = QString::fromLatin1(c.price);
-        l.basicAmt = QString::fromLatin1(c.basic);
-        l.discountAmt = QString::fromLatin1(c.discount);
-        l.taxableAmt = QString::fromLatin1(c.taxable);
+        l.qty = Val(QString::fromLatin1(c.qty));
+        l.price = Val(QString::fromLatin1(c.price));
+        l.basicAmt = paiseOf(c.basic);
+        l.discountAmt = paiseOf(c.discount);
+        l.taxableAmt = paiseOf(c.taxable);
         d.lines << l;
         const QString why = LineBasicRefusal(d);
         EXPECT_EQ(!why.isEmpty(), c.refused) << c.qty << " x " << c.price << ": " << why.toStdString();
@@ -363,20 +369,20 @@ TEST(PurchaseTotals, ItemTotals)
     EXPECT_EQ(d.totals.marginDiscount, 0);
 
     PurchaseLine a, b;
-    a.qty = QStringLiteral("1.5");
-    a.basicAmt = QStringLiteral("100.00");
-    a.discountAmt = QStringLiteral("10.00");
-    a.tax = QStringLiteral("4.50");
-    a.amount = QStringLiteral("94.50");
-    a.sgstAmt = QStringLiteral("2.25");
-    a.cgstAmt = QStringLiteral("2.25");
-    b.qty = QStringLiteral("2");
-    b.basicAmt = QStringLiteral("50.00");
-    b.discountAmt = QStringLiteral("2.50");
-    b.tax = QStringLiteral("5.70");
-    b.amount = QStringLiteral("53.20");
-    b.igstAmt = QStringLiteral("5.70");
-    b.cessAmt = QStringLiteral("0.5");
+    a.qty = 1.5;
+    a.basicAmt = 10000;
+    a.discountAmt = 1000;
+    a.tax = 450;
+    a.amount = 9450;
+    a.sgstAmt = 225;
+    a.cgstAmt = 225;
+    b.qty = 2.0;
+    b.basicAmt = 5000;
+    b.discountAmt = 250;
+    b.tax = 570;
+    b.amount = 5320;
+    b.igstAmt = 570;
+    b.cessAmt = 50;
     d.lines = {a, b};
     TotQtyAmt(d);
     EXPECT_EQ(d.totals.count, 2);
@@ -394,11 +400,11 @@ TEST(PurchaseTotals, ItemTotals)
 
 namespace {
 
-PurchaseDraft billOfNet(const QString &net)
+PurchaseDraft billOfNet(AmountText::Paise net)
 {
     PurchaseDraft d = localDraft();
     PurchaseLine l;
-    l.qty = QStringLiteral("1");
+    l.qty = 1.0;
     l.basicAmt = net;
     l.amount = net;
     d.lines = {l};
@@ -409,7 +415,7 @@ PurchaseCharge charge(const char *type, const char *amount)
 {
     PurchaseCharge c;
     c.type = QString::fromLatin1(type);
-    c.amount = QString::fromLatin1(amount);
+    c.amount = paiseOf(amount);
     return c;
 }
 
@@ -428,7 +434,7 @@ TEST(PurchaseTotals, ChargesAndBillTotalRoundToEvenRupees)
         {"1000.40", nullptr, nullptr, 0, 100000, -40},
     };
     for (const Case &c : cases) {
-        PurchaseDraft d = billOfNet(QString::fromLatin1(c.net));
+        PurchaseDraft d = billOfNet(paiseOf(c.net));
         if (c.type)
             d.charges = {charge(c.type, c.amount)};
         TotQtyAmt(d);
@@ -441,16 +447,16 @@ TEST(PurchaseTotals, ChargesAndBillTotalRoundToEvenRupees)
 
 TEST(PurchaseTotals, ChargeTaxesCountWithTheirSignAndTheCess)
 {
-    PurchaseDraft d = billOfNet(QStringLiteral("1000.00"));
-    d.lines[0].sgstAmt = QStringLiteral("25");
-    d.lines[0].cgstAmt = QStringLiteral("25");
+    PurchaseDraft d = billOfNet(100000);
+    d.lines[0].sgstAmt = 2500;
+    d.lines[0].cgstAmt = 2500;
     PurchaseCharge freight = charge("+", "119.00");
-    freight.sgstAmt = QStringLiteral("9");
-    freight.cgstAmt = QStringLiteral("9");
-    freight.cessAmt = QStringLiteral("1");
+    freight.sgstAmt = 900;
+    freight.cgstAmt = 900;
+    freight.cessAmt = 100;
     PurchaseCharge discount = charge("-", "59.00");
-    discount.sgstAmt = QStringLiteral("4.5");
-    discount.cgstAmt = QStringLiteral("4.5");
+    discount.sgstAmt = 450;
+    discount.cgstAmt = 450;
     d.charges = {freight, discount};
     TotQtyAmt(d);
     Totalcharges(d);
@@ -500,10 +506,10 @@ TEST(PurchaseCharges, AmountFromOnValueAndRate)
 
 TEST(PurchaseCharges, OnValueFollowsTheHeadsBase)
 {
-    PurchaseDraft d = billOfNet(QStringLiteral("1000.00"));
-    d.lines[0].discountAmt = QStringLiteral("100.00");
-    d.lines[0].amount = QStringLiteral("950.00");
-    d.lines[0].qty = QStringLiteral("5");
+    PurchaseDraft d = billOfNet(100000);
+    d.lines[0].discountAmt = 10000;
+    d.lines[0].amount = 95000;
+    d.lines[0].qty = 5.0;
     TotQtyAmt(d);
     struct Case {
         const char *symbol, *applyOn, *onValue;
@@ -589,7 +595,7 @@ TEST(PurchaseCharges, AddRefusalsAndTaxInCharges)
 
 TEST(PurchaseCharges, TakingBackKeepsTheGst)
 {
-    PurchaseDraft d = billOfNet(QStringLiteral("1000.00"));
+    PurchaseDraft d = billOfNet(100000);
     ChargeEntry e;
     e.billSundryId = QStringLiteral("4");
     e.name = QStringLiteral("Freight");
@@ -609,8 +615,8 @@ TEST(PurchaseCharges, TakingBackKeepsTheGst)
     EXPECT_EQ(back.gst[1], QStringLiteral("9"));
     EXPECT_EQ(back.amount, QStringLiteral("118"));
     ASSERT_FALSE(AddCharge(d, back, true));
-    EXPECT_EQ(d.charges[0].sgstAmt, QStringLiteral("9"));
-    EXPECT_EQ(d.charges[0].sgstPercent, QStringLiteral("9"));
+    EXPECT_EQ(d.charges[0].sgstAmt, 900);
+    EXPECT_EQ(d.charges[0].sgstPercent, 9.0);
     EXPECT_EQ(d.totals.totalSgst, 900);
     EXPECT_EQ(d.totals.totalAmount, 111800);
 }
@@ -637,7 +643,7 @@ TEST(PurchaseKeys, NumberBoxesTakeOnlyWhatKeepsANumber)
 
 TEST(PurchaseBill, CleanBoxForgetsTheSupplierButKeepsDateTermsAndType)
 {
-    PurchaseDraft d = billOfNet(QStringLiteral("10"));
+    PurchaseDraft d = billOfNet(1000);
     d.date = QDate(2025, 5, 10);
     d.terms = QStringLiteral("Cash");
     d.purchaseTypeName = QStringLiteral("GST Purchase");

@@ -78,28 +78,28 @@ protected:
         PurchaseLine l;
         l.itemId = item;
         l.itemName = QStringLiteral("Item ") + item;
-        l.qty = PlainNumber(qty);
+        l.qty = qty;
         // The price the value stands for, so that quantity x price gives
         // the basic amount as the save demands.
-        l.price = PlainNumber(Round15(qty ? taxable / qty : 0));
-        l.basicAmt = Format2(taxable);
-        l.discountRate = l.discountAmt = QStringLiteral("0.00");
-        l.taxableAmt = Format2(taxable);
-        l.sgstAmt = Format2(sgst);
-        l.cgstAmt = Format2(cgst);
-        l.igstAmt = Format2(igst);
-        l.cessAmt = Format2(cess);
+        l.price = Round15(qty ? taxable / qty : 0);
+        l.basicAmt = AmountText::ToPaise(taxable);
+        l.discountRate = l.discountAmt = 0;
+        l.taxableAmt = AmountText::ToPaise(taxable);
+        l.sgstAmt = AmountText::ToPaise(sgst);
+        l.cgstAmt = AmountText::ToPaise(cgst);
+        l.igstAmt = AmountText::ToPaise(igst);
+        l.cessAmt = AmountText::ToPaise(cess);
         // The rates the worked amounts stand for, so that each line's tax
         // follows its rate as the save demands (2.5 + 2.5 or 5 % where the
         // example names none).
-        const auto rateOf = [taxable](double amount) { return PlainNumber(Round15(amount * 100 / taxable)); };
+        const auto rateOf = [taxable](double amount) { return Round15(amount * 100 / taxable); };
         const bool taxed = sgst || cgst || igst || cess;
-        l.sgstPercent = l.cgstPercent = sgst ? rateOf(sgst) : taxed ? QStringLiteral("2.5") : QStringLiteral("0");
-        l.igstPercent = l.taxPercent = igst ? rateOf(igst) : taxed ? QStringLiteral("5") : QStringLiteral("0");
-        l.cessPercent = cess ? rateOf(cess) : QStringLiteral("0");
-        l.tax = Format2(sgst + cgst + igst + cess);
-        l.round = Format2(round);
-        l.amount = Format2(taxable + sgst + cgst + igst + cess + round);
+        l.sgstPercent = l.cgstPercent = sgst ? rateOf(sgst) : taxed ? 2.5 : 0;
+        l.igstPercent = l.taxPercent = igst ? rateOf(igst) : taxed ? 5 : 0;
+        l.cessPercent = cess ? rateOf(cess) : 0;
+        l.tax = AmountText::ToPaise(sgst + cgst + igst + cess);
+        l.round = AmountText::ToPaise(round);
+        l.amount = AmountText::ToPaise(taxable + sgst + cgst + igst + cess + round);
         return l;
     }
     static PurchaseCharge charge(const QString &id, const QString &type, double taxable, double sgst, double cgst, double igst,
@@ -112,14 +112,14 @@ protected:
         c.accountName = id == QLatin1String("1") ? QStringLiteral("Freight") : QStringLiteral("Discount Recd");
         c.type = type;
         c.symbol = QStringLiteral("0");
-        c.taxableAmt = Format2(taxable);
-        c.sgstAmt = Format2(sgst);
-        c.cgstAmt = Format2(cgst);
-        c.igstAmt = Format2(igst);
-        c.cessAmt = Format2(cess);
+        c.taxableAmt = AmountText::ToPaise(taxable);
+        c.sgstAmt = AmountText::ToPaise(sgst);
+        c.cgstAmt = AmountText::ToPaise(cgst);
+        c.igstAmt = AmountText::ToPaise(igst);
+        c.cessAmt = AmountText::ToPaise(cess);
         // The screen's amount: value plus SGST, CGST and IGST for a local
         // bill, plus IGST and cess for another state.
-        c.amount = Format2(taxable + sgst + cgst + igst + (igst ? cess : 0));
+        c.amount = AmountText::ToPaise(taxable + sgst + cgst + igst + (igst ? cess : 0));
         return c;
     }
     PurchaseDraft bill(const QString &terms, const QString &supplier, QList<PurchaseLine> lines,
@@ -496,13 +496,13 @@ TEST_F(PurchasePostingTest, ALinesTaxFollowsItsRateAndThePlaceOfSupply)
     CalculatAsBasicAmt(d, e);
     ASSERT_FALSE(AddValue(d, e, silk).has_value());
     ASSERT_EQ(d.lines.size(), 1);
-    EXPECT_EQ(d.lines[0].tax, QStringLiteral("50.00"));
-    EXPECT_EQ(d.lines[0].sgstAmt, QStringLiteral("25"));
+    EXPECT_EQ(d.lines[0].tax, 5000);
+    EXPECT_EQ(d.lines[0].sgstAmt, 2500);
     // The supplier changed to one of another state: IGST.
     d.billRegion = QStringLiteral("Central");
     EXPECT_TRUE(RetaxLines(d));
-    EXPECT_EQ(d.lines[0].sgstAmt, QStringLiteral("0"));
-    EXPECT_EQ(d.lines[0].igstAmt, QStringLiteral("50"));
+    EXPECT_EQ(d.lines[0].sgstAmt, 0);
+    EXPECT_EQ(d.lines[0].igstAmt, 5000);
     EXPECT_EQ(d.totals.totalIgst, 5000);
     EXPECT_FALSE(RetaxLines(d));  // nothing left to change
 
@@ -521,8 +521,8 @@ TEST_F(PurchasePostingTest, ALinesTaxFollowsItsRateAndThePlaceOfSupply)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         PurchaseLine l = line("11", 1, 100, c.sgst, c.cgst, c.igst);
-        l.sgstPercent = l.cgstPercent = QStringLiteral("2.5");  // the slab's rates, whatever the amounts
-        l.igstPercent = l.taxPercent = QStringLiteral("5");
+        l.sgstPercent = l.cgstPercent = 2.5;  // the slab's rates, whatever the amounts
+        l.igstPercent = l.taxPercent = 5.0;
         PurchaseDraft b = bill(QStringLiteral("Credit"), QStringLiteral("ABC Traders"), {l});
         const std::string before = books();
         const PurchaseSaveOutcome out = save(b);
@@ -581,9 +581,9 @@ TEST_F(PurchasePostingTest, ALineWhoseAmountContradictsItsQuantityAndPriceIsRefu
         const char *name;
         void (*spoil)(PurchaseLine &);
     } cases[] = {
-        {"the old amount of a changed quantity", [](PurchaseLine &l) { l.qty = QStringLiteral("6"); }},
-        {"a price changed alone", [](PurchaseLine &l) { l.price = QStringLiteral("150"); }},
-        {"a taxable value apart from its basic", [](PurchaseLine &l) { l.taxableAmt = QStringLiteral("900"); }},
+        {"the old amount of a changed quantity", [](PurchaseLine &l) { l.qty = 6.0; }},
+        {"a price changed alone", [](PurchaseLine &l) { l.price = 150.0; }},
+        {"a taxable value apart from its basic", [](PurchaseLine &l) { l.taxableAmt = 90000; }},
     };
     for (const Case &c : cases) {
         for (const bool update : {false, true}) {
@@ -696,7 +696,7 @@ TEST_F(PurchasePostingTest, GeneratedBillsBalanceAndKeepStoredBalancesAndVatTrue
                     value("SELECT ValueOfGoods FROM Voucher WHERE VoucherID = ?", {out.voucherId}).toDouble(), 0.005);
         double lineTax = 0;
         for (const PurchaseLine &l : d.lines)
-            lineTax += Val(l.tax);
+            lineTax += AmountText::Rupees(l.tax);
         EXPECT_NEAR(value("SELECT sum(TaxAmount) FROM VAT WHERE VoucherID = ?", {out.voucherId}).toDouble(), lineTax, 0.005);
     }
     EXPECT_NEAR(value("SELECT sum(Amount1) FROM Ledger").toDouble(), 0, 0.005);

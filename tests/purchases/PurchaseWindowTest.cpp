@@ -212,15 +212,15 @@ TEST_F(PurchaseWindowTest, BothKindsGatherTheBillAndEscSteps)
         EXPECT_EQ(d.billTaxationType, QStringLiteral("Taxable"));
         ASSERT_EQ(d.lines.size(), 2);
         EXPECT_EQ(d.lines[0].itemName, QStringLiteral("Shirting"));
-        EXPECT_EQ(d.lines[0].qty, QStringLiteral("3"));
+        EXPECT_EQ(d.lines[0].qty, 3.0);
         EXPECT_EQ(d.lines[0].transactionId, QStringLiteral("1"));
-        EXPECT_EQ(d.lines[0].amount, QStringLiteral("378.00"));
+        EXPECT_EQ(d.lines[0].amount, 37800);
         EXPECT_EQ(d.lines[1].itemName, QStringLiteral("Linen"));
         EXPECT_EQ(d.lines[1].transactionId, QStringLiteral("2"));
-        EXPECT_EQ(d.lines[1].amount, QStringLiteral("52.50"));
+        EXPECT_EQ(d.lines[1].amount, 5250);
         ASSERT_EQ(d.charges.size(), 1);
-        EXPECT_EQ(d.charges[0].amount, QStringLiteral("118"));
-        EXPECT_EQ(d.charges[0].sgstAmt, QStringLiteral("9"));
+        EXPECT_EQ(d.charges[0].amount, 11800);
+        EXPECT_EQ(d.charges[0].sgstAmt, 900);
         EXPECT_EQ(d.totals.subTotal, 43050);
         EXPECT_EQ(d.totals.charges, 11800);
         EXPECT_EQ(d.totals.totalAmount, 54800);
@@ -325,7 +325,7 @@ TEST_F(PurchaseWindowTest, ALineTakenFromTheAmountBoxFollowsItsQuantityAndPrice)
     EXPECT_EQ(column(9), QStringLiteral("5"));
     EXPECT_EQ(column(10), QStringLiteral("50.00"));
     EXPECT_EQ(column(11), QStringLiteral("1050.00"));
-    EXPECT_EQ(w->draft().lines[0].igstAmt, QStringLiteral("50"));
+    EXPECT_EQ(w->draft().lines[0].igstAmt, 5000);
     SaveWindowPng(w, QStringLiteral("purchase_line_from_the_amount_box"));
 
     // Taken up again and taken from the Amount box once more.
@@ -343,7 +343,7 @@ TEST_F(PurchaseWindowTest, ALineTakenFromTheAmountBoxFollowsItsQuantityAndPrice)
     EXPECT_EQ(w->txtTaxAmt->text(), QStringLiteral("30.00"));
     focusIn(w->txtSubtotal);
     key(w->txtSubtotal, Qt::Key_Return);
-    EXPECT_EQ(w->draft().lines[0].amount, QStringLiteral("630.00"));
+    EXPECT_EQ(w->draft().lines[0].amount, 63000);
 
     MsgBox::History().clear();
     w->cmdSave->click();
@@ -526,9 +526,9 @@ TEST_F(PurchaseWindowTest, DeleteOfAReopenedBillAndAFailedDelete)
     Purchases::PurchaseLine l;
     l.itemId = QStringLiteral("71");
     l.itemName = QStringLiteral("Shirting");
-    l.qty = QStringLiteral("1");
-    l.basicAmt = QStringLiteral("100.00");
-    l.amount = QStringLiteral("105.00");
+    l.qty = 1.0;
+    l.basicAmt = 10000;
+    l.amount = 10500;
     l.transactionId = QStringLiteral("1");
     bill.lines << l;
 

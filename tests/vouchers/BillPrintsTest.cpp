@@ -179,11 +179,11 @@ void stagePurchase(const Party &p, const QString &kind)
     b.vchNo = QStringLiteral("4");
     Purchases::PurchaseLine l;
     l.itemName = QStringLiteral("Silk Sarees");
-    l.qty = QStringLiteral("1");
-    l.price = QString::fromLatin1(kTaxable);
-    l.taxableAmt = QString::fromLatin1(kTaxable);
-    l.tax = QString::fromLatin1(kTax);
-    l.amount = QString::fromLatin1(kTotal);
+    l.qty = 1.0;
+    l.price = Val(QString::fromLatin1(kTaxable));
+    l.taxableAmt = AmountText::ToPaise(Val(QString::fromLatin1(kTaxable)));
+    l.tax = AmountText::ToPaise(Val(QString::fromLatin1(kTax)));
+    l.amount = AmountText::ToPaise(Val(QString::fromLatin1(kTotal)));
     b.lines = {l};
     Purchases::PurchaseTotals &t = b.totals;
     const auto paise = [](const char *amount) { return AmountText::ToPaise(Val(QString::fromLatin1(amount))); };

@@ -300,14 +300,14 @@ Purchases::PurchaseDraft purchase(int number)
         const double taxable = 500 + 10 * i;
         l.itemId = i % 2 ? QStringLiteral("900001") : QStringLiteral("900002");
         l.itemName = QStringLiteral("Plan Cloth");
-        l.qty = QStringLiteral("2");
-        l.price = Format2(taxable / 2);
-        l.basicAmt = l.taxableAmt = Format2(taxable);
-        l.sgstAmt = l.cgstAmt = Format2(taxable * 0.025);
-        l.sgstPercent = l.cgstPercent = QStringLiteral("2.5");
-        l.igstPercent = l.taxPercent = QStringLiteral("5");
-        l.tax = Format2(taxable * 0.05);
-        l.amount = Format2(taxable * 1.05);
+        l.qty = 2.0;
+        l.price = Round2(taxable / 2);
+        l.basicAmt = l.taxableAmt = AmountText::ToPaise(taxable);
+        l.sgstAmt = l.cgstAmt = AmountText::ToPaise(taxable * 0.025);
+        l.sgstPercent = l.cgstPercent = 2.5;
+        l.igstPercent = l.taxPercent = 5.0;
+        l.tax = AmountText::ToPaise(taxable * 0.05);
+        l.amount = AmountText::ToPaise(taxable * 1.05);
         l.transactionId = QString::number(i + 1);
         d.lines << l;
     }
@@ -316,9 +316,9 @@ Purchases::PurchaseDraft purchase(int number)
     c.particulars = c.accountName = QStringLiteral("Plan Freight");
     c.accountId = QStringLiteral("900004");
     c.type = QStringLiteral("+");
-    c.taxableAmt = QStringLiteral("100.00");
-    c.sgstAmt = c.cgstAmt = QStringLiteral("9.00");
-    c.amount = QStringLiteral("118.00");
+    c.taxableAmt = 10000;
+    c.sgstAmt = c.cgstAmt = 900;
+    c.amount = 11800;
     d.charges << c;
     TotQtyAmt(d);
     Totalcharges(d);
