@@ -547,7 +547,7 @@ void frmPayment::TotalQtyAmt()
     cboDC->setCurrentText(m_draft.side);
 }
 
-void frmPayment::Add()
+bool frmPayment::Add()
 {
     PlainVouchers::AddResult r = PlainVouchers::AddResult::NoAccount;
     try {
@@ -555,37 +555,37 @@ void frmPayment::Add()
                                    txtAmount->text(), cboShortNarration->currentText());
     } catch (const std::exception &e) {
         ShowError(e);
-        return;
+        return false;
     }
     switch (r) {
     case PlainVouchers::AddResult::NoSide:
         MsgBox::Show(QStringLiteral("Please select Dr. or Cr."), MsgBox::vbInformation);
         cboDC->setFocus();
-        return;
+        return false;
     case PlainVouchers::AddResult::NeedAmount:
         txtAmount->setFocus();
-        return;
+        return false;
     case PlainVouchers::AddResult::SameAccount:
         MsgBox::Show(QStringLiteral("Same account cannot be debited and credited in a single voucher"),
                      MsgBox::vbInformation);
         cboAccountName->setFocus();
-        return;
+        return false;
     case PlainVouchers::AddResult::NoAccount:
         MsgBox::Show(QStringLiteral("Please select a valid account"), MsgBox::vbInformation);
         cboAccountName->setFocus();
-        return;
+        return false;
     case PlainVouchers::AddResult::NegativeAmount:
         MsgBox::Show(QStringLiteral("The amount cannot be below zero"), MsgBox::vbInformation);
         txtAmount->setFocus();
-        return;
+        return false;
     case PlainVouchers::AddResult::ZeroAmount:
         MsgBox::Show(QStringLiteral("Enter an amount above zero"), MsgBox::vbInformation);
         txtAmount->setFocus();
-        return;
+        return false;
     case PlainVouchers::AddResult::NotAnAmount:
         MsgBox::Show(AmountText::NotAnAmountMessage(QStringLiteral("Amount"), txtAmount->text()), MsgBox::vbInformation);
         txtAmount->setFocus();
-        return;
+        return false;
     case PlainVouchers::AddResult::Added:
         break;
     }
@@ -596,6 +596,7 @@ void frmPayment::Add()
     cboAccountName->setCurrentIndex(-1);
     cboShortNarration->setEditText(QString());
     txtAmount->clear();
+    return true;
 }
 
 void frmPayment::TakeLineBack(int row)
@@ -980,7 +981,10 @@ bool frmPayment::enterKey(QWidget *w)
     } else if (w == txtAmount)
         cboShortNarration->setFocus();
     else if (w == cboShortNarration) {
-        Add();
+        // A refused line keeps the side the user picked and the focus on
+        // the box the refusal names; only a line added moves the walk on.
+        if (!Add())
+            return true;
         TotalQtyAmt();
         if (m_draft.totalDr != m_draft.totalCr)
             cboDC->setFocus();

@@ -47,7 +47,9 @@ public:
     Q_INVOKABLE void loadnarration();
     Q_INVOKABLE void datepickaa();
     Q_INVOKABLE void datepicker();
-    Q_INVOKABLE void Add();
+    // Adds the line the boxes hold; false (the refusal shown, the focus on the
+    // box it names) when the line is refused.
+    Q_INVOKABLE bool Add();
     Q_INVOKABLE void Save();
     Q_INVOKABLE void Delete();
     Q_INVOKABLE void Print();

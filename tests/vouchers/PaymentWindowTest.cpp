@@ -394,6 +394,50 @@ TEST_F(PaymentWindowTest, LettersInTheAmountAreRefusedAndNoLineIsAdded)
     EXPECT_EQ(w->txtTotalDrAmount->text(), QStringLiteral("12.00"));
 }
 
+// A line refused at Enter keeps the side the user picked, against the side
+// the totals propose, and the box the refusal names keeps the focus: the
+// line put right goes in on that side.
+TEST_F(PaymentWindowTest, ARefusedLineKeepsTheSideThatWasPicked)
+{
+    MDIForm1 frame;
+    frame.resize(1366, 768);
+    frame.show();
+    frame.MnuItemEnable();
+    frame.menuAction(QStringLiteral("mnuJournal"))->trigger();
+    QCoreApplication::processEvents();
+    auto *w = Windows::Find<frmPayment>();
+    ASSERT_NE(w, nullptr);
+    w->activateWindow();
+    plain_voucher_fixture::TypeLine(w, "D", "Rent", "100");
+    ASSERT_EQ(w->Lv1->topLevelItemCount(), 1);
+    EXPECT_EQ(w->cboDC->currentText(), QStringLiteral("C"));  // proposed by the totals
+    const struct {
+        const char *amount, *refusal;
+    } cases[] = {
+        {"12abc", "Amount: \"12abc\" is not an amount. Type it in figures, such as 1200.50."},
+        {"0", "Enter an amount above zero"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.amount);
+        w->cboDC->setCurrentText(QStringLiteral("D"));
+        enter(w->cboDC);
+        w->cboAccountName->setCurrentText(QStringLiteral("Office Expenses"));
+        enter(w->cboAccountName);
+        w->txtAmount->setText(QString::fromLatin1(c.amount));
+        enter(w->cboShortNarration);
+        EXPECT_EQ(MsgBox::LastText(), QString::fromLatin1(c.refusal));
+        EXPECT_EQ(w->Lv1->topLevelItemCount(), 1);
+        EXPECT_EQ(w->cboDC->currentText(), QStringLiteral("D"));
+        EXPECT_EQ(QApplication::focusWidget(), w->txtAmount);
+    }
+    w->txtAmount->setText(QStringLiteral("50"));
+    enter(w->cboShortNarration);
+    ASSERT_EQ(w->Lv1->topLevelItemCount(), 2);
+    EXPECT_EQ(w->Lv1->topLevelItem(1)->text(1), QStringLiteral("D"));
+    EXPECT_EQ(w->Lv1->topLevelItem(1)->text(3), QStringLiteral("50.00"));
+    EXPECT_EQ(w->txtTotalDrAmount->text(), QStringLiteral("150.00"));
+}
+
 // A line's amount is read once, as the line is added: the list and the
 // totals show the figure the line carries, and the save stores that figure,
 // whatever the list's cells hold by then. Delete on a line takes it out of
