@@ -3,6 +3,7 @@
 #include "common/modFormat.h"
 
 #include <cmath>
+#include <limits>
 
 
 namespace AmountText {
@@ -10,6 +11,8 @@ namespace AmountText {
 std::optional<double> Read(const QString &text, Sign sign)
 {
     const std::optional<double> v = ReadFigure(text);
+    if (v && std::fabs(*v) > kLargest)
+        return std::nullopt;
     if (!v) {
         for (QChar c : text)
             if (!c.isSpace())
@@ -23,7 +26,13 @@ std::optional<double> Read(const QString &text, Sign sign)
 
 Paise ToPaise(double rupees)
 {
-    return Paise(std::llround(Round2(rupees) * 100.0));
+    // Past what paise can count (a product of two boxes on its way to a
+    // refusal) the figure stops at the end of the range rather than turn
+    // round to the other sign.
+    const double paise = Round2(rupees) * 100.0;
+    if (!(std::fabs(paise) < 9.2e18))
+        return std::isnan(paise) ? 0 : paise > 0 ? std::numeric_limits<Paise>::max() : std::numeric_limits<Paise>::min();
+    return Paise(std::llround(paise));
 }
 
 bool IsAmount(const QString &text, Sign sign)
@@ -92,6 +101,11 @@ QString BelowZeroMessage(const QString &field)
     return QStringLiteral("%1 can't be less than zero.").arg(field);
 }
 
+QString TooLargeMessage(const QString &field, const QString &text)
+{
+    return QStringLiteral("%1: \"%2\" is larger than an amount the books can hold.").arg(field, text.trimmed());
+}
+
 QString Refusal(std::initializer_list<Field> fields)
 {
     for (const Field &f : fields) {
@@ -100,7 +114,11 @@ QString Refusal(std::initializer_list<Field> fields)
                 return TooManyPlacesMessage(f.name, f.text, f.places);
             continue;
         }
-        return IsAmount(f.text) ? BelowZeroMessage(f.name) : NotAnAmountMessage(f.name, f.text);
+        if (IsAmount(f.text))
+            return BelowZeroMessage(f.name);
+        if (const std::optional<double> v = ReadFigure(f.text); v && std::fabs(*v) > kLargest)
+            return TooLargeMessage(f.name, f.text);
+        return NotAnAmountMessage(f.name, f.text);
     }
     return {};
 }

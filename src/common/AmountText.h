@@ -20,6 +20,9 @@ enum class Sign { Any, NotNegative };
 
 // The figures after the point an amount of money may have.
 inline constexpr int kPaise = 2;
+// The largest amount a box takes, either way (a thousand lakh crore): its
+// paise, and the sums of a bill's lines, are counted exactly.
+inline constexpr double kLargest = 1e15;
 
 // An amount of money as a draft carries it once its box is read: whole
 // paise, exact, so that sums and the stored figure are the paise typed.
@@ -32,7 +35,7 @@ Paise ToPaise(double rupees);
 inline double Rupees(Paise paise) { return double(paise) / 100.0; }
 
 // The value of an amount text (0 for empty text); no value for a text that
-// is no amount, or is below zero where the sign forbids it.
+// is no amount, is past kLargest, or is below zero where the sign forbids it.
 std::optional<double> Read(const QString &text, Sign sign = Sign::Any);
 bool IsAmount(const QString &text, Sign sign = Sign::Any);
 // The value of an amount text, 0 for anything else (the figures a screen
@@ -49,6 +52,7 @@ int Places(const QString &text);
 // The refusal shown by a box and by a save, naming the field.
 QString NotAnAmountMessage(const QString &field, const QString &text);
 QString BelowZeroMessage(const QString &field);
+QString TooLargeMessage(const QString &field, const QString &text);
 // An amount of money has paise at most: "1000.001200" is refused, never
 // taken as the 1000.00 it would be stored as.
 QString TooManyPlacesMessage(const QString &field, const QString &text, int places);

@@ -583,7 +583,7 @@ bool frmPayment::Add()
         txtAmount->setFocus();
         return false;
     case PlainVouchers::AddResult::NotAnAmount:
-        MsgBox::Show(AmountText::NotAnAmountMessage(QStringLiteral("Amount"), txtAmount->text()), MsgBox::vbInformation);
+        MsgBox::Show(AmountText::Refusal({{QStringLiteral("Amount"), txtAmount->text()}}), MsgBox::vbInformation);
         txtAmount->setFocus();
         return false;
     case PlainVouchers::AddResult::Added:

@@ -177,3 +177,36 @@ TEST(FigureReading, AWorkbookEntryIsANumberExactlyWhenItsTextIsAFigure)
 }
 
 }  // namespace
+
+namespace {
+
+// An amount box takes figures up to a thousand lakh crore either way, whose
+// paise are counted exactly; a larger one is refused as too large, and paise
+// past their range never turn to the other sign.
+TEST(FigureReading, AmountsPastWhatTheBooksCountAreRefused)
+{
+    const struct {
+        const char *text;
+        bool taken;
+    } cases[] = {
+        {"1,00,00,00,00,00,00,000", true},
+        {"-1000000000000000", true},
+        {"1000000000000001", false},
+        {"1,00,00,00,00,00,00,001", false},
+        {"100000000000000000", false},
+        {"-100000000000000000", false},
+    };
+    for (const auto &c : cases) {
+        const QString text = QString::fromLatin1(c.text);
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(AmountText::IsAmount(text), c.taken);
+        const QString refusal = AmountText::Refusal({{QStringLiteral("Amount"), text}});
+        EXPECT_EQ(refusal, c.taken ? QString()
+                                   : QStringLiteral("Amount: \"%1\" is larger than an amount the books can hold.").arg(text));
+    }
+    EXPECT_EQ(AmountText::ToPaise(1e15), AmountText::Paise(100000000000000000));
+    EXPECT_GT(AmountText::ToPaise(1e17), 0);
+    EXPECT_LT(AmountText::ToPaise(-1e22), 0);
+}
+
+}  // namespace

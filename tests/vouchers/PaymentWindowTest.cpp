@@ -416,6 +416,7 @@ TEST_F(PaymentWindowTest, ARefusedLineKeepsTheSideThatWasPicked)
     } cases[] = {
         {"12abc", "Amount: \"12abc\" is not an amount. Type it in figures, such as 1200.50."},
         {"0", "Enter an amount above zero"},
+        {"100000000000000000", "Amount: \"100000000000000000\" is larger than an amount the books can hold."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.amount);
