@@ -749,7 +749,12 @@ std::optional<Refusal> AddCharge(PurchaseDraft &draft, ChargeEntry &entry, bool 
         return Refusal{QStringLiteral("Pls Select Proper Charges Type"), QString(), 16};
     const QString notAmount = AmountText::Refusal({{QStringLiteral("On Value"), entry.onValue, AmountText::Sign::Any, AmountText::kPaise},
                                                    {QStringLiteral("Charge Rate"), entry.rate},
-                                                   {QStringLiteral("Charge Amount"), entry.amount, AmountText::Sign::Any, AmountText::kPaise}});
+                                                   {QStringLiteral("Charge Amount"), entry.amount, AmountText::Sign::Any, AmountText::kPaise},
+                                                   {QStringLiteral("Taxable Amt"), entry.gst[0], AmountText::Sign::Any, AmountText::kPaise},
+                                                   {QStringLiteral("SGST Amount"), entry.gst[1], AmountText::Sign::Any, AmountText::kPaise},
+                                                   {QStringLiteral("CGST Amount"), entry.gst[2], AmountText::Sign::Any, AmountText::kPaise},
+                                                   {QStringLiteral("IGST Amount"), entry.gst[3], AmountText::Sign::Any, AmountText::kPaise},
+                                                   {QStringLiteral("Addl Tax Amt."), entry.gst[4], AmountText::Sign::Any, AmountText::kPaise}});
     if (!notAmount.isEmpty())
         return Refusal{notAmount, QString(), 16};
     if (Val(entry.amount) == 0.0)

@@ -593,6 +593,44 @@ TEST(PurchaseCharges, AddRefusalsAndTaxInCharges)
     }
 }
 
+// The GST boxes of a charge are amounts of money like its amount: a text
+// that is no amount, or a figure finer than a paisa, is refused naming the
+// box, never read as the number it begins with or rounded unseen.
+TEST(PurchaseCharges, TheGstBoxesOfAChargeAreAmounts)
+{
+    const struct {
+        int box;
+        const char *text;
+        const char *message;  // nullptr: added
+    } cases[] = {
+        {0, "1,000.50", nullptr},
+        {1, "9.005", "SGST Amount: \"9.005\" has more than 2 figures after the point"},
+        {0, "1000.555", "Taxable Amt: \"1000.555\" has more than 2 figures after the point"},
+        {3, "12abc", "IGST Amount: \"12abc\" is not an amount. Type it in figures, such as 1200.50."},
+        {4, "1,2,00", "Addl Tax Amt.: \"1,2,00\" is not an amount. Type it in figures, such as 1200.50."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        PurchaseDraft d = localDraft(QStringLiteral("Taxable"));
+        ChargeEntry e;
+        e.billSundryId = QStringLiteral("4");
+        e.name = QStringLiteral("Freight");
+        e.accountId = QStringLiteral("30");
+        e.amount = QStringLiteral("10");
+        e.type = QStringLiteral("+");
+        e.gst[size_t(c.box)] = QString::fromLatin1(c.text);
+        const auto r = AddCharge(d, e, true);
+        if (c.message) {
+            ASSERT_TRUE(r);
+            EXPECT_TRUE(r->message.startsWith(QString::fromLatin1(c.message))) << r->message.toStdString();
+            EXPECT_TRUE(d.charges.isEmpty());
+        } else {
+            EXPECT_FALSE(r);
+            ASSERT_EQ(d.charges.size(), 1);
+        }
+    }
+}
+
 TEST(PurchaseCharges, TakingBackKeepsTheGst)
 {
     PurchaseDraft d = billOfNet(100000);
