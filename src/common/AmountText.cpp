@@ -35,6 +35,21 @@ Paise ToPaise(double rupees)
     return Paise(std::llround(paise));
 }
 
+QString Shown(Paise paise)
+{
+    return Format2(Rupees(paise));
+}
+
+QString ShownPlain(Paise paise)
+{
+    return PlainNumber(Rupees(paise));
+}
+
+Paise PaiseOf(const QString &text)
+{
+    return ToPaise(Val(text));
+}
+
 bool IsAmount(const QString &text, Sign sign)
 {
     return Read(text, sign).has_value();

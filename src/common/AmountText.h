@@ -33,6 +33,13 @@ Paise ToPaise(double rupees);
 // The rupees of an amount in paise: the double nearest to it, the figure a
 // save stores and Round2 gives.
 inline double Rupees(Paise paise) { return double(paise) / 100.0; }
+// An amount in paise as the boxes, lists and prints show it: "1200.50", and
+// the shortest form ("1200.5", "0").
+QString Shown(Paise paise);
+QString ShownPlain(Paise paise);
+// A box's text read into paise by the leading-number rule the screens read
+// their boxes with (the text checked as an amount before, where it is saved).
+Paise PaiseOf(const QString &text);
 
 // The value of an amount text (0 for empty text); no value for a text that
 // is no amount, is past kLargest, or is below zero where the sign forbids it.

@@ -50,14 +50,14 @@ std::optional<Paise> BoxFigure(const QString &text)
 {
     if (text.isEmpty())
         return std::nullopt;
-    return AmountText::ToPaise(Val(text));
+    return AmountText::PaiseOf(text);
 }
 
 QString BoxText(const std::optional<Paise> &amount, const QString &held)
 {
     if (BoxFigure(held) == amount)
         return held;
-    return amount ? Format2(AmountText::Rupees(*amount)) : QString();
+    return amount ? AmountText::Shown(*amount) : QString();
 }
 
 namespace {
@@ -150,7 +150,7 @@ QString CheckLine(const Boxes &carried, const QString &region, const QString &ta
                   const Rates &rates, const Variant &v)
 {
     const bool rated = rates.sgst != 0 || rates.cgst != 0 || rates.igst != 0 || (v.cess && rates.cess != 0);
-    const auto shown = [](Paise p) { return Format2(AmountText::Rupees(p)); };
+    const auto shown = AmountText::Shown;
     const Paise tax = carried.tax.value_or(0);
     if (taxationType.trimmed().isEmpty()) {
         if (rated && taxable != 0)

@@ -33,12 +33,6 @@ double purchaseDraftFigure(const QString &text)
     return Val(purchaseDraftPlain(text));
 }
 
-// An amount box read once into paise, rounded as its "0.00" form shows it.
-Paise purchaseDraftPaise(const QString &text)
-{
-    return AmountText::ToPaise(Val(text));
-}
-
 QString purchaseDraftPlainText(double figure)
 {
     return PlainNumber(figure);
@@ -49,15 +43,6 @@ QString purchaseDraftPlainText(const std::optional<double> &figure)
     return figure ? PlainNumber(*figure) : QString();
 }
 
-QString purchaseDraftMoneyPlain(Paise paise)
-{
-    return PlainNumber(AmountText::Rupees(paise));
-}
-
-QString purchaseDraftMoney2(Paise paise)
-{
-    return Format2(AmountText::Rupees(paise));
-}
 
 }  // namespace
 
@@ -90,7 +75,7 @@ QStringList PurchaseLine::columns() const
 {
     // The value columns of a line entered here show paise ("500.00"); a line
     // read back shows every figure plain, as it was read.
-    const auto money = [this](Paise p) { return readBack ? purchaseDraftMoneyPlain(p) : purchaseDraftMoney2(p); };
+    const auto money = [this](Paise p) { return readBack ? AmountText::ShownPlain(p) : AmountText::Shown(p); };
     const QString rate = readBack ? purchaseDraftPlainText(discountRate) : Format2(discountRate);
     QStringList l{itemId,
                   e,
@@ -118,11 +103,11 @@ QStringList PurchaseLine::columns() const
                   purchaseDraftPlainText(netPrice)};
     for (const QString &o : ot)
         l << o;
-    l << transactionId << (round ? purchaseDraftMoney2(*round) : QString()) << stockId
-      << purchaseDraftPlainText(sgstPercent) << purchaseDraftMoneyPlain(sgstAmt) << purchaseDraftPlainText(cgstPercent)
-      << purchaseDraftMoneyPlain(cgstAmt) << purchaseDraftPlainText(igstPercent) << purchaseDraftMoneyPlain(igstAmt)
+    l << transactionId << (round ? AmountText::Shown(*round) : QString()) << stockId
+      << purchaseDraftPlainText(sgstPercent) << AmountText::ShownPlain(sgstAmt) << purchaseDraftPlainText(cgstPercent)
+      << AmountText::ShownPlain(cgstAmt) << purchaseDraftPlainText(igstPercent) << AmountText::ShownPlain(igstAmt)
       << purchaseDraftPlainText(additionalTaxPercentage) << additionalTaxOn << purchaseDraftPlainText(cessPercent)
-      << purchaseDraftMoneyPlain(cessAmt) << purchaseDraftMoneyPlain(taxableAmt);
+      << AmountText::ShownPlain(cessAmt) << AmountText::ShownPlain(taxableAmt);
     return l;
 }
 
@@ -147,15 +132,15 @@ QStringList PurchaseCharge::columns() const
             purchaseDraftPlainText(rate),
             symbol,
             type,
-            purchaseDraftMoneyPlain(amount),
+            AmountText::ShownPlain(amount),
             accountId,
             accountName,
             remarks,
-            purchaseDraftMoneyPlain(taxableAmt),
-            purchaseDraftMoneyPlain(sgstAmt),
-            purchaseDraftMoneyPlain(cgstAmt),
-            purchaseDraftMoneyPlain(igstAmt),
-            purchaseDraftMoneyPlain(cessAmt),
+            AmountText::ShownPlain(taxableAmt),
+            AmountText::ShownPlain(sgstAmt),
+            AmountText::ShownPlain(cgstAmt),
+            AmountText::ShownPlain(igstAmt),
+            AmountText::ShownPlain(cessAmt),
             purchaseDraftPlainText(sgstPercent),
             purchaseDraftPlainText(cgstPercent),
             purchaseDraftPlainText(igstPercent),
@@ -180,7 +165,7 @@ void CalculateTax(const PurchaseDraft &draft, LineEntry &entry)
     entry.igstAmt = BoxText(b.igstAmt, entry.igstAmt);
     entry.cessAmt = BoxText(b.cessAmt, entry.cessAmt);
     entry.taxAmt = BoxText(b.tax, entry.taxAmt);
-    entry.subtotal = Format2(AmountText::Rupees(b.amount));
+    entry.subtotal = AmountText::Shown(b.amount);
 }
 
 namespace {
@@ -374,12 +359,12 @@ void FollowLine(const PurchaseDraft &draft, LineEntry &entry)
         QString *boxes[4] = {&entry.sgstAmt, &entry.cgstAmt, &entry.igstAmt, &entry.cessAmt};
         std::array<std::optional<Paise>, 4> parts;
         for (int i = 0; i < 4; ++i)
-            parts[i] = purchaseDraftPaise(*boxes[i]);
+            parts[i] = AmountText::PaiseOf(*boxes[i]);
         if (purchaseDraftSplitTypedTax(draft.billRegion,
                                        {Val(entry.sgstRate), Val(entry.cgstRate), Val(entry.igstRate), Val(entry.cessRate)},
-                                       purchaseDraftPaise(entry.taxAmt), parts))
+                                       AmountText::PaiseOf(entry.taxAmt), parts))
             for (int i = 0; i < 4; ++i)
-                *boxes[i] = parts[i] ? purchaseDraftMoney2(*parts[i]) : QString();
+                *boxes[i] = parts[i] ? AmountText::Shown(*parts[i]) : QString();
     }
 }
 
@@ -387,7 +372,7 @@ QString PriceFromNetRate(const QString &netRate, const QString &igstRate)
 {
     GstLineTax::Rates rates;
     rates.igst = Val(igstRate);
-    return Format2(AmountText::Rupees(GstLineTax::TaxableFromNet(Val(netRate), rates, GstLineTax::Variant::Purchase())));
+    return AmountText::Shown(GstLineTax::TaxableFromNet(Val(netRate), rates, GstLineTax::Variant::Purchase()));
 }
 
 double ProposedPrice(const ItemRecord &item, const QString &priceChoice)
@@ -440,13 +425,13 @@ void purchaseDraftWriteLine(PurchaseLine &line, const LineEntry &entry, const It
     line.itemName = entry.itemName;
     line.qty = purchaseDraftFigure(entry.qty);
     line.price = purchaseDraftFigure(entry.price);
-    line.basicAmt = purchaseDraftPaise(entry.basicAmount);
+    line.basicAmt = AmountText::PaiseOf(entry.basicAmount);
     // The discount rate is kept as the list shows it, to two places.
     line.discountRate = Val(Format2(Val(entry.discountRate)));
-    line.discountAmt = purchaseDraftPaise(entry.discountAmt);
+    line.discountAmt = AmountText::PaiseOf(entry.discountAmt);
     line.taxPercent = purchaseDraftFigure(entry.igstRate);
-    line.tax = purchaseDraftPaise(entry.taxAmt);
-    line.amount = purchaseDraftPaise(entry.subtotal);
+    line.tax = AmountText::PaiseOf(entry.taxAmt);
+    line.amount = AmountText::PaiseOf(entry.subtotal);
     line.basicPrice = item.basicPrice;
     line.purchasePrice = item.purchasePrice;
     line.salePrice = item.salePrice;
@@ -455,14 +440,14 @@ void purchaseDraftWriteLine(PurchaseLine &line, const LineEntry &entry, const It
     line.groupName = item.groupName;
     line.netPrice = purchaseDraftFigure(entry.netRate);
     line.sgstPercent = purchaseDraftFigure(entry.sgstRate);
-    line.sgstAmt = purchaseDraftPaise(entry.sgstAmt);
+    line.sgstAmt = AmountText::PaiseOf(entry.sgstAmt);
     line.cgstPercent = purchaseDraftFigure(entry.cgstRate);
-    line.cgstAmt = purchaseDraftPaise(entry.cgstAmt);
+    line.cgstAmt = AmountText::PaiseOf(entry.cgstAmt);
     line.igstPercent = entry.igstRate.isEmpty() ? std::nullopt : std::optional<double>(purchaseDraftFigure(entry.igstRate));
-    line.igstAmt = purchaseDraftPaise(entry.igstAmt);
+    line.igstAmt = AmountText::PaiseOf(entry.igstAmt);
     line.cessPercent = purchaseDraftFigure(entry.cessRate);
-    line.cessAmt = purchaseDraftPaise(entry.cessAmt);
-    line.taxableAmt = purchaseDraftPaise(entry.taxableAmt);
+    line.cessAmt = AmountText::PaiseOf(entry.cessAmt);
+    line.taxableAmt = AmountText::PaiseOf(entry.taxableAmt);
     line.readBack = false;
 }
 
@@ -564,23 +549,23 @@ LineEntry TakeLineBack(PurchaseDraft &draft, int row)
     e.itemName = l.itemName;
     e.qty = purchaseDraftPlainText(l.qty);
     e.price = Format2(l.price);
-    e.basicAmount = purchaseDraftMoney2(l.basicAmt);
+    e.basicAmount = AmountText::Shown(l.basicAmt);
     e.discountRate = Format2(l.discountRate);
-    e.discountAmt = purchaseDraftMoney2(l.discountAmt);
-    e.taxableAmt = purchaseDraftMoneyPlain(l.basicAmt - l.discountAmt);
+    e.discountAmt = AmountText::Shown(l.discountAmt);
+    e.taxableAmt = AmountText::ShownPlain(l.basicAmt - l.discountAmt);
     e.igstRate = purchaseDraftPlainText(l.taxPercent);
     // The line's own rates come back with it, so going on through the price
     // recomputes its tax at the rates it was entered with.
     e.sgstRate = purchaseDraftPlainText(l.sgstPercent);
     e.cgstRate = purchaseDraftPlainText(l.cgstPercent);
     e.cessRate = purchaseDraftPlainText(l.cessPercent);
-    e.sgstAmt = purchaseDraftMoneyPlain(l.sgstAmt);
-    e.cgstAmt = purchaseDraftMoneyPlain(l.cgstAmt);
-    e.igstAmt = purchaseDraftMoneyPlain(l.igstAmt);
-    e.cessAmt = purchaseDraftMoneyPlain(l.cessAmt);
+    e.sgstAmt = AmountText::ShownPlain(l.sgstAmt);
+    e.cgstAmt = AmountText::ShownPlain(l.cgstAmt);
+    e.igstAmt = AmountText::ShownPlain(l.igstAmt);
+    e.cessAmt = AmountText::ShownPlain(l.cessAmt);
     e.netRate = purchaseDraftPlainText(l.netPrice);
-    e.taxAmt = purchaseDraftMoney2(l.tax);
-    e.subtotal = purchaseDraftMoney2(l.amount);
+    e.taxAmt = AmountText::Shown(l.tax);
+    e.subtotal = AmountText::Shown(l.amount);
     draft.editingLine = purchaseDraftLineNumber(l);
     return e;
 }
@@ -677,11 +662,11 @@ void ChooseCharge(const PurchaseDraft &draft, ChargeEntry &entry, const ChargeHe
         entry.onValue = QStringLiteral("0");
     } else if (entry.symbol == QLatin1String("%")) {
         if (entry.applyOn == QLatin1String("Net"))
-            entry.onValue = PlainNumber(AmountText::Rupees(t.subTotal));
+            entry.onValue = AmountText::ShownPlain(t.subTotal);
         else if (entry.applyOn == QLatin1String("Basic Amount"))
-            entry.onValue = PlainNumber(AmountText::Rupees(t.basicAmount));
+            entry.onValue = AmountText::ShownPlain(t.basicAmount);
         else if (entry.applyOn == QLatin1String("Taxable Amount"))
-            entry.onValue = PlainNumber(AmountText::Rupees(t.taxableAmt));
+            entry.onValue = AmountText::ShownPlain(t.taxableAmt);
         else if (entry.applyOn == QLatin1String("Net - 1 Prevoius") && !draft.charges.isEmpty())
             entry.onValue = purchaseDraftPlainValue(AmountText::Rupees(t.subTotal) -
                                                     AmountText::Rupees(draft.charges.first().amount));
@@ -771,14 +756,14 @@ std::optional<Refusal> AddCharge(PurchaseDraft &draft, ChargeEntry &entry, bool 
     c.rate = purchaseDraftFigure(entry.rate);
     c.symbol = entry.symbol;
     c.type = entry.type;
-    c.amount = purchaseDraftPaise(entry.amount);
+    c.amount = AmountText::PaiseOf(entry.amount);
     c.accountId = purchaseDraftPlain(entry.accountId);
     c.accountName = entry.accountName;
-    c.taxableAmt = purchaseDraftPaise(entry.gst[0]);
-    c.sgstAmt = purchaseDraftPaise(entry.gst[1]);
-    c.cgstAmt = purchaseDraftPaise(entry.gst[2]);
-    c.igstAmt = purchaseDraftPaise(entry.gst[3]);
-    c.cessAmt = purchaseDraftPaise(entry.gst[4]);
+    c.taxableAmt = AmountText::PaiseOf(entry.gst[0]);
+    c.sgstAmt = AmountText::PaiseOf(entry.gst[1]);
+    c.cgstAmt = AmountText::PaiseOf(entry.gst[2]);
+    c.igstAmt = AmountText::PaiseOf(entry.gst[3]);
+    c.cessAmt = AmountText::PaiseOf(entry.gst[4]);
     c.sgstPercent = purchaseDraftFigure(entry.sgstRate);
     c.cgstPercent = purchaseDraftFigure(entry.cgstRate);
     c.igstPercent = purchaseDraftFigure(entry.igstRate);
@@ -807,12 +792,12 @@ ChargeEntry TakeChargeBack(PurchaseDraft &draft, int row)
     e.rate = purchaseDraftPlainText(c.rate);
     e.symbol = c.symbol;
     e.type = c.type;
-    e.amount = purchaseDraftMoneyPlain(c.amount);
+    e.amount = AmountText::ShownPlain(c.amount);
     e.accountId = c.accountId;
     e.accountName = c.accountName;
     // Its GST comes back too, so adding it again keeps its taxes.
-    e.gst = {purchaseDraftMoneyPlain(c.taxableAmt), purchaseDraftMoneyPlain(c.sgstAmt), purchaseDraftMoneyPlain(c.cgstAmt),
-             purchaseDraftMoneyPlain(c.igstAmt), purchaseDraftMoneyPlain(c.cessAmt)};
+    e.gst = {AmountText::ShownPlain(c.taxableAmt), AmountText::ShownPlain(c.sgstAmt), AmountText::ShownPlain(c.cgstAmt),
+             AmountText::ShownPlain(c.igstAmt), AmountText::ShownPlain(c.cessAmt)};
     e.sgstRate = purchaseDraftPlainText(c.sgstPercent);
     e.cgstRate = purchaseDraftPlainText(c.cgstPercent);
     e.igstRate = purchaseDraftPlainText(c.igstPercent);

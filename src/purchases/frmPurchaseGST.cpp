@@ -963,7 +963,7 @@ void frmPurchaseGST::showTotals()
 {
     const Purchases::PurchaseTotals &t = m_draft.totals;
     // A bill whose totals are not worked out yet shows a blank strip.
-    const auto money = [&](AmountText::Paise p) { return t.figured ? Format2(AmountText::Rupees(p)) : QString(); };
+    const auto money = [&](AmountText::Paise p) { return t.figured ? AmountText::Shown(p) : QString(); };
     lblCount->setText(t.figured ? QString::number(t.count) : QString());
     lblPacks->setText(t.figured ? PlainNumber(t.packs) : QString());
     lblFree->setText(t.free ? PlainNumber(*t.free) : QString());

@@ -1,5 +1,6 @@
 #include "vouchers/BankRegister.h"
 
+#include "common/AmountText.h"
 #include "common/Db.h"
 #include "common/DbRowReader.h"
 #include "common/modDates.h"
@@ -33,10 +34,6 @@ qint64 cellPaise(const QString &cell)
     return qint64(std::llround(Val(cell) * 100.0));
 }
 
-QString paiseText(qint64 paise)
-{
-    return Format2(double(paise) / 100.0);
-}
 
 }  // namespace bank_register
 
@@ -124,9 +121,9 @@ RegisterTotals TotalRegister(const std::vector<RegisterRow> &rows)
         e += cellPaise(r.expenses);
         n += cellPaise(r.net);
     }
-    t.amount = bank_register::paiseText(a);
-    t.expenses = bank_register::paiseText(e);
-    t.net = bank_register::paiseText(n);
+    t.amount = AmountText::Shown(a);
+    t.expenses = AmountText::Shown(e);
+    t.net = AmountText::Shown(n);
     return t;
 }
 
@@ -255,7 +252,6 @@ StatementTotals TotalStatement(const Statement &statement)
     const std::vector<StatementRow> &rows = statement.rows;
     StatementTotals t;
     using bank_register::cellPaise;
-    using bank_register::paiseText;
     const auto paise = [](double v) { return qint64(std::llround(v * 100.0)); };
     qint64 v1 = 0, v2 = 0;
     qint64 x2 = paise(statement.unlistedDepositsWaiting), x3 = paise(statement.unlistedWithdrawalsWaiting);
@@ -275,16 +271,16 @@ StatementTotals TotalStatement(const Statement &statement)
     }
     // A box shows "0" until a row adds to it, then its sum as "0.00".
     if (period) {
-        t.deposit = paiseText(v1);
-        t.withdrawal = paiseText(v2);
+        t.deposit = AmountText::Shown(v1);
+        t.withdrawal = AmountText::Shown(v2);
     }
     if (waiting) {
-        t.depositsWaiting = paiseText(x2);
-        t.withdrawalsWaiting = paiseText(x3);
+        t.depositsWaiting = AmountText::Shown(x2);
+        t.withdrawalsWaiting = AmountText::Shown(x3);
     }
     const qint64 books = paise(statement.booksAtEnd);
-    t.booksOnDate = paiseText(books);
-    t.bankStatement = paiseText(books - x2 + x3);
+    t.booksOnDate = AmountText::Shown(books);
+    t.bankStatement = AmountText::Shown(books - x2 + x3);
     return t;
 }
 

@@ -37,17 +37,6 @@ GstLineTax::Rates gstDraftRates(const GstLine &l)
     return {l.sgstRate, l.cgstRate, l.igstRate, l.cessRate};
 }
 
-QString gstDraftMoneyText(AmountText::Paise paise)
-{
-    return Format2(AmountText::Rupees(paise));
-}
-
-// A money box's text as the line takes it, to the paisa.
-AmountText::Paise gstDraftMoney(const QString &text)
-{
-    return AmountText::ToPaise(Val(text));
-}
-
 GstLineTax::Boxes gstDraftBoxes(const LineEntry &e)
 {
     GstLineTax::Boxes b;
@@ -56,9 +45,9 @@ GstLineTax::Boxes gstDraftBoxes(const LineEntry &e)
     b.igstAmt = GstLineTax::BoxFigure(e.igstAmt);
     b.cessAmt = GstLineTax::BoxFigure(e.cessAmt);
     b.tax = GstLineTax::BoxFigure(e.taxAmt);
-    b.amount = AmountText::ToPaise(Val(e.totalValue));
-    b.specialCess = AmountText::ToPaise(Val(e.specialCessAmt));
-    b.roundOff = AmountText::ToPaise(Val(e.roundOff));
+    b.amount = AmountText::PaiseOf(e.totalValue);
+    b.specialCess = AmountText::PaiseOf(e.specialCessAmt);
+    b.roundOff = AmountText::PaiseOf(e.roundOff);
     return b;
 }
 
@@ -87,7 +76,7 @@ QString LineFigureText(double figure)
 
 QStringList LineColumnTexts(const GstLine &l)
 {
-    const auto money = gstDraftMoneyText;
+    const auto money = AmountText::Shown;
     const auto figure = [](const std::optional<double> &f) { return f ? LineFigureText(*f) : QString(); };
     return {l.vatSlabId,
             l.slabName,
@@ -201,9 +190,9 @@ void CalculateTax(GstVoucherDraft &d)
     e.igstAmt = GstLineTax::BoxText(b.igstAmt, e.igstAmt);
     e.cessAmt = GstLineTax::BoxText(b.cessAmt, e.cessAmt);
     e.taxAmt = GstLineTax::BoxText(b.tax, e.taxAmt);
-    e.totalValue = Format2(AmountText::Rupees(b.amount));
+    e.totalValue = AmountText::Shown(b.amount);
     if (d.roundEachLine == QLatin1String("Y"))
-        e.roundOff = PlainNumber(AmountText::Rupees(b.roundOff));
+        e.roundOff = AmountText::ShownPlain(b.roundOff);
     gstDraftShownCopies(d);
     e.taxedAt = gstDraftRateKey(e);
 }
@@ -285,15 +274,15 @@ QString LineTaxRefusal(const GstVoucherDraft &d)
 
 void NetRateEntered(GstVoucherDraft &d)
 {
-    d.entry.taxableAmt = Format2(AmountText::Rupees(GstLineTax::TaxableFromNet(
-        Val(d.entry.netRate), gstDraftRates(d.entry), GstLineTax::Variant::GstVoucher(false))));
+    d.entry.taxableAmt = AmountText::Shown(GstLineTax::TaxableFromNet(
+        Val(d.entry.netRate), gstDraftRates(d.entry), GstLineTax::Variant::GstVoucher(false)));
     CalculateTax(d);
     CalculateTax(d);
 }
 
 void ManualTaxChanged(GstVoucherDraft &d)
 {
-    d.entry.taxAmt = Format2(AmountText::Rupees(GstLineTax::UpkeepTax(gstDraftBoxes(d.entry))));
+    d.entry.taxAmt = AmountText::Shown(GstLineTax::UpkeepTax(gstDraftBoxes(d.entry)));
 }
 
 void SpecialCessChanged(GstVoucherDraft &d)
@@ -435,21 +424,21 @@ static GstLine gstDraftLineFromEntry(const LineEntry &e, const QString &descript
     l.description = description;
     // Taken trimmed, so that the code the warning judged is the one filed.
     l.hsnCode = e.hsnCode.trimmed();
-    l.taxableAmt = gstDraftMoney(e.taxableAmt);
+    l.taxableAmt = AmountText::PaiseOf(e.taxableAmt);
     l.sgstRate = LineFigure(Val(e.sgstRate));
-    l.sgstAmt = gstDraftMoney(e.sgstAmt);
+    l.sgstAmt = AmountText::PaiseOf(e.sgstAmt);
     l.cgstRate = LineFigure(Val(e.cgstRate));
-    l.cgstAmt = gstDraftMoney(e.cgstAmt);
+    l.cgstAmt = AmountText::PaiseOf(e.cgstAmt);
     l.igstRate = LineFigure(Val(e.igstRate));
-    l.igstAmt = gstDraftMoney(e.igstAmt);
+    l.igstAmt = AmountText::PaiseOf(e.igstAmt);
     l.cessRate = LineFigure(Val(e.cessRate));
-    l.cessAmt = gstDraftMoney(e.cessAmt);
+    l.cessAmt = AmountText::PaiseOf(e.cessAmt);
     l.taxRate = l.igstRate;
-    l.taxAmt = gstDraftMoney(e.taxAmt);
+    l.taxAmt = AmountText::PaiseOf(e.taxAmt);
     if (!e.specialCessAmt.isEmpty())
-        l.specialCessAmt = gstDraftMoney(e.specialCessAmt);
-    l.netAmt = gstDraftMoney(e.totalValue);
-    l.roundOff = gstDraftMoney(e.roundOff);
+        l.specialCessAmt = AmountText::PaiseOf(e.specialCessAmt);
+    l.netAmt = AmountText::PaiseOf(e.totalValue);
+    l.roundOff = AmountText::PaiseOf(e.roundOff);
     l.accountId = gstDraftPlain(e.accountId);
     l.accountName = e.accountName;
     l.unit = LineFigure(Val(e.unit));
@@ -488,7 +477,7 @@ QString AddLine(GstVoucherDraft &d, const std::optional<SlabRecord> &slab, const
     if (!notAmount.isEmpty())
         return notAmount;
     // A line of no amount adds nothing to the voucher.
-    if (gstDraftMoney(e.taxableAmt) == 0 && gstDraftMoney(e.totalValue) == 0)
+    if (AmountText::PaiseOf(e.taxableAmt) == 0 && AmountText::PaiseOf(e.totalValue) == 0)
         return kGstLineNeedsAmount;
     // A rated line under no series would go in with no tax at all.
     if (d.voucherTaxationType.trimmed().isEmpty() && slab &&
@@ -544,19 +533,19 @@ void TakeLineBack(GstVoucherDraft &d, int row, const std::optional<SlabRecord> &
     e.description = l.description;
     e.hsnCode = l.hsnCode;
     // The boxes show the line's figures as the list shows them.
-    e.taxableAmt = gstDraftMoneyText(l.taxableAmt);
+    e.taxableAmt = AmountText::Shown(l.taxableAmt);
     CalculateTax(d);
     e.sgstRate = LineFigureText(l.sgstRate);
-    e.sgstAmt = gstDraftMoneyText(l.sgstAmt);
+    e.sgstAmt = AmountText::Shown(l.sgstAmt);
     e.cgstRate = LineFigureText(l.cgstRate);
-    e.cgstAmt = gstDraftMoneyText(l.cgstAmt);
+    e.cgstAmt = AmountText::Shown(l.cgstAmt);
     e.cessRate = LineFigureText(l.cessRate);
-    e.cessAmt = gstDraftMoneyText(l.cessAmt);
+    e.cessAmt = AmountText::Shown(l.cessAmt);
     e.igstRate = l.taxRate ? LineFigureText(*l.taxRate) : QString();
-    e.igstAmt = gstDraftMoneyText(l.igstAmt);
-    e.taxAmt = gstDraftMoneyText(l.taxAmt);
-    e.specialCessAmt = l.specialCessAmt ? gstDraftMoneyText(*l.specialCessAmt) : QString();
-    e.totalValue = gstDraftMoneyText(l.netAmt);
+    e.igstAmt = AmountText::Shown(l.igstAmt);
+    e.taxAmt = AmountText::Shown(l.taxAmt);
+    e.specialCessAmt = l.specialCessAmt ? AmountText::Shown(*l.specialCessAmt) : QString();
+    e.totalValue = AmountText::Shown(l.netAmt);
     e.roundOff = LineFigureText(AmountText::Rupees(l.roundOff));
     e.accountId = l.accountId;
     e.accountName = l.accountName;
@@ -610,7 +599,7 @@ void ChooseCharge(GstVoucherDraft &d, const std::optional<ChargeRecord> &charge)
         c.valueBoxesLocked = true;
     } else if (c.symbol == QLatin1String("%")) {
         c.valueBoxesLocked = false;
-        c.onValue = PlainNumber(AmountText::Rupees(d.totals.subTotal));
+        c.onValue = AmountText::ShownPlain(d.totals.subTotal);
     } else if (c.symbol == QLatin1String("2") || c.symbol == QLatin1String("3")) {
         c.valueBoxesLocked = false;
     }
@@ -668,11 +657,11 @@ void TakeChargeBack(GstVoucherDraft &d, int row)
     ChargeEntry &c = d.charge;
     c.id = r.id;
     c.name = r.name;
-    c.onValue = Format2(AmountText::Rupees(r.onValue));
+    c.onValue = AmountText::Shown(r.onValue);
     c.percentage = r.percentage;
     c.symbol = r.symbol;
     c.type = r.type;
-    c.amount = Format2(AmountText::Rupees(r.amount));
+    c.amount = AmountText::Shown(r.amount);
     c.accountId = r.accountId;
     c.accountName = r.accountName;
     d.charges.erase(d.charges.begin() + row);

@@ -62,7 +62,7 @@ void GetPrintRecord(const Db &catalogDb, const Db &companyDb, const GstVoucherDr
     QString m2, m3;
     for (const GstCharge &c : d.charges) {
         m2 += QLatin1Char('\r') + c.type + QLatin1Char(' ') + c.name;
-        m3 += QLatin1Char('\r') + Format2(AmountText::Rupees(c.amount));
+        m3 += QLatin1Char('\r') + AmountText::Shown(c.amount);
     }
     const double roundOff = AmountText::Rupees(d.totals.roundOff);
     if (roundOff > 0) {
@@ -89,9 +89,9 @@ void GetPrintRecord(const Db &catalogDb, const Db &companyDb, const GstVoucherDr
                                   : QString();
     const double cess = AmountText::Rupees(TotalCess(d));
     const QVariant none;
-    const QVariantList byKind{interState ? none : QVariant(Format2(AmountText::Rupees(t.sgstAmount))),
-                              interState ? none : QVariant(Format2(AmountText::Rupees(t.cgstAmount))),
-                              interState ? QVariant(Format2(AmountText::Rupees(t.igstAmount))) : none,
+    const QVariantList byKind{interState ? none : QVariant(AmountText::Shown(t.sgstAmount)),
+                              interState ? none : QVariant(AmountText::Shown(t.cgstAmount)),
+                              interState ? QVariant(AmountText::Shown(t.igstAmount)) : none,
                               cess != 0 ? QVariant(Format2(cess)) : none};
     const QString title = BillTitle(companyDb, d.entryKind, d.saleTypeName);
     const QString words = AmountInWords(AmountText::Rupees(t.totalAmount));
@@ -122,7 +122,7 @@ void GetPrintRecord(const Db &catalogDb, const Db &companyDb, const GstVoucherDr
           << Rupees(l.netAmt) << l.accountName;
         for (const AmountText::Paise total : {t.taxableAmt, t.vatAmount, t.subTotal, t.subAmount1, t.taxOnCharges,
                                               t.totalAmount})
-            p << PlainNumber(AmountText::Rupees(total));
+            p << AmountText::ShownPlain(total);
         p << m2 << m3;
         p << firm << d.saleTypeName;
         p << title << words << byKind << invoice << (reference.isEmpty() ? QVariant() : QVariant(reference));

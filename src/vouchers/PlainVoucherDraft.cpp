@@ -120,12 +120,12 @@ QStringList StandardNarrations(const Db &db, const QString &heading)
 
 QString Line::debitText() const
 {
-    return isDebit() ? Format2(AmountText::Rupees(amount)) : QString();
+    return isDebit() ? AmountText::Shown(amount) : QString();
 }
 
 QString Line::creditText() const
 {
-    return isDebit() ? QString() : Format2(AmountText::Rupees(amount));
+    return isDebit() ? QString() : AmountText::Shown(amount);
 }
 
 // Amounts are compared and summed in paise, so 100.00 and 99.99 never pass
@@ -142,7 +142,7 @@ void TotalQtyAmt(Draft &d)
 
 QString TotalText(const Draft &d, AmountText::Paise total)
 {
-    return d.lines.empty() ? QStringLiteral("0") : Format2(AmountText::Rupees(total));
+    return d.lines.empty() ? QStringLiteral("0") : AmountText::Shown(total);
 }
 
 AmountText::Paise ProposedAmount(const Draft &d)

@@ -850,8 +850,8 @@ void frmBankEntry::LoadBankEntryForEdit()
     txtAccountID->setText(QString::number(d.partyId));
     selectOrAdd(cboAccountName, d.partyName);
     txtTotalAmount->setText(PlainNumber(d.storedTotal));
-    txtDiscountAmount->setText(PlainNumber(AmountText::Rupees(d.charges)));
-    txtAmount->setText(PlainNumber(AmountText::Rupees(d.amount)));
+    txtDiscountAmount->setText(AmountText::ShownPlain(d.charges));
+    txtAmount->setText(AmountText::ShownPlain(d.amount));
     txtChequeNo->setEditText(d.chequeNo);
     txtChequeDt->setText(d.chequeDate);
     cboShortNarration->setEditText(d.narration);

@@ -1033,7 +1033,7 @@ void frmGSTEntry::showCharges()
 {
     Lv2->clear();
     for (const GstCharge &c : m_draft.charges) {
-        const QString onValue = Format2(AmountText::Rupees(c.onValue)), amount = Format2(AmountText::Rupees(c.amount));
+        const QString onValue = AmountText::Shown(c.onValue), amount = AmountText::Shown(c.amount);
         const QString cols[10] = {c.id,   c.name, onValue,     c.percentage,  c.symbol,
                                   c.type, amount, c.accountId, c.accountName, c.remarks};
         gstEntryAddRow(Lv2, cols, 10, kGstChargeColumns);
@@ -1048,7 +1048,7 @@ void frmGSTEntry::showTotals()
         {lblSubAmount1, t.subAmount1},     {lblTaxOnCharges, t.taxOnCharges}, {lblRoundOff, t.roundOff},
         {lblTotalAmount, t.totalAmount}};
     for (const auto &[label, figure] : shown)
-        label->setText(Format2(AmountText::Rupees(figure)));
+        label->setText(AmountText::Shown(figure));
 }
 
 void frmGSTEntry::TotalSum()

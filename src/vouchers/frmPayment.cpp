@@ -517,7 +517,7 @@ void frmPayment::TakeListedLines()
         const QTreeWidgetItem *it = Lv1->topLevelItem(i);
         const QString amount = it->text(3).isEmpty() ? it->text(4) : it->text(3);
         m_draft.lines.push_back(
-            {it->text(0), it->text(1), it->text(2), AmountText::ToPaise(Val(amount)), it->text(5)});
+            {it->text(0), it->text(1), it->text(2), AmountText::PaiseOf(amount), it->text(5)});
     }
     showLines();
     TotalQtyAmt();
@@ -1014,7 +1014,7 @@ void frmPayment::focusIn(QWidget *w)
         // a focus given back to the box (a click on Add Line, the window
         // brought to the front) keeps what it shows.
         if (m_typedAmount.isEmpty() || txtAmount->text() != m_typedAmount)
-            txtAmount->setText(PlainNumber(AmountText::Rupees(PlainVouchers::ProposedAmount(m_draft))));
+            txtAmount->setText(AmountText::ShownPlain(PlainVouchers::ProposedAmount(m_draft)));
         SelectAllText(txtAmount);
         PlainVoucherUi::BoxColour(w, frm_payment::kFocus);
     } else if (w == cboAccountName || w == cboShortNarration || w == txtLongNarration) {
