@@ -57,9 +57,10 @@ QString regionTest(const Period &period, const QString &column, QVariantList &pa
 }
 
 // The strip of the tax windows: sums of the six source columns as "0.00",
-// the seventh the sum of the four tax boxes. A voucher's total (billsOnce)
+// the seventh the credit the rows claim (the sum of their four credit
+// columns, nothing for an ineligible row). A voucher's total (billsOnce)
 // counts once however many rows it has. No rows: "0" six times and "0.00".
-QStringList taxTotals(const Rows &rows, const int columns[6], bool billsOnce)
+QStringList taxTotals(const Rows &rows, const int columns[6], const int credit[4], bool billsOnce)
 {
     if (rows.isEmpty())
         return {"0", "0", "0", "0", "0", "0", "0.00"};
@@ -75,22 +76,27 @@ QStringList taxTotals(const Rows &rows, const int columns[6], bool billsOnce)
             sums[i] += Val(r.at(columns[i]));
         }
     }
+    double claimed = 0;
+    for (const QStringList &r : rows)
+        for (int i = 0; i < 4; ++i)
+            claimed += Val(r.at(credit[i]));
     QStringList out;
     for (double &s : sums) {
         s = Round2(s);
         out << Format2(s);
     }
-    out << Format2(sums[2] + sums[3] + sums[4] + sums[5]);
+    out << Format2(Round2(claimed));
     return out;
 }
 
 // The eligibility cell and the four credit cells (IGST, SGST, CGST, cess)
-// of a row of the kind: its tax where the statement counts it as credit,
-// so that what a row calls eligible is what is claimed.
-QStringList creditCells(const QVariant &kind, const QString &igst, const QString &sgst, const QString &cgst,
-                        const QString &cess)
+// of a row of the kind, party mark and taxation type: its tax where the
+// statement counts it as credit, so that what a row calls eligible is what
+// is claimed.
+QStringList creditCells(const QVariant &kind, const QVariant &inputTaxCredit, const QVariant &taxationType,
+                        const QString &igst, const QString &sgst, const QString &cgst, const QString &cess)
 {
-    if (Gstr3b::CountsAsItc(text(kind)))
+    if (Gstr3b::CountsAsItc(text(kind), text(inputTaxCredit), text(taxationType)))
         return {QStringLiteral("Inputs"), igst, sgst, cgst, cess};
     return {QStringLiteral("Ineligible"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
             QStringLiteral("0")};
@@ -142,10 +148,11 @@ Result B2bLoad(const Db &db, const Period &period)
     QSqlQuery q = db.query(
         QStringLiteral("SELECT VoucherID, GSTIN, PurchaseBillNo, EntryDate, StateCode, IGSTPercentage, "
                        "coalesce(sum(TaxableAmt), 0), coalesce(sum(IGSTAmount), 0), coalesce(sum(CGSTAmount), 0), "
-                       "coalesce(sum(SGSTAmount), 0), coalesce(sum(AdditionalTaxAmount), 0), TransactionType FROM VAT WHERE ") +
+                       "coalesce(sum(SGSTAmount), 0), coalesce(sum(AdditionalTaxAmount), 0), TransactionType, InputTaxCredit, "
+                       "TaxationType FROM VAT WHERE ") +
             kinds + QStringLiteral(" AND ") + days.condition + QStringLiteral(" AND InputTaxCredit = ?") + region +
             QStringLiteral(" GROUP BY EntryDate, VoucherID, InputTaxCredit, StateCode, TaxCategory, IGSTPercentage, "
-                           "GSTIN, PurchaseBillNo, TotalAmount, TransactionType "
+                           "GSTIN, PurchaseBillNo, TotalAmount, TransactionType, TaxationType "
                            "ORDER BY EntryDate, VoucherID, IGSTPercentage, TaxCategory"),
         params);
     Result res;
@@ -156,10 +163,11 @@ Result B2bLoad(const Db &db, const Period &period)
         res.rows.append(QStringList{text(q.value(0)), text(q.value(1)), text(q.value(2)), date(q.value(3)),
                          Format2(taxable + igst + cgst + sgst + cess), place(q.value(4)), QStringLiteral("N"),
                          QStringLiteral("Regular"), plain(q.value(5)), Format2(taxable), i, c, s, a}
-                        << creditCells(q.value(11), i, s, c, a));
+                        << creditCells(q.value(11), q.value(12), q.value(13), i, s, c, a));
     }
     static const int kSources[6] = {B2bValue, B2bTaxable, B2bIgst, B2bCgst, B2bSgst, B2bCess};
-    res.totals = taxTotals(res.rows, kSources, false);
+    static const int kCredit[4] = {B2bItcIgst, B2bItcSgst, B2bItcCgst, B2bItcCess};
+    res.totals = taxTotals(res.rows, kSources, kCredit, false);
     return res;
 }
 
@@ -182,7 +190,8 @@ Result UnregisteredLoad(const Db &db, const Period &period)
     const QString region = regionTest(period, QStringLiteral("Region"), params);
     QSqlQuery q = db.query(
         QStringLiteral("SELECT VoucherID, PartyName, PurchaseBillNo, EntryDate, TotalAmount, StateCode, IGSTPercentage, "
-                       "TaxableAmt, IGSTAmount, CGSTAmount, SGSTAmount, AdditionalTaxAmount, TransactionType FROM VAT "
+                       "TaxableAmt, IGSTAmount, CGSTAmount, SGSTAmount, AdditionalTaxAmount, TransactionType, InputTaxCredit, "
+                       "TaxationType FROM VAT "
                        "WHERE TransactionType = ? AND ") +
             days.condition + QStringLiteral(" AND InputTaxCredit = ?") + region + QStringLiteral(" ORDER BY EntryDate, VoucherID, rowid"),
         params);
@@ -193,10 +202,11 @@ Result UnregisteredLoad(const Db &db, const Period &period)
                                     Format2(number(q.value(4))), place(q.value(5)), QStringLiteral("N"),
                                     QStringLiteral("Intrastate"), plain(q.value(6)), Format2(number(q.value(7))), i, c,
                                     s, a}
-                        << creditCells(q.value(12), i, s, c, a));
+                        << creditCells(q.value(12), q.value(13), q.value(14), i, s, c, a));
     }
     static const int kSources[6] = {B2bValue, B2bTaxable, B2bIgst, B2bCgst, B2bSgst, B2bCess};
-    res.totals = taxTotals(res.rows, kSources, true);
+    static const int kCredit[4] = {B2bItcIgst, B2bItcSgst, B2bItcCgst, B2bItcCess};
+    res.totals = taxTotals(res.rows, kSources, kCredit, true);
     return res;
 }
 
@@ -272,7 +282,7 @@ Result NotesLoad(const Db &db, const Period &period, Supplier supplier)
     QSqlQuery q = db.query(
         QStringLiteral("SELECT v.VoucherID, v.GSTIN, v.PurchaseBillNo, v.EntryDate, h.OriginalInvoiceNo, "
                        "h.OriginalInvoiceDate, v.TotalAmount, v.IGSTPercentage, v.TaxableAmt, v.IGSTAmount, "
-                       "v.CGSTAmount, v.SGSTAmount, v.AdditionalTaxAmount, v.TransactionType "
+                       "v.CGSTAmount, v.SGSTAmount, v.AdditionalTaxAmount, v.TransactionType, v.InputTaxCredit, v.TaxationType "
                        "FROM VAT v LEFT JOIN Voucher h ON h.VoucherID = v.VoucherID WHERE v.InputTaxCredit = ? AND ") +
             kinds + QStringLiteral(" AND ") + days.condition +
             QStringLiteral(" ORDER BY v.EntryDate, v.VoucherID, v.rowid"),
@@ -285,7 +295,7 @@ Result NotesLoad(const Db &db, const Period &period, Supplier supplier)
                               text(q.value(2)),
                               date(q.value(3)),
                               text(q.value(4)),
-                              text(q.value(5)),
+                              date(q.value(5)),
                               QStringLiteral("N"),
                               QStringLiteral("D"),
                               QStringLiteral("7-Others"),
@@ -297,7 +307,7 @@ Result NotesLoad(const Db &db, const Period &period, Supplier supplier)
                               c,
                               s,
                               a}
-                                << creditCells(q.value(13), i, s, c, a);
+                                << creditCells(q.value(13), q.value(14), q.value(15), i, s, c, a);
         QStringList row;
         for (int col = 0; col < NoteColumnCount; ++col)
             if (shownFor(supplier, col))
@@ -307,7 +317,9 @@ Result NotesLoad(const Db &db, const Period &period, Supplier supplier)
     const int sources[6] = {NoteColumn(supplier, NoteRefund), NoteColumn(supplier, NoteTaxable),
                             NoteColumn(supplier, NoteIgst),   NoteColumn(supplier, NoteCgst),
                             NoteColumn(supplier, NoteSgst),   NoteColumn(supplier, NoteCess)};
-    res.totals = taxTotals(res.rows, sources, true);
+    const int credit[4] = {NoteColumn(supplier, NoteItcIgst), NoteColumn(supplier, NoteItcSgst),
+                           NoteColumn(supplier, NoteItcCgst), NoteColumn(supplier, NoteItcCess)};
+    res.totals = taxTotals(res.rows, sources, credit, true);
     return res;
 }
 

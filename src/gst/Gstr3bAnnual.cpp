@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/Db.h"
+#include "common/InputCredit.h"
 #include "common/XlsxBook.h"
 #include "common/globals.h"
 #include "common/modDates.h"
@@ -20,6 +21,15 @@ const char *const kSaleKinds = "TransactionType IN ('Sale','Sale Return','Credit
 const char *const kPurchaseKinds = "TransactionType IN ('Purchase','Purchase Return','Debit Note','Exp. Voucher')";
 const char *const kInputKinds = "TransactionType IN ('Purchase','Purchase Return','Debit Note','DEBIT-NOTE')";
 const char *const kReverseCharge = "TaxationType = 'Unregistered Dealer'";
+
+// The credit of the year: the input kinds' rows that the one rule of
+// eligible credit lets claim it (no tax from a supplier without a GSTIN).
+const char *inputCredit()
+{
+    static const QByteArray where =
+        (QString::fromLatin1(kInputKinds) + QStringLiteral(" AND ") + InputCredit::PartySql()).toLatin1();
+    return where.constData();
+}
 
 struct Line {
     int sheetRow;
@@ -67,7 +77,7 @@ const std::vector<Block> &blocks()
            "CASE WHEN TaxationType = 'Unregistered Dealer' THEN NULL ELSE TaxableAmt END"},
           {17, "Total", "TaxableAmt"}}},
         {kSaleKinds, taxLines(20)},
-        {kInputKinds, taxLines(27)},
+        {inputCredit(), taxLines(27)},
         {kReverseCharge, taxLines(34)},
     };
     return b;

@@ -3,6 +3,7 @@
 #include <QtSql/QSqlQuery>
 
 #include "common/Db.h"
+#include "common/InputCredit.h"
 #include "common/modUpdateMasterBalance.h"
 
 namespace Gstr3b {
@@ -69,17 +70,28 @@ bool OutwardTaxable(const QString &kind, const QString &zeroTaxType)
     return isAnyOf(kind, SaleKinds()) && !isAnyOf(zeroTaxType, {"Zero Rated", "Exempt", "Nil Rated", "Non GST"});
 }
 
-bool CountsAsItc(const QString &kind)
+bool PurchaseSideKind(const QString &kind)
 {
-    return Gstr3bFiguresParts::isAnyOf(kind, {"Purchase", "Purchase Return", "Debit Note", "Exp. Voucher"});
+    return InputCredit::PurchaseSideKind(kind);
+}
+
+bool ReverseCharge(const QString &taxationType)
+{
+    return InputCredit::ReverseCharge(taxationType);
+}
+
+bool CountsAsItc(const QString &kind, const QString &inputTaxCredit, const QString &taxationType)
+{
+    return InputCredit::Counts(kind, inputTaxCredit, taxationType);
 }
 
 void AddGroup(Figures &f, const VatGroup &g)
 {
     using namespace Gstr3bFiguresParts;
     const bool saleKind = isAnyOf(g.kind, SaleKinds());
-    const bool purchaseKind = CountsAsItc(g.kind);
-    const bool reverseCharge = is(g.taxationType, "Unregistered Dealer");
+    const bool purchaseKind = PurchaseSideKind(g.kind);
+    const bool reverseCharge = ReverseCharge(g.taxationType);
+    const bool credit = CountsAsItc(g.kind, g.inputTaxCredit, g.taxationType);
     const bool zeroRated = is(g.zeroTaxType, "Zero Rated");
     const bool exemptOrNil = isAnyOf(g.zeroTaxType, {"Exempt", "Nil Rated"});
     const bool nonGst = is(g.zeroTaxType, "Non GST");
@@ -98,10 +110,12 @@ void AddGroup(Figures &f, const VatGroup &g)
         if (isAnyOf(g.kind, {"Exp. Voucher", "Purchase"}))
             add(f.isupRev, g.sums);
     }
-    if (purchaseKind) {
+    if (credit) {
         add(f.itcAllKinds, g.sums);
         if (!reverseCharge)
             add(f.itcAllOther, g.sums);
+    }
+    if (purchaseKind) {
         const bool central = is(g.region, "Central");
         const bool local = is(g.region, "Local");
         if (zeroRated || exemptOrNil) {
@@ -133,9 +147,10 @@ Figures Gstr3bFigures(const Db &db, const QDate &from, const QDate &to)
     params << days.values;
     QSqlQuery q = db.query(
         QStringLiteral("SELECT TransactionType, coalesce(ZeroTaxType,''), coalesce(TaxationType,''), coalesce(Region,''), "
+                       "coalesce(InputTaxCredit,''), "
                        "coalesce(sum(TaxableAmt),0), coalesce(sum(IGSTAmount),0), coalesce(sum(CGSTAmount),0), "
                        "coalesce(sum(SGSTAmount),0), coalesce(sum(AdditionalTaxAmount),0), coalesce(sum(SpecialCessAmt),0) "
-                       "FROM VAT WHERE TransactionType IN (%1) AND %2 GROUP BY 1, 2, 3, 4")
+                       "FROM VAT WHERE TransactionType IN (%1) AND %2 GROUP BY 1, 2, 3, 4, 5")
             .arg(marks, days.condition),
         params);
     while (q.next()) {
@@ -144,8 +159,9 @@ Figures Gstr3bFigures(const Db &db, const QDate &from, const QDate &to)
         g.zeroTaxType = q.value(1).toString();
         g.taxationType = q.value(2).toString();
         g.region = q.value(3).toString();
-        g.sums = {q.value(4).toDouble(), q.value(5).toDouble(), q.value(6).toDouble(),
-                  q.value(7).toDouble(), q.value(8).toDouble(), q.value(9).toDouble()};
+        g.inputTaxCredit = q.value(4).toString();
+        g.sums = {q.value(5).toDouble(), q.value(6).toDouble(), q.value(7).toDouble(),
+                  q.value(8).toDouble(), q.value(9).toDouble(), q.value(10).toDouble()};
         AddGroup(f, g);
     }
     return f;

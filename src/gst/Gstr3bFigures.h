@@ -37,8 +37,8 @@ struct Figures {
     Sums osupNonGst;   // the sale kinds, "Non GST"
     // Table 4.
     Sums itcReverseCharge;  // every kind under reverse charge
-    Sums itcAllOther;       // the purchase-side kinds other than reverse charge
-    Sums itcAllKinds;       // the purchase-side kinds, reverse charge included
+    Sums itcAllOther;       // the credit (CountsAsItc) other than reverse charge
+    Sums itcAllKinds;       // the credit (CountsAsItc), reverse charge included
     // Table 5: taxable values of the purchase-side kinds (expense vouchers
     // included), exempt, nil-rated and zero-rated or non-GST, by region.
     double inwardExemptInter = 0, inwardExemptIntra = 0;
@@ -54,17 +54,20 @@ const QStringList &SaleKinds();
 // Whether rows of a sale-side kind and zero-tax type count in table 3.1(a),
 // the taxable outward supplies; table 3.2 lists a part of exactly these.
 bool OutwardTaxable(const QString &kind, const QString &zeroTaxType);
-// Whether the tax of rows of a purchase-side kind counts as input tax credit
-// in table 4(A): purchases, expense vouchers, and the returns and debit notes
-// to suppliers (whose negative tax lowers the credit). The purchase return's
-// lists show the same decision in their eligibility column.
-bool CountsAsItc(const QString &kind);
+// The purchase-side kinds and the reverse-charge taxation type, and whether
+// the tax of a row counts as input tax credit in table 4(A): the one rule of
+// eligible credit (InputCredit), which GSTR-2's lists follow ("Inputs"
+// exactly for these rows, "Ineligible" for the others).
+bool PurchaseSideKind(const QString &kind);
+bool ReverseCharge(const QString &taxationType);
+bool CountsAsItc(const QString &kind, const QString &inputTaxCredit, const QString &taxationType);
 
 // One classified group of VAT rows, as the grouped pass reads it; exposed so
 // that the classification can be tested row by row.
 struct VatGroup {
     QString kind, zeroTaxType, taxationType, region;
     Sums sums;
+    QString inputTaxCredit;  // "Y", "N" or empty
 };
 void AddGroup(Figures &figures, const VatGroup &group);
 

@@ -3,6 +3,7 @@
 #include "common/AmountText.h"
 
 #include "common/GstLineTax.h"
+#include "common/InputCredit.h"
 #include "common/modFormat.h"
 
 #include <QtCore/QRegularExpression>
@@ -460,6 +461,19 @@ int purchaseDraftLineNumber(const PurchaseLine &l)
 
 const QString kPurchaseNeedsType =
     QStringLiteral("Please Select a Purchase Type first: it decides how this line's tax is charged.");
+
+QString NoCreditWarning(const PurchaseDraft &draft)
+{
+    if (draft.lines.isEmpty())
+        return {};
+    auto taxed = [](const PurchaseLine &l) { return l.sgstAmt != 0 || l.cgstAmt != 0 || l.igstAmt != 0; };
+    if (!taxed(draft.lines.back()))
+        return {};
+    for (qsizetype i = 0; i + 1 < draft.lines.size(); ++i)
+        if (taxed(draft.lines[i]))
+            return {};  // told at the first taxed line
+    return InputCredit::NoCreditNotice(draft.kind, draft.billInputTaxCredit, draft.billTaxationType, true);
+}
 
 std::optional<Refusal> AddValue(PurchaseDraft &draft, LineEntry &entry, const std::optional<ItemRecord> &item)
 {

@@ -225,6 +225,11 @@ struct Refusal {
 // the reason comes back; the row is kept for correction except after a VAT
 // slab's refusal, which discards it as every confirmation does.
 std::optional<Refusal> AddValue(PurchaseDraft &draft, LineEntry &entry, const std::optional<ItemRecord> &item);
+// The notice given when the first line carrying tax is added to a purchase
+// from a supplier without a GSTIN not taken under reverse charge
+// (InputCredit::NoCreditNotice): such tax is no credit. The line goes in all
+// the same; empty otherwise.
+QString NoCreditWarning(const PurchaseDraft &draft);
 // The refusal of a rated line while no purchase type says how tax is charged.
 extern const QString kPurchaseNeedsType;
 // Empties the row for the next line; the discount rate stays.

@@ -906,6 +906,9 @@ void frmPurchaseGST::AddValue()
         lblAvailable->setText(QStringLiteral("Stock"));
         showLines();
         showTotals();
+        const QString noCredit = Purchases::NoCreditWarning(m_draft);
+        if (!noCredit.isEmpty())
+            MsgBox::Show(noCredit, MsgBox::vbInformation, QStringLiteral("Input Tax Credit"));
         txtItemName->setFocus();
     } catch (const DbError &e) {
         ShowError(e);

@@ -2,6 +2,7 @@
 
 #include "common/AmountText.h"
 #include "common/HsnCode.h"
+#include "common/InputCredit.h"
 
 #include "common/Db.h"
 #include "common/GstLineTax.h"
@@ -370,6 +371,19 @@ void CleanItemBox(GstVoucherDraft &d)
     e.totalValue.clear();
     // A special cess belongs to the line it was typed on.
     e.specialCessAmt.clear();
+}
+
+QString NoCreditWarning(const GstVoucherDraft &d)
+{
+    if (d.lines.empty())
+        return {};
+    auto taxed = [](const GstLine &l) { return l.sgstAmt != 0 || l.cgstAmt != 0 || l.igstAmt != 0 || l.cessAmt != 0; };
+    if (!taxed(d.lines.back()))
+        return {};
+    for (size_t i = 0; i + 1 < d.lines.size(); ++i)
+        if (taxed(d.lines[i]))
+            return {};  // told at the first taxed line
+    return InputCredit::NoCreditNotice(d.entryKind, d.partyInputTaxCredit, d.voucherTaxationType, true);
 }
 
 QString HsnCodeWarning(const QString &hsnCode)

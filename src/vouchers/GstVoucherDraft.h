@@ -262,6 +262,11 @@ void ApplySlab(GstVoucherDraft &d, const std::optional<SlabRecord> &slab);
 // empty for a good code. The line goes in all the same: the code can be put
 // right before filing.
 QString HsnCodeWarning(const QString &hsnCode);
+// The notice given when the first line carrying tax is added to a
+// purchase-side voucher of a party without a GSTIN that is not taken under
+// reverse charge (InputCredit::NoCreditNotice): such tax is no credit. The
+// line goes in all the same; empty otherwise.
+QString NoCreditWarning(const GstVoucherDraft &d);
 
 // The tax-line list's description column of a new line.
 QString LineDescription(const QString &description, const QString &head);

@@ -1087,6 +1087,9 @@ void frmGSTEntry::AddLine()
     showTotals();
     if (!hsnWarning.isEmpty())
         ::MsgBox::Show(hsnWarning, ::MsgBox::vbInformation, QStringLiteral("HSN Code"));
+    const QString noCredit = NoCreditWarning(m_draft);
+    if (!noCredit.isEmpty())
+        ::MsgBox::Show(noCredit, ::MsgBox::vbInformation, QStringLiteral("Input Tax Credit"));
     cboVatSlabName->setFocus();
 }
 

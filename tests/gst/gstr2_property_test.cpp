@@ -71,7 +71,14 @@ protected:
         EXPECT_NEAR(Val(strip.at(1)), sum("TaxableAmt", filter, p), 0.011) << what;
         for (int i = 0; i < 4; ++i)
             EXPECT_NEAR(Val(strip.at(2 + i)), taxes[i], 0.011) << what << " box " << i + 3;
-        EXPECT_NEAR(Val(strip.at(6)), taxes[0] + taxes[1] + taxes[2] + taxes[3], 0.03) << what;
+        // The credit claimed: the tax of the rows that may claim it, none from
+        // a supplier without a GSTIN unless under reverse charge.
+        const QString credit =
+            QStringLiteral("(%1) AND (TaxationType = 'Unregistered Dealer' OR InputTaxCredit <> 'N')").arg(filter);
+        double claimed = 0;
+        for (const char *tax : {"IGSTAmount", "CGSTAmount", "SGSTAmount", "AdditionalTaxAmount"})
+            claimed += sum(tax, credit, p);
+        EXPECT_NEAR(Val(strip.at(6)), claimed, 0.03) << what;
     }
 };
 

@@ -154,8 +154,11 @@ TEST_F(Gstr2SectionsTest, UnregisteredRowsPerTaxRowWithTheVoucherTotalOnce)
     EXPECT_EQ(r.rows.at(1).at(B2bTaxable), QStringLiteral("500.00"));
     EXPECT_EQ(r.rows.at(2).at(B2bType), QStringLiteral("Intrastate"));
     EXPECT_EQ(r.rows.at(2).at(B2bCess), QStringLiteral("0"));
-    // 1640 once and 112: not 1640 twice.
-    EXPECT_EQ(r.totals, QStringList({"1752.00", "1600.00", "12.00", "70.00", "70.00", "0.00", "152.00"}));
+    // A supplier without a GSTIN issues no tax invoice: the Delhi bill's tax
+    // is no credit; Kishan Lal's, paid under reverse charge, is.
+    EXPECT_EQ(r.rows.at(2).mid(B2bEligibility), QStringList({"Ineligible", "0", "0", "0", "0"}));
+    // 1640 once and 112: not 1640 twice; the credit 140 of reverse charge alone.
+    EXPECT_EQ(r.totals, QStringList({"1752.00", "1600.00", "12.00", "70.00", "70.00", "0.00", "140.00"}));
     EXPECT_EQ(UnregisteredLoad(gCompanyDb, january(false, true)).rows.size(), 1);
     EXPECT_EQ(UnregisteredLoad(gCompanyDb, january(true, false)).rows.size(), 2);
     const Columns c = UnregisteredColumns();
@@ -200,7 +203,7 @@ TEST_F(Gstr2NotesTest, RegisteredSuppliersNotes)
 {
     const Result r = NotesLoad(gCompanyDb, january(), Supplier::Registered);
     ASSERT_EQ(r.rows.size(), 3);
-    EXPECT_EQ(r.rows.at(0), QStringList({"5", "24AAAAA0000A1Z5", "DN-5", "10-Jan-2025", "PB-1", "2024-12-20", "N", "D",
+    EXPECT_EQ(r.rows.at(0), QStringList({"5", "24AAAAA0000A1Z5", "DN-5", "10-Jan-2025", "PB-1", "20-Dec-2024", "N", "D",
                                          "7-Others", "Intrastate", "-1180.00", "18", "-1000", "0", "-90", "-90", "0",
                                          "Inputs", "0", "-90", "-90", "0"}));
     EXPECT_EQ(r.rows.at(1).at(NoteIgst), QStringLiteral("-112.5"));
@@ -228,16 +231,18 @@ TEST_F(Gstr2NotesTest, UnregisteredSuppliersNotes)
     EXPECT_EQ(NoteColumn(Supplier::Unregistered, NoteItcCess), 19);
     const Result r = NotesLoad(gCompanyDb, january(), Supplier::Unregistered);
     ASSERT_EQ(r.rows.size(), 1);
+    // A note to a supplier without a GSTIN undoes no credit: his bill gave none.
     EXPECT_EQ(r.rows.at(0), QStringList({"12", "DN-12", "12-Jan-2025", "", "N", "D", "7-Others", "Intrastate",
-                                         "-1012.50", "12.5", "-900", "-112.5", "0", "0", "0", "Inputs", "-112.5",
+                                         "-1012.50", "12.5", "-900", "-112.5", "0", "0", "0", "Ineligible", "0",
                                          "0", "0", "0"}));
-    EXPECT_EQ(r.totals, QStringList({"-1012.50", "-900.00", "-112.50", "0.00", "0.00", "0.00", "-112.50"}));
+    EXPECT_EQ(r.totals, QStringList({"-1012.50", "-900.00", "-112.50", "0.00", "0.00", "0.00", "0.00"}));
 }
 
 // A note's row is called eligible exactly when its tax is claimed: the
 // credit cells of the rows called eligible, over both lists, are the credit
 // the statement counts for the month (table 4(A)), and no row called
-// ineligible carries any.
+// ineligible carries any. The registered suppliers' notes are eligible, the
+// note to the supplier without a GSTIN is not.
 TEST_F(Gstr2NotesTest, WhatARowCallsEligibleIsWhatTheStatementCounts)
 {
     double claimed[4] = {0, 0, 0, 0};  // IGST, SGST, CGST, cess
@@ -246,14 +251,20 @@ TEST_F(Gstr2NotesTest, WhatARowCallsEligibleIsWhatTheStatementCounts)
         const int cells[4] = {NoteColumn(supplier, NoteItcIgst), NoteColumn(supplier, NoteItcSgst),
                               NoteColumn(supplier, NoteItcCgst), NoteColumn(supplier, NoteItcCess)};
         for (const QStringList &r : NotesLoad(gCompanyDb, january(), supplier).rows) {
-            EXPECT_EQ(r.at(eligibility), QStringLiteral("Inputs")) << r.join(QLatin1Char('|')).toStdString();
-            for (int i = 0; i < 4; ++i)
+            const bool eligible = supplier == Supplier::Registered;
+            EXPECT_EQ(r.at(eligibility), eligible ? QStringLiteral("Inputs") : QStringLiteral("Ineligible"))
+                << r.join(QLatin1Char('|')).toStdString();
+            for (int i = 0; i < 4; ++i) {
                 claimed[i] += Val(r.at(cells[i]));
+                if (!eligible)
+                    EXPECT_EQ(Val(r.at(cells[i])), 0);
+            }
         }
     }
     // Purchases of the month carry no tax here: the notes are all the credit.
     const Gstr3b::Figures f = Gstr3b::Gstr3bFigures(gCompanyDb, QDate(2025, 1, 1), QDate(2025, 1, 31));
-    EXPECT_DOUBLE_EQ(claimed[0], -230);
+    EXPECT_DOUBLE_EQ(claimed[0], -117.5);
+    EXPECT_DOUBLE_EQ(f.itcAllKinds.igst, claimed[0]);
     EXPECT_DOUBLE_EQ(f.itcAllOther.igst, claimed[0]);
     EXPECT_DOUBLE_EQ(f.itcAllOther.sgst, claimed[1]);
     EXPECT_DOUBLE_EQ(f.itcAllOther.cgst, claimed[2]);

@@ -192,7 +192,9 @@ TEST_F(Gstr2WindowsTest, EachSectionFromTheMenu)
     ur->cmdOK->click();
     ASSERT_EQ(ur->rows().size(), 2);
     EXPECT_EQ(ur->cell(0, Gstr2Sections::B2bPlace), QStringLiteral("08-Rajasthan"));
-    EXPECT_EQ(strip(ur), QStringList({"812.00", "800.00", "12.00", "0.00", "0.00", "0.00", "12.00"}));
+    // No credit from suppliers without a GSTIN.
+    EXPECT_EQ(strip(ur), QStringList({"812.00", "800.00", "12.00", "0.00", "0.00", "0.00", "0.00"}));
+    EXPECT_EQ(ur->cell(0, Gstr2Sections::B2bEligibility), QStringLiteral("Ineligible"));
     if (auto book = excel(ur->cmdExcel)) {
         EXPECT_EQ(book->text(3, 7), QStringLiteral("N"));
     }
@@ -254,7 +256,7 @@ TEST_F(Gstr2WindowsTest, EachSectionFromTheMenu)
     typeJanuary(urd);
     urd->cmdOK->click();
     ASSERT_EQ(urd->rows().size(), 1);
-    EXPECT_EQ(strip(urd), QStringList({"-1012.50", "-900.00", "-112.50", "0.00", "0.00", "0.00", "-112.50"}));
+    EXPECT_EQ(strip(urd), QStringList({"-1012.50", "-900.00", "-112.50", "0.00", "0.00", "0.00", "0.00"}));
     if (auto book = excel(urd->cmdExcel)) {
         EXPECT_EQ(book->cell(1, 20).text, QStringLiteral("ITC Cess"));
     }

@@ -64,9 +64,10 @@ TEST_F(Gstr3bFiguresTest, EveryFigureEqualsItsQuery)
         {"TransactionType IN ('Exp. Voucher','Purchase') AND " + urd, [](const Figures &f) { return f.isupRev; }},
         {QString::fromLatin1(kSaleKinds) + " AND ZeroTaxType = 'Non GST'", [](const Figures &f) { return f.osupNonGst; }},
         {urd, [](const Figures &f) { return f.itcReverseCharge; }},
-        {purchaseKinds + " AND coalesce(TaxationType,'') <> 'Unregistered Dealer'",
+        {purchaseKinds + " AND coalesce(TaxationType,'') <> 'Unregistered Dealer' AND coalesce(InputTaxCredit,'') <> 'N'",
          [](const Figures &f) { return f.itcAllOther; }},
-        {purchaseKinds, [](const Figures &f) { return f.itcAllKinds; }},
+        {purchaseKinds + " AND (" + urd + " OR coalesce(InputTaxCredit,'') <> 'N')",
+         [](const Figures &f) { return f.itcAllKinds; }},
     };
     const QDate from(2024, 6, 1), to(2024, 6, 30);
     const Figures f = Gstr3b::Gstr3bFigures(gCompanyDb, from, to);
@@ -158,6 +159,60 @@ TEST(Gstr3bGroups, EachGroupLandsInItsFigures)
         EXPECT_EQ(f.inwardNonGstInter, c.ngInter);
         EXPECT_EQ(f.inwardNonGstIntra, c.ngIntra);
     }
+}
+
+// A supplier without a GSTIN issues no tax invoice: the tax on his bill, and
+// on the returns and notes against it, is no credit, unless the shop pays it
+// under reverse charge. Rows of older books without the party mark count as
+// registered. Table 5 still counts such a bill's exempt supply.
+TEST(Gstr3bGroups, NoCreditFromASupplierWithoutAGstin)
+{
+    struct Case {
+        const char *kind, *zero, *taxation, *mark;
+        double rc, other, all, exIntra;
+    };
+    const Case cases[] = {
+        {"Purchase", "", "Taxable", "N", 0, 0, 0, 0},
+        {"purchase", "", "Taxable", "n", 0, 0, 0, 0},
+        {"Exp. Voucher", "", "Taxable", "N", 0, 0, 0, 0},
+        {"Purchase Return", "", "Taxable", "N", 0, 0, 0, 0},
+        {"Debit Note", "", "", "N", 0, 0, 0, 0},
+        {"Purchase", "Exempt", "Taxable", "N", 0, 0, 0, 1},
+        {"Purchase", "", "Unregistered Dealer", "N", 1, 0, 1, 0},
+        {"Purchase", "", "Taxable", "Y", 0, 1, 1, 0},
+        {"Purchase", "", "Taxable", "", 0, 1, 1, 0},
+    };
+    for (const Case &c : cases) {
+        Figures f;
+        Gstr3b::VatGroup g{QString::fromLatin1(c.kind), QString::fromLatin1(c.zero), QString::fromLatin1(c.taxation),
+                           QStringLiteral("Local"), {1, 0, 0, 0, 0, 0}, QString::fromLatin1(c.mark)};
+        Gstr3b::AddGroup(f, g);
+        SCOPED_TRACE(std::string(c.kind) + "/" + c.zero + "/" + c.taxation + "/" + c.mark);
+        EXPECT_EQ(f.itcReverseCharge.taxable, c.rc);
+        EXPECT_EQ(f.itcAllOther.taxable, c.other);
+        EXPECT_EQ(f.itcAllKinds.taxable, c.all);
+        EXPECT_EQ(f.inwardExemptIntra, c.exIntra);
+        EXPECT_EQ(Gstr3b::CountsAsItc(QString::fromLatin1(c.kind), QString::fromLatin1(c.mark),
+                                      QString::fromLatin1(c.taxation)),
+                  c.all != 0);
+    }
+}
+
+// The month of the walk: a registered supplier's bill of 1,000 at 18 % (90 +
+// 90) and Ganesh Traders' G-7 of 1,000 at 5 % (25 + 25, no GSTIN): 4(A)(5)
+// and (C) claim 90 + 90, as GSTR-2 calls only the first bill eligible.
+TEST_F(Gstr3bFiguresTest, AnUnregisteredSuppliersTaxIsNoCredit)
+{
+    const QDate d(2026, 12, 8);
+    vatRow(QStringLiteral("Purchase"), QStringLiteral(""), QStringLiteral("Taxable"), QStringLiteral("Local"), d,
+           {1000, 0, 90, 90}, QStringLiteral("Y"));
+    vatRow(QStringLiteral("Purchase"), QStringLiteral(""), QStringLiteral("Taxable"), QStringLiteral("Local"), d,
+           {1000, 0, 25, 25}, QStringLiteral("N"));
+    const Figures f = Gstr3b::Gstr3bFigures(gCompanyDb, QDate(2026, 12, 1), QDate(2026, 12, 31));
+    EXPECT_DOUBLE_EQ(f.itcAllOther.cgst, 90);
+    EXPECT_DOUBLE_EQ(f.itcAllOther.sgst, 90);
+    EXPECT_DOUBLE_EQ(f.itcAllKinds.cgst, 90);
+    EXPECT_DOUBLE_EQ(f.itcAllKinds.sgst, 90);
 }
 
 }  // namespace gstr3b_figures_test

@@ -699,4 +699,32 @@ TEST(PurchaseBill, CleanBoxForgetsTheSupplierButKeepsDateTermsAndType)
     EXPECT_EQ(d.billTaxationType, QStringLiteral("Taxable"));
 }
 
+// Ganesh Traders has no GSTIN: the tax entered on his bill is no credit, and
+// the window says so at the first taxed line; a registered supplier's bill,
+// or one under the reverse-charge type, is not remarked on.
+TEST(PurchaseLines, TaxFromASupplierWithoutAGstinIsNoCredit)
+{
+    struct Case {
+        const char *mark, *taxation;
+        bool told;
+    };
+    const Case cases[] = {{"N", "Taxable", true}, {"Y", "Taxable", false}, {"N", "Unregistered Dealer", false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.mark) + "/" + c.taxation);
+        PurchaseDraft d = localDraft(QString::fromLatin1(c.taxation));
+        d.billInputTaxCredit = QString::fromLatin1(c.mark);
+        LineEntry e = entryFor(shirting(), QStringLiteral("10"), QStringLiteral("100"));
+        CalculatAsBasicAmt(d, e);
+        ASSERT_FALSE(AddValue(d, e, shirting()));
+        ASSERT_EQ(d.lines.size(), 1);
+        EXPECT_EQ(!NoCreditWarning(d).isEmpty(), c.told && d.lines[0].sgstAmt != 0);
+        if (c.told)
+            EXPECT_EQ(d.lines[0].sgstAmt, 2500);  // 25 + 25 on 1,000 at 5 %, entered all the same
+        LineEntry n = entryFor(shirting(), QStringLiteral("1"), QStringLiteral("100"));
+        CalculatAsBasicAmt(d, n);
+        ASSERT_FALSE(AddValue(d, n, shirting()));
+        EXPECT_EQ(NoCreditWarning(d), QString());
+    }
+}
+
 }  // namespace Purchases

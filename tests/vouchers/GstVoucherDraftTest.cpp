@@ -573,4 +573,41 @@ TEST(GstVoucherLines, TheHsnCodeTakenIsTheOneTheWarningJudged)
     }
 }
 
+// Tax entered on a purchase from a party without a GSTIN is no credit: the
+// window says so at the first taxed line (the line goes in all the same),
+// not for a registered supplier, a sale, reverse charge or a line without tax.
+TEST(GstVoucherLines, TaxFromAPartyWithoutAGstinIsNoCredit)
+{
+    struct Case {
+        const char *kind, *mark, *taxation, *taxable;
+        bool told;
+    };
+    const Case cases[] = {
+        {"Purchase", "N", "Taxable", "1000", true},
+        {"Exp. Voucher", "N", "Taxable", "1000", true},
+        {"Debit Note", "N", "Taxable", "1000", true},
+        {"Purchase", "Y", "Taxable", "1000", false},
+        {"Purchase", "N", "Unregistered Dealer", "1000", false},
+        {"Sale", "N", "Taxable", "1000", false},
+        {"Purchase", "N", "Tax Free", "1000", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + "/" + c.mark + "/" + c.taxation + "/" + c.taxable);
+        GstVoucherDraft d = localSale();
+        d.entryKind = QString::fromLatin1(c.kind);
+        d.partyInputTaxCredit = QString::fromLatin1(c.mark);
+        d.voucherTaxationType = QString::fromLatin1(c.taxation);
+        typeLine(d, c.taxable);
+        ASSERT_EQ(AddLine(d, kGst18, qint64(4)), QString());
+        const QString first = NoCreditWarning(d);
+        EXPECT_EQ(!first.isEmpty(), c.told) << first.toStdString();
+        if (c.told)
+            EXPECT_TRUE(first.contains(QStringLiteral("no input tax credit")));
+        // Told once a voucher: not again at the second taxed line.
+        typeLine(d, c.taxable);
+        ASSERT_EQ(AddLine(d, kGst18, qint64(4)), QString());
+        EXPECT_EQ(NoCreditWarning(d), QString());
+    }
+}
+
 }  // namespace GstVouchers

@@ -1,0 +1,52 @@
+#include "common/InputCredit.h"
+
+namespace InputCredit {
+
+namespace {
+bool same(const QString &value, const char *text)
+{
+    return value.trimmed().compare(QLatin1String(text), Qt::CaseInsensitive) == 0;
+}
+}  // namespace
+
+bool PurchaseSideKind(const QString &kind)
+{
+    for (const char *k : {"Purchase", "Purchase Return", "Debit Note", "Exp. Voucher"})
+        if (same(kind, k))
+            return true;
+    return false;
+}
+
+bool ReverseCharge(const QString &taxationType)
+{
+    return same(taxationType, "Unregistered Dealer");
+}
+
+bool FromUnregistered(const QString &inputTaxCredit)
+{
+    return same(inputTaxCredit, "N");
+}
+
+bool Counts(const QString &kind, const QString &inputTaxCredit, const QString &taxationType)
+{
+    return PurchaseSideKind(kind) && (ReverseCharge(taxationType) || !FromUnregistered(inputTaxCredit));
+}
+
+QString PartySql(const QString &vat)
+{
+    const QString p = vat.isEmpty() ? QString() : vat + QLatin1Char('.');
+    return QStringLiteral("(%1TaxationType = 'Unregistered Dealer' OR upper(trim(coalesce(%1InputTaxCredit,''))) <> 'N')")
+        .arg(p);
+}
+
+QString NoCreditNotice(const QString &kind, const QString &inputTaxCredit, const QString &taxationType, bool hasTax)
+{
+    if (!hasTax || !PurchaseSideKind(kind) || Counts(kind, inputTaxCredit, taxationType))
+        return {};
+    return QStringLiteral("The party has no GSTIN: a supplier without one issues no tax invoice, so the tax on "
+                          "this bill is no input tax credit. GSTR-3B leaves it out of table 4 and GSTR-2 reads it "
+                          "\"Ineligible\". Where the tax is yours to pay under reverse charge, choose a type of "
+                          "\"Unregistered Dealer\" taxation.");
+}
+
+}  // namespace InputCredit

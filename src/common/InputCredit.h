@@ -1,0 +1,33 @@
+#pragma once
+// The one rule of eligible input tax credit, for every return and for the
+// windows that take a purchase: which rows' tax a shop may claim. A row is
+// known by its kind (VAT.TransactionType), its party mark (VAT.InputTaxCredit:
+// "Y" a supplier with a GSTIN, "N" one without) and its taxation type
+// ("Unregistered Dealer" being the reverse-charge type).
+
+#include <QtCore/QString>
+
+namespace InputCredit {
+
+// The purchase-side kinds: purchases, expense vouchers, and the returns and
+// debit notes to suppliers (whose negative tax lowers what they count in).
+bool PurchaseSideKind(const QString &kind);
+// Whether a taxation type marks its rows as taxed under reverse charge.
+bool ReverseCharge(const QString &taxationType);
+// Whether a party mark is that of a party without a GSTIN ("N").
+bool FromUnregistered(const QString &inputTaxCredit);
+// Whether a row's tax counts as input tax credit: a purchase-side row from a
+// registered supplier, or one the shop pays under reverse charge. A supplier
+// without a GSTIN issues no tax invoice, so the tax on his bill, and on the
+// returns and notes against it, is no credit. Rows that carry no party mark
+// (older books) count as registered.
+bool Counts(const QString &kind, const QString &inputTaxCredit, const QString &taxationType);
+// The party half of the rule as an SQL condition over VAT (by its alias, or
+// none): reverse charge, or a supplier not marked unregistered.
+QString PartySql(const QString &vat = QString());
+// What a window taking a purchase-side voucher tells the shop when it enters
+// tax on it from a party without a GSTIN that it does not pay under reverse
+// charge: empty when the tax is credit (or there is no tax).
+QString NoCreditNotice(const QString &kind, const QString &inputTaxCredit, const QString &taxationType, bool hasTax);
+
+}  // namespace InputCredit
