@@ -230,14 +230,15 @@ QString B2clNoteTest(const QString &vat)
 {
     // The note's original invoice is a bill of these books (an order or a
     // sale of that number, on its date when the note gives one) that the B2C
-    // large section files.
+    // large section files. A note without the date (NULL, or the empty text
+    // some saves wrote) is matched by the number alone.
     // Read from the note's own row first (by its key), so an invoice's row
     // or a note that names nothing costs one look-up.
     return QStringLiteral("(%1.TransactionType <> 'Sale' AND EXISTS (SELECT 1 FROM Voucher nh WHERE nh.VoucherID = "
                           "%1.VoucherID AND trim(coalesce(nh.OriginalInvoiceNo, '')) <> '' AND EXISTS (SELECT 1 FROM "
                           "Voucher ob CROSS JOIN VAT ov ON ov.VoucherID = ob.VoucherID WHERE ob.PurchaseBillNo = "
-                          "nh.OriginalInvoiceNo AND ob.TransactionType IN ('Sale', 'Order') AND (nh.OriginalInvoiceDate "
-                          "IS NULL OR date(ob.EntryDate) = date(nh.OriginalInvoiceDate)) AND ov.InputTaxCredit = 'N' AND ")
+                          "nh.OriginalInvoiceNo AND ob.TransactionType IN ('Sale', 'Order') AND (trim(coalesce(nh.OriginalInvoiceDate, '')) "
+                          "= '' OR date(ob.EntryDate) = date(nh.OriginalInvoiceDate)) AND ov.InputTaxCredit = 'N' AND ")
                .arg(vat) +
            B2clTest(QStringLiteral("ov")) + QStringLiteral(")))");
 }

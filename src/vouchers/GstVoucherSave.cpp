@@ -341,7 +341,11 @@ GstSaveOutcome SaveGstVoucher(const Db &db, const GstVoucherDraft &draft, const 
     if (NamesOriginalInvoice(kind))
         voucher += VoucherStore::Row{
             {QStringLiteral("OriginalInvoiceNo"), s::storedText(d.originalInvoiceNo.trimmed())},
-            {QStringLiteral("OriginalInvoiceDate"), DbValue::isoDate(d.originalInvoiceDate)},
+            // No date is stored as none (NULL), as the release before wrote
+            // it, not as an empty text: the return finds such a note's
+            // invoice by its number alone.
+            {QStringLiteral("OriginalInvoiceDate"),
+             d.originalInvoiceDate.isValid() ? DbValue::isoDate(d.originalInvoiceDate) : QVariant()},
         };
     w.insert(QStringLiteral("Voucher"), voucher);
     step("voucher");

@@ -775,20 +775,22 @@ TEST_F(Gstr1NotesFilingTest, OnlyANoteNamingALargeBillOfTheseBooksIsAB2clNote)
 {
     const struct {
         const char *invoice;
-        QDate date;
+        QVariant date;  // as stored
         bool b2cl;
     } cases[] = {
-        {"GS/201", QDate(2025, 9, 3), true},
-        {"gs/201", QDate(), true},            // no date: the number alone
-        {"GS/201", QDate(2025, 9, 2), false}, // another day's bill of that number
-        {"GS/202", QDate(2025, 9, 4), false}, // a small bill
-        {"GS/999", QDate(2025, 9, 3), false}, // a bill of another year's books
-        {"", QDate(), false},
+        {"GS/201", QStringLiteral("2025-09-03"), true},
+        {"gs/201", QVariant(), true},              // no date: the number alone
+        {"GS/201", QStringLiteral(""), true},      // no date, as an empty text some saves wrote
+        {"GS/201", QStringLiteral("  "), true},
+        {"GS/201", QStringLiteral("2025-09-02"), false}, // another day's bill of that number
+        {"GS/202", QStringLiteral("2025-09-04"), false}, // a small bill
+        {"GS/999", QStringLiteral("2025-09-03"), false}, // a bill of another year's books
+        {"", QVariant(), false},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.invoice);
+        SCOPED_TRACE(std::string(c.invoice) + "/" + c.date.toString().toStdString());
         gCompanyDb.exec(QStringLiteral("UPDATE Voucher SET OriginalInvoiceNo = ?, OriginalInvoiceDate = ? WHERE VoucherID = 3"),
-                        {QString::fromLatin1(c.invoice), c.date.isValid() ? QVariant(c.date.toString(Qt::ISODate)) : QVariant()});
+                        {QString::fromLatin1(c.invoice), c.date});
         const Gstr1Notes::Rows notes = Gstr1Notes::Lv1Load(gCompanyDb, from, to);
         EXPECT_EQ(notes[0][Gstr1Notes::CdnurType], c.b2cl ? QStringLiteral("B2CL") : QString());
         Gstr1Sections::B2csOptions o;

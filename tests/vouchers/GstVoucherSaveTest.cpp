@@ -1009,6 +1009,19 @@ TEST_F(GstVoucherSaveTest, ANoteNamesTheInvoiceItCorrects)
                     {noted.voucherId})
                   .toString(),
               QString());
+
+    // The invoice named without its date: no date is stored as none, not as
+    // an empty text that no date reads equal to.
+    GstVoucherDraft undated = *old;
+    undated.originalInvoiceNo = QStringLiteral("INV/2");
+    undated.originalInvoiceDate = QDate();
+    const GstSaveOutcome named = save(undated);
+    ASSERT_TRUE(named.saved) << named.refusal.toStdString();
+    EXPECT_EQ(value(QStringLiteral("SELECT OriginalInvoiceNo || ' ' || typeof(OriginalInvoiceDate) FROM Voucher "
+                                   "WHERE VoucherID = ?"),
+                    {noted.voucherId})
+                  .toString(),
+              QStringLiteral("INV/2 null"));
 }
 
 // A bill's place of supply is the bill's own: after the party's master moves
