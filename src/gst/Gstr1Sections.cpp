@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "common/Db.h"
+#include "common/VoucherStore.h"
 #include "common/modFormat.h"
 #include "common/modUpdateMasterBalance.h"
 #include "gst/GstKinds.h"
@@ -544,25 +545,24 @@ void docsRow(const Db &db, Rows &rows, const QString &nature, const QString &kin
 
 Rows LISTOFDOCS(const Db &db, const QDate &from, const QDate &to)
 {
+    // One range per run of a printed series: the kinds that number one series
+    // (VoucherStore::SeriesKinds, the numbering's own notion of a series) are
+    // read together, so a run is never cut where another kind of the same
+    // series holds the next number. Orders and sales are the shop's invoices,
+    // credit notes (however spelt) and sale returns its credit notes.
     const QString invoices = QStringLiteral("Invoices for outward supply");
     Rows rows;
     QList<QVariant> series;
     QSqlQuery s = db.query(QStringLiteral("SELECT SaleTypeID FROM SaleType ORDER BY SaleTypeName, SaleTypeID"));
     while (s.next())
         series << s.value(0);
-    for (const QVariant &id : series) {
-        docsRow(db, rows, invoices, QStringLiteral("1"), {QStringLiteral("Sale")}, id, from, to);
-        // Orders are this shop's invoices too, numbered apart from sales.
-        docsRow(db, rows, invoices, QStringLiteral("1"), {QStringLiteral("Order")}, id, from, to);
-    }
-    docsRow(db, rows, invoices, QStringLiteral("1"), {QStringLiteral("I Form")}, QVariant(), from, to);
-    // Credit notes and sale returns are numbered apart: each series gets its
-    // own range, or one range would run from one series into the other.
+    for (const QVariant &id : series)
+        docsRow(db, rows, invoices, QStringLiteral("1"), VoucherStore::SeriesKinds(QStringLiteral("Sale")), id, from,
+                to);
+    docsRow(db, rows, invoices, QStringLiteral("1"), VoucherStore::SeriesKinds(QStringLiteral("I Form")), QVariant(), from,
+            to);
     docsRow(db, rows, QStringLiteral("Credit Note"), QStringLiteral("8"),
-            {QStringLiteral("Credit Note"), QStringLiteral("Credit.Note"), QStringLiteral("CREDIT-NOTE")}, QVariant(), from,
-            to);
-    docsRow(db, rows, QStringLiteral("Credit Note"), QStringLiteral("8"), {QStringLiteral("Sale Return")}, QVariant(), from,
-            to);
+            VoucherStore::SeriesKinds(QStringLiteral("Credit Note")), QVariant(), from, to);
     return rows;
 }
 

@@ -11,7 +11,7 @@
 //
 // A loader is all or nothing: it gives its complete rows or throws (DbError),
 // so a caller never files half a list. Dates are bound as ISO values; each
-// section runs one query (documents issued: one per series and kind).
+// section runs one query (documents issued: one per series).
 
 #include <QtCore/QDate>
 #include <QtCore/QList>
@@ -110,8 +110,9 @@ QStringList B2clCsvHeadings();
 Rows B2clCsvRows(const Rows &rows);
 
 // ---- Documents issued ----
-// Per series and kind, one row for each unbroken run of the period's own
-// running numbers: its first and last bill number, the total and the
+// Per printed series (the kinds that number one series read together, as
+// VoucherStore::SeriesKinds groups them, and a sale type), one row for each
+// unbroken run of the period's own running numbers: its first and last bill number, the total and the
 // cancelled documents (the bills of the run that were deleted, as the
 // delete logged them), never a number no bill of the series held.
 enum DocsCol { DocsNature, DocsFrom, DocsTo, DocsTotal, DocsCancelled, DocsKind, DocsColumnCount };

@@ -502,18 +502,73 @@ TEST_F(SectionsTest, DocumentsIssuedBySeriesOrdersIFormAndNotes)
     const Rows rows = LISTOFDOCS(gCompanyDb, QDate(2024, 4, 1), QDate(2024, 4, 30));
     const Rows expected{
         {"Invoices for outward supply", "W,7", "W,7", "1", "0", "1"},  // "B Wholesale" first by name
+        // Orders and sales of a series are one printed series, by number.
+        {"Invoices for outward supply", "O-1", "O-2", "2", "0", "1"},
         {"Invoices for outward supply", "R-1", "R-1", "1", "0", "1"},
         {"Invoices for outward supply", "R-3", "R-3", "1", "0", "1"},
-        {"Invoices for outward supply", "O-1", "O-2", "2", "0", "1"},
         {"Invoices for outward supply", "F-5", "F-5", "1", "0", "1"},
-        // Credit notes and sale returns are two series, each its own range.
-        {"Credit Note", "C-3", "C-3", "1", "0", "8"},
-        {"Credit Note", "C-2", "C-2", "1", "0", "8"},
+        // Credit notes and sale returns number one series: one range.
+        {"Credit Note", "C-2", "C-3", "2", "0", "8"},
     };
     EXPECT_EQ(rows, expected);
     const Rows csv = DocsCsvRows(rows);
     EXPECT_EQ(csv[0], (QStringList{"Invoices for outward supply", "W,7", "W,7", "1", "0"}));
     EXPECT_TRUE(LISTOFDOCS(gCompanyDb, QDate(2024, 6, 1), QDate(2024, 6, 30)).isEmpty());
+}
+
+// The kinds of one printed series take one range per run, however they
+// alternate: credit notes and sale returns numbered 1 to 5 (the notes 1 to 3
+// and 5, the return 4) are one row, not "1 3 3", "5 5 1" and "4 4 1"; with
+// the kinds alternating, 18 notes one row; orders and sales of a series
+// numbered in one run likewise. A number of the run that was deleted counts
+// as cancelled whichever kind it was.
+TEST_F(SectionsTest, DocumentsIssuedTakeOneRangePerRunOfASeries)
+{
+    Insert(gCompanyDb, "SaleType", {{"SaleTypeID", 1}, {"SaleTypeName", "GST Sale"}});
+    struct Doc {
+        const char *kind;
+        qint64 no;
+        bool deleted = false;
+    };
+    const struct {
+        const char *what;
+        std::vector<Doc> docs;
+        Rows ranges;
+    } cases[] = {
+        {"notes 1-3 and 5, return 4",
+         {{"Credit Note", 1}, {"Credit Note", 2}, {"Credit Note", 3}, {"Sale Return", 4}, {"Credit Note", 5}},
+         {{"Credit Note", "1", "5", "5", "0"}}},
+        {"18 alternating",
+         [] {
+             std::vector<Doc> d;
+             for (qint64 n = 1; n <= 18; ++n)
+                 d.push_back({n % 2 ? "Sale Return" : "Credit Note", n});
+             return d;
+         }(),
+         {{"Credit Note", "1", "18", "18", "0"}}},
+        {"every spelling of a note, a return deleted",
+         {{"CREDIT-NOTE", 1}, {"Credit.Note", 2}, {"Sale Return", 3, true}, {"Credit Note", 4}},
+         {{"Credit Note", "1", "4", "4", "1"}}},
+        {"orders and sales of one run",
+         {{"Order", 1}, {"Sale", 2}, {"Order", 3}, {"Sale", 4}},
+         {{"Invoices for outward supply", "1", "4", "4", "0"}}},
+    };
+    for (const auto &c : cases) {
+        gCompanyDb.exec(QStringLiteral("DELETE FROM Voucher"));
+        gCompanyDb.exec(QStringLiteral("DELETE FROM DeletedVoucher"));
+        qint64 id = 0;
+        for (const Doc &d : c.docs) {
+            const bool invoice = QLatin1String(d.kind) == QLatin1String("Sale") || QLatin1String(d.kind) == QLatin1String("Order");
+            voucher({{"VoucherID", ++id}, {"TransactionType", d.kind}, {"SaleTypeID", invoice ? 1 : 0},
+                     {"VchNo", d.no}, {"EntryDate", "2024-04-10"}, {"PurchaseBillNo", QString::number(d.no)}});
+            if (d.deleted)
+                VoucherStore::DeleteVoucher(gCompanyDb, id, {QStringLiteral("Voucher")});
+        }
+        Rows ranges;
+        for (const QStringList &r : LISTOFDOCS(gCompanyDb, QDate(2024, 4, 1), QDate(2024, 4, 30)))
+            ranges.append(r.mid(DocsNature, 5));
+        EXPECT_EQ(ranges, c.ranges) << c.what;
+    }
 }
 
 TEST_F(SectionsTest, NilRatedFourRowsOfSalesAtRateZero)

@@ -892,12 +892,12 @@ TEST_F(GstVoucherSaveTest, ANoteRunsItsOwnNumbersApartFromTheInvoices)
     ASSERT_TRUE(kept.saved) << kept.refusal.toStdString();
     EXPECT_EQ(kept.billNo, QStringLiteral("INV/4"));
 
-    // The documents issued: the invoices' run, and each note kind's own.
+    // The documents issued: the invoices' run, and the notes' one run.
     QStringList runs;
     for (const QStringList &r : Gstr1Sections::LISTOFDOCS(gCompanyDb, QDate(2025, 6, 1), QDate(2025, 6, 30)))
         runs << r.mid(Gstr1Sections::DocsNature, 5).join(QLatin1Char(' '));
     EXPECT_EQ(runs, (QStringList{"Invoices for outward supply INV/1 INV/5 5 0",
-                                 "Credit Note INV/1 INV/4 4 0", "Credit Note INV/5 INV/5 1 0"}));
+                                 "Credit Note INV/1 INV/5 5 0"}));
 }
 
 // A note names the invoice it corrects: offered from the party's own bills
