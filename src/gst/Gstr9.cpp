@@ -10,6 +10,9 @@
 #include "common/XlsxBook.h"
 #include "common/modFormat.h"
 #include "common/modUpdateMasterBalance.h"
+#include "gst/Gstr1Filing.h"
+#include "gst/Gstr1Notes.h"
+#include "gst/Gstr1Sections.h"
 #include "gst/Gstr3bExport.h"
 #include "gst/Gstr3bStatement.h"
 
@@ -17,7 +20,6 @@ namespace Gstr9 {
 
 namespace Gstr9Parts {
 
-const char *const kSaleKinds = "'Sale','Sale Return','Credit Note','CREDIT-NOTE'";
 const char *const kOutwardKinds = "'Sale','Sale Return','Credit Note','Credit.Note','CREDIT-NOTE'";
 const char *const kInwardKinds = "'Purchase','Purchase Return','Debit Note','Debit.Note'";
 
@@ -41,39 +43,45 @@ QString rateKey(const QString &code, double rate)
 Rows Table4(const Db &db, const QDate &from, const QDate &to)
 {
     using namespace Gstr9Parts;
-    // Supplies to unregistered buyers are declared net of their notes (A);
-    // those to registered buyers before their notes (B), the credit notes
-    // issued to them on a row of their own (I), as GSTR-1 files them apart.
-    // Notes carry negative amounts in VAT: row I shows them as the amount
-    // that the sub-total takes off.
-    const Balance::DaySpan days = Balance::DaysOf(QStringLiteral("EntryDate"), from, to);
-    QSqlQuery q = db.query(QStringLiteral("SELECT CASE WHEN upper(InputTaxCredit) = 'N' THEN 0 "
-                                          "WHEN TransactionType = 'Sale' THEN 1 ELSE 8 END AS TableRow, "
-                                          "coalesce(sum(TaxableAmt),0), "
-                                          "coalesce(sum(CGSTAmount),0), coalesce(sum(SGSTAmount),0), "
-                                          "coalesce(sum(IGSTAmount),0), coalesce(sum(AdditionalTaxAmount),0) + "
-                                          "coalesce(sum(SpecialCessAmt),0) FROM VAT WHERE TransactionType IN (%1) "
-                                          "AND %2 AND upper(InputTaxCredit) IN ('N','Y') "
-                                          "GROUP BY 1")
-                               .arg(QLatin1String(kSaleKinds), days.condition),
-                           days.values);
-    // The figures of the rows the books decide, by row: A, B, H, I, J, M, N.
-    // The books hold no debit notes issued to buyers (J) and no amendments
-    // (K, L); exports, supplies to SEZs, advances and inward supplies under
-    // reverse charge (C to G) are not told apart from A and B.
+    // Table 4 reads its rows from the sections GSTR-1 files, each by that
+    // section's own reader, so the annual return declares what the months
+    // filed: B2C supplies (A) are B2C small, whose notes GSTR-1 nets into it,
+    // and B2C large before its notes; supplies to registered buyers (B) are
+    // B2B before their notes; the credit notes (I) are those GSTR-1 files on
+    // their own, to registered buyers (CDNR) and against large bills to
+    // unregistered ones (CDNUR), shown as the amount the sub-total takes off.
+    // Columns of the sums: taxable, central, state, integrated tax, cess.
     QHash<int, std::array<double, 5>> sums;
     for (int r : {0, 1, 7, 8, 9, 12, 13})
         sums[r] = {0, 0, 0, 0, 0};
-    while (q.next()) {
-        const int r = q.value(0).toInt();
-        const double sign = r == 8 ? -1.0 : 1.0;
-        for (int c = 0; c < 5; ++c)
-            sums[r][c] = Round15(sign * q.value(1 + c).toDouble());
+    auto take = [&sums](int row, const Gstr1Sections::Rows &rows, std::array<int, 5> columns) {
+        for (const QStringList &r : rows)
+            for (int c = 0; c < 5; ++c)
+                sums[row][c] += Gstr1Filing::ColumnNumber(r.value(columns[size_t(c)]));
+    };
+    {
+        using namespace Gstr1Sections;
+        B2csOptions filed;
+        filed.zeroRate = true;
+        filed.forFiling = true;
+        take(0, B2csload(db, from, to, QString(), filed), {B2csTaxable, B2csCgst, B2csSgst, B2csIgst, B2csAddAmount});
+        take(0, B2clload(db, from, to).rows, {B2clTaxable, B2clCgst, B2clSgst, B2clIgst, B2clCess});
+        take(1, B2bload(db, from, to, true, true), {B2bTaxable, B2bCgst, B2bSgst, B2bIgst, B2bCess});
     }
+    {
+        using namespace Gstr1Notes;
+        take(8, ListOfCDNR(db, from, to), {CdnrTaxable, CdnrCgst, CdnrSgst, CdnrIgst, CdnrCess});
+        take(8, FiledCdnur(Lv1Load(db, from, to)), {CdnurTaxable, CdnurCgst, CdnurSgst, CdnurIgst, CdnurCess});
+    }
+    // The books hold no debit notes issued to buyers (J) and no amendments
+    // (K, L); exports, supplies to SEZs, advances and inward supplies under
+    // reverse charge (C to G) are not told apart from A and B.
     for (int c = 0; c < 5; ++c) {
-        sums[7][c] = Round15(sums[0][c] + sums[1][c]);              // H = A to G
-        sums[12][c] = Round15(sums[9][c] - sums[8][c]);             // M = J + K - I - L
-        sums[13][c] = Round15(sums[7][c] + sums[12][c]);            // N = H + M
+        for (int r : {0, 1, 8})
+            sums[r][c] = Round15(sums[r][c]);
+        sums[7][c] = Round15(sums[0][c] + sums[1][c]);   // H = A to G
+        sums[12][c] = Round15(sums[9][c] - sums[8][c]);  // M = J + K - I - L
+        sums[13][c] = Round15(sums[7][c] + sums[12][c]); // N = H + M
     }
     static const char *const rows[14][2] = {
         {"A", "Supplies made to un-regstered persons (B2C)"},

@@ -1,8 +1,8 @@
 #pragma once
-// The annual return GSTR-9 as grid rows of text: table 4 (the year's supplies
-// to unregistered buyers net of their notes (A), to registered buyers before
-// their notes (B), the credit notes issued to registered buyers (I) and the
-// sub-totals H, M and N, from one query grouped by those rows), tables 5 and 6
+// The annual return GSTR-9 as grid rows of text: table 4 read from the
+// sections GSTR-1 files, each by its own reader (A: B2C small with its
+// netted notes and B2C large; B: B2B; I: the credit notes of CDNR and the
+// filed CDNUR; the sub-totals H, M and N), tables 5 and 6
 // as their labelled rows,
 // and the HSN tables 17 (outward) and 18 (inward), one row per code and rate.
 // An HSN table is one grouped query, one unit look-up for all its codes and

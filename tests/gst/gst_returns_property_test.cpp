@@ -10,6 +10,7 @@
 #include "common/globals.h"
 #include "gst/Gstr3bAnnual.h"
 #include "gst/Gstr3bFigures.h"
+#include "gst/Gstr1Sections.h"
 #include "gst/Gstr9.h"
 #include "support/BooksGenerator.h"
 #include "support/TestEnv.h"
@@ -38,7 +39,8 @@ protected:
             "IGSTAmount = CASE WHEN rowid % 3 = 0 THEN coalesce(SGSTAmount,0) * 2 ELSE 0 END, "
             "AdditionalTaxAmount = round(coalesce(TaxableAmt,0) / 100, 2), "
             "SpecialCessAmt = CASE WHEN rowid % 5 = 0 THEN 1.25 END, "
-            "HSNCode = printf('%04d', 6000 + rowid % 37), IGSTPercentage = coalesce(IGSTPercentage, 12)"));
+            "HSNCode = printf('%04d', 6000 + rowid % 37), IGSTPercentage = coalesce(nullif(IGSTPercentage, 0), 12), "
+            "TaxSystem = 'GST'"));
     }
     double sum(const QString &what, const QString &filter, const QDate &from = QDate(), const QDate &to = QDate())
     {
@@ -54,25 +56,35 @@ protected:
 
 TEST_F(GstReturnsPropertyTest, ReturnsEqualDirectSums)
 {
+    const QString kCredit = QStringLiteral("(TaxationType = 'Unregistered Dealer' OR coalesce(InputTaxCredit,'') <> 'N')");
     const QString sales = QStringLiteral("TransactionType IN ('Sale','Sale Return','Credit Note','CREDIT-NOTE')");
     const QString purchases = QStringLiteral("TransactionType IN ('Purchase','Purchase Return','Debit Note','Exp. Voucher')");
     for (const auto &[from, to] : {std::pair{QDate(2025, 4, 1), QDate(2025, 6, 30)}, std::pair{QDate(2025, 4, 1), QDate(2026, 3, 31)}}) {
         const Gstr3b::Figures f = Gstr3b::Gstr3bFigures(gCompanyDb, from, to);
         EXPECT_NEAR(f.osupDet.taxable + f.osupZero.taxable + f.osupNilExmp.taxable + f.osupNonGst.taxable,
                     sum("TaxableAmt", sales, from, to), 1e-4);
-        EXPECT_NEAR(f.itcAllKinds.cgst, sum("CGSTAmount", purchases, from, to), 1e-4);
+        // The credit: no tax from a supplier without a GSTIN but under reverse charge.
+        EXPECT_NEAR(f.itcAllKinds.cgst, sum("CGSTAmount", purchases + " AND " + kCredit, from, to), 1e-4);
         EXPECT_NEAR(f.itcAllOther.cgst + sum("CGSTAmount", purchases + " AND TaxationType = 'Unregistered Dealer'", from, to),
                     f.itcAllKinds.cgst, 1e-4);
         EXPECT_NEAR(f.itcReverseCharge.specialCess, sum("SpecialCessAmt", "TaxationType = 'Unregistered Dealer'", from, to), 1e-4);
 
-        // GSTR-9 table 4: N, the supplies net of their notes; B the
-        // registered buyers' sales alone, I their notes.
+        // GSTR-9 table 4, as GSTR-1 files the supplies: N, the supplies net
+        // of their notes (every spelling of a credit note); B the registered
+        // buyers' sales alone, I the notes filed on their own (to registered
+        // buyers, and against large bills to unregistered ones).
+        const QString outward =
+            QStringLiteral("TransactionType IN ('Sale','Sale Return','Credit Note','Credit.Note','CREDIT-NOTE')");
         const Gstr9::Rows t4 = Gstr9::Table4(gCompanyDb, from, to);
-        EXPECT_NEAR(t4[13][2].toDouble(), sum("TaxableAmt", sales + " AND InputTaxCredit IN ('Y','N')", from, to), 0.011);
+        EXPECT_NEAR(t4[13][2].toDouble(), sum("TaxableAmt", outward + " AND InputTaxCredit IN ('Y','N')", from, to), 0.02);
         EXPECT_NEAR(t4[1][2].toDouble(), sum("TaxableAmt", "TransactionType = 'Sale' AND InputTaxCredit = 'Y'", from, to),
-                    0.011);
-        EXPECT_NEAR(t4[8][2].toDouble(), -sum("TaxableAmt", sales + " AND TransactionType <> 'Sale' AND InputTaxCredit = 'Y'", from, to),
-                    0.011);
+                    0.02);
+        EXPECT_NEAR(t4[8][2].toDouble(),
+                    -sum("TaxableAmt", outward + " AND TransactionType <> 'Sale' AND (InputTaxCredit = 'Y' OR "
+                                           "(InputTaxCredit = 'N' AND " + Gstr1Sections::B2clNoteTest("VAT") + "))",
+                         from, to),
+                    0.02);
+        EXPECT_NEAR(t4[13][2].toDouble(), t4[0][2].toDouble() + t4[1][2].toDouble() - t4[8][2].toDouble(), 0.011);
         // Each HSN table's taxable total.
         for (const auto &[table, kinds] :
              {std::pair{Gstr9::Hsn::Outward, QStringLiteral("'Sale','Sale Return','Credit Note','Credit.Note','CREDIT-NOTE'")},
@@ -92,7 +104,7 @@ TEST_F(GstReturnsPropertyTest, ReturnsEqualDirectSums)
         {16, {"TaxableAmt", purchases + " AND coalesce(TaxationType,'') <> 'Unregistered Dealer'"}},
         {17, {"TaxableAmt", purchases}},
         {20, {"IGSTAmount", sales}},
-        {28, {"CGSTAmount", "TransactionType IN ('Purchase','Purchase Return','Debit Note','DEBIT-NOTE')"}},
+        {28, {"CGSTAmount", "TransactionType IN ('Purchase','Purchase Return','Debit Note','DEBIT-NOTE') AND " + kCredit}},
         {37, {"coalesce(AdditionalTaxAmount,0) + coalesce(SpecialCessAmt,0)", "TaxationType = 'Unregistered Dealer'"}},
     };
     for (const Gstr3bAnnual::Row &r : s.rows) {

@@ -52,8 +52,8 @@ protected:
     {
         const qint64 id = ++m_id;
         gCompanyDb.exec("INSERT INTO VAT (VoucherID, TransactionType, EntryDate, HSNCode, IGSTPercentage, TaxableAmt, "
-                        "IGSTAmount, CGSTAmount, SGSTAmount, AdditionalTaxAmount, SpecialCessAmt, InputTaxCredit) "
-                        "VALUES (?,?,?,?,?,?,?,0,0,?,1.5,'Y')",
+                        "IGSTAmount, CGSTAmount, SGSTAmount, AdditionalTaxAmount, SpecialCessAmt, InputTaxCredit, "
+                        "TaxSystem) VALUES (?,?,?,?,?,?,?,0,0,?,1.5,'Y','GST')",
                         {id, QString::fromLatin1(kind), DbValue::isoDate(d), hsn, rate, taxable, igst, cess});
         if (qty)
             gCompanyDb.exec("INSERT INTO Inventory (VoucherID, TransactionType, EntryDate, HSNCode, IGSTPercentage, Qty) "
@@ -80,12 +80,12 @@ TEST_F(Gstr9Test, Table4RowsAandB)
     // Only returns to unregistered buyers: A negative, B zero.
     vatRow("Sale Return", "", "Taxable", "Local", d, {-1000, 0, -90, -90, -5, 0}, "N");
     vatRow("CREDIT-NOTE", "", "Taxable", "Central", d, {-200, -36}, "N");
-    vatRow("Credit.Note", "", "Taxable", "Central", d, {-999, -99}, "N");  // not counted
+    vatRow("Credit.Note", "", "Taxable", "Central", d, {-999, -99}, "N");  // counted, as GSTR-1 counts it
     vatRow("Sale", "", "Taxable", "Local", d, {777, 0, 1, 1}, "");         // neither row
     vatRow("Sale", "", "Taxable", "Local", d, {888, 0, 1, 1}, QString());
     gCompanyDb.exec("UPDATE VAT SET InputTaxCredit = NULL WHERE TaxableAmt = 888");
     t = Gstr9::Table4(gCompanyDb, kFrom, kTo);
-    EXPECT_EQ(t[0].mid(2), (QStringList{"-1200.00", "-90.00", "-90.00", "-36.00", "-5.00"}));
+    EXPECT_EQ(t[0].mid(2), (QStringList{"-2199.00", "-90.00", "-90.00", "-135.00", "-5.00"}));
     EXPECT_EQ(t[1].mid(2), QStringList(5, "0.00"));
     // Registered sales with cess and special cess.
     vatRow("Sale", "", "Taxable", "Local", d, {5000, 0, 450, 450, 10, 2.5}, "Y");
@@ -140,6 +140,48 @@ TEST_F(Gstr9Test, Table4KeepsTheNotesToRegisteredBuyersApartAndSumsItsSubTotals)
             else
                 EXPECT_DOUBLE_EQ(cell.number, r.figures[c].toDouble()) << r.section << c;
         }
+}
+
+// Table 4 reads the sections GSTR-1 files: a note against a B2C large bill
+// is filed in CDNUR, so it stands in I, not netted into A, and a note stored
+// as "Credit.Note" (which GSTR-1 files) counts in I, M and N. By hand:
+// A = 2,000 (B2C small) + 1,20,000 (B2C large) and their tax; B = 11,000;
+// I = 1,000 + 500 (CDNR) + 10,000 (CDNUR) = 11,500, CGST and SGST 90 + 45,
+// IGST 1,200; N = 1,33,000 - 11,500 = 1,21,500.
+TEST_F(Gstr9Test, Table4ReadsTheSectionsGstr1Files)
+{
+    const QDate d(2024, 12, 8);
+    vatRow("Sale", "", "Taxable", "Local", d, {11000, 0, 990, 990, 0, 0}, "Y");
+    vatRow("Credit Note", "", "Taxable", "Local", d, {-1000, 0, -90, -90, 0, 0}, "Y");
+    vatRow("Credit.Note", "", "Taxable", "Local", d, {-500, 0, -45, -45, 0, 0}, "Y");
+    vatRow("Sale", "", "Taxable", "Local", d, {2000, 0, 50, 50, 0, 0}, "N");
+    // The B2C large bill GS/7 of 1,34,400 and the credit note against it.
+    gCompanyDb.exec("INSERT INTO Voucher (VoucherID, TransactionType, EntryDate, PurchaseBillNo) VALUES "
+                    "(900001, 'Sale', '2024-12-08', 'GS/7'), (900002, 'Credit Note', '2024-12-20', 'CN/1')");
+    gCompanyDb.exec("UPDATE Voucher SET OriginalInvoiceNo = 'GS/7', OriginalInvoiceDate = '2024-12-08' "
+                    "WHERE VoucherID = 900002");
+    for (const auto &[id, kind, date, bill, total, taxable, igst] :
+         {std::tuple{900001, "Sale", "2024-12-08", "GS/7", 134400.0, 120000.0, 14400.0},
+          std::tuple{900002, "Credit Note", "2024-12-20", "CN/1", -11200.0, -10000.0, -1200.0}})
+        gCompanyDb.exec("INSERT INTO VAT (VoucherID, TransactionType, EntryDate, PurchaseBillNo, TotalAmount, Region, "
+                        "StateCode, InputTaxCredit, TaxSystem, IGSTPercentage, TaxableAmt, IGSTAmount, CGSTAmount, "
+                        "SGSTAmount) VALUES (?,?,?,?,?,'Central','29','N','GST',12,?,?,0,0)",
+                        {id, QString::fromLatin1(kind), QString::fromLatin1(date), QString::fromLatin1(bill), total,
+                         taxable, igst});
+    const Gstr9::Rows t = Gstr9::Table4(gCompanyDb, kFrom, kTo);
+    const struct {
+        int row;
+        QStringList figures;  // taxable, central, state, integrated, cess
+    } rows[] = {
+        {0, {"122000.00", "50.00", "50.00", "14400.00", "0.00"}},
+        {1, {"11000.00", "990.00", "990.00", "0.00", "0.00"}},
+        {7, {"133000.00", "1040.00", "1040.00", "14400.00", "0.00"}},
+        {8, {"11500.00", "135.00", "135.00", "1200.00", "0.00"}},
+        {12, {"-11500.00", "-135.00", "-135.00", "-1200.00", "0.00"}},
+        {13, {"121500.00", "905.00", "905.00", "13200.00", "0.00"}},
+    };
+    for (const auto &r : rows)
+        EXPECT_EQ(t[r.row].mid(2), r.figures) << t[r.row][0].toStdString();
 }
 
 TEST_F(Gstr9Test, Tables5And6AreLabelled)
