@@ -236,8 +236,16 @@ QString ExportName(const QString &gstin, const QString &companyName, const QDate
     const QLocale c = QLocale::c();
     const QString fromMonth = c.toString(from, QStringLiteral("MMM"));
     const QString toMonth = c.toString(to, QStringLiteral("MMM"));
-    const QString period = (fromMonth == toMonth ? fromMonth : fromMonth + QStringLiteral(" To ") + toMonth) +
-                           QLatin1Char('-') + from.toString(QStringLiteral("yyyy"));
+    // The span the file holds: a year's April to March reads with both
+    // years ("Apr-2026 To Mar-2027"), never as the March of the year it
+    // starts in; a span within one calendar year names that year once.
+    const QString fromYear = from.toString(QStringLiteral("yyyy")), toYear = to.toString(QStringLiteral("yyyy"));
+    QString period;
+    if (fromYear != toYear)
+        period = fromMonth + QLatin1Char('-') + fromYear + QStringLiteral(" To ") + toMonth + QLatin1Char('-') + toYear;
+    else
+        period = (fromMonth == toMonth ? fromMonth : fromMonth + QStringLiteral(" To ") + toMonth) + QLatin1Char('-') +
+                 fromYear;
     QString company = companyName;
     company.remove(QLatin1Char('/'));
     return QStringLiteral("GSTR9_") + Gstr3b::SafeNamePart(gstin) + QLatin1Char('_') +
@@ -256,21 +264,50 @@ void WriteWorkbook(const QString &path, const Rows &table4, const Rows &inward, 
         else
             wb.text(row, col, text);
     };
+    XlsxCellStyle title;
+    title.bold = true;
+    title.fontSize = 14;
+    XlsxCellStyle heading;
+    heading.bold = true;
+    heading.border = true;
+    // Each sheet opens with the return's name and its table, and the columns
+    // under their headings, as the window shows them.
+    auto head = [&](XlsxBook &wb, const char *table, int headingRow, int firstColumn, const QStringList &headings) {
+        wb.text(1, 2, QStringLiteral("GSTR-9 Annual Return"), &title);
+        wb.text(3, 2, QString::fromUtf8(table), &heading);
+        for (int i = 0; i < headings.size(); ++i)
+            if (!headings[i].isEmpty())
+                wb.text(headingRow, firstColumn + i, headings[i], &heading);
+    };
     Gstr3b::WriteWorkbookWhole(path, [&](const QString &part) {
         // Table 4 row by row from sheet row 7 (A) to 20 (N), as the window
-        // shows it; a row without figures leaves its cells empty.
+        // shows it, each with its letter and nature; a row without figures
+        // leaves its cells empty.
         XlsxBook wb(part, QStringLiteral("4 Outward"));
-        for (int r = 0; r < 14; ++r)
+        head(wb, "4. Outward supplies on which tax is payable", 6, 2,
+             {QStringLiteral("Section"), QStringLiteral("Nature of Supplies"), QString(), QString(),
+              QStringLiteral("Taxable Amt"), QStringLiteral("Central Tax"), QStringLiteral("State Tax"),
+              QStringLiteral("Integrated Tax"), QStringLiteral("Cess")});
+        for (int r = 0; r < 14; ++r) {
+            if (r < table4.size()) {
+                wb.text(7 + r, 2, table4[r].value(0));
+                wb.text(7 + r, 3, table4[r].value(1));
+            }
             for (int c = 0; c < 5; ++c) {
                 const QString text = r < table4.size() ? table4[r].value(2 + c) : QString();
                 if (r < 2 || !text.isEmpty())
                     figure(wb, 7 + r, 6 + c, text, true);
             }
+        }
         wb.fitColumns();
         using Sheet = std::pair<QString, const Rows *>;
+        const QStringList hsnHeadings{"HSN Code", "Description", "UQC", "Total Qty", "Taxable Amt", "Concessional",
+                                      "Tax %",    "IGST",        "CGST", "SGST",      "Cess"};
         for (const auto &[name, rows] : {Sheet{QStringLiteral("18 HSN Inward"), &inward},
                                         Sheet{QStringLiteral("17 HSN Outward"), &outward}}) {
             wb.addSheet(name);
+            head(wb, rows == &inward ? "18. HSN summary of inward supplies" : "17. HSN summary of outward supplies", 5, 2,
+                 hsnHeadings);
             for (int i = 0; i < rows->size(); ++i) {
                 const QStringList &row = (*rows)[i];
                 for (int c = 0; c < 11; ++c) {

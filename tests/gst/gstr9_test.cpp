@@ -241,6 +241,19 @@ TEST_F(Gstr9Test, WorkbookAndNames)
     EXPECT_EQ(four.cell(8, 10).number, 10 + 1.5 * 25);
     EXPECT_EQ(four.cell(7, 6).kind, XlsxCell::Kind::Number);
     EXPECT_EQ(four.cell(7, 6).number, 0);
+    // The sheet reads by itself: the return, the table, the headings of the
+    // window's columns and each row's letter and nature.
+    EXPECT_EQ(four.text(1, 2), "GSTR-9 Annual Return");
+    EXPECT_EQ(four.text(3, 2), "4. Outward supplies on which tax is payable");
+    const QStringList headings{"Section", "Nature of Supplies", "", "", "Taxable Amt", "Central Tax", "State Tax",
+                               "Integrated Tax", "Cess"};
+    for (int c = 0; c < headings.size(); ++c)
+        EXPECT_EQ(four.text(6, 2 + c), headings[c]) << c;
+    for (int r = 0; r < 14; ++r) {
+        EXPECT_EQ(four.text(7 + r, 2), t4[r][0]) << r;
+        EXPECT_EQ(four.text(7 + r, 3), t4[r][1]) << r;
+    }
+    EXPECT_EQ(four.text(20, 3), "Supplies and advances on which tax is to be paid (H+M) above");
     XlsxReader hsn(path, "17 HSN Outward");
     EXPECT_EQ(hsn.text(6, 2), "6000");
     EXPECT_EQ(hsn.text(30, 2), "6024");
@@ -248,8 +261,14 @@ TEST_F(Gstr9Test, WorkbookAndNames)
     EXPECT_EQ(hsn.text(30, 13), "Add");
     EXPECT_EQ(hsn.text(6, 4), "UNT-UNITS");
     EXPECT_TRUE(hsn.cell(31, 2).isEmpty());
+    EXPECT_EQ(hsn.text(3, 2), "17. HSN summary of outward supplies");
+    EXPECT_EQ(hsn.text(5, 2), "HSN Code");
+    EXPECT_EQ(hsn.text(5, 6), "Taxable Amt");
+    EXPECT_EQ(hsn.text(5, 12), "Cess");
     XlsxReader inward(path, "18 HSN Inward");
     EXPECT_TRUE(inward.cell(6, 2).isEmpty());
+    EXPECT_EQ(inward.text(3, 2), "18. HSN summary of inward supplies");
+    EXPECT_EQ(inward.text(5, 4), "UQC");
 
     struct Case {
         const char *gstin, *company;
@@ -257,8 +276,15 @@ TEST_F(Gstr9Test, WorkbookAndNames)
         const char *name;
     };
     const Case cases[] = {
+        // A year's span reads with both its years, not as the March it starts in.
         {"27AAACT1234A1Z1", "Test Tailors", QDate(2023, 4, 1), QDate(2024, 3, 31),
-         "GSTR9_27AAACT1234A1Z1_Test Tailors_Apr To Mar-2023.xlsx"},
+         "GSTR9_27AAACT1234A1Z1_Test Tailors_Apr-2023 To Mar-2024.xlsx"},
+        {"27AAACT1234A1Z1", "Test Tailors", QDate(2026, 4, 1), QDate(2027, 3, 31),
+         "GSTR9_27AAACT1234A1Z1_Test Tailors_Apr-2026 To Mar-2027.xlsx"},
+        {"27AAACT1234A1Z1", "Test Tailors", QDate(2026, 12, 1), QDate(2027, 1, 31),
+         "GSTR9_27AAACT1234A1Z1_Test Tailors_Dec-2026 To Jan-2027.xlsx"},
+        {"27AAACT1234A1Z1", "Test Tailors", QDate(2026, 4, 1), QDate(2026, 6, 30),
+         "GSTR9_27AAACT1234A1Z1_Test Tailors_Apr To Jun-2026.xlsx"},
         {"27AAACT1234A1Z1", "Test Tailors", QDate(2023, 4, 1), QDate(2023, 4, 30),
          "GSTR9_27AAACT1234A1Z1_Test Tailors_Apr-2023.xlsx"},
         {"27AAACT1234A1Z1", "A/B Stores", QDate(2023, 4, 1), QDate(2023, 4, 30), "GSTR9_27AAACT1234A1Z1_AB Stores_Apr-2023.xlsx"},
