@@ -178,6 +178,15 @@ Rows FiledCdnur(const Rows &rows)
     return out;
 }
 
+QString NettedNotesText(qsizetype rows)
+{
+    if (rows <= 0)
+        return {};
+    return QStringLiteral("%1 %2 of notes against small bills not listed: netted into B2C Small, not filed here.")
+        .arg(rows)
+        .arg(rows == 1 ? QStringLiteral("line") : QStringLiteral("lines"));
+}
+
 QList<QVariantList> CdnurSheetRows(const Rows &rows)
 {
     return sheetRows(rows, CdnurType, CdnurPreGst, {CdnurValue, CdnurRate, CdnurTaxable, CdnurCess});

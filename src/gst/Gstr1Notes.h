@@ -50,6 +50,9 @@ QList<QVariantList> CdnurSheetRows(const Rows &rows);  // list columns 1 to 12
 // The rows the return files among these notes: those of a type ("B2CL", a
 // note against a large invoice); the others are netted in B2C small.
 Rows FiledCdnur(const Rows &rows);
+// The line that tells of the tax rows of notes left out of the list as
+// netted into B2C small: empty for none.
+QString NettedNotesText(qsizetype rows);
 
 // ---- The register of credit or debit notes ----
 enum RegisterCol {

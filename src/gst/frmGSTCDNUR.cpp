@@ -1,5 +1,6 @@
 #include "gst/frmGSTCDNUR.h"
 
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
 #include "common/WindowRegistry.h"
@@ -17,6 +18,10 @@ frmGSTCDNUR::frmGSTCDNUR()
                         {0, 1500, 2500, 1400, 1400, 1400, 1400, 1500, 1500, 1200, 1500, 1000, 1000, 0, 0, 0},
                         QStringLiteral("llllllllrrrrrrrr"), {}, QString()})
 {
+    lblNetted = new QLabel(this);
+    lblNetted->setObjectName(QStringLiteral("lblNetted"));
+    lblNetted->setWordWrap(true);
+    addOption(lblNetted);
     cmdExcel = addButton("cmdExcel", QStringLiteral("C&SV Format"));
     cmdExport = addButton("cmdExport", QStringLiteral("&xlsx Format"));
     cmdClose = addButton("cmdClose", QStringLiteral("&Close"));
@@ -36,5 +41,15 @@ frmGSTCDNUR::frmGSTCDNUR()
 void frmGSTCDNUR::Lv1Load()
 {
     const QDate from = fromDate(), to = toDate();
-    load([&] { return Gstr1Notes::Lv1Load(gCompanyDb, from, to); });
+    // The list is what the return files here: the notes against large
+    // invoices ("B2CL"). A note against a small bill is netted into B2C
+    // small, so it is left out of the list and of its files, and said so.
+    qsizetype netted = 0;
+    if (load([&] {
+            const Rows all = Gstr1Notes::Lv1Load(gCompanyDb, from, to);
+            Rows filed = FiledCdnur(all);
+            netted = all.size() - filed.size();
+            return filed;
+        }))
+        lblNetted->setText(NettedNotesText(netted));
 }

@@ -81,14 +81,34 @@ TEST_F(NoteWindowsTest, NoteListsFromTheMenuLoadExportAndReopen)
     EXPECT_EQ(UrlOpener::History().size(), 2u);
     SaveWindowPng(cdnr, QStringLiteral("gst_frmGSTCDNR"));
 
+    // The notes to unregistered parties as the return files them: the note
+    // against the large bill GS/7 listed as B2CL, the return SR-22 against
+    // a small bill netted into B2C small, so left out and said so.
+    voucher({{"VoucherID", 30}, {"TransactionType", "Sale"}, {"EntryDate", "2025-01-05"}, {"PurchaseBillNo", "GS/7"}});
+    vat({{"VoucherID", 30}, {"TransactionType", "Sale"}, {"TaxSystem", "GST"}, {"InputTaxCredit", "N"},
+         {"Region", "Central"}, {"EntryDate", "2025-01-05"}, {"PurchaseBillNo", "GS/7"}, {"StateCode", "29"},
+         {"TotalAmount", 134400.0}, {"IGSTPercentage", 12.0}, {"TaxableAmt", 120000.0}, {"IGSTAmount", 14400.0}});
+    voucher({{"VoucherID", 31}, {"TransactionType", "Credit Note"}, {"SubType", "GST Entry"}, {"EntryDate", "2025-01-20"},
+             {"PurchaseBillNo", "CN-31"}, {"OriginalInvoiceNo", "GS/7"}});
+    vat({{"VoucherID", 31}, {"TransactionType", "Credit Note"}, {"TaxSystem", "GST"}, {"InputTaxCredit", "N"},
+         {"Region", "Central"}, {"EntryDate", "2025-01-20"}, {"PurchaseBillNo", "CN-31"}, {"StateCode", "29"},
+         {"TotalAmount", -11200.0}, {"IGSTPercentage", 12.0}, {"TaxableAmt", -10000.0}, {"IGSTAmount", -1200.0}});
     ChooseEntry(menu, 8);
     auto *cdnur = Windows::Find<frmGSTCDNUR>();
     ASSERT_NE(cdnur, nullptr);
     period(cdnur);
     cdnur->cmdOK->click();
     ASSERT_EQ(cdnur->rows().size(), 1);
-    EXPECT_EQ(cdnur->cell(0, Gstr1Notes::CdnurPlace), QStringLiteral("27-Maharashtra"));
+    EXPECT_EQ(cdnur->cell(0, Gstr1Notes::CdnurNoteNo), QStringLiteral("CN-31"));
+    EXPECT_EQ(cdnur->cell(0, Gstr1Notes::CdnurType), QStringLiteral("B2CL"));
+    EXPECT_EQ(cdnur->cell(0, Gstr1Notes::CdnurPlace), QStringLiteral("29-Karnataka"));
+    EXPECT_EQ(cdnur->lblNetted->text(),
+              QStringLiteral("1 line of notes against small bills not listed: netted into B2C Small, not filed here."));
+    EXPECT_TRUE(cdnur->lblNetted->isVisible());
     SaveWindowPng(cdnur, QStringLiteral("gst_frmGSTCDNUR"));
+    // The large bill and its note were for this list alone.
+    gCompanyDb.exec(QStringLiteral("DELETE FROM VAT WHERE VoucherID IN (30, 31)"));
+    gCompanyDb.exec(QStringLiteral("DELETE FROM Voucher WHERE VoucherID IN (30, 31)"));
 
     // The register: the menu's mode counts at OK.
     ChooseEntry(menu, 18);
