@@ -45,8 +45,8 @@ QString NoCreditNotice(const QString &kind, const QString &inputTaxCredit, const
         return {};
     return QStringLiteral("The party has no GSTIN: a supplier without one issues no tax invoice, so the tax on "
                           "this bill is no input tax credit. GSTR-3B leaves it out of table 4 and GSTR-2 reads it "
-                          "\"Ineligible\". Where the tax is yours to pay under reverse charge, choose a type of "
-                          "\"Unregistered Dealer\" taxation.");
+                          "\"Ineligible\". Where you pay the tax under reverse charge, take the bill under a "
+                          "purchase type (series) of \"Unregistered Dealer\" taxation.");
 }
 
 }  // namespace InputCredit
