@@ -746,8 +746,23 @@ void frmGSTEntry::GetLoadEntryAccount()
         return;
     try {
         gstEntryRefill(cboSaleTypeName, TypeList(gCompanyDb, m_draft.entryKind), GstRefillGone::First);
+    } catch (const DbError &e) {
+        ::ShowError(e);
+    }
+    proposeEntryHead();
+    // The refilled series list shows a series: the voucher takes it.
+    if (!m_filling)
+        GetTypeID();
+}
+
+void frmGSTEntry::proposeEntryHead()
+{
+    // The kind's heads, on the one it proposes: what a line of a voucher
+    // begun afresh is posted to until the user picks another.
+    const EntryKind *kind = FindEntryKind(m_draft.entryKind);
+    try {
         gstEntrySetItems(cboTransactionAccountName, OnAccountNames(gCompanyDb, m_draft.entryKind));
-        if (kind->proposedHead) {
+        if (kind && kind->proposedHead) {
             const QVariant name = gCompanyDb.scalar(QStringLiteral("SELECT AccountName FROM Account WHERE AccountID = ?"),
                                                     {kind->proposedHead});
             if (name.isValid())
@@ -757,9 +772,6 @@ void frmGSTEntry::GetLoadEntryAccount()
         ::ShowError(e);
     }
     m_draft.entry.accountName = cboTransactionAccountName->currentText();
-    // The refilled series list shows a series: the voucher takes it.
-    if (!m_filling)
-        GetTypeID();
 }
 
 void frmGSTEntry::GetVchAddField()
@@ -1217,6 +1229,7 @@ void frmGSTEntry::leaveUpdateMode()
 {
     // The window no longer holds a stored voucher: Delete can never act on
     // the last one saved from an emptied window.
+    const bool heldStored = m_draft.updating;
     m_draft.updating = false;
     m_draft.voucherId.clear();
     cmdNew->setText(QStringLiteral("&Save"));
@@ -1228,6 +1241,11 @@ void frmGSTEntry::leaveUpdateMode()
     m_draft.storedPlace = {};
     if (!cboPartyName->currentText().isEmpty())
         GETAccountID();
+    // Nor is its line's head the stored bill's: reopening left the head box
+    // on its list's first account, which the next new line would be posted
+    // to (a credit note debiting Purchase, a sale crediting Bank Charges).
+    if (heldStored)
+        proposeEntryHead();
 }
 
 void frmGSTEntry::SaveRecord()

@@ -316,4 +316,66 @@ TEST_F(GstVoucherSaveWindowTest, ALinesTaxFollowsSeriesAndPartyAndACreditNoteTak
     EXPECT_EQ(w->Lv1->topLevelItemCount(), 0);
 }
 
+// After a reopened voucher is updated, the window's next new voucher posts
+// its line to the head a voucher begun afresh proposes, not to the account
+// the reopening left in the head box: a credit note's line debits what the
+// first note's did (not Purchase), a sale's credits what the first sale's
+// did (not Bank Charges). Each kind is saved fresh, reopened, updated, and a
+// new one entered without touching the head box; the ledgers compared.
+TEST_F(GstVoucherSaveWindowTest, ANewVoucherAfterAnUpdatePostsItsLineToTheProposedHead)
+{
+    gCompanyDb.exec(QStringLiteral("INSERT INTO Account (AccountID, AccountName, AccountsGroupID) VALUES "
+                                   "(9201, 'Alteration Charges', 23), (9202, 'Bank Charges', 25)"));
+    MDIForm1 frame;
+    frame.resize(1366, 768);
+    frame.show();
+    auto *w = qobject_cast<frmGSTEntry *>(Windows::Show(QStringLiteral("frmGSTEntry")));
+    ASSERT_NE(w, nullptr);
+    const auto saveNoPrint = [w] {
+        // A note without its original invoice is asked about first.
+        if (w->cboEntry->currentText() == QLatin1String("Credit Note"))
+            ::MsgBox::ScriptAnswer(::MsgBox::vbYes);
+        ::MsgBox::ScriptAnswer(::MsgBox::vbOK);
+        ::MsgBox::ScriptAnswer(::MsgBox::vbNo);
+        w->cmdNew->click();
+    };
+    // The accounts of the voucher's ledger but the party's, with their sides.
+    const auto heads = [this](qint64 id) {
+        return value(QStringLiteral("SELECT group_concat(a, ' ') FROM (SELECT AccountID || DC AS a FROM Ledger "
+                                    "WHERE VoucherID = ? AND AccountID <> 9001 ORDER BY AccountID, DC)"),
+                     {id})
+            .toString();
+    };
+    const auto lastId = [this] {
+        return value(QStringLiteral("SELECT max(VoucherID) FROM Voucher WHERE SubType = 'GST Entry'")).toLongLong();
+    };
+    for (const char *kind : {"Sale", "Credit Note"}) {
+        SCOPED_TRACE(kind);
+        head(w, QString::fromLatin1(kind), QStringLiteral("Aarav Textiles"), QStringLiteral("A GST Sale"));
+        addLine(w, QStringLiteral("GST 5%"), QStringLiteral("500"));
+        ASSERT_EQ(w->Lv1->topLevelItemCount(), 1);
+        saveNoPrint();
+        const qint64 fresh = lastId();
+        const QString freshHeads = heads(fresh);
+        ASSERT_FALSE(freshHeads.isEmpty());
+
+        ASSERT_TRUE(VoucherOpeners::OpenVoucherForEdit(gCompanyDb, fresh));
+        ASSERT_EQ(w->cmdNew->text(), QStringLiteral("&Update"));
+        saveNoPrint();
+        ASSERT_EQ(w->cmdNew->text(), QStringLiteral("&Save"));
+        EXPECT_EQ(heads(fresh), freshHeads);
+
+        // The next one, its head box left as the window shows it.
+        addLine(w, QStringLiteral("GST 5%"), QStringLiteral("500"));
+        ASSERT_EQ(w->Lv1->topLevelItemCount(), 1);
+        SaveWindowPng(w, QStringLiteral("gst_voucher_new_after_update_") + QString::fromLatin1(kind).remove(QLatin1Char(' ')));
+        saveNoPrint();
+        const qint64 next = lastId();
+        ASSERT_NE(next, fresh);
+        EXPECT_EQ(value(QStringLiteral("SELECT TransactionType FROM Voucher WHERE VoucherID = ?"), {next}).toString(),
+                  QString::fromLatin1(kind));
+        EXPECT_EQ(heads(next), freshHeads);
+    }
+}
+
 }  // namespace gst_voucher_save_window_test
