@@ -1267,6 +1267,10 @@ void frmGSTEntry::SaveRecord()
         cboOriginalInvoiceNo->setFocus();
         return;
     }
+    // The number shown, when left to the program: the save decides it again
+    // under the write lock, and tells when another counter took it.
+    const QString shownBillNo =
+        !update && VoucherStore::LeftToProgram(m_draft.billNo, m_draft.proposedBillNo) ? m_draft.billNo : QString();
     GstSaveOutcome out;
     try {
         out = SaveGstVoucher(gCompanyDb, m_draft);
@@ -1297,7 +1301,9 @@ void frmGSTEntry::SaveRecord()
         }
     }
     gPrintFormatType = QStringLiteral("GST Voucher");
-    ::MsgBox::Show(m_draft.entryKind + QStringLiteral(" Entry Saved"), ::MsgBox::vbInformation);
+    const QString moved = VoucherStore::MovedNumberNotice(QStringLiteral("Bill No."), shownBillNo, m_draft.billNo);
+    ::MsgBox::Show(m_draft.entryKind + QStringLiteral(" Entry Saved") + (moved.isEmpty() ? QString() : QStringLiteral("\r") + moved),
+                   ::MsgBox::vbInformation);
     leaveUpdateMode();
     if (ask && ::MsgBox::Show(QStringLiteral("Do You Want to Print"), ::MsgBox::vbYesNo | ::MsgBox::vbQuestion) ==
                    ::MsgBox::vbYes) {

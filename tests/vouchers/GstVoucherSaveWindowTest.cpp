@@ -378,4 +378,40 @@ TEST_F(GstVoucherSaveWindowTest, ANewVoucherAfterAnUpdatePostsItsLineToThePropos
     }
 }
 
+// Another counter takes the bill number this window proposed before its
+// Save: the bill is saved under the next one, the saved message says so, and
+// the bill staged for print carries the number stored.
+TEST_F(GstVoucherSaveWindowTest, ANumberTakenMeanwhileIsToldAndPrinted)
+{
+    MDIForm1 frame;
+    frame.resize(1366, 768);
+    frame.show();
+    auto *w = qobject_cast<frmGSTEntry *>(Windows::Show(QStringLiteral("frmGSTEntry")));
+    ASSERT_NE(w, nullptr);
+    head(w, QString(), QStringLiteral("Aarav Textiles"), QStringLiteral("A GST Sale"));
+    ASSERT_EQ(w->txtPurchaseBillNo->text(), QStringLiteral("INV/1"));
+    addLine(w, QStringLiteral("GST 5%"), QStringLiteral("1000"));
+    {
+        Db other(QStringLiteral("gst-window-other-counter"));
+        other.open(gCompanyDb.path());
+        other.exec(QStringLiteral("INSERT INTO Voucher (VoucherID, TransactionType, VchNo, PurchaseBillNo, EntryDate, "
+                                  "SaleTypeID, SubType) VALUES (8000, 'Sale', 1, 'INV/1', ?, 901, 'GST Entry')"),
+                   {DbValue::isoDate(w->dtpDate->date())});
+        other.close();
+    }
+    ::MsgBox::History().clear();
+    ::MsgBox::ScriptAnswer(::MsgBox::vbOK);
+    ::MsgBox::ScriptAnswer(::MsgBox::vbNo);
+    w->cmdNew->click();
+    ASSERT_GE(::MsgBox::History().size(), 1u);
+    EXPECT_EQ(::MsgBox::History().front().text,
+              QStringLiteral("Sale Entry Saved\rSaved as Bill No. INV/2: INV/1 was taken meanwhile."));
+    EXPECT_EQ(value(QStringLiteral("SELECT PurchaseBillNo FROM Voucher WHERE VoucherID = (SELECT max(VoucherID) FROM "
+                                   "Voucher WHERE VoucherID <> 8000)"))
+                  .toString(),
+              QStringLiteral("INV/2"));
+    EXPECT_EQ(gCatalogDb.scalar(QStringLiteral("SELECT group_concat(DISTINCT t10) FROM Printing")).toString(),
+              QStringLiteral("INV/2"));
+}
+
 }  // namespace gst_voucher_save_window_test
