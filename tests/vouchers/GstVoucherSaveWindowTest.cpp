@@ -301,10 +301,10 @@ TEST_F(GstVoucherSaveWindowTest, ALinesTaxFollowsSeriesAndPartyAndACreditNoteTak
         << ::MsgBox::LastText().toStdString();
     EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT coalesce(sum(IGSTAmount), 0) FROM VAT")).toDouble(), 180);
 
-    // A credit note of the same series: the first of the notes' own run,
-    // not the number after the invoices'.
+    // A credit note of the same series continues its printed run: never
+    // the number the invoice carries.
     head(w, QStringLiteral("Credit Note"), QStringLiteral("Aarav Textiles"), QStringLiteral("A GST Sale"));
-    EXPECT_EQ(w->txtPurchaseBillNo->text(), QStringLiteral("INV/1"));
+    EXPECT_EQ(w->txtPurchaseBillNo->text(), QStringLiteral("INV/2"));
     SaveWindowPng(w, QStringLiteral("gst_voucher_credit_note_number"));
 
     // Then a purchase on the same screen, with no purchase type: the sale
