@@ -15,6 +15,7 @@
 #include "support/SaveParts.h"
 #include "vouchers/GstVoucherDraft.h"
 #include "vouchers/GstVoucherLoad.h"
+#include "vouchers/GstVoucherParty.h"
 #include "vouchers/GstVoucherSave.h"
 #include "vouchers/frmGSTEntry.h"
 
@@ -121,6 +122,39 @@ void BM_SaveThirtyLineVoucher(benchmark::State &state)
     }
 }
 BENCHMARK(BM_SaveThirtyLineVoucher)->Unit(benchmark::kMillisecond);
+
+// The same save with the bill number left to the program: proposed in the
+// window and decided again under the write lock, above every number the
+// sale series printed.
+void BM_SaveThirtyLineVoucherNumberedByTheProgram(benchmark::State &state)
+{
+    saveBooks();
+    GstVouchers::GstVoucherDraft d = thirtyLines();
+    const GstVouchers::GstSaveContext ctx = benchContext();
+    for (auto _ : state) {
+        d.billNo.clear();
+        const PagesWritten pages(state);
+        const auto out = GstVouchers::SaveGstVoucher(gCompanyDb, d, ctx);
+        if (!out.saved)
+            state.SkipWithError(out.refusal.toStdString().c_str());
+    }
+}
+BENCHMARK(BM_SaveThirtyLineVoucherNumberedByTheProgram)->Unit(benchmark::kMillisecond);
+
+// The window's proposal of a sale's next bill number on the generated books.
+void BM_ProposeSaleBillNo(benchmark::State &state)
+{
+    saveBooks();
+    GstVouchers::GstVoucherDraft d = thirtyLines();
+    GstVouchers::ApplyType(d, GstVouchers::LookupType(gCompanyDb, d.entryKind, d.saleTypeName));
+    for (auto _ : state) {
+        d.billNo.clear();
+        d.proposedBillNo.clear();
+        GstVouchers::ProposeBillNo(d, GstVouchers::NextVchNo(gCompanyDb, d.entryKind, QString(), d.saleTypeId), &gCompanyDb);
+        benchmark::DoNotOptimize(d.billNo);
+    }
+}
+BENCHMARK(BM_ProposeSaleBillNo)->Unit(benchmark::kMicrosecond);
 
 void BM_UpdateThirtyLineVoucher(benchmark::State &state)
 {

@@ -520,6 +520,10 @@ void UpgradeDatabase(Db &companyDb, const UpgradeProgress &progress)
     tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixDeletedVoucherKindDate ON DeletedVoucher(TransactionType, EntryDate)");
     // Every save of a bill number asks whether a deleted voucher held it.
     tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixDeletedVoucherBillNo ON DeletedVoucher(PurchaseBillNo, TransactionType)");
+    // Every proposal of a bill number reads the top of its printed run.
+    tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixVoucherBillRun ON Voucher(TransactionType, "
+                       "rtrim(PurchaseBillNo, '0123456789') COLLATE NOCASE, "
+                       "CAST(substr(PurchaseBillNo, length(rtrim(PurchaseBillNo, '0123456789')) + 1) AS INTEGER))");
     // The SMS owner switch and the diary's start-up switch each have a column
     // of their own, apart from the GST round-off (YN3) and the first serial
     // number's title (OT40).

@@ -141,16 +141,21 @@ qint64 NextVchNo(const Db &db, const QString &kind, std::optional<qint64> saleTy
 
 QStringList SeriesKinds(const QString &kind)
 {
-    static const QList<QStringList> series = {
-        {QStringLiteral("Order"), QStringLiteral("Sale")},
-        {QStringLiteral("Credit Note"), QStringLiteral("Credit.Note"), QStringLiteral("Credit-Note"),
-         QStringLiteral("Sale Return")},
-    };
-    for (const QStringList &kinds : series)
-        for (const QString &k : kinds)
-            if (k.compare(kind, Qt::CaseInsensitive) == 0)
-                return kinds;
+    static const QStringList outward = {QStringLiteral("Order"),       QStringLiteral("Sale"),
+                                        QStringLiteral("Credit Note"), QStringLiteral("Credit.Note"),
+                                        QStringLiteral("Credit-Note"), QStringLiteral("Sale Return")};
+    for (const QString &k : outward)
+        if (k.compare(kind, Qt::CaseInsensitive) == 0)
+            return outward;
     return {kind};
+}
+
+QString SeriesPrefix(const QString &billNo)
+{
+    qsizetype end = billNo.size();
+    while (end > 0 && billNo.at(end - 1).unicode() >= '0' && billNo.at(end - 1).unicode() <= '9')
+        --end;
+    return billNo.left(end);
 }
 
 void Insert(const Db &db, const QString &table, const Row &row)

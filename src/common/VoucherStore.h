@@ -77,13 +77,19 @@ QString NumberingMode(const Db &db, const QString &column);
 qint64 NextVchNo(const Db &db, const QString &kind, std::optional<qint64> saleTypeId = std::nullopt,
                  qint64 exceptVoucherId = 0);
 
-// The kinds whose bill numbers make one series with the kind's: the
-// invoices a shop issues to its customers (orders and sales) make one run,
-// the credit notes (however their kind is spelt) and sale returns another,
-// since the return files both as credit notes, whose numbers it takes once
-// each; debit notes and every other kind are a run of their own. A note
-// follows its own voucher number, not the invoices'.
+// The kinds whose documents print their numbers in one series with the
+// kind's: the documents a shop issues to its customers (orders, sales, credit
+// notes however their kind is spelt, sale returns), whatever their kind, so
+// that no two of them print one number; debit notes and every other kind are
+// a series of their own. Within these kinds a series is told by its prefix
+// (SeriesPrefix): notes entered under a series whose prefix only they carry
+// ("CN/") run apart from the invoices, notes under the invoices' prefix
+// continue the invoices' run, as the release before numbered them. The
+// returns read a run as the documents of these kinds with one prefix.
 QStringList SeriesKinds(const QString &kind);
+// The prefix of a printed bill number: the text before its trailing digits
+// ("INV/12" -> "INV/", "12" -> "", "5A" -> "5A").
+QString SeriesPrefix(const QString &billNo);
 // The bill numbers a series has used, and the number a writer proposes from
 // them, are read by VoucherNumberingStore::UsedBillNo and FreeBillNo.
 

@@ -2,6 +2,7 @@
 
 #include <QtCore/QCryptographicHash>
 #include <algorithm>
+#include <optional>
 #include <QtSql/QSqlError>
 #include <sqlite3.h>
 #include <QtSql/QSqlQuery>
@@ -130,9 +131,106 @@ std::optional<UsedBill> UsedBillNo(const Db &db, const QString &kind, const QStr
     return std::nullopt;
 }
 
+namespace {
+
+// A printed bill number's prefix (without regard to case, as bill numbers
+// are compared) and number as the index ixVoucherBillRun keeps them: the statements name them in these very words, so the engine
+// answers the largest number of a kind and prefix from the index's last
+// entry of the pair.
+#define VOUCHER_NUMBERING_RUN_PREFIX "rtrim(PurchaseBillNo, '0123456789')"
+#define VOUCHER_NUMBERING_RUN_NUMBER \
+    "CAST(substr(PurchaseBillNo, length(rtrim(PurchaseBillNo, '0123456789')) + 1) AS INTEGER)"
+
+// Numbers of more digits than an amount are no run's: a typed
+// "99999999999999999999" would leave nothing above it to propose.
+constexpr qint64 kVoucherNumberingRunLimit = 999999999999999;
+
+}  // namespace
+
+namespace {
+
+// The number a bill number prints after the prefix (without regard to
+// case): digits alone, within the run's limit.
+std::optional<qint64> voucherNumberingNumberAfter(const QString &billNo, const QString &prefix)
+{
+    if (billNo.size() <= prefix.size() || !billNo.startsWith(prefix, Qt::CaseInsensitive))
+        return std::nullopt;
+    const QStringView digits = QStringView(billNo).mid(prefix.size());
+    for (const QChar c : digits)
+        if (c.unicode() < '0' || c.unicode() > '9')
+            return std::nullopt;
+    bool ok = false;
+    const qint64 n = digits.toLongLong(&ok);
+    if (!ok || n > kVoucherNumberingRunLimit)
+        return std::nullopt;
+    return n;
+}
+
+}  // namespace
+
+qint64 RunTop(const Db &db, const QString &kind, const QString &prefix)
+{
+    const QStringList kinds = VoucherStore::SeriesKinds(kind);
+    // A deleted bill's number was printed too: the run goes on above it.
+    const bool logged = db.tableExists(QStringLiteral("DeletedVoucher"));
+    const QString core = VoucherStore::SeriesPrefix(prefix);
+    if (core.size() == prefix.size()) {
+        // One look-up per kind, each the last index entry of its pair, and
+        // the log's few rows of the series; the statement is kept, as every
+        // proposal and every save runs it.
+        QStringList parts;
+        QVariantList params;
+        for (const QString &k : kinds) {
+            parts << QStringLiteral("SELECT (SELECT max(" VOUCHER_NUMBERING_RUN_NUMBER ") FROM Voucher "
+                                    "WHERE TransactionType = ? AND " VOUCHER_NUMBERING_RUN_PREFIX " = ? COLLATE NOCASE AND "
+                                    VOUCHER_NUMBERING_RUN_NUMBER " <= ?) AS m");
+            params << k << prefix << kVoucherNumberingRunLimit;
+        }
+        if (logged) {
+            const QString filter = voucherNumberingSeriesFilter(QStringLiteral("TransactionType"), kind, params);
+            parts << QStringLiteral("SELECT (SELECT max(" VOUCHER_NUMBERING_RUN_NUMBER ") FROM DeletedVoucher WHERE ") +
+                         filter +
+                         QStringLiteral(" AND " VOUCHER_NUMBERING_RUN_PREFIX " = ? COLLATE NOCASE AND "
+                                        VOUCHER_NUMBERING_RUN_NUMBER " <= ?) AS m");
+            params << prefix << kVoucherNumberingRunLimit;
+        }
+        return db.scalarKept(QStringLiteral("SELECT coalesce(max(m), 0) FROM (%1)").arg(parts.join(QStringLiteral(" UNION ALL "))),
+                             params)
+            .toLongLong();
+    }
+    // A prefix that ends in digits ("INV2026") is read from the bill numbers
+    // of its kinds that begin with it.
+    qint64 top = 0;
+    const auto take = [&](QSqlQuery &q) {
+        while (q.next())
+            if (const std::optional<qint64> n = voucherNumberingNumberAfter(q.value(0).toString(), prefix))
+                top = std::max(top, *n);
+    };
+    for (const QString &k : kinds) {
+        QSqlQuery q = db.query(QStringLiteral("SELECT PurchaseBillNo FROM Voucher WHERE TransactionType = ? AND "
+                                              VOUCHER_NUMBERING_RUN_PREFIX " = ? COLLATE NOCASE"),
+                               {k, core});
+        take(q);
+    }
+    if (logged) {
+        QVariantList params;
+        const QString filter = voucherNumberingSeriesFilter(QStringLiteral("TransactionType"), kind, params);
+        QSqlQuery q = db.query(QStringLiteral("SELECT PurchaseBillNo FROM DeletedVoucher WHERE ") + filter, params);
+        take(q);
+    }
+    return top;
+}
+
 QString FreeBillNo(const Db &db, const QString &kind, const QString &prefix, qint64 from)
 {
-    for (qint64 n = std::max<qint64>(from, 1);; ++n) {
+    // The shop's own printed series (orders, sales, notes) goes on above
+    // every number it has printed, whichever kind printed it: the count of
+    // one kind's vouchers alone would give a note a number an invoice
+    // carries, or the next invoice a note's. Another kind (a supplier's bill
+    // numbers are the supplier's) proposes from its count.
+    const bool printed = VoucherStore::SeriesKinds(kind).size() > 1;
+    const qint64 top = printed ? RunTop(db, kind, prefix) : 0;
+    for (qint64 n = std::max<qint64>({from, top + 1, 1});; ++n) {
         const QString billNo = prefix + QString::number(n);
         if (!UsedBillNo(db, kind, billNo))
             return billNo;

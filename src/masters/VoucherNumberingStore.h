@@ -32,11 +32,11 @@ std::optional<QString> ModeOf(const Db &db, const QString &voucherType);
 bool StoreMode(const Db &db, const QString &voucherType, const QString &mode);
 
 // ---- Numbers a series has used ----
-// A series is the kinds whose documents share one run of bill numbers
-// (VoucherStore::SeriesKinds: orders and sales make one, credit notes and
-// sale returns another). A number is used in the year once a document of the series held
-// it: a standing bill, or one deleted since (the log DeletedVoucher the
-// delete writes). The returns file a deleted bill as a cancelled document,
+// A series is the kinds whose documents share one printed series of bill
+// numbers (VoucherStore::SeriesKinds: orders, sales, credit notes and sale
+// returns make one, told apart by their prefix). A number is used in the
+// year once a document of the series held it: a standing bill, or one
+// deleted since (the log DeletedVoucher the delete writes). The returns file a deleted bill as a cancelled document,
 // so its number stays taken: proposed again it would name two documents.
 struct UsedBill {
     bool deleted = false;  // held by a deleted document (the log)
@@ -51,8 +51,14 @@ struct UsedBill {
 // out of the standing ones (a bill checked against everything but itself).
 std::optional<UsedBill> UsedBillNo(const Db &db, const QString &kind, const QString &billNo,
                                    qint64 exceptVoucherId = 0);
-// The bill number to propose: the prefix and the first number from `from` on
-// that the series has not used. A writer renews it under the write lock.
+// The largest number the kind's series has printed under the prefix: the
+// bill numbers of the prefix followed by digits alone, of the standing
+// documents of the series' kinds and of those deleted since; 0 when none.
+qint64 RunTop(const Db &db, const QString &kind, const QString &prefix);
+// The bill number to propose: the prefix and the first number from `from`
+// (the voucher number) on that the series has not used, and for the kinds of
+// the shop's own printed series (orders, sales, notes) above RunTop too. A
+// writer renews it under the write lock.
 QString FreeBillNo(const Db &db, const QString &kind, const QString &prefix, qint64 from);
 // The save's duplicate check of a bill number the user gave (typed, or a
 // proposal kept): refused when a standing document of the series holds it,

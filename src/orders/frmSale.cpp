@@ -1007,6 +1007,17 @@ Orders::OrderDraft frmSale::Draft()
     return m_draft;
 }
 
+void frmSale::ShowSavedNumbers(const Orders::OrderDraft &saved)
+{
+    gather();
+    m_draft.voucherId = saved.voucherId;
+    m_draft.vchNo = saved.vchNo;
+    m_draft.billNo = saved.billNo;
+    m_draft.proposedVchNo = saved.proposedVchNo;
+    m_draft.proposedBillNo = saved.proposedBillNo;
+    show();
+}
+
 void frmSale::message(const QString &text, int style) { MsgBox::Show(text, style); }
 
 void frmSale::lineChanged(void (*rule)(Orders::OrderDraft &, const Db *))

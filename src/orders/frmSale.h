@@ -68,6 +68,10 @@ public:
     // Stages the order on screen as the order bill (Printing, Printing1);
     // false after reporting a failure.
     Q_INVOKABLE bool PrintRecord();
+    // Takes the numbers the save gave the order (another counter may have
+    // taken the ones shown meanwhile): the boxes, and so every print of the
+    // bill, carry the number stored.
+    void ShowSavedNumbers(const Orders::OrderDraft &saved);
     // Shows a saved order read for change (OrderReopen.h) and enters update
     // mode: "&Update", Delete and Print enabled, then the modify rights.
     // The line and charge being typed keep their boxes.

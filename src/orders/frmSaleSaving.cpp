@@ -76,6 +76,9 @@ void SaveRecord(frmSale *w)
     // instead of copying it.
     w->txtVoucherID->setText(QString::number(out.voucherId));
     w->txtAccountID->setText(d.accountId);
+    // The numbers stored, which the messages, the print buffer and a print
+    // asked later read from the screen.
+    w->ShowSavedNumbers(d);
     try {
         Orders::GetBalance(d, gCompanyDb);
         w->lblPartyBal->setText(d.balanceLabel);

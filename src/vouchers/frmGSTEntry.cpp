@@ -746,8 +746,23 @@ void frmGSTEntry::GetLoadEntryAccount()
         return;
     try {
         gstEntryRefill(cboSaleTypeName, TypeList(gCompanyDb, m_draft.entryKind), GstRefillGone::First);
+    } catch (const DbError &e) {
+        ::ShowError(e);
+    }
+    proposeEntryHead();
+    // The refilled series list shows a series: the voucher takes it.
+    if (!m_filling)
+        GetTypeID();
+}
+
+void frmGSTEntry::proposeEntryHead()
+{
+    // The kind's heads, on the one it proposes: what a line of a voucher
+    // begun afresh is posted to until the user picks another.
+    const EntryKind *kind = FindEntryKind(m_draft.entryKind);
+    try {
         gstEntrySetItems(cboTransactionAccountName, OnAccountNames(gCompanyDb, m_draft.entryKind));
-        if (kind->proposedHead) {
+        if (kind && kind->proposedHead) {
             const QVariant name = gCompanyDb.scalar(QStringLiteral("SELECT AccountName FROM Account WHERE AccountID = ?"),
                                                     {kind->proposedHead});
             if (name.isValid())
@@ -757,9 +772,6 @@ void frmGSTEntry::GetLoadEntryAccount()
         ::ShowError(e);
     }
     m_draft.entry.accountName = cboTransactionAccountName->currentText();
-    // The refilled series list shows a series: the voucher takes it.
-    if (!m_filling)
-        GetTypeID();
 }
 
 void frmGSTEntry::GetVchAddField()
@@ -1220,6 +1232,7 @@ void frmGSTEntry::leaveUpdateMode()
 {
     // The window no longer holds a stored voucher: Delete can never act on
     // the last one saved from an emptied window.
+    const bool heldStored = m_draft.updating;
     m_draft.updating = false;
     m_draft.voucherId.clear();
     cmdNew->setText(QStringLiteral("&Save"));
@@ -1231,6 +1244,11 @@ void frmGSTEntry::leaveUpdateMode()
     m_draft.storedPlace = {};
     if (!cboPartyName->currentText().isEmpty())
         GETAccountID();
+    // Nor is its line's head the stored bill's: reopening left the head box
+    // on its list's first account, which the next new line would be posted
+    // to (a credit note debiting Purchase, a sale crediting Bank Charges).
+    if (heldStored)
+        proposeEntryHead();
 }
 
 void frmGSTEntry::SaveRecord()
@@ -1252,6 +1270,10 @@ void frmGSTEntry::SaveRecord()
         cboOriginalInvoiceNo->setFocus();
         return;
     }
+    // The number shown, when left to the program: the save decides it again
+    // under the write lock, and tells when another counter took it.
+    const QString shownBillNo =
+        !update && VoucherStore::LeftToProgram(m_draft.billNo, m_draft.proposedBillNo) ? m_draft.billNo : QString();
     GstSaveOutcome out;
     try {
         out = SaveGstVoucher(gCompanyDb, m_draft);
@@ -1282,7 +1304,9 @@ void frmGSTEntry::SaveRecord()
         }
     }
     gPrintFormatType = QStringLiteral("GST Voucher");
-    ::MsgBox::Show(m_draft.entryKind + QStringLiteral(" Entry Saved"), ::MsgBox::vbInformation);
+    const QString moved = VoucherStore::MovedNumberNotice(QStringLiteral("Bill No."), shownBillNo, m_draft.billNo);
+    ::MsgBox::Show(m_draft.entryKind + QStringLiteral(" Entry Saved") + (moved.isEmpty() ? QString() : QStringLiteral("\r") + moved),
+                   ::MsgBox::vbInformation);
     leaveUpdateMode();
     if (ask && ::MsgBox::Show(QStringLiteral("Do You Want to Print"), ::MsgBox::vbYesNo | ::MsgBox::vbQuestion) ==
                    ::MsgBox::vbYes) {

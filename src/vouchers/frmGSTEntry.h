@@ -109,6 +109,7 @@ private:
     void readHeader();
     void openBillDialog();
     void leaveUpdateMode();
+    void proposeEntryHead();
     void proposeBillNo();
     void readyForNextBill();
     void setChargeLocks(bool valueBoxesLocked);

@@ -224,23 +224,35 @@ TEST_F(VoucherStoreTest, AProposedBillNumberIsOneTheSeriesDoesNotHold)
     for (const auto &r : rows)
         db().exec("INSERT INTO Voucher (VoucherID, TransactionType, VchNo, PurchaseBillNo) VALUES (?,?,1,?)",
                   {r.id, r.kind, r.billNo});
+    // Orders, sales and notes print one series per prefix: a number is
+    // proposed above every one any of them carries, whatever its kind and
+    // however its prefix is cased, the deleted ones' too; the voucher number
+    // (`from`) is a floor. Any other kind proposes from its count.
     const struct {
         const char *kind, *prefix;
         qint64 from;
         const char *expected;
     } cases[] = {
-        {"Credit Note", "ST-", 1, "ST-1"},  // the invoices' ST-1 is not a note's
-        {"Credit Note", "ST-", 2, "ST-3"},  // past the note spelt "Credit.Note"
-        {"Sale Return", "ST-", 1, "ST-1"},  // the notes' run, not the invoices'
-        {"Sale Return", "ST-", 2, "ST-3"},  // past the credit note's ST-2
-        {"Order", "ST-", 1, "ST-3"},        // past the sale's ST-1 and the order's st-2; a purchase's ST-3 is not ours
-        {"Order", "ST-", 4, "ST-5"},
+        {"Credit Note", "ST-", 1, "ST-5"},  // above the invoices' ST-4, never their ST-1
+        {"Sale Return", "ST-", 2, "ST-5"},
+        {"Sale", "ST-", 1, "ST-5"},         // above the note spelt "Credit.Note" too
+        {"Order", "st-", 1, "st-5"},        // a purchase's ST-3 is not ours
+        {"Order", "ST-", 7, "ST-7"},
         {"Sale", "INV-", 1, "INV-1"},       // another prefix, another series
+        {"Sale", "", 1, "1"},               // the debit note's 5 is not ours
         {"Debit Note", "", 5, "6"},
         {"Purchase Return", "", 5, "5"},    // a kind of its own
+        {"Sale", "ST-1", 1, "ST-11"},       // a prefix ending in a digit: ST-1 + 1
     };
     for (const auto &c : cases)
         EXPECT_EQ(VoucherNumberingStore::FreeBillNo(db(), c.kind, c.prefix, c.from), c.expected) << c.kind << " from " << c.from;
+    // A deleted document's number was printed: the run goes on above it.
+    db().exec("INSERT INTO DeletedVoucher (VoucherID, TransactionType, VchNo, PurchaseBillNo) VALUES (9, 'Sale', 9, 'ST-9')");
+    EXPECT_EQ(VoucherNumberingStore::FreeBillNo(db(), "Credit Note", "ST-", 1), "ST-10");
+    EXPECT_EQ(VoucherNumberingStore::RunTop(db(), "Order", "st-"), 9);
+    // A typed number past fifteen digits is no run's top.
+    db().exec("INSERT INTO Voucher (VoucherID, TransactionType, VchNo, PurchaseBillNo) VALUES (7, 'Sale', 1, 'ST-99999999999999999999')");
+    EXPECT_EQ(VoucherNumberingStore::FreeBillNo(db(), "Sale", "ST-", 1), "ST-10");
 }
 
 TEST_F(VoucherStoreTest, RewriteKeepsTheIdReplacesEveryRowAndRefreshesAccountsNoLongerPosted)

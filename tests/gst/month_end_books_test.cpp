@@ -71,9 +71,9 @@ TEST_F(MonthEndTest, AQuarterIsThreeMonthsNumberedOnFromEachOther)
 
 // A credit note of the sales series after the month's orders and its
 // cancelled order: the number proposed for it, and the one it is saved
-// with, follows the notes' own count (the month's own note is the first),
-// not the orders'; no other note holds it; the documents issued then file
-// ST-7 once, as cancelled, and the notes in a run of their own.
+// with, goes on above every number the series printed (ST-11, the orders'
+// last), never the deleted ST-7; no other note holds it; the documents
+// issued then file ST-7 once, as cancelled, and the note.
 TEST_F(MonthEndTest, ACreditNoteAfterTheMonthsOrdersTakesTheNextNumberOfTheNotes)
 {
     const Posted p = PostMonth(gCompanyDb, QDate(2025, 5, 1));
@@ -110,7 +110,7 @@ TEST_F(MonthEndTest, ACreditNoteAfterTheMonthsOrdersTakesTheNextNumberOfTheNotes
     const GstSaveOutcome o = SaveGstVoucher(gCompanyDb, d, c);
     ASSERT_TRUE(o.saved) << o.refusal.toStdString();
     EXPECT_EQ(o.vchNo, 2);
-    EXPECT_EQ(o.billNo, QStringLiteral("ST-2"));  // the second note, whatever the orders are numbered
+    EXPECT_EQ(o.billNo, QStringLiteral("ST-12"));  // above every number the series printed
     EXPECT_EQ(gCompanyDb.scalar("SELECT count(*) FROM Voucher WHERE PurchaseBillNo = ? AND TransactionType = "
                                 "'Credit Note'",
                                 {o.billNo})
@@ -132,7 +132,7 @@ TEST_F(MonthEndTest, ACreditNoteAfterTheMonthsOrdersTakesTheNextNumberOfTheNotes
             notes << r.at(Gstr1Sections::DocsFrom) + QLatin1Char('-') + r.at(Gstr1Sections::DocsTo);
     }
     EXPECT_EQ(cancelled, 1);
-    EXPECT_TRUE(notes.contains(QStringLiteral("ST-2-ST-2"))) << notes.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(notes.contains(QStringLiteral("ST-12-ST-12"))) << notes.join(QLatin1Char(' ')).toStdString();
 }
 
 }  // namespace month_end

@@ -511,8 +511,9 @@ namespace frm_sale_saving_test {
 
 // Another counter saves an order under the numbers this window proposed
 // while the clerk is still at it: left as proposed, the order is saved
-// under the next free ones and the saved message says so; typed by hand,
-// the same number is refused and nothing is saved.
+// under the next free ones, the saved message says so and the bill staged
+// for print (from the window's boxes) carries the numbers stored; typed by
+// hand, the same number is refused and nothing is saved.
 TEST_F(FrmSaleSaving, ANumberTakenMeanwhileIsDecidedAgainUnlessTyped)
 {
     struct Case {
@@ -521,15 +522,17 @@ TEST_F(FrmSaleSaving, ANumberTakenMeanwhileIsDecidedAgainUnlessTyped)
         const char *othersBillNo;
         QString firstMessage;
         QString stored;
+        QString staged;  // bill and voucher numbers of the print's rows
     };
     const Case cases[] = {
         {"proposed", nullptr, "ORD/1", "Order Entry Saved\rSaved as Bill No. ORD/2: ORD/1 was taken meanwhile.",
-         "900/1/ORD/1 ; 901/2/ORD/2"},
-        {"typed", "ORD/7", "ORD/7", "Same Bill No. has been already issued to", "900/1/ORD/7"},
+         "900/1/ORD/1 ; 901/2/ORD/2", "ORD/2 2"},
+        {"typed", "ORD/7", "ORD/7", "Same Bill No. has been already issued to", "900/1/ORD/7", ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         gCompanyDb.exec("DELETE FROM Voucher");
+        gCatalogDb.exec("DELETE FROM Printing");
         auto *w = Windows::Show<frmSale>();
         ASSERT_NE(w, nullptr);
         w->resize(1024, 700);
@@ -553,6 +556,7 @@ TEST_F(FrmSaleSaving, ANumberTakenMeanwhileIsDecidedAgainUnlessTyped)
                                     "FROM (SELECT * FROM Voucher ORDER BY VoucherID)")
                       .toString(),
                   c.stored);
+        EXPECT_EQ(gCatalogDb.scalar("SELECT group_concat(DISTINCT t10 || ' ' || CAST(N13 AS INTEGER)) FROM Printing").toString(), c.staged);
         Windows::CloseAll();
     }
 }

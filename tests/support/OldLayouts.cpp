@@ -31,6 +31,20 @@ QList<OldLayout> OldCompanyLayouts()
     return out;
 }
 
+OldLayout ReleaseLayout(const QString &commit)
+{
+    const QDir dir(QStringLiteral(GARNAVO_OLD_LAYOUTS));
+    const QString suffix = QStringLiteral(".sql.z");
+    const QStringList names = dir.entryList({QStringLiteral("release_*_") + commit + suffix}, QDir::Files, QDir::Name);
+    QFile f(names.isEmpty() ? QString() : dir.filePath(names.first()));
+    const QByteArray script = !names.isEmpty() && f.open(QIODevice::ReadOnly) ? qUncompress(f.readAll()) : QByteArray();
+    if (script.isEmpty()) {
+        ADD_FAILURE() << "no layout of " << commit.toStdString() << " in " << dir.path().toStdString();
+        return {};
+    }
+    return {names.first().mid(8, names.first().size() - 8 - suffix.size()), QString::fromUtf8(script)};
+}
+
 QByteArray OldReportLayout(const QString &fileName)
 {
     QFile f(QDir(QStringLiteral(GARNAVO_OLD_LAYOUTS)).filePath(QStringLiteral("reports/") + fileName));

@@ -17,6 +17,10 @@ struct OldLayout {
 };
 // Every layout kept, oldest first.
 QList<OldLayout> OldCompanyLayouts();
+// The layout of the release a commit names, kept apart from those
+// (release_<date>_<time>_<commit>.sql.z) for the tests of what that release
+// wrote; empty, with a test failure, when none is kept.
+OldLayout ReleaseLayout(const QString &commit);
 // A report layout file as the release before laid it out in Reports/
 // (git show <commit>:src/.../<name>, kept in old_layouts/reports); empty,
 // with a test failure, when none of that name is kept.

@@ -9,6 +9,7 @@
 #include "common/modUpdateMasterBalance.h"
 #include "gst/Gstr1Notes.h"
 #include "gst/Gstr1Sections.h"
+#include "masters/VoucherNumberingStore.h"
 #include "support/TestEnv.h"
 #include "vouchers/GstVoucherDraft.h"
 #include "vouchers/GstVoucherLoad.h"
@@ -816,17 +817,19 @@ TEST_F(GstVoucherSaveTest, ASaleIsNeverSavedWithoutABillNumber)
     ASSERT_TRUE(back.has_value());
     const GstSaveOutcome again = save(*back);
     ASSERT_TRUE(again.saved) << again.refusal.toStdString();
-    EXPECT_EQ(again.billNo, QStringLiteral("INV/1"));  // its own count, free again
+    EXPECT_EQ(again.billNo, QStringLiteral("INV/3"));  // the run goes on above INV/2
     EXPECT_EQ(save(makeDraft("Purchase", "Chirag Stores", "GST Purchase", {{5, 100}}, {}, true, "")).billNo, QString());
 }
 
-// A note runs its own count, apart from the invoices': a credit note after
-// five invoices is the series' first note (INV/1), not the number after the
-// invoices'. Within the notes' run (credit notes and sale returns, both
-// filed as credit notes) the numbers used are its notes and its deleted
-// notes; a deleted sale's number may be given anew to a sale; a reopened
-// bill keeps its own number. The documents issued count each kind's run.
-TEST_F(GstVoucherSaveTest, ANoteRunsItsOwnNumbersApartFromTheInvoices)
+// The documents a shop issues to its customers print one series per
+// prefix: a credit note under the invoices' series continues their run
+// (INV/6 after invoices 1-5, never a number an invoice carries), a sale after
+// it goes on above the note, and the deleted ones' numbers count as printed.
+// A number typed that another kind of the series carries is refused; a
+// deleted bill's number may be given anew to its own kind. Notes under a
+// series whose prefix only they carry (CN/) run apart. A reopened bill keeps
+// its own number.
+TEST_F(GstVoucherSaveTest, ANoteContinuesThePrintedRunOfItsSeries)
 {
     std::vector<qint64> sales;
     for (int n = 1; n <= 5; ++n) {
@@ -837,38 +840,43 @@ TEST_F(GstVoucherSaveTest, ANoteRunsItsOwnNumbersApartFromTheInvoices)
     }
     ASSERT_TRUE(DeleteGstVoucher(gCompanyDb, sales[1], context()).deleted);
 
-    // Proposed in the window and decided again under the lock.
+    // Proposed in the window and decided again under the lock; the note's
+    // voucher number stays its kind's own count.
     std::vector<qint64> notes;
     for (int n = 1; n <= 2; ++n) {
         GstVoucherDraft note = makeDraft("Credit Note", "Aarav Textiles", "GST Sale", {{4, 100, 9, 9}}, {}, true, "");
         ApplyType(note, LookupType(gCompanyDb, note.entryKind, note.saleTypeName));
         ProposeBillNo(note, NextVchNo(gCompanyDb, note.entryKind, QString(), note.saleTypeId), &gCompanyDb);
-        EXPECT_EQ(note.billNo, QStringLiteral("INV/%1").arg(n));
+        EXPECT_EQ(note.billNo, QStringLiteral("INV/%1").arg(5 + n));
         const GstSaveOutcome noted = save(note);
         ASSERT_TRUE(noted.saved) << noted.refusal.toStdString();
-        EXPECT_EQ(noted.billNo, QStringLiteral("INV/%1").arg(n));
+        EXPECT_EQ(noted.billNo, QStringLiteral("INV/%1").arg(5 + n));
         EXPECT_EQ(noted.vchNo, n);
         notes.push_back(noted.voucherId);
     }
     // A proposal another counter took meanwhile moves on under the lock.
-    GstVoucherDraft late = makeDraft("Credit Note", "Aarav Textiles", "GST Sale", {{4, 100, 9, 9}}, {}, true, "");
+    GstVoucherDraft late = makeDraft("Sale Return", "Aarav Textiles", "GST Sale", {{4, 100, 9, 9}}, {}, true, "");
     ApplyType(late, LookupType(gCompanyDb, late.entryKind, late.saleTypeName));
-    ProposeBillNo(late, 2, &gCompanyDb);
-    EXPECT_EQ(late.billNo, QStringLiteral("INV/3"));
-    ASSERT_TRUE(save(makeDraft("Credit Note", "Aarav Textiles", "GST Sale", {{4, 100, 9, 9}}, {}, true, "INV/3")).saved);
+    ProposeBillNo(late, 1, &gCompanyDb);
+    EXPECT_EQ(late.billNo, QStringLiteral("INV/8"));
+    ASSERT_TRUE(save(makeDraft("Credit Note", "Aarav Textiles", "GST Sale", {{4, 100, 9, 9}}, {}, true, "INV/8")).saved);
     const GstSaveOutcome moved = save(late);
     ASSERT_TRUE(moved.saved) << moved.refusal.toStdString();
-    EXPECT_EQ(moved.billNo, QStringLiteral("INV/4"));
+    EXPECT_EQ(moved.billNo, QStringLiteral("INV/9"));
     ASSERT_TRUE(DeleteGstVoucher(gCompanyDb, moved.voucherId, context()).deleted);
+    // The next sale goes on above the notes, the deleted return's number too.
+    const GstSaveOutcome next = save(makeDraft("Sale", "Aarav Textiles", "GST Sale", {{4, 1000, 90, 90}}, {}, true, ""));
+    ASSERT_TRUE(next.saved) << next.refusal.toStdString();
+    EXPECT_EQ(next.billNo, QStringLiteral("INV/10"));
 
     const struct {
         const char *kind, *billNo, *refusalStart;
     } typed[] = {
-        {"Credit Note", "inv/2", "Same Bill No. has been already issued to\rDt.= 10-06-25\rParty Name :- Aarav Textiles"},
-        {"Sale", "INV/3", "Same Bill No. has been already issued to"},
-        {"Credit Note", "INV/4", ""},  // the deleted note's number issued anew
-        {"Sale Return", "INV/1", "Same Bill No. has been already issued to"},  // one run with the credit notes
-        {"Sale Return", "INV/5", ""},
+        {"Credit Note", "inv/6", "Same Bill No. has been already issued to\rDt.= 10-06-25\rParty Name :- Aarav Textiles"},
+        {"Sale", "INV/7", "Same Bill No. has been already issued to"},         // a note's number
+        {"Sale Return", "INV/3", "Same Bill No. has been already issued to"},  // an invoice's
+        {"Credit Note", "INV/2", "Bill No. INV/2 belonged to the Sale of 10-06-25, since deleted"},
+        {"Sale Return", "INV/9", ""},  // the deleted return's number issued anew
         {"Sale", "INV/2", ""},         // the deleted sale's number issued anew
     };
     for (const auto &t : typed) {
@@ -898,6 +906,21 @@ TEST_F(GstVoucherSaveTest, ANoteRunsItsOwnNumbersApartFromTheInvoices)
         runs << r.mid(Gstr1Sections::DocsNature, 5).join(QLatin1Char(' '));
     EXPECT_EQ(runs, (QStringList{"Invoices for outward supply INV/1 INV/5 5 0",
                                  "Credit Note INV/1 INV/5 5 0"}));
+    // Notes given a series of their own, counted by series, run apart,
+    // credit notes and sale returns in one run; the invoices' run goes on
+    // where it was.
+    gCompanyDb.exec(QStringLiteral("INSERT INTO SaleType (SaleTypeID, SaleTypeName, TaxationType, OT1) VALUES "
+                                   "(703, 'Notes', 'Taxable', 'CN/')"));
+    ASSERT_TRUE(VoucherNumberingStore::StoreMode(gCompanyDb, QStringLiteral("Sale"), QStringLiteral("TypeWise")));
+    ASSERT_TRUE(VoucherNumberingStore::StoreMode(gCompanyDb, QStringLiteral("SaleReturn"), QStringLiteral("TypeWise")));
+    const char *const apart[][3] = {{"Credit Note", "Notes", "CN/1"}, {"Sale Return", "Notes", "CN/2"},
+                                    {"Sale", "GST Sale", "INV/11"}, {"Credit Note", "Notes", "CN/3"}};
+    for (const auto &a : apart) {
+        SCOPED_TRACE(a[0]);
+        const GstSaveOutcome o = save(makeDraft(a[0], "Aarav Textiles", a[1], {{4, 100, 9, 9}}, {}, true, ""));
+        ASSERT_TRUE(o.saved) << o.refusal.toStdString();
+        EXPECT_EQ(o.billNo, QString::fromLatin1(a[2]));
+    }
 }
 
 // A note names the invoice it corrects: offered from the party's own bills

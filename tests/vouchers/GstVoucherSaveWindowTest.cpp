@@ -301,10 +301,10 @@ TEST_F(GstVoucherSaveWindowTest, ALinesTaxFollowsSeriesAndPartyAndACreditNoteTak
         << ::MsgBox::LastText().toStdString();
     EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT coalesce(sum(IGSTAmount), 0) FROM VAT")).toDouble(), 180);
 
-    // A credit note of the same series: the first of the notes' own run,
-    // not the number after the invoices'.
+    // A credit note of the same series continues its printed run: never
+    // the number the invoice carries.
     head(w, QStringLiteral("Credit Note"), QStringLiteral("Aarav Textiles"), QStringLiteral("A GST Sale"));
-    EXPECT_EQ(w->txtPurchaseBillNo->text(), QStringLiteral("INV/1"));
+    EXPECT_EQ(w->txtPurchaseBillNo->text(), QStringLiteral("INV/2"));
     SaveWindowPng(w, QStringLiteral("gst_voucher_credit_note_number"));
 
     // Then a purchase on the same screen, with no purchase type: the sale
@@ -314,6 +314,104 @@ TEST_F(GstVoucherSaveWindowTest, ALinesTaxFollowsSeriesAndPartyAndACreditNoteTak
     addLine(w, QStringLiteral("GST 18%"), QStringLiteral("1000"));
     EXPECT_EQ(::MsgBox::LastText(), GstVouchers::kGstLineNeedsType);
     EXPECT_EQ(w->Lv1->topLevelItemCount(), 0);
+}
+
+// After a reopened voucher is updated, the window's next new voucher posts
+// its line to the head a voucher begun afresh proposes, not to the account
+// the reopening left in the head box: a credit note's line debits what the
+// first note's did (not Purchase), a sale's credits what the first sale's
+// did (not Bank Charges). Each kind is saved fresh, reopened, updated, and a
+// new one entered without touching the head box; the ledgers compared.
+TEST_F(GstVoucherSaveWindowTest, ANewVoucherAfterAnUpdatePostsItsLineToTheProposedHead)
+{
+    gCompanyDb.exec(QStringLiteral("INSERT INTO Account (AccountID, AccountName, AccountsGroupID) VALUES "
+                                   "(9201, 'Alteration Charges', 23), (9202, 'Bank Charges', 25)"));
+    MDIForm1 frame;
+    frame.resize(1366, 768);
+    frame.show();
+    auto *w = qobject_cast<frmGSTEntry *>(Windows::Show(QStringLiteral("frmGSTEntry")));
+    ASSERT_NE(w, nullptr);
+    const auto saveNoPrint = [w] {
+        // A note without its original invoice is asked about first.
+        if (w->cboEntry->currentText() == QLatin1String("Credit Note"))
+            ::MsgBox::ScriptAnswer(::MsgBox::vbYes);
+        ::MsgBox::ScriptAnswer(::MsgBox::vbOK);
+        ::MsgBox::ScriptAnswer(::MsgBox::vbNo);
+        w->cmdNew->click();
+    };
+    // The accounts of the voucher's ledger but the party's, with their sides.
+    const auto heads = [this](qint64 id) {
+        return value(QStringLiteral("SELECT group_concat(a, ' ') FROM (SELECT AccountID || DC AS a FROM Ledger "
+                                    "WHERE VoucherID = ? AND AccountID <> 9001 ORDER BY AccountID, DC)"),
+                     {id})
+            .toString();
+    };
+    const auto lastId = [this] {
+        return value(QStringLiteral("SELECT max(VoucherID) FROM Voucher WHERE SubType = 'GST Entry'")).toLongLong();
+    };
+    for (const char *kind : {"Sale", "Credit Note"}) {
+        SCOPED_TRACE(kind);
+        head(w, QString::fromLatin1(kind), QStringLiteral("Aarav Textiles"), QStringLiteral("A GST Sale"));
+        addLine(w, QStringLiteral("GST 5%"), QStringLiteral("500"));
+        ASSERT_EQ(w->Lv1->topLevelItemCount(), 1);
+        saveNoPrint();
+        const qint64 fresh = lastId();
+        const QString freshHeads = heads(fresh);
+        ASSERT_FALSE(freshHeads.isEmpty());
+
+        ASSERT_TRUE(VoucherOpeners::OpenVoucherForEdit(gCompanyDb, fresh));
+        ASSERT_EQ(w->cmdNew->text(), QStringLiteral("&Update"));
+        saveNoPrint();
+        ASSERT_EQ(w->cmdNew->text(), QStringLiteral("&Save"));
+        EXPECT_EQ(heads(fresh), freshHeads);
+
+        // The next one, its head box left as the window shows it.
+        addLine(w, QStringLiteral("GST 5%"), QStringLiteral("500"));
+        ASSERT_EQ(w->Lv1->topLevelItemCount(), 1);
+        SaveWindowPng(w, QStringLiteral("gst_voucher_new_after_update_") + QString::fromLatin1(kind).remove(QLatin1Char(' ')));
+        saveNoPrint();
+        const qint64 next = lastId();
+        ASSERT_NE(next, fresh);
+        EXPECT_EQ(value(QStringLiteral("SELECT TransactionType FROM Voucher WHERE VoucherID = ?"), {next}).toString(),
+                  QString::fromLatin1(kind));
+        EXPECT_EQ(heads(next), freshHeads);
+    }
+}
+
+// Another counter takes the bill number this window proposed before its
+// Save: the bill is saved under the next one, the saved message says so, and
+// the bill staged for print carries the number stored.
+TEST_F(GstVoucherSaveWindowTest, ANumberTakenMeanwhileIsToldAndPrinted)
+{
+    MDIForm1 frame;
+    frame.resize(1366, 768);
+    frame.show();
+    auto *w = qobject_cast<frmGSTEntry *>(Windows::Show(QStringLiteral("frmGSTEntry")));
+    ASSERT_NE(w, nullptr);
+    head(w, QString(), QStringLiteral("Aarav Textiles"), QStringLiteral("A GST Sale"));
+    ASSERT_EQ(w->txtPurchaseBillNo->text(), QStringLiteral("INV/1"));
+    addLine(w, QStringLiteral("GST 5%"), QStringLiteral("1000"));
+    {
+        Db other(QStringLiteral("gst-window-other-counter"));
+        other.open(gCompanyDb.path());
+        other.exec(QStringLiteral("INSERT INTO Voucher (VoucherID, TransactionType, VchNo, PurchaseBillNo, EntryDate, "
+                                  "SaleTypeID, SubType) VALUES (8000, 'Sale', 1, 'INV/1', ?, 901, 'GST Entry')"),
+                   {DbValue::isoDate(w->dtpDate->date())});
+        other.close();
+    }
+    ::MsgBox::History().clear();
+    ::MsgBox::ScriptAnswer(::MsgBox::vbOK);
+    ::MsgBox::ScriptAnswer(::MsgBox::vbNo);
+    w->cmdNew->click();
+    ASSERT_GE(::MsgBox::History().size(), 1u);
+    EXPECT_EQ(::MsgBox::History().front().text,
+              QStringLiteral("Sale Entry Saved\rSaved as Bill No. INV/2: INV/1 was taken meanwhile."));
+    EXPECT_EQ(value(QStringLiteral("SELECT PurchaseBillNo FROM Voucher WHERE VoucherID = (SELECT max(VoucherID) FROM "
+                                   "Voucher WHERE VoucherID <> 8000)"))
+                  .toString(),
+              QStringLiteral("INV/2"));
+    EXPECT_EQ(gCatalogDb.scalar(QStringLiteral("SELECT group_concat(DISTINCT t10) FROM Printing")).toString(),
+              QStringLiteral("INV/2"));
 }
 
 }  // namespace gst_voucher_save_window_test

@@ -307,14 +307,14 @@ TEST_F(GstVoucherSeriesWindowTest, AnOldBillKeepsItsPlaceOfSupplyAfterThePartyMo
     SaveWindowPng(w, QStringLiteral("gst_voucher_old_bill_saved"));
 }
 
-// A credit note after invoices, in the window: its number is the first of
-// the notes' own run, and the invoice it corrects is offered from the
+// A credit note after invoices, in the window: its number continues the
+// series' printed run (above the deleted invoice's too), and the invoice it corrects is offered from the
 // party's bills below the bill number. A bill picked with the mouse brings
 // its date, one typed by its number with the keys too (as the bill is
 // numbered); the note is saved with it. A note left without one is asked
 // about at Save: No leaves it unsaved with the focus in the box, Yes saves
 // it without.
-TEST_F(GstVoucherSeriesWindowTest, ACreditNoteRunsItsOwnNumbersAndNamesTheInvoiceItCorrects)
+TEST_F(GstVoucherSeriesWindowTest, ACreditNoteContinuesItsSeriesAndNamesTheInvoiceItCorrects)
 {
     frmGSTEntry *w = open();
     ASSERT_NE(w, nullptr);
@@ -341,7 +341,7 @@ TEST_F(GstVoucherSeriesWindowTest, ACreditNoteRunsItsOwnNumbersAndNamesTheInvoic
 
     gsPick(w->cboEntry, QStringLiteral("Credit Note"));
     gsPick(w->cboSaleTypeName, QStringLiteral("A GST Sale"));
-    EXPECT_EQ(w->txtPurchaseBillNo->text(), QStringLiteral("INV/1"));
+    EXPECT_EQ(w->txtPurchaseBillNo->text(), QStringLiteral("INV/4"));
     ASSERT_TRUE(w->fraOriginalInvoice->isVisibleTo(w));
     w->txtPurchaseBillNo->setFocus(Qt::MouseFocusReason);
     gsKey(w->txtPurchaseBillNo, Qt::Key_Return);
@@ -380,7 +380,7 @@ TEST_F(GstVoucherSeriesWindowTest, ACreditNoteRunsItsOwnNumbersAndNamesTheInvoic
     EXPECT_EQ(value(QStringLiteral("SELECT PurchaseBillNo || ' ' || OriginalInvoiceNo || ' ' || OriginalInvoiceDate "
                                    "FROM Voucher WHERE TransactionType = 'Credit Note'"))
                   .toString(),
-              QStringLiteral("INV/1 INV/1 ") + QDate::fromString(billDate, QStringLiteral("dd-MM-yyyy")).toString(Qt::ISODate));
+              QStringLiteral("INV/4 INV/1 ") + QDate::fromString(billDate, QStringLiteral("dd-MM-yyyy")).toString(Qt::ISODate));
     // The next note starts empty.
     EXPECT_TRUE(w->cboOriginalInvoiceNo->currentText().isEmpty());
     EXPECT_TRUE(w->txtOriginalInvoiceDate->text().isEmpty());
@@ -402,7 +402,7 @@ TEST_F(GstVoucherSeriesWindowTest, ACreditNoteRunsItsOwnNumbersAndNamesTheInvoic
     EXPECT_EQ(value(QStringLiteral("SELECT PurchaseBillNo || '|' || coalesce(OriginalInvoiceNo, '') FROM Voucher "
                                    "WHERE TransactionType = 'Credit Note' ORDER BY VoucherID DESC LIMIT 1"))
                   .toString(),
-              QStringLiteral("INV/2|"));
+              QStringLiteral("INV/5|"));
 }
 
 }  // namespace gst_series_window_test

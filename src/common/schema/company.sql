@@ -1708,6 +1708,9 @@ CREATE INDEX IF NOT EXISTS ixItemsHsnGroupUnit ON Items(HSNCode, ItemGroupID, Pr
 -- The purchase bill list (kind, item bills, period) and the duplicate supplier bill check.
 CREATE INDEX IF NOT EXISTS ixVoucherKindSubTypeDate ON Voucher(TransactionType, SubType, EntryDate, VchNo);
 CREATE INDEX IF NOT EXISTS ixVoucherPurchaseBillNo ON Voucher(PurchaseBillNo, TransactionType, PartyName);
+-- The top of a printed run: a kind's bill numbers by their prefix and the number after it.
+CREATE INDEX IF NOT EXISTS ixVoucherBillRun ON Voucher(TransactionType, rtrim(PurchaseBillNo, '0123456789') COLLATE NOCASE,
+    CAST(substr(PurchaseBillNo, length(rtrim(PurchaseBillNo, '0123456789')) + 1) AS INTEGER));
 
 CREATE INDEX IF NOT EXISTS ixInventoryVoucher ON Inventory(VoucherID);
 -- The pending-orders test: the orders that still hold a "Due" line.
