@@ -157,8 +157,8 @@ frmPrintBill::frmPrintBill()
     cmdExcel = new QPushButton(QStringLiteral("E&xcel"), fraFormat);
     // Captions that say what the two Edit buttons open: the list of formats
     // (added, changed and removed there) and the chosen format's layout.
-    cmdEdit0 = new QPushButton(QStringLiteral("Formats"), fraFormat);
-    cmdEdit1 = new QPushButton(QStringLiteral("Layout"), fraFormat);
+    cmdEdit0 = new QPushButton(QStringLiteral("Form&ats"), fraFormat);
+    cmdEdit1 = new QPushButton(QStringLiteral("La&yout"), fraFormat);
     cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
     cmdPreview->setObjectName(QStringLiteral("cmdPreview"));
     cmdEmail->setObjectName(QStringLiteral("cmdEmail"));
