@@ -157,7 +157,7 @@ frmPrintBill::frmPrintBill()
     cmdExcel = new QPushButton(QStringLiteral("E&xcel"), fraFormat);
     // Captions that say what the two Edit buttons open: the list of formats
     // (added, changed and removed there) and the chosen format's layout.
-    cmdEdit0 = new QPushButton(QStringLiteral("Form&ats"), fraFormat);
+    cmdEdit0 = new QPushButton(QStringLiteral("&Customise"), fraFormat);
     cmdEdit1 = new QPushButton(QStringLiteral("La&yout"), fraFormat);
     cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
     cmdPreview->setObjectName(QStringLiteral("cmdPreview"));

@@ -175,7 +175,7 @@ TEST_F(PrintBillTest, OpensWithTheOptionsTheFormatsByNameAndTheirTemplate)
         EXPECT_FALSE(b->text().isEmpty()) << b->objectName().toStdString();
         EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text())) << b->objectName().toStdString();
     }
-    EXPECT_EQ(w->cmdEdit0->text(), QStringLiteral("Form&ats"));
+    EXPECT_EQ(w->cmdEdit0->text(), QStringLiteral("&Customise"));
     EXPECT_EQ(w->cmdEdit1->text(), QStringLiteral("La&yout"));
 
     // The second edit button opens the format's layout in Reports/ only with the designer's word.
