@@ -779,8 +779,8 @@ void WriteWorkbook(const QString &path, const QString &companyName, const Db &co
             const bool leads = sheets.leads(l.firstOfVoucher);
             for (int c = 1; c <= 5; ++c)
                 book.text(row, c, ColumnText(l, c, leads), &cell);
-            book.text(row, 6, ColumnText(l, 6), &figure);
-            book.text(row, 7, ColumnText(l, 7), &figure);
+            book.figure(row, 6, ColumnText(l, 6), &figure);
+            book.figure(row, 7, ColumnText(l, 7), &figure);
             sums.add(l);
         }
         stretch.clear();
@@ -792,8 +792,8 @@ void WriteWorkbook(const QString &path, const QString &companyName, const Db &co
     const Totals totals = sums.totals();
     const int row = sheets.next();
     book.text(row, 4, QStringLiteral("Total"), &total);
-    book.text(row, 6, totals.debit, &total);
-    book.text(row, 7, totals.credit, &total);
+    book.figure(row, 6, totals.debit, &total);
+    book.figure(row, 7, totals.credit, &total);
     book.fitColumns();
     // The book's last write (the whole file packed) runs with the windows
     // answering.

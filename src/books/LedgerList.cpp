@@ -140,8 +140,9 @@ void WriteWorkbook(const QString &path, const QString &companyName, const QStrin
     for (const Row &row : rows) {
         const int r = sheets.next();
         const QString cells[] = {row.name, row.group, row.area, row.city, row.balance};
-        for (int c = 0; c < 5; ++c)
+        for (int c = 0; c < 4; ++c)
             book.text(r, c + 1, cells[c], &cell);
+        book.figure(r, 5, cells[4], &cell);
     }
     book.fitColumns();
     book.close();

@@ -283,7 +283,11 @@ void writeWorkbook(XlsxBook &book, const QString &companyName, const Shown &show
         const bool leads = item && sheets.leads(false);
         for (int c = 1; c < 10; ++c) {
             const bool lead = c == LedgerView::Date || c == LedgerView::Type || c == LedgerView::Name;
-            book.text(row, c, leads && lead ? posting.cells[c] : l.cells[c], &cell);
+            const QString &shown = leads && lead ? posting.cells[c] : l.cells[c];
+            if (c >= LedgerView::Unit)
+                book.figure(row, c, shown, &cell);
+            else
+                book.text(row, c, shown, &cell);
         }
         footing.add(l);
     }
@@ -292,11 +296,11 @@ void writeWorkbook(XlsxBook &book, const QString &companyName, const Shown &show
     const LedgerView::Totals t = footing.sums.totals();
     const int row = sheets.next();
     book.text(row, LedgerView::Name, QStringLiteral("Total"), &total);
-    book.text(row, LedgerView::Unit, t.unit, &total);
-    book.text(row, LedgerView::Weight, t.weight, &total);
-    book.text(row, LedgerView::Debit, t.debit, &total);
-    book.text(row, LedgerView::Credit, t.credit, &total);
-    book.text(row, LedgerView::RunningBalance, footing.balance, &total);
+    book.figure(row, LedgerView::Unit, t.unit, &total);
+    book.figure(row, LedgerView::Weight, t.weight, &total);
+    book.figure(row, LedgerView::Debit, t.debit, &total);
+    book.figure(row, LedgerView::Credit, t.credit, &total);
+    book.figure(row, LedgerView::RunningBalance, footing.balance, &total);
     book.fitColumns();
     // The book's last write (the whole file packed) runs with the windows
     // answering.

@@ -282,6 +282,21 @@ void frmLedgerList::SelectRow(int row)
         Lv1->setCurrentIndex(m_model->index(row, 1));
 }
 
+void frmLedgerList::markCurrentRow()
+{
+    // A list entered by keys shows its current row marked, the first when
+    // none is current (a reload lets the current row go): Down then moves
+    // on from it to the next, as in any list, instead of first marking the
+    // first row.
+    if (RowCount() == 0)
+        return;
+    const QModelIndex current = Lv1->currentIndex();
+    if (!current.isValid())
+        Lv1->setCurrentIndex(m_model->index(0, 1));
+    else if (!Lv1->selectionModel()->isRowSelected(current.row(), current.parent()))
+        Lv1->selectionModel()->select(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
 int frmLedgerList::CurrentRow() const
 {
     const QModelIndex i = Lv1->currentIndex();
@@ -439,6 +454,9 @@ bool frmLedgerList::eventFilter(QObject *watched, QEvent *event)
         Lv1->setFocus();
         return true;
     }
+    if (watched == Lv1 && event->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent *>(event)->reason() != Qt::MouseFocusReason)
+        markCurrentRow();
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     auto *k = static_cast<QKeyEvent *>(event);

@@ -69,6 +69,7 @@ protected:
 
 private:
     void showDetails(int row);
+    void markCurrentRow();
     bool windowKey(QKeyEvent *event);
     QList<QLineEdit *> searchBoxes() const;
     frmLedgerListModel *m_model = nullptr;

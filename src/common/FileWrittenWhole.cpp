@@ -3,6 +3,7 @@
 #include "common/ProgramFolder.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QtCore/QDir>
@@ -30,15 +31,37 @@ bool lockedElsewhere(const QString &file)
     return !asked || lock.l_type != F_UNLCK;
 }
 
+// Whether the file belongs to the login this runs under: a folder shared by
+// several logins keeps the others' files.
+bool ownedHere(const QString &file)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(file).constData(), &st) == 0 && st.st_uid == ::geteuid();
+}
+
+// Whether the folder is the program's own or one of its folders.
+bool programsOwn(const QString &folder)
+{
+    const QString own = QFileInfo(ProgramFolder::root()).canonicalFilePath();
+    const QString at = QFileInfo(folder).canonicalFilePath();
+    return !own.isEmpty() && !at.isEmpty() && (at == own || at.startsWith(own + QLatin1Char('/')));
+}
+
 }  // namespace
 
 int RemoveStaleWorkingFiles(const QString &folder)
 {
-    static const QRegularExpression working(QStringLiteral("^\\..+\\.(\\d+)\\.part(?:\\.[^.]*)?$"));
+    // The name a writer of this program gives its working file, and the one
+    // earlier releases gave it, which other programs' files may bear too.
+    static const QRegularExpression working(QStringLiteral("^\\..+\\.garnavo-(\\d+)\\.part(?:\\.[^.]*)?$"));
+    static const QRegularExpression earlier(QStringLiteral("^\\..+\\.(\\d+)\\.part(?:\\.[^.]*)?$"));
+    const bool own = programsOwn(folder);
     int removed = 0;
     for (const QFileInfo &e : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden)) {
-        const QRegularExpressionMatch m = working.match(e.fileName());
-        if (!m.hasMatch() || e.isSymLink())
+        QRegularExpressionMatch m = working.match(e.fileName());
+        if (!m.hasMatch() && own)
+            m = earlier.match(e.fileName());
+        if (!m.hasMatch() || e.isSymLink() || !ownedHere(e.absoluteFilePath()))
             continue;
         // A writer of this release locks its file from its making; one of
         // the earlier release, or one about to take its lock, locks nothing
@@ -56,8 +79,8 @@ FileWrittenWhole::FileWrittenWhole(const QString &path) : m_path(path)
     const QFileInfo f(path);
     // The suffix stays last: a printer tells the kind of file it writes by it.
     const QString suffix = f.suffix().isEmpty() ? QString() : QLatin1Char('.') + f.suffix();
-    m_working = f.dir().filePath(QLatin1Char('.') + f.completeBaseName() + QLatin1Char('.') + QString::number(::getpid()) +
-                                 QStringLiteral(".part") + suffix);
+    m_working = f.dir().filePath(QLatin1Char('.') + f.completeBaseName() + QStringLiteral(".garnavo-") +
+                                 QString::number(::getpid()) + QStringLiteral(".part") + suffix);
     // What killed writers left in the folder goes, and what an earlier write
     // of this process left.
     RemoveStaleWorkingFiles(f.absolutePath());

@@ -1,6 +1,6 @@
 #pragma once
 // A file written for the user (a PDF, a workbook) under a working name in
-// its own folder, ".<name>.<process id>.part.<suffix>", and renamed to its name once
+// its own folder, ".<name>.garnavo-<process id>.part.<suffix>", and renamed to its name once
 // it is whole: a write that fails, is cancelled or is killed leaves nothing
 // at the name (or what was there before), never a part of a file. Until it
 // is put in place, going removes the working file. While it is written the
@@ -11,9 +11,14 @@
 
 #include <QtCore/QString>
 
-// Removes from the folder the working files of writers that no longer run:
-// ".<name>.<process id>.part[.<suffix>]" that no one locks, the process
-// named in them running no more on this computer. Gives the files removed.
+// Removes from the folder the working files of this program's writers that
+// no longer run: ".<name>.garnavo-<process id>.part[.<suffix>]", owned by
+// this login, that no one locks, the process named in them running no more
+// on this computer. Other programs' files stay, whatever they are named. In
+// the program's own folders (ProgramFolder::root() and below), where no
+// other program writes, the working files of earlier releases go too
+// (".<name>.<process id>.part[.<suffix>]"); elsewhere their name is no sure
+// mark of this program's and they stay. Gives the files removed.
 int RemoveStaleWorkingFiles(const QString &folder);
 
 // A working file written whole put on the disk, renamed over its name, and

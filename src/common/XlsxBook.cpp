@@ -6,6 +6,7 @@
 #include <QtCore/QMap>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <xlsxwriter.h>
 
@@ -30,6 +31,83 @@ QString styleKey(const XlsxCellStyle &s)
         .arg(s.bold)
         .arg(s.border)
         .append(QStringLiteral("|%1|%2|%3|%4").arg(s.fontSize).arg(s.centred).arg(QString::fromLatin1(s.numFormat ? s.numFormat : "")).arg(s.rightAligned));
+}
+
+// A figure as the program writes one, and the number format that shows its
+// value as that text stands.
+struct ShownFigure {
+    double value = 0;
+    std::string format;
+};
+
+// Reads "[-]digits[,grouped][.places][ Dr.| Cr.]" as FormatIndianAmount,
+// Format2, FormatThousands and FormatDrCr write them; the format repeats the
+// text's own shape digit for digit (each figure a placeholder, each comma a
+// literal one), so the cell shows the text it was given whatever the
+// spreadsheet's locale. A side makes three sections (debit; credit; zero on
+// the side the text named).
+std::optional<ShownFigure> shownFigure(const QString &text)
+{
+    QString t = text.trimmed();
+    if (t.isEmpty() || t.size() > 40)
+        return std::nullopt;
+    // The side and the blanks before it, as the text writes them (" Dr.").
+    QString side;
+    if (t.endsWith(QLatin1String("Dr.")) || t.endsWith(QLatin1String("Cr.")) || t.endsWith(QLatin1String("Dr")) ||
+        t.endsWith(QLatin1String("Cr"))) {
+        qsizetype figureEnd = t.size() - (t.endsWith(QLatin1Char('.')) ? 3 : 2);
+        while (figureEnd > 0 && t.at(figureEnd - 1) == QLatin1Char(' '))
+            --figureEnd;
+        side = t.mid(figureEnd);
+        t.truncate(figureEnd);
+    }
+    const bool negative = t.startsWith(QLatin1Char('-'));
+    if (negative && !side.isEmpty())
+        return std::nullopt;
+    const QString body = negative ? t.mid(1) : t;
+    const qsizetype point = body.indexOf(QLatin1Char('.'));
+    const QString whole = point < 0 ? body : body.left(point);
+    const QString places = point < 0 ? QString() : body.mid(point + 1);
+    if (whole.isEmpty() || (point >= 0 && places.isEmpty()) || !whole.front().isDigit() || !whole.back().isDigit())
+        return std::nullopt;
+    // "0012" is a code, not an amount; "0.50" is an amount.
+    if (whole.size() > 1 && whole.front() == QLatin1Char('0'))
+        return std::nullopt;
+    for (const QChar c : whole)
+        if (!(c >= QLatin1Char('0') && c <= QLatin1Char('9')) && c != QLatin1Char(','))
+            return std::nullopt;
+    for (const QChar c : places)
+        if (!(c >= QLatin1Char('0') && c <= QLatin1Char('9')))
+            return std::nullopt;
+    if (whole.contains(QLatin1Char(',')) && !IsDigitGrouping(whole))
+        return std::nullopt;
+    const std::optional<double> read = ReadFigure(body);
+    if (!read)
+        return std::nullopt;
+    std::string shape;
+    const qsizetype lastDigit = whole.size() - 1;
+    for (qsizetype i = 0; i < whole.size(); ++i) {
+        if (whole.at(i) == QLatin1Char(','))
+            shape += "\\,";
+        else
+            shape += i == lastDigit ? '0' : '#';
+    }
+    if (!places.isEmpty())
+        shape += '.' + std::string(size_t(places.size()), '0');
+    ShownFigure f;
+    if (side.isEmpty()) {
+        f.value = negative && *read != 0 ? -*read : *read;
+        f.format = shape;
+        return f;
+    }
+    const bool debit = side.contains(QLatin1String("Dr"));
+    QString other = side;
+    other.replace(debit ? QLatin1String("Dr") : QLatin1String("Cr"), debit ? QLatin1String("Cr") : QLatin1String("Dr"));
+    const auto quoted = [](const QString &s) { return '"' + s.toStdString() + '"'; };
+    const std::string dr = quoted(debit ? side : other), cr = quoted(debit ? other : side);
+    f.value = debit || *read == 0 ? *read : -*read;
+    f.format = shape + dr + ';' + shape + cr + ';' + shape + (debit ? dr : cr);
+    return f;
 }
 }  // namespace XlsxBookParts
 
@@ -58,6 +136,13 @@ QString nthSheetName(const QString &first, int n)
     return first.left(31 - tail.size()) + tail;
 }
 }  // namespace XlsxBookParts
+
+std::optional<double> XlsxFigureOf(const QString &shown)
+{
+    if (const std::optional<XlsxBookParts::ShownFigure> f = XlsxBookParts::shownFigure(shown))
+        return f->value;
+    return std::nullopt;
+}
 
 int XlsxSheetRows()
 {
@@ -217,8 +302,26 @@ void XlsxBook::date(int row, int column, const QDate &value, const XlsxCellStyle
     d->note(column, 10);
 }
 
+void XlsxBook::figure(int row, int column, const QString &shown, const XlsxCellStyle *style)
+{
+    const std::optional<XlsxBookParts::ShownFigure> f = XlsxBookParts::shownFigure(shown);
+    if (!f) {
+        text(row, column, shown, style);
+        return;
+    }
+    XlsxCellStyle shaped = style ? *style : XlsxCellStyle{};
+    shaped.numFormat = f->format.c_str();
+    worksheet_write_number(d->ws, XlsxBookParts::rowOf(row), static_cast<lxw_col_t>(column - 1), f->value,
+                           d->format(&shaped));
+    d->note(column, static_cast<int>(shown.trimmed().size()));
+}
+
 void XlsxBook::entry(int row, int column, const QString &value, const XlsxCellStyle *style)
 {
+    if (XlsxBookParts::shownFigure(value)) {
+        figure(row, column, value, style);
+        return;
+    }
     double n = 0;
     const QString t = value.trimmed();
     if (!t.isEmpty() && TryParseNumber(t, &n))

@@ -12,6 +12,7 @@
 #include <QtCore/QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 struct XlsxCellStyle {
     bool fill = false;
@@ -46,8 +47,16 @@ public:
     void date(int row, int column, const QDate &value);
     // A date cell in the style given (its numFormat shows the date).
     void date(int row, int column, const QDate &value, const XlsxCellStyle &style);
-    // Text as a typed entry takes it: a number when the whole text is a
-    // figure ("-1180.00", "12.5", "1,50,000"; TryParseNumber), else the text.
+    // A figure as the program shows it ("3,354.96", "-250.00", "12.500",
+    // "66,67,38,816.37", a balance "1,500.00 Dr." or "250.00 Cr."): a
+    // number cell, debits positive, whose number format shows it as the
+    // text stands (its grouping, its places, the side after it), so the
+    // sheet reads as the window and a spreadsheet sums it. Any other text
+    // (a blank, a code with leading zeros, a word) is written as text.
+    void figure(int row, int column, const QString &shown, const XlsxCellStyle *style = nullptr);
+    // Text as a typed entry takes it: a figure as the program shows it as
+    // figure() writes it; else a number when the whole text is a figure
+    // ("1E+15"; TryParseNumber); else the text.
     void entry(int row, int column, const QString &value, const XlsxCellStyle *style = nullptr);
     // A formula cell ("=SUM($E$2:$E$41)").
     void formula(int row, int column, const QString &formula, const XlsxCellStyle *style = nullptr);
@@ -69,6 +78,10 @@ private:
     struct Impl;
     std::unique_ptr<Impl> d;
 };
+
+// The number XlsxBook::figure() writes for a text shown ("1,500.00 Dr." ->
+// 1500, "250.00 Cr." -> -250), or none where it writes the text.
+std::optional<double> XlsxFigureOf(const QString &shown);
 
 // The rows a worksheet holds (1,048,576): a cell below the last is refused
 // with a plain message, never dropped. A test may make the limit small (0

@@ -233,12 +233,17 @@ frmCreateCompany::frmCreateCompany(QWidget *parent) : QWidget(parent)
                txtDLNo1, txtDLNo2, txtDealsIn, cboTaxSystem, dtpStartDate, dtpEndDate, txtInstalledBy,
                txtInstalledByMobile, txtStockist, txtUserName, txtPassword};
     EnterChain::Watch(m_chain, this);
+    // Tab walks the fields in the order Enter does (State, then State Code).
+    for (qsizetype i = 1; i < m_chain.size(); ++i)
+        QWidget::setTabOrder(m_chain[i - 1], m_chain[i]);
     txtSearch->installEventFilter(this);
 
     connect(cmdNew, &QAbstractButton::clicked, this, [this] { CreateCompany(); });
     connect(cmdClose, &QAbstractButton::clicked, this, &frmCreateCompany::CloseToList);
     // A state clicked in the list is chosen with its code, as one typed and left is.
     connect(cboState, &QComboBox::activated, this, [this] { StateLeft(); });
+    // A state typed and taken by Enter, Tab or leaving the box proposes its code.
+    connect(cboState, &StateBox::stateTaken, this, [this] { StateLeft(); });
     // A GSTIN typed or pasted proposes its own state at once, as the account
     // master's does.
     connect(txtGSTNo, &QLineEdit::textEdited, this, [this] { StateFromGstin(); });

@@ -478,8 +478,8 @@ void WriteSheetWorkbook(const QString &path, const QString &companyName, const D
         int row = 5;
         for (const Line &l : lines) {
             book.text(row, firstColumn, l.caption, &cell);
-            book.text(row, firstColumn + 1, l.sub, &cell);
-            book.text(row, firstColumn + 2, l.amount, &cell);
+            book.figure(row, firstColumn + 1, l.sub, &cell);
+            book.figure(row, firstColumn + 2, l.amount, &cell);
             ++row;
         }
     };

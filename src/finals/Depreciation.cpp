@@ -272,8 +272,9 @@ void WriteChartWorkbook(const QString &path, const QString &companyName, const Q
     const XlsxCellStyle cell = XlsxReportStyle::Cell();
     int row = 4;
     for (const ChartRow &r : rows) {
-        for (int c = Account; c <= Balance; ++c)
-            book.text(row, c, r.cells.value(c), &cell);
+        book.text(row, Account, r.cells.value(Account), &cell);
+        for (int c = Account + 1; c <= Balance; ++c)
+            book.figure(row, c, r.cells.value(c), &cell);
         ++row;
     }
     book.fitColumns();

@@ -91,7 +91,7 @@ void WriteWorkbook(const QString &path, const FinalAccounts::Statement &s, const
         book.text(4, firstColumn + 1, QStringLiteral("Amount"), &head);
         for (qsizetype k = 0; k < lines.size(); ++k) {
             book.text(5 + int(k), firstColumn, lines[k].name, &cell);
-            book.text(5 + int(k), firstColumn + 1, lines[k].amount, &cell);
+            book.figure(5 + int(k), firstColumn + 1, lines[k].amount, &cell);
         }
     };
     side(s.left, 1);

@@ -338,8 +338,14 @@ void WritePartyWorkbook(const QString &path, const QString &companyName, const Q
             wb.text(3, c + 1, headings[c], &heading);
         int row = 4;
         for (const Row &r : party) {
-            for (int c = 0; c < headings.size(); ++c)
-                wb.text(row, c + 1, r.cells.value(c), &cell);
+            // The GSTIN and the party are text; the value, the rate and the
+            // taxes are figures.
+            for (int c = 0; c < headings.size(); ++c) {
+                if (c >= 2)
+                    wb.figure(row, c + 1, r.cells.value(c), &cell);
+                else
+                    wb.text(row, c + 1, r.cells.value(c), &cell);
+            }
             ++row;
         }
         wb.fitColumns();

@@ -470,6 +470,8 @@ void WriteRegisterWorkbook(const QString &path, const QString &companyName, cons
             const QDate d = c == QrDate ? QDate::fromString(line.at(c), QStringLiteral("dd-MM-yyyy")) : QDate();
             if (d.isValid())
                 book.number(r, c, double(QDate(1899, 12, 30).daysTo(d)), &date);
+            else if (c >= QrQty)
+                book.figure(r, c, line.at(c), &cell);
             else
                 book.text(r, c, line.at(c), &cell);
         }

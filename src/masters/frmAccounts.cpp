@@ -278,6 +278,13 @@ void frmAccounts::build()
         c->setMinimumContentsLength(12);
     }
     txtStateCode = lineEdit(other, "txtStateCode", 2);
+    // A state typed and taken by Enter, Tab or leaving the box proposes its
+    // code, as leaving the box does.
+    connect(cboState, &StateBox::stateTaken, this, [this] {
+        if (cboState->currentText().isEmpty())
+            txtStateCode->clear();
+        GetStateCode();
+    });
     txtPincode = lineEdit(other, "txtPincode", 6);
     txtPhone = lineEdit(other, "txtPhone", 50);
     txtMobile = lineEdit(other, "txtMobile", 250);

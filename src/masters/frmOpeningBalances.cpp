@@ -137,8 +137,15 @@ frmOpeningBalances::frmOpeningBalances()
     Lvwload();
     lblAutoUpdate->setVisible(!gPrevYearPath.isEmpty());
     lblAutoUpdate1->setVisible(!gPrevYearPath.isEmpty());
-    if (Grid->rowCount() > 0)
+    // The window opens on the first account's "Dr. Balance", ready for a
+    // figure; without accounts, on the first search box, never on a list
+    // of fields.
+    if (Grid->rowCount() > 0) {
         Grid->setCurrentCell(0, 5);
+        Grid->setFocus();
+    } else {
+        txtSearch->setFocus();
+    }
     resize(1100, 600);
 }
 

@@ -155,18 +155,18 @@ frmPrintBill::frmPrintBill()
     cmdPreview = new QPushButton(QStringLiteral("Pre&view"), fraFormat);
     cmdEmail = new QPushButton(QStringLiteral("&Email"), fraFormat);
     cmdExcel = new QPushButton(QStringLiteral("E&xcel"), fraFormat);
-    cmdEdit0 = new QPushButton(fraFormat);
-    cmdEdit1 = new QPushButton(fraFormat);
+    // Captions that say what the two Edit buttons open: the list of formats
+    // (added, changed and removed there) and the chosen format's layout.
+    cmdEdit0 = new QPushButton(QStringLiteral("&Customise"), fraFormat);
+    cmdEdit1 = new QPushButton(QStringLiteral("La&yout"), fraFormat);
     cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
     cmdPreview->setObjectName(QStringLiteral("cmdPreview"));
     cmdEmail->setObjectName(QStringLiteral("cmdEmail"));
     cmdExcel->setObjectName(QStringLiteral("cmdExcel"));
     cmdEdit0->setObjectName(QStringLiteral("cmdEdit0"));
     cmdEdit1->setObjectName(QStringLiteral("cmdEdit1"));
-    cmdEdit0->setToolTip(QStringLiteral("Formats"));
-    cmdEdit1->setToolTip(QStringLiteral("Open the layout in the designer"));
-    cmdEdit0->setFixedWidth(30);
-    cmdEdit1->setFixedWidth(30);
+    cmdEdit0->setToolTip(QStringLiteral("Add, change or remove the bill formats"));
+    cmdEdit1->setToolTip(QStringLiteral("Open the chosen format's layout in the designer"));
     lblReportFileName = new QLabel(QStringLiteral("Report File: "), fraFormat);
     lblReportFileName->setObjectName(QStringLiteral("lblReportFileName"));
     fmt->addWidget(chkUPIQRCode, 0, 0, 1, 2);

@@ -353,8 +353,14 @@ void WriteBillListWorkbook(const QString &path, const QString &companyName, cons
         const int row = sheets.next();
         QStringList cells = r.columns();
         cells.removeAt(1);
-        for (int c = 0; c < cells.size(); ++c)
-            book.text(row, c + 1, cells[c], &cell);
+        // Charges, Cash and Credit are amounts; the bill number and the
+        // challan stay text as typed.
+        for (int c = 0; c < cells.size(); ++c) {
+            if (c >= 6)
+                book.figure(row, c + 1, cells[c], &cell);
+            else
+                book.text(row, c + 1, cells[c], &cell);
+        }
     }
     book.fitColumns();
     book.close();

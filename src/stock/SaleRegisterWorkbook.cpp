@@ -13,6 +13,7 @@
 #include "common/ItemBatches.h"
 #include "common/DbRowReader.h"
 #include "common/ProgramFolder.h"
+#include "common/XlsxBook.h"
 #include "common/modDates.h"
 #include "stock/SaleRegisterData.h"
 
@@ -26,9 +27,9 @@ enum class Kind {
     TextFirst,   // a voucher text on its first row only
     VText,       // a voucher text on every row
     VNumber,     // a voucher number on every row, 0 when missing
-    VNumText,    // a voucher number written as its text
+    VNumText,    // a voucher number read in its plain text form, a number cell
     Text,        // a text of the line, its batch or its party
-    NumText,     // a number of the line or its batch written as its text
+    NumText,     // a number of the line or its batch read in its plain text form, a number cell
     DateText,    // a date of the batch written as its text
     Number,      // a number of the line, 0 when missing
     Empty,       // a header without a value
@@ -330,6 +331,14 @@ qint64 Write(const Db &db, const QString &path, const Request &request)
         check(worksheet_write_number(ws, row, lxw_col_t(c), value, nullptr));
         widths.note(c, numberLength(value));
     };
+    // A quantity, a tax or a price read in its plain text form ("12",
+    // "12.5") is a number cell, which shows the same text and sums.
+    auto figure = [&](lxw_row_t row, int c, const QString &value) {
+        if (const std::optional<double> v = XlsxFigureOf(value))
+            number(row, c, *v);
+        else
+            text(row, c, value);
+    };
 
     const QLocale english = QLocale::c();
     lxw_row_t row = 3;
@@ -359,13 +368,16 @@ qint64 Write(const Db &db, const QString &path, const Request &request)
                 if (first)
                     text(row, c, r.text(q));
                 break;
-            case Kind::VText:
-            case Kind::VNumText: text(row, c, r.text(q)); break;
+            case Kind::VText: text(row, c, r.text(q)); break;
+            case Kind::VNumText: figure(row, c, r.text(q)); break;
             case Kind::VNumber: number(row, c, r.number(q)); break;
             case Kind::Text:
-            case Kind::NumText:
                 if (line)
                     text(row, c, r.text(q));
+                break;
+            case Kind::NumText:
+                if (line)
+                    figure(row, c, r.text(q));
                 break;
             case Kind::DateText:
                 if (line)

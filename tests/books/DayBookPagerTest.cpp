@@ -44,6 +44,7 @@
 #include "support/BooksGenerator.h"
 #include "support/TestEnv.h"
 #include "ui/controls/period/PeriodPanel.h"
+#include "support/XlsxShown.h"
 
 namespace DayBookPagerTest {
 
@@ -431,10 +432,13 @@ TEST_F(DayBookPager, AltEWritesTheLoadedListAsAWorkbook)
     EXPECT_EQ(x.text(3, 4), QStringLiteral("Account"));
     for (size_t i = 0; i < want.size(); i += 97)
         for (int c = 1; c <= 7; ++c)
-            EXPECT_EQ(x.text(int(i) + 4, c), DayBook::ColumnText(want[i], c)) << i << " " << c;
+            if (c >= 6)  // the figures are numbers
+                EXPECT_TRUE(CellShows(x, int(i) + 4, c, DayBook::ColumnText(want[i], c))) << i << " " << c;
+            else
+                EXPECT_EQ(x.text(int(i) + 4, c), DayBook::ColumnText(want[i], c)) << i << " " << c;
     const DayBook::Totals t = DayBook::Total(want);
-    EXPECT_EQ(x.text(x.usedRowCount(), 6), t.debit);
-    EXPECT_EQ(x.text(x.usedRowCount(), 7), t.credit);
+    EXPECT_TRUE(CellShows(x, x.usedRowCount(), 6, t.debit));
+    EXPECT_TRUE(CellShows(x, x.usedRowCount(), 7, t.credit));
     delete w;
 }
 

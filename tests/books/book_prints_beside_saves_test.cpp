@@ -482,7 +482,8 @@ TEST_F(BookPrintsBesideSaves, TheLedgerWorkbookGoesOnOverSheetsWithTheTotalsOfIt
     EXPECT_EQ(x.rows.front()[2], QStringLiteral("Opening Balance"));
     const LedgerView::Result all =
         LedgerView::Load(gCompanyDb, LedgerView::Request{5007, gFYStart, gFYEnd, LedgerView::View::Main, false});
-    EXPECT_EQ(x.rows.back()[8], all.lines.back().cells[LedgerView::RunningBalance]);
+    // The closing balance is a number, debits positive.
+    EXPECT_EQ(std::optional<double>(x.rows.back()[8].toDouble()), XlsxFigureOf(all.lines.back().cells[LedgerView::RunningBalance]));
     totalled(x);
     Saver saving(9100);
     const Written beside = write();

@@ -3,6 +3,7 @@
 #include "books/LedgerList.h"
 #include "common/XlsxReader.h"
 #include "ledger_fixture.h"
+#include "support/XlsxShown.h"
 
 namespace ledger_list_test {
 
@@ -104,7 +105,7 @@ TEST_F(LedgerListTest, BalancesDetailsAndTypeAhead)
     EXPECT_EQ(TypeAhead(QStringLiteral("ra"), QChar(), true), QString());
 }
 
-TEST_F(LedgerListTest, WorkbookHoldsTheListAsText)
+TEST_F(LedgerListTest, WorkbookHoldsTheListWithTheBalancesAsNumbers)
 {
     const QString path = home() + QStringLiteral("/list.xlsx");
     const QList<Row> three = LoadAllAccount(gCompanyDb, Search{"*a"}).mid(0, 3);
@@ -117,8 +118,9 @@ TEST_F(LedgerListTest, WorkbookHoldsTheListAsText)
         EXPECT_EQ(x.text(3, c + 1), heads[c]);
     EXPECT_EQ(x.usedRowCount(), 6);
     EXPECT_EQ(x.text(4, 1), three[0].name);
-    EXPECT_EQ(x.cell(6, 5).kind, XlsxCell::Kind::Text);
-    EXPECT_EQ(x.text(6, 5), three[2].balance);
+    EXPECT_EQ(x.cell(4, 1).kind, XlsxCell::Kind::Text);
+    for (int r = 0; r < 3; ++r)
+        EXPECT_TRUE(CellShows(x, 4 + r, 5, three[r].balance));
     // The fill of the headings is RGB 48, 141, 177.
     EXPECT_TRUE(ZipEntry(path, "xl/styles.xml").contains("FF308DB1"));
 

@@ -5,6 +5,7 @@
 #include "common/ProgramFolder.h"
 #include "common/XlsxBook.h"
 #include "common/XlsxReader.h"
+#include "common/modFormat.h"
 #include "ledger_fixture.h"
 #include "printing/ReportEngine.h"
 
@@ -160,7 +161,9 @@ TEST_F(LedgerPrintTest, CroreFiguresPrintWholeInTheirCells)
     EXPECT_TRUE(figures.contains(QStringLiteral("999999999.99 Dr.")));
 }
 
-TEST_F(LedgerPrintTest, WorkbookHoldsTheShownLinesAsText)
+// The figures are number cells (a spreadsheet sums them) whose format shows
+// them as the window does; the other cells are text.
+TEST_F(LedgerPrintTest, WorkbookHoldsTheShownLinesWithFiguresAsNumbers)
 {
     const QString path = home() + QStringLiteral("/ledger.xlsx");
     LedgerPrint::WriteWorkbook(path, QStringLiteral("Test Tailors"), shown(false));
@@ -172,16 +175,33 @@ TEST_F(LedgerPrintTest, WorkbookHoldsTheShownLinesAsText)
         EXPECT_EQ(x.text(3, c + 1), heads[c]);
     EXPECT_EQ(x.usedRowCount(), 7);
     EXPECT_EQ(x.text(4, 3), QStringLiteral("Opening Balance"));
-    EXPECT_EQ(x.cell(4, 7).kind, XlsxCell::Kind::Text);
-    EXPECT_EQ(x.text(4, 7), QStringLiteral("1500.00"));
+    EXPECT_EQ(x.cell(4, 3).kind, XlsxCell::Kind::Text);
+    EXPECT_EQ(x.cell(4, 7).kind, XlsxCell::Kind::Number);
+    EXPECT_EQ(x.cell(4, 7).number, 1500.0);
     EXPECT_EQ(x.text(5, 1), QStringLiteral("02-05-2025"));
-    EXPECT_EQ(x.text(6, 9), QStringLiteral("1120.00 Dr."));
+    // A balance: debits positive, its side in the format.
+    EXPECT_EQ(x.cell(6, 9).kind, XlsxCell::Kind::Number);
+    EXPECT_EQ(x.cell(6, 9).number, 1120.0);
+    const QByteArray styles = ZipEntry(path, "xl/styles.xml");
+    EXPECT_TRUE(styles.contains("formatCode=\"###0.00&quot; Dr.&quot;;###0.00&quot; Cr.&quot;;###0.00&quot; Dr.&quot;\""));
+    EXPECT_TRUE(styles.contains("formatCode=\"###0.00\""));
     // The Total row: the lines' totals, as the window shows them, and the
-    // closing balance.
+    // closing balance, as numbers.
     const LedgerPrint::Shown s = shown(false);
-    const QStringList total{"", "", "Total", "", "0", "0", s.totals.debit, s.totals.credit, "1120.00 Dr."};
-    for (int c = 0; c < 9; ++c)
-        EXPECT_EQ(x.text(7, c + 1), total[c]) << c;
+    EXPECT_EQ(x.text(7, 3), QStringLiteral("Total"));
+    const double total[] = {0, 0, *ReadFigure(s.totals.debit), *ReadFigure(s.totals.credit), 1120};
+    for (int c = 5; c <= 9; ++c) {
+        EXPECT_EQ(x.cell(7, c).kind, XlsxCell::Kind::Number) << c;
+        EXPECT_DOUBLE_EQ(x.cell(7, c).number, total[c - 5]) << c;
+    }
+    // Each line's Debit and Credit add up to the Total row's.
+    double debit = 0, credit = 0;
+    for (int r = 4; r <= 6; ++r) {
+        debit += x.cell(r, 7).number;
+        credit += x.cell(r, 8).number;
+    }
+    EXPECT_DOUBLE_EQ(debit, total[2]);
+    EXPECT_DOUBLE_EQ(credit, total[3]);
     EXPECT_TRUE(ZipEntry(path, "xl/worksheets/sheet1.xml").contains("A1:I1"));
 }
 

@@ -6,6 +6,7 @@
 #include <QtGui/QKeyEvent>
 #include <QtGui/QKeySequence>
 #include <QtSql/QSqlQuery>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -201,6 +202,40 @@ TEST_F(LedgerWindowsTest, FromTheMenuThroughTheListIntoTheLedger)
     EXPECT_EQ(summary->txtBalance->text(), QStringLiteral("1200.00 Dr."));
     EXPECT_EQ(ledger->LineCount(), 2);
     SaveWindowPng(summary, QStringLiteral("frmMonthlySummary"));
+}
+
+// The list entered by Tab shows its current row marked (the first after a
+// reload let the current row go), and Down moves on to the next row, as a
+// list does, also after a search reloaded the list.
+TEST_F(LedgerWindowsTest, TheListEnteredByTabMarksItsRowAndDownMovesOn)
+{
+    ASSERT_TRUE(main->RunMenuCommand(QStringLiteral("mnuLedger")));
+    auto *list = Windows::Find<frmLedgerList>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_GE(list->RowCount(), 3);
+    QWidget *top = list->window();
+    top->show();
+    QApplication::setActiveWindow(top);
+    for (const bool reloaded : {false, true}) {
+        SCOPED_TRACE(reloaded ? "after a reload" : "as opened");
+        list->cmdClose->setFocus();
+        QApplication::processEvents();
+        if (reloaded) {
+            list->SelectRow(2);
+            list->txtSearch1->setText(QStringLiteral("r"));  // the list is read again
+            list->txtSearch1->setText(QString());
+        }
+        list->Lv1->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        ASSERT_TRUE(list->Lv1->hasFocus());
+        EXPECT_EQ(list->CurrentRow(), 0);
+        EXPECT_TRUE(list->Lv1->selectionModel()->isRowSelected(0, QModelIndex()));
+        QTest::keyClick(list->Lv1, Qt::Key_Down);
+        EXPECT_EQ(list->CurrentRow(), 1);
+        EXPECT_TRUE(list->Lv1->selectionModel()->isRowSelected(1, QModelIndex()));
+        EXPECT_EQ(list->lblAccountName->text(), list->RowText(1, 1));
+    }
+    SaveWindowPng(list, QStringLiteral("frmLedgerList_down_after_tab"));
 }
 
 TEST_F(LedgerWindowsTest, LinesOpenTheirVouchersAndJournalsCopy)

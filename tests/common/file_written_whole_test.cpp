@@ -114,14 +114,17 @@ std::unique_ptr<QProcess> StartWriter(const QString &path)
 
 QString WorkingName(const QString &stem, const QString &suffix, qint64 pid)
 {
-    return QStringLiteral(".%1.%2.part.%3").arg(stem).arg(pid).arg(suffix);
+    return QStringLiteral(".%1.garnavo-%2.part.%3").arg(stem).arg(pid).arg(suffix);
 }
 
 // A writer killed (kill -9) in the middle of its file leaves its working
 // file: it goes with the next file written into that folder, and with the
 // start in the program's folders. A writer still running keeps its own,
 // and so does a working file that carries a running process's id without a
-// lock (an earlier release's writer).
+// lock (an earlier release's writer). Other programs' hidden files named
+// as earlier releases named a working file (".<name>.<digits>.part") stay
+// in a folder of the user's; in the program's own folders, where only the
+// program writes, such a file of a killed earlier release goes.
 TEST(FileWrittenWhole, AKilledWritersWorkingFileGoesWithTheNextWriteAndTheStart)
 {
     struct Case {
@@ -146,6 +149,17 @@ TEST(FileWrittenWhole, AKilledWritersWorkingFileGoesWithTheNextWriteAndTheStart)
         const QString runningWorking = WorkingName(QStringLiteral("Day Book"), QStringLiteral("xlsx"), running->processId());
         const QString earlier = WorkingName(QStringLiteral("Ledger"), QStringLiteral("pdf"), running->processId());
         QFile(folder + QLatin1Char('/') + earlier).open(QIODevice::WriteOnly);
+        // No process runs under these numbers (above the largest a process
+        // can have).
+        const QStringList othersOrEarlier{QStringLiteral(".Quarterly report.4194400.part"),
+                                          QStringLiteral(".holiday photos.4194401.part.jpg"),
+                                          QStringLiteral(".tax.9999999.part.pdf"),
+                                          QStringLiteral(".Ledger.9999998.garnavo.part.pdf")};
+        for (const QString &name : othersOrEarlier) {
+            QFile f(folder + QLatin1Char('/') + name);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("someone's");
+        }
         ::kill(pid_t(killed->processId()), SIGKILL);
         ASSERT_TRUE(killed->waitForFinished(60000));
         ASSERT_TRUE(filesIn(folder).contains(killedWorking)) << filesIn(folder).join(' ').toStdString();
@@ -164,6 +178,12 @@ TEST(FileWrittenWhole, AKilledWritersWorkingFileGoesWithTheNextWriteAndTheStart)
         EXPECT_FALSE(left.contains(killedWorking)) << left.join(' ').toStdString();
         EXPECT_TRUE(left.contains(runningWorking)) << left.join(' ').toStdString();
         EXPECT_TRUE(left.contains(earlier)) << left.join(' ').toStdString();
+        for (const QString &name : othersOrEarlier) {
+            // The last is no name of any writer of the program's.
+            const bool stays = !c.start || name == othersOrEarlier.back();
+            EXPECT_EQ(left.contains(name), stays) << name.toStdString() << ": " << left.join(' ').toStdString();
+            QFile::remove(folder + QLatin1Char('/') + name);
+        }
 
         running->write("done\n");
         running->closeWriteChannel();

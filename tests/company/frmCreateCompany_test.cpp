@@ -321,6 +321,62 @@ TEST_F(CompanyWindowsTest, AStateClickedInTheListIsChosenWithItsCode)
     QApplication::setDoubleClickInterval(doubleClick);
 }
 
+// A state typed into the State box and left by Tab, by Enter or by a click
+// on another box proposes its code in State Code, as a state chosen from the
+// list does; by keys also in a window the system has not made active (no
+// window manager, the program just started), which hears no focus events.
+TEST_F(CompanyWindowsTest, AStateTypedAndLeftProposesItsCode)
+{
+    struct Case {
+        const char *typed;
+        const char *how;  // "tab", "enter", "click"
+        const char *code;
+    };
+    const Case cases[] = {
+        {"Karnataka", "tab", "29"}, {"karn", "tab", "29"},     {"Maharashtra", "enter", "27"},
+        {"Guj", "enter", "24"},     {"Delhi", "click", "07"}, {"Kerala", "click", "32"},
+    };
+    for (const bool active : {true, false})
+    for (const Case &c : cases) {
+        const std::string how = c.how;
+        if (!active && how == "click")
+            continue;
+        SCOPED_TRACE(std::string(c.typed) + " " + c.how + (active ? "" : " (not active)"));
+        auto *w = Windows::Show<frmCreateCompany>();
+        ASSERT_NE(w, nullptr);
+        QWidget *top = w->window();
+        top->show();
+        if (active)
+            QApplication::setActiveWindow(top);
+        else
+            QApplication::setActiveWindow(nullptr);
+        // Enter from the company's name walks to State, as a user walks.
+        w->txtCompanyName->setFocus();
+        QApplication::processEvents();
+        QTest::keyClicks(w->txtCompanyName, QStringLiteral("Sharma Tailors"));
+        for (int k = 0; k < 6 && active; ++k) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QApplication::processEvents();
+        }
+        QWidget *state = w->cboState->lineEdit();
+        ASSERT_TRUE(state->hasFocus() || !active)
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : std::string());
+        QTest::keyClicks(state, QString::fromLatin1(c.typed));
+        if (how == "click")
+            QTest::mouseClick(w->txtMobile, Qt::LeftButton);
+        else
+            QTest::keyClick(state, how == "tab" ? Qt::Key_Tab : Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(w->txtStateCode->text(), QString::fromLatin1(c.code));
+        if (active && how == "tab")  // Tab goes on to State Code, as Enter does
+            EXPECT_TRUE(w->txtStateCode->hasFocus());
+        if (&c == cases)
+            SaveWindowPng(w, QStringLiteral("frmCreateCompany_state_typed"));
+        top->close();
+        QApplication::processEvents();
+    }
+}
+
 TEST_F(CompanyWindowsTest, GstinLookUpFillsTheDetailsFromTheProvider)
 {
     LocalHttpServer server([](const LocalHttpServer::Request &rq) -> LocalHttpServer::Reply {

@@ -413,11 +413,15 @@ TEST_F(BalanceSheetOutput, WorkbookSetsTheListsSideBySide)
     for (int c = 0; c < heads.size(); ++c)
         EXPECT_EQ(x.text(4, c + 1), heads[c]);
     EXPECT_EQ(x.text(5, 1), "L 1");
-    EXPECT_EQ(x.text(5, 3), "10.00");
-    EXPECT_EQ(x.text(6, 2), "2.00");
+    // The amounts are numbers a spreadsheet sums.
+    const auto figure = [&x](int r, int c) {
+        return x.cell(r, c).kind == XlsxCell::Kind::Number ? x.cell(r, c).number : -1.0;
+    };
+    EXPECT_EQ(figure(5, 3), 10.0);
+    EXPECT_EQ(figure(6, 2), 2.0);
     EXPECT_EQ(x.text(5, 4), "A 1");
     EXPECT_EQ(x.text(9, 4), "A 5");
-    EXPECT_EQ(x.text(9, 6), "50.00");
+    EXPECT_EQ(figure(9, 6), 50.0);
     // Below the shorter list the cells stay empty.
     EXPECT_EQ(x.text(8, 1), "");
     EXPECT_EQ(x.text(9, 3), "");

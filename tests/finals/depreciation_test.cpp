@@ -413,10 +413,14 @@ TEST_F(DepreciationBooks, WorkbookHoldsEveryRowWithoutTheIdColumn)
         EXPECT_EQ(x.text(3, col + 1), heads[col]);
     EXPECT_EQ(x.usedRowCount(), 5);
     EXPECT_EQ(x.text(4, 1), "Bare Land");
-    EXPECT_EQ(x.text(4, 9), "0.00");
+    // The figures are numbers a spreadsheet sums, a balance's debit positive.
+    const auto figure = [&x](int r, int c) {
+        return x.cell(r, c).kind == XlsxCell::Kind::Number ? x.cell(r, c).number : -1.0;
+    };
+    EXPECT_EQ(figure(4, 9), 0.0);
     EXPECT_EQ(x.text(5, 1), "Machine");
-    EXPECT_EQ(x.text(5, 2), "10000 Dr.");
-    EXPECT_EQ(x.text(5, 10), "8500.00");
+    EXPECT_EQ(figure(5, 2), 10000.0);
+    EXPECT_EQ(figure(5, 10), 8500.0);
     const QByteArray sheet = ZipEntry(path, "xl/worksheets/sheet1.xml");
     EXPECT_TRUE(sheet.contains("A1:I1"));
     EXPECT_TRUE(sheet.contains("A2:I2"));

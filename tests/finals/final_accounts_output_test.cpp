@@ -89,7 +89,8 @@ TEST_F(FinalAccountsOutputTest, WorkbookReadsBack)
     EXPECT_EQ(book.text(4, 5), "Amount");
     for (int k = 1; k <= 3; ++k) {
         EXPECT_EQ(book.text(4 + k, 1), QStringLiteral("Debit %1").arg(k));
-        EXPECT_EQ(book.text(4 + k, 2), QStringLiteral("%1.00").arg(k));
+        EXPECT_EQ(book.cell(4 + k, 2).kind, XlsxCell::Kind::Number);
+        EXPECT_EQ(book.cell(4 + k, 2).number, double(k));
     }
     for (int k = 1; k <= 5; ++k)
         EXPECT_EQ(book.text(4 + k, 4), QStringLiteral("Credit %1").arg(k));

@@ -11,6 +11,7 @@
 #include "GstFixture.h"
 #include "common/XlsxReader.h"
 #include "gst/Gstr4.h"
+#include "support/XlsxShown.h"
 
 namespace gstr4_test {
 
@@ -287,7 +288,7 @@ TEST_F(Gstr4Test, PartyWorkbookReadBack)
             EXPECT_EQ(r.text(3, c + 1), Gstr4::PartyHeadings()[c]);
         EXPECT_EQ(r.rowHasCells(4), !list.isEmpty());
         for (int c = 0; c < 9 && !list.isEmpty(); ++c)
-            EXPECT_EQ(r.text(4, c + 1), rows[0].cells[c]) << c;
+            EXPECT_TRUE(CellShows(r, 4, c + 1, rows[0].cells[c])) << c;
     }
 }
 

@@ -494,6 +494,11 @@ TEST_F(AccountWindowsTest, OpeningBalanceEditorSavesAndWarnsBeforeASearchDropsTy
     gCompanyDb.exec(QStringLiteral("INSERT INTO Account (AccountID, AccountName, AccountsGroupID, AccountsGroupName, OpBal, DC, OpBal1, Amount1) "
                                    "VALUES (2001, 'Sharma Textiles', 32, 'CUSTOMERS', 0, 'D', 0, 0)"));
     auto *w = Windows::Show<frmOpeningBalances>();
+    QApplication::processEvents();
+    // It opens on the first account's Dr. Balance, not on the search's field list.
+    EXPECT_EQ(w->focusWidget(), w->Grid);
+    EXPECT_EQ(w->Grid->currentRow(), 0);
+    EXPECT_EQ(w->Grid->currentColumn(), 5);
     EXPECT_FALSE(w->lblAutoUpdate->isVisible());  // no previous year
     int row = -1;
     for (int i = 0; i < w->Grid->rowCount(); ++i)

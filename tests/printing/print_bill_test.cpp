@@ -170,6 +170,14 @@ TEST_F(PrintBillTest, OpensWithTheOptionsTheFormatsByNameAndTheirTemplate)
     QApplication::sendEvent(w->cboFormat, &enter);
     EXPECT_EQ(printed, 0);
 
+    // The two Edit buttons say what they open, their captions whole.
+    for (QPushButton *b : {w->cmdEdit0, w->cmdEdit1}) {
+        EXPECT_FALSE(b->text().isEmpty()) << b->objectName().toStdString();
+        EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text())) << b->objectName().toStdString();
+    }
+    EXPECT_EQ(w->cmdEdit0->text(), QStringLiteral("&Customise"));
+    EXPECT_EQ(w->cmdEdit1->text(), QStringLiteral("La&yout"));
+
     // The second edit button opens the format's layout in Reports/ only with the designer's word.
     Settings::setValue(QStringLiteral("DesignerAccessWord"), QStringLiteral("layout-word"));
     w->cboFormat->setCurrentIndex(0);

@@ -13,6 +13,7 @@
 #include "purchases/PurchaseDraft.h"
 #include "purchases/PurchasePosting.h"
 #include "support/TestEnv.h"
+#include "support/XlsxShown.h"
 
 #include <QtCore/QTemporaryDir>
 #include <QtSql/QSqlQuery>
@@ -288,8 +289,8 @@ TEST_F(PurchaseBillListTest, WorkbooksReadBack)
     EXPECT_EQ(heads, (QStringList{"Date", "Bill No.", "Party Name", "Remarks", "Challan", "GR No.", "Charges", "Cash", "Credit"}));
     EXPECT_EQ(l.usedRowCount(), 6);
     EXPECT_EQ(l.text(4, 2), QStringLiteral("C1"));
-    EXPECT_EQ(l.text(4, 8), QStringLiteral("100.00"));
-    EXPECT_EQ(l.text(5, 9), QStringLiteral("600.00"));
+    EXPECT_TRUE(CellShows(l, 4, 8, QStringLiteral("100.00")));
+    EXPECT_TRUE(CellShows(l, 5, 9, QStringLiteral("600.00")));
     EXPECT_TRUE(ZipEntry(list, "xl/worksheets/sheet1.xml").contains("<mergeCell ref=\"A1:I1\"/>"));
     EXPECT_TRUE(ZipEntry(list, "xl/styles.xml").contains("FF308DB1"));  // Excel's B18D30, blue high
 

@@ -122,6 +122,7 @@ TEST_F(SaleRegisterWorkbookTest, EveryLineOfEachListedVoucherWithSerialsAcrossVo
         EXPECT_EQ(x.text(row, 27), "Walk-in") << row;
         EXPECT_EQ(x.text(row, 31), "Blue Dart") << row;
         EXPECT_EQ(x.text(row, 38), "3") << row;
+        EXPECT_EQ(x.cell(row, 38).kind, XlsxCell::Kind::Number) << row;  // a total a spreadsheet sums
         EXPECT_EQ(x.text(row, 53), "Field one") << row;
         EXPECT_EQ(x.text(row, 62), "Field ten") << row;
         EXPECT_EQ(x.text(row, 50), "Ramesh") << row;
@@ -132,6 +133,7 @@ TEST_F(SaleRegisterWorkbookTest, EveryLineOfEachListedVoucherWithSerialsAcrossVo
     EXPECT_EQ(x.text(4, 10), "Blue");
     EXPECT_EQ(x.text(4, 11), "XL");
     EXPECT_EQ(x.text(4, 14), "2");
+    EXPECT_EQ(x.cell(4, 14).kind, XlsxCell::Kind::Number);  // the quantity
     EXPECT_EQ(x.text(4, 16), "1");
     EXPECT_EQ(x.cell(4, 17).number, 300);
     EXPECT_EQ(x.cell(4, 21).number, 5);  // the local line's own rate
@@ -142,6 +144,7 @@ TEST_F(SaleRegisterWorkbookTest, EveryLineOfEachListedVoucherWithSerialsAcrossVo
     EXPECT_EQ(x.text(4, 64), "31-01-2026");
     EXPECT_EQ(x.text(4, 66), "890123");
     EXPECT_EQ(x.text(4, 67), "999.5");
+    EXPECT_EQ(x.cell(4, 67).kind, XlsxCell::Kind::Number);  // the price
     EXPECT_EQ(x.text(4, 86), "Pcs");
     EXPECT_EQ(x.text(4, 89), "27AAAPL1234C1Z5");
     EXPECT_EQ(x.text(4, 92), "Ramesh P.");

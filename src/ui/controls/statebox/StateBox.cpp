@@ -66,6 +66,7 @@ void StateBox::accept()
     }
     e->deselect();
     e->end(false);
+    emit stateTaken();
 }
 
 bool StateBox::key(QKeyEvent *event)

@@ -22,6 +22,13 @@ public:
     // box's own width at least: no name is cut short.
     void showPopup() override;
 
+signals:
+    // The box took its text as the state (Enter, Tab, leaving the box): a
+    // window proposes the state's code here, whether or not the system told
+    // it of the focus leaving (a window it has not made active hears no
+    // focus events, yet takes the keys).
+    void stateTaken();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
