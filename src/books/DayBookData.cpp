@@ -106,8 +106,8 @@ QString matchOf(const Query &query, const char *table, QVariantList *boxes)
 }
 
 // A pass over every line of the table reads about this many lines at a
-// time, each slice a read of its own: the engine lets go of its read lock between
-// two slices, so a save of another counter (which waits for every read
+// time, each slice a read of its own: the engine lets go of its read lock
+// between two slices, so a save of another counter (which waits for every read
 // under way to end before it writes the file) waits for one slice, a few
 // milliseconds, not for the whole pass.
 constexpr qint64 kSliceRows = 4096;
@@ -436,6 +436,8 @@ void appendInOrder(std::vector<SliceLines> &slices, const QDate &from, const QDa
             all += slice[d];
     }
     dayStart[size_t(days)] = all;
+    if (all == 0)
+        return;
     std::vector<size_t> partEndDay;
     for (size_t d = 0; d < size_t(days); ++d)
         if (dayStart[d + 1] * kHandOverParts >= all * (partEndDay.size() + 1) || d + 1 == size_t(days))
