@@ -202,6 +202,21 @@ double peakMiB()
     return statusMiB("VmHWM");
 }
 
+// The peak resident memory from now on: the process's peak is set back to
+// what it holds now (the books made before, and read by earlier
+// benchmarks, left out), and growth() is the peak since less that.
+struct PeakFromNow {
+    PeakFromNow()
+    {
+        QFile clear(QStringLiteral("/proc/self/clear_refs"));
+        if (clear.open(QIODevice::WriteOnly))
+            clear.write("5");
+        held = statusMiB("VmRSS");
+    }
+    double growth() const { return peakMiB() - held; }
+    double held = 0;
+};
+
 void yearIsOpen()
 {
     gFYStart = kYearStart;
@@ -317,12 +332,15 @@ BENCHMARK(BM_DayBookWindowYearTypedSearch)->Unit(benchmark::kMillisecond)->Itera
 // The first Ctrl+End in the DAY BOOK window over the year, from the key to
 // the last line current and painted (the window's first screens read
 // before, untimed); then a second Ctrl+End (second_ms). frozen_ms is the
-// longest the window's thread went without answering during the first.
+// longest the window's thread went without answering during the first;
+// peak_MiB the process's peak resident memory over the first (its peak set
+// back to what it held just before the key), peak_growth_MiB that less
+// what it held.
 void BM_DayBookWindowYearCtrlEnd(benchmark::State &state)
 {
     books();
     yearIsOpen();
-    double frozenMs = 0, secondMs = 0;
+    double frozenMs = 0, secondMs = 0, peakMib = 0, growthMib = 0;
     int rows = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -336,12 +354,15 @@ void BM_DayBookWindowYearCtrlEnd(benchmark::State &state)
         w->Lv1->setFocus();
         w->Lv1->setCurrentIndex(w->model->index(0, 4));
         FrozenWatch frozen;
+        const PeakFromNow peak;
         state.ResumeTiming();
         QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
         QApplication::sendEvent(w->Lv1, &end);
         benchmark::DoNotOptimize(w->grab());
         state.PauseTiming();
         frozenMs = frozen.longestMs();
+        peakMib = peakMiB();
+        growthMib = peak.growth();
         rows = w->model->rowCount();
         QElapsedTimer again;
         again.start();
@@ -355,6 +376,8 @@ void BM_DayBookWindowYearCtrlEnd(benchmark::State &state)
     state.counters["rows_shown"] = rows;
     state.counters["frozen_ms"] = frozenMs;
     state.counters["second_ms"] = secondMs;
+    state.counters["peak_MiB"] = peakMib;
+    state.counters["peak_growth_MiB"] = growthMib;
 }
 BENCHMARK(BM_DayBookWindowYearCtrlEnd)->Unit(benchmark::kMillisecond)->Iterations(1);
 

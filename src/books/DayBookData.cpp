@@ -10,6 +10,9 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <new>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "books/DayBookSql.h"
 #include "common/Db.h"
@@ -42,9 +45,11 @@ bool searched(const Query &q)
 }
 
 // The statement of the lines of a stretch of days (two parameters, the
-// first day and the day after the last), in table order. A long stretch
-// reads most of the ledger: one pass over the table is several times
-// quicker then than a look-up per line through the date index. A shorter
+// first day and the day after the last). A long stretch reads most of the
+// ledger: one pass over the index of the voucher, in slices of voucher
+// numbers (VoucherSlices), is several times quicker then than a look-up per
+// line through the date index, the lines of a voucher lying together in the
+// table as they were saved. A shorter
 // one finds its lines through the index of the date (or, for the second
 // books' kinds, of the kind and date) and reads them as the table keeps
 // them, not one random page per line. A search that found few vouchers
@@ -68,7 +73,7 @@ QString linesSql(const Query &query, bool longStretch, const std::vector<qint64>
         if (query.view == QLatin1String("MY DAY BOOK"))
             sql += QStringLiteral(" AND l.TranType IN ") + QLatin1String(kMyBookKinds);
     } else if (scansTable(query, longStretch, few))
-        sql += QStringLiteral(" NOT INDEXED WHERE l.EntryDate >= ?1 AND l.EntryDate < ?2");
+        sql += QStringLiteral(" INDEXED BY ixLedgerVoucher WHERE l.EntryDate >= ?1 AND l.EntryDate < ?2");
     else if (query.view == QLatin1String("MY DAY BOOK"))
         sql += QStringLiteral(" WHERE l.rowid IN (SELECT rowid FROM Ledger WHERE TranType IN %1 AND EntryDate >= ?1 AND "
                               "EntryDate < ?2) AND l.TranType IN %1")
@@ -100,9 +105,9 @@ QString matchOf(const Query &query, const char *table, QVariantList *boxes)
     return match.join(QStringLiteral(" AND "));
 }
 
-// A pass over every line of the table reads this many rowids at a time,
-// each slice a read of its own: the engine lets go of its read lock between
-// two slices, so a save of another counter (which waits for every read
+// A pass over every line of the table reads about this many lines at a
+// time, each slice a read of its own: the engine lets go of its read lock
+// between two slices, so a save of another counter (which waits for every read
 // under way to end before it writes the file) waits for one slice, a few
 // milliseconds, not for the whole pass.
 constexpr qint64 kSliceRows = 4096;
@@ -137,12 +142,120 @@ void eachSlice(const Db &db, const QString &sql, const char *rowid, const QVaria
     }
 }
 
+// The slices of a pass over the lines by voucher number: every voucher's
+// lines -- wherever the table keeps them, a line given to a voucher later
+// lying at its end -- are in one slice, read in one read, so another
+// counter's save between two slices leaves no voucher read half before it
+// and half after, nor twice. The bounds are the vouchers met at every
+// rowsPerSlice rows of the table (its lines lie there in about the order
+// of their vouchers), so the slices hold about as many lines each however
+// the numbers run; the first range has no lower end, the last no upper end
+// (vouchers saved since the pass began), and a slice of its own reads the
+// lines of no voucher.
+struct VoucherSlices {
+    std::vector<qint64> bounds;  // in order, each once
+    qint64 count() const { return qint64(bounds.size()) + 2; }
+    // The condition ANDed on slice k's statement, its bounds added to the parameters.
+    QString where(qint64 k, QVariantList *params) const
+    {
+        const qint64 ranges = qint64(bounds.size()) + 1;
+        if (k == ranges)
+            return QStringLiteral(" AND l.VoucherID IS NULL");
+        if (bounds.empty())
+            return QStringLiteral(" AND l.VoucherID IS NOT NULL");
+        if (k == 0) {
+            *params << bounds.front();
+            return QStringLiteral(" AND l.VoucherID < ?");
+        }
+        *params << bounds[size_t(k - 1)];
+        if (k == ranges - 1)
+            return QStringLiteral(" AND l.VoucherID >= ?");
+        *params << bounds[size_t(k)];
+        return QStringLiteral(" AND l.VoucherID >= ? AND l.VoucherID < ?");
+    }
+};
+
+VoucherSlices voucherSlices(const Db &db, qint64 rowsPerSlice)
+{
+    VoucherSlices s;
+    qint64 first = 0, last = -1;
+    {
+        DayBookSql::Reader r(db, QStringLiteral("SELECT min(rowid) FROM Ledger"));
+        if (r.next() && !r.isNull(0))
+            first = r.int64(0);
+    }
+    {
+        DayBookSql::Reader r(db, QStringLiteral("SELECT max(rowid) FROM Ledger"));
+        if (r.next() && !r.isNull(0))
+            last = r.int64(0);
+    }
+    for (qint64 at = first + rowsPerSlice; at <= last; at += rowsPerSlice) {
+        DayBookSql::Reader r(
+            db, QStringLiteral("SELECT VoucherID FROM Ledger WHERE rowid >= ? AND typeof(VoucherID) = 'integer' LIMIT 1"),
+            {at});
+        if (r.next())
+            s.bounds.push_back(r.int64(0));
+    }
+    std::sort(s.bounds.begin(), s.bounds.end());
+    s.bounds.erase(std::unique(s.bounds.begin(), s.bounds.end()), s.bounds.end());
+    return s;
+}
+
+// eachSlice's pass by voucher slices, on the one connection.
+template <typename Step>
+void eachVoucherSlice(const Db &db, const QString &sql, const QVariantList &params, Step step, const WorkStep &work)
+{
+    const VoucherSlices slices = voucherSlices(db, kSliceRows);
+    const qint64 count = slices.count();
+    for (qint64 k = 0; k < count; ++k) {
+        {
+            QVariantList p = params;
+            const QString where = slices.where(k, &p);
+            DayBookSql::Reader r(db, sql + where, p);
+            while (r.next())
+                step(r);
+        }
+        TellStep(work, k + 1, count);
+    }
+}
+
+// The memory of the lines of a slice read aside, taken from the system by
+// pages and given back to it as the slice is let go: the slices are moved
+// into the list one after another, and a year's lines are then held once,
+// not once in the list and once more in slices the heap keeps freed.
+template <typename T>
+struct SlicePages {
+    using value_type = T;
+    SlicePages() = default;
+    template <typename U>
+    SlicePages(const SlicePages<U> &) noexcept
+    {
+    }
+    T *allocate(size_t n)
+    {
+        void *p = ::mmap(nullptr, n * sizeof(T), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (p == MAP_FAILED)
+            throw std::bad_alloc();
+        return static_cast<T *>(p);
+    }
+    void deallocate(T *p, size_t n) noexcept { ::munmap(p, n * sizeof(T)); }
+    template <typename U>
+    bool operator==(const SlicePages<U> &) const noexcept
+    {
+        return true;
+    }
+};
+using SliceLines = std::vector<Line, SlicePages<Line>>;
+
 // The threads that read a long pass over the table's slices beside the
 // window's: each on a connection of its own, so a year read to its end
 // takes a share of the processor for each, on a busy computer too.
-// The rowids a thread aside reads in one slice: a round of the threads'
+// The lines a thread aside reads in one slice: a round of the threads'
 // slices together is about as long as one slice of one reader.
 constexpr qint64 kRoundSliceRows = 2048;
+
+// The page cache of a thread's connection, in KiB.
+constexpr int kAsideCacheKiB = 2048;
 
 int threadsAside()
 {
@@ -191,8 +304,9 @@ void runAside(int threads, const std::function<void(int thread, const std::atomi
         std::rethrow_exception(failure);
 }
 
-// The same pass as eachSlice, its slices read on threads of their own, each
-// thread on a read-only connection of its own to the file, a slice a read.
+// The same pass as eachVoucherSlice, its slices read on threads of their
+// own, each thread on a read-only connection of its own to the file, a
+// slice a read.
 // The threads read in rounds, a slice each, and wait for each other at the
 // end of a round: the engine's connections of one program share the
 // program's read lock of the file, which a writer of another program waits
@@ -201,23 +315,16 @@ void runAside(int threads, const std::function<void(int thread, const std::atomi
 // reader, not for the whole pass. This thread meanwhile tells the work step
 // of the slices read, the windows answering; a step that stops the work,
 // or a slice that fails, stops every thread before the failure is thrown.
-// take(reader, lines) appends a row's line to the slice's lines; the
-// slices' lines are given in their order.
-template <typename Take>
-std::vector<std::vector<Line>> slicesAside(const Db &db, const QString &sql, const char *rowid, const QVariantList &params,
-                                           Take take, const WorkStep &work)
+// readerOf() gives a slice's reader, and reader(row, lines, connection)
+// appends a row's line to the slice's lines; the slices' lines are given in
+// their order.
+template <typename ReaderOf>
+std::vector<SliceLines> slicesAside(const Db &db, const QString &sql, const QVariantList &params,
+                                           ReaderOf readerOf, const WorkStep &work)
 {
-    qint64 first = 0, last = -1;
-    {
-        DayBookSql::Reader bounds(db, QStringLiteral("SELECT min(rowid), max(rowid) FROM Ledger"));
-        if (bounds.next() && !bounds.isNull(0)) {
-            first = bounds.int64(0);
-            last = bounds.int64(1);
-        }
-    }
-    const qint64 count = last < first ? 0 : (last - first) / kRoundSliceRows + 1;
-    std::vector<std::vector<Line>> slices(static_cast<size_t>(count));
-    const QString sliced = sql + QStringLiteral(" AND %1 >= ? AND %1 < ?").arg(QLatin1String(rowid));
+    const VoucherSlices bounds = voucherSlices(db, kRoundSliceRows);
+    const qint64 count = bounds.count();
+    std::vector<SliceLines> slices(static_cast<size_t>(count));
     const QString path = db.path();
     std::atomic<qint64> claimed{0}, read{0};
     const int threads = int(std::min<qint64>(threadsAside(), std::max<qint64>(count, 1)));
@@ -228,15 +335,23 @@ std::vector<std::vector<Line>> slicesAside(const Db &db, const QString &sql, con
             try {
                 Db own(QStringLiteral("day-book-aside-%1-%2").arg(quintptr(&slices), 0, 16).arg(thread));
                 own.open(path, false, true);
+                {
+                    // Each slice's pages are read once: a small cache, not
+                    // the one a writer's connection keeps, so the threads
+                    // together hold no more than one reader does.
+                    DayBookSql::Reader cache(own, QStringLiteral("PRAGMA cache_size=-%1").arg(kAsideCacheKiB));
+                    cache.next();
+                }
                 for (qint64 k = claimed++; k < count && !stop; k = claimed++) {
                     {
                         QVariantList p = params;
-                        p << first + k * kRoundSliceRows << first + (k + 1) * kRoundSliceRows;
-                        DayBookSql::Reader r(own, sliced, p);
-                        std::vector<Line> &lines = slices[size_t(k)];
+                        const QString where = bounds.where(k, &p);
+                        DayBookSql::Reader r(own, sql + where, p);
+                        SliceLines &lines = slices[size_t(k)];
                         lines.reserve(size_t(kRoundSliceRows));
+                        auto take = readerOf();
                         while (r.next())
-                            take(r, &lines);
+                            take(r, &lines, own);
                     }
                     ++read;
                     round.arrive_and_wait();
@@ -280,14 +395,22 @@ void eachPartAside(qint64 parts, const std::function<void(qint64)> &part, const 
         work, [done] { return done; }, total);
 }
 
-// Appends the lines of a stretch's slices in the list's order: each line
-// moved once, to its day's place (the days counted first; a day before
-// the stretch's first, or none, goes with the first, one after its last
-// with the last), then each day's lines put in order by themselves; the
-// same order as one sort of them all, for much less than a sort of a
-// year's lines. The slices are moved, and the days put in order, on the
-// threads aside while this thread tells the work step.
-void appendInOrder(std::vector<std::vector<Line>> &slices, const QDate &from, const QDate &to, std::vector<Line> *out,
+// The parts of the period's days in which appendInOrder hands the slices'
+// lines over to the list, each of about as many lines.
+constexpr int kHandOverParts = 16;
+
+// Appends the lines of a stretch's slices in the list's order, holding
+// them once. Each slice's lines are put in the order of their days (a day
+// before the stretch's first, or none, going with the first, one after its
+// last with the last) and counted by day, which gives each line its place:
+// the days in order, a day's lines slice by slice. The days are then handed
+// over part by part (about as many lines each): the list grows by the part,
+// every slice moves its lines of the part to their places and gives back
+// the pages it moved; then each day's lines are put in order by themselves.
+// The same order as one sort of them all, for much less than a sort of a
+// year's lines. The work is done on the threads aside while this thread
+// tells the work step.
+void appendInOrder(std::vector<SliceLines> &slices, const QDate &from, const QDate &to, std::vector<Line> *out,
                    const WorkStep &work)
 {
     const qint64 firstDay = from.toJulianDay(), days = std::max<qint64>(from.daysTo(to) + 1, 1);
@@ -295,8 +418,6 @@ void appendInOrder(std::vector<std::vector<Line>> &slices, const QDate &from, co
         const qint64 jd = l.date.isValid() ? l.date.toJulianDay() : firstDay;
         return size_t(std::clamp<qint64>(jd - firstDay, 0, days - 1));
     };
-    // Each slice's lines of each day, then where each slice's lines of a
-    // day go: the days in order, a day's lines slice by slice.
     const qint64 count = qint64(slices.size());
     std::vector<std::vector<size_t>> place(slices.size(), std::vector<size_t>(size_t(days), 0));
     eachPartAside(
@@ -305,33 +426,125 @@ void appendInOrder(std::vector<std::vector<Line>> &slices, const QDate &from, co
                 ++place[size_t(k)][dayOf(l)];
         },
         work, count, count);
+    // The parts (whole days, about as many lines each), and where each
+    // slice's lines of each part begin in the slice.
     std::vector<size_t> dayStart(size_t(days) + 1, 0);
-    const size_t before = out->size();
-    size_t at = before;
+    size_t all = 0;
     for (size_t d = 0; d < size_t(days); ++d) {
-        dayStart[d] = at;
+        dayStart[d] = all;
+        for (const std::vector<size_t> &slice : place)
+            all += slice[d];
+    }
+    dayStart[size_t(days)] = all;
+    if (all == 0)
+        return;
+    std::vector<size_t> partEndDay;
+    for (size_t d = 0; d < size_t(days); ++d)
+        if (dayStart[d + 1] * kHandOverParts >= all * (partEndDay.size() + 1) || d + 1 == size_t(days))
+            partEndDay.push_back(d + 1);
+    const size_t parts = partEndDay.size();
+    std::vector<std::vector<size_t>> inSlice(slices.size(), std::vector<size_t>(parts + 1, 0));
+    for (size_t k = 0; k < slices.size(); ++k)
+        for (size_t g = 0, d = 0; g < parts; ++g) {
+            size_t n = 0;
+            for (; d < partEndDay[g]; ++d)
+                n += place[k][d];
+            inSlice[k][g + 1] = inSlice[k][g] + n;
+        }
+    // Each slice's lines of a part together, in the order of the parts.
+    std::vector<quint16> partOf(size_t(days), 0);
+    for (size_t g = 0, d = 0; g < parts; ++g)
+        for (; d < partEndDay[g]; ++d)
+            partOf[d] = quint16(g);
+    eachPartAside(
+        count, [&](qint64 k) {
+            SliceLines &slice = slices[size_t(k)];
+            std::vector<size_t> next(inSlice[size_t(k)].begin(), inSlice[size_t(k)].end() - 1);
+            for (size_t g = 0; g < parts; ++g)
+                for (size_t i = next[g]; i < inSlice[size_t(k)][g + 1]; i = next[g]) {
+                    const size_t h = partOf[dayOf(slice[i])];
+                    if (h == g)
+                        ++next[g];
+                    else
+                        std::swap(slice[i], slice[next[h]++]);
+                }
+        },
+        work, count, count);
+    // Where each slice's next line of a day goes.
+    for (size_t d = 0, at = 0; d < size_t(days); ++d)
         for (std::vector<size_t> &slice : place) {
             const size_t n = slice[d];
             slice[d] = at;
             at += n;
         }
-    }
-    dayStart[size_t(days)] = at;
-    out->resize(at);
+    const size_t before = out->size();
+    const size_t page = size_t(::sysconf(_SC_PAGESIZE));
+    std::vector<size_t> letGo(slices.size(), 0);  // bytes of each slice given back
     // Stopped on the way: the lines are as they were.
     try {
-        eachPartAside(
-            count, [&](qint64 k) {
-                std::vector<size_t> &next = place[size_t(k)];
-                for (Line &l : slices[size_t(k)])
-                    (*out)[next[dayOf(l)]++] = std::move(l);
-                std::vector<Line>().swap(slices[size_t(k)]);
+        out->reserve(before + all);
+        // The threads hand the parts over together: one makes room in the
+        // list for the part, then each takes slices; the part is done when
+        // every thread is. Whether to go on is decided by the one that makes
+        // room, so that every thread stops at the same part.
+        const int threads = int(std::min<qint64>(threadsAside(), std::max<qint64>(count, 1)));
+        std::barrier<> together(threads);
+        std::vector<std::atomic<qint64>> claimed(parts);
+        bool quit = false;
+        std::exception_ptr noRoom;
+        runAside(
+            threads,
+            [&](int thread, const std::atomic<bool> &stop) {
+                for (size_t g = 0; g < parts; ++g) {
+                    if (thread == 0) {
+                        quit = stop;
+                        if (!quit) {
+                            try {
+                                out->resize(before + dayStart[partEndDay[g]]);
+                            } catch (...) {
+                                noRoom = std::current_exception();
+                                quit = true;
+                            }
+                        }
+                    }
+                    together.arrive_and_wait();
+                    if (quit)
+                        break;
+                    for (qint64 k = claimed[g]++; k < count; k = claimed[g]++) {
+                        SliceLines &slice = slices[size_t(k)];
+                        std::vector<size_t> &next = place[size_t(k)];
+                        const size_t a = inSlice[size_t(k)][g], b = inSlice[size_t(k)][g + 1];
+                        for (size_t i = a; i < b; ++i)
+                            (*out)[before + next[dayOf(slice[i])]++] = std::move(slice[i]);
+                    }
+                    together.arrive_and_wait();
+                    // The pages of lines moved go back to the system (what
+                    // is left of a line moved holds nothing), given back by
+                    // one thread while the others wait: the system then has
+                    // no other thread of the program running to tell.
+                    if (thread == 0 && g + 1 == parts)
+                        for (SliceLines &slice : slices)
+                            SliceLines().swap(slice);
+                    else if (thread == 0)
+                        for (size_t k = 0; k < slices.size(); ++k) {
+                            const size_t done = (inSlice[k][g + 1] * sizeof(Line)) / page * page;
+                            if (done > letGo[k]) {
+                                ::madvise(reinterpret_cast<char *>(slices[k].data()) + letGo[k], done - letGo[k],
+                                          MADV_DONTNEED);
+                                letGo[k] = done;
+                            }
+                        }
+                }
+                if (thread == 0 && noRoom)
+                    std::rethrow_exception(noRoom);
             },
-            work, count, count);
+            work, [count] { return count; }, count);
+        for (SliceLines &slice : slices)
+            SliceLines().swap(slice);
         eachPartAside(
             days, [&](qint64 d) {
-                std::sort(out->begin() + qsizetype(dayStart[size_t(d)]), out->begin() + qsizetype(dayStart[size_t(d) + 1]),
-                          listOrder);
+                std::sort(out->begin() + qsizetype(before + dayStart[size_t(d)]),
+                          out->begin() + qsizetype(before + dayStart[size_t(d) + 1]), listOrder);
             },
             work, count, count);
     } catch (...) {
@@ -397,7 +610,7 @@ Pager::Pager(const Db &db, const Query &query) : m_db(db), m_query(query)
 
 Pager::Pager(const Db &db, const Query &query, const Place &from)
     : m_db(db), m_query(query), m_next(from.next), m_span(from.span), m_lastVoucher(from.lastVoucher), m_any(from.any),
-      m_byLine(from.byLine), m_vouchers(from.vouchers)
+      m_byLine(from.byLine), m_vouchers(from.vouchers), m_listed(from.listed)
 {
 }
 
@@ -405,6 +618,50 @@ bool Searched(const Query &query)
 {
     return DayBookDataParts::searched(query);
 }
+
+namespace DayBookDataParts {
+// Whether the lines of a voucher met in a read go into the list: not when
+// the list has it already (listed, in order) from a day before the days
+// read now and the voucher has no line on those days any more -- another
+// counter moved it to a later day since, and it stays as it was listed. A
+// voucher that keeps lines on both (its lines dated apart) goes on. Asked
+// on the connection of the read, while its statement is open, so the
+// answer is of the same read; the answer for the last voucher is kept, its
+// lines coming one after another.
+class ListedBefore {
+public:
+    ListedBefore(const std::vector<qint64> *listed, const QDate &from, const QDate &next)
+        : m_listed(listed && !listed->empty() ? listed : nullptr), m_from(DbValue::toIsoDate(from)),
+          m_next(DbValue::toIsoDate(next))
+    {
+    }
+    bool takes(const Db &db, DayBookSql::Reader &r)
+    {
+        if (!m_listed || r.isNull(0))
+            return true;
+        const qint64 id = r.int64(0);
+        if (m_known && id == m_voucher)
+            return m_takes;
+        m_known = true;
+        m_voucher = id;
+        m_takes = !std::binary_search(m_listed->begin(), m_listed->end(), id) || stillListedBefore(db, id);
+        return m_takes;
+    }
+
+private:
+    bool stillListedBefore(const Db &db, qint64 id) const
+    {
+        DayBookSql::Reader r(db,
+                             QStringLiteral("SELECT 1 FROM Ledger WHERE VoucherID = ? AND EntryDate >= ? AND EntryDate < ? LIMIT 1"),
+                             {id, m_from, m_next});
+        return r.next();
+    }
+    const std::vector<qint64> *m_listed;
+    QString m_from, m_next;
+    bool m_known = false, m_takes = true;
+    qint64 m_voucher = 0;
+};
+}  // namespace DayBookDataParts
 
 size_t Pager::readStretch(std::vector<Line> *out, const QDate &last)
 {
@@ -424,10 +681,16 @@ size_t Pager::readStretch(std::vector<Line> *out, const QDate &last)
         const bool longStretch = m_next.daysTo(last) > 62;
         const QString sql = DayBookDataParts::linesSql(m_query, longStretch, few) + exists;
         const bool bySet = m_vouchers && !few;
+        const std::vector<qint64> *listed = m_listed.get();
+        const QDate from = m_query.from, next = m_next;
         // Reads nothing but the row and the vouchers found: slices read
-        // aside take their lines by it too.
-        auto take = [bySet, vouchers = m_vouchers.get()](DayBookSql::Reader &r, std::vector<Line> *into) {
+        // aside take their lines by it too, each reader with its own look
+        // at the vouchers listed before.
+        auto take = [bySet, vouchers = m_vouchers.get()](DayBookSql::Reader &r, auto *into,
+                                                         DayBookDataParts::ListedBefore &listedBefore, const Db &on) {
             if (bySet && (r.isNull(0) || !std::binary_search(vouchers->begin(), vouchers->end(), r.int64(0))))
+                return;
+            if (!listedBefore.takes(on, r))
                 return;
             Line &l = into->emplace_back();
             l.voucherId = r.int64(0);
@@ -449,17 +712,29 @@ size_t Pager::readStretch(std::vector<Line> *out, const QDate &last)
         if (DayBookDataParts::scansTable(m_query, longStretch, few)) {
             const QString path = m_db.path();
             if (m_step && !path.isEmpty() && path != QLatin1String(":memory:")) {
-                std::vector<std::vector<Line>> slices =
-                    DayBookDataParts::slicesAside(m_db, sql, "l.rowid", params, take, m_step);
+                std::vector<DayBookDataParts::SliceLines> slices = DayBookDataParts::slicesAside(
+                    m_db, sql, params,
+                    // Each slice's read with a look of its own at the vouchers listed before.
+                    [&] {
+                        return [&take, look = DayBookDataParts::ListedBefore(listed, from, next)](
+                                   DayBookSql::Reader &r, DayBookDataParts::SliceLines *into, const Db &on) mutable {
+                            take(r, into, look, on);
+                        };
+                    },
+                    m_step);
                 DayBookDataParts::appendInOrder(slices, m_next, last, out, m_step);
             } else {
-                DayBookDataParts::eachSlice(m_db, sql, "l.rowid", params, [&](DayBookSql::Reader &r) { take(r, out); },
-                                            m_step);
+                DayBookDataParts::eachVoucherSlice(
+                    m_db, sql, params,
+                    [&, look = std::make_shared<DayBookDataParts::ListedBefore>(listed, from, next)](
+                        DayBookSql::Reader &r) { take(r, out, *look, m_db); },
+                    m_step);
             }
         } else {
+            DayBookDataParts::ListedBefore look(listed, from, next);
             DayBookSql::Reader r(m_db, sql, params);
             while (r.next())
-                take(r, out);
+                take(r, out, look, m_db);
         }
     }
     // The order of the list is made here, not by the engine's sorter (the
@@ -472,8 +747,29 @@ size_t Pager::readStretch(std::vector<Line> *out, const QDate &last)
         m_lastVoucher = l.voucherId;
         m_any = true;
     }
+    noteListed(*out, before);
     m_next = last < m_query.to ? last.addDays(1) : QDate();
     return out->size() - before;
+}
+
+void Pager::noteListed(const std::vector<Line> &out, size_t from)
+{
+    if (from >= out.size())
+        return;
+    std::vector<qint64> added;
+    added.reserve(out.size() - from);
+    for (size_t i = from; i < out.size(); ++i)
+        if (i == from || out[i].voucherId != out[i - 1].voucherId)
+            added.push_back(out[i].voucherId);
+    std::sort(added.begin(), added.end());
+    auto all = std::make_shared<std::vector<qint64>>();
+    all->reserve((m_listed ? m_listed->size() : 0) + added.size());
+    if (m_listed)
+        std::set_union(m_listed->begin(), m_listed->end(), added.begin(), added.end(), std::back_inserter(*all));
+    else
+        std::unique_copy(added.begin(), added.end(), std::back_inserter(*all));
+    all->erase(std::unique(all->begin(), all->end()), all->end());
+    m_listed = std::move(all);
 }
 
 void Pager::chooseSearch()

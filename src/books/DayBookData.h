@@ -55,6 +55,15 @@ struct Line {
 // a print walks them without holding them all. The lines of a stretch are
 // ordered as Load orders them, voucher by voucher. Keeps the database and
 // the query; throws DbError.
+//
+// Another counter may save while a pager reads: a stretch, and each slice
+// of a long one, is a read of its own, so that the save waits for one read,
+// not for the whole list. Each voucher's lines are still read whole in one
+// read (a long stretch is sliced by voucher number, not by the table's
+// order), and a voucher is listed once: one listed before and met again on
+// a later day, which it was moved to after it was listed, keeps the lines
+// it was listed with. The list is then every voucher as one save left it:
+// none half, none twice, each balanced as it was saved.
 class Pager {
 public:
     Pager(const Db &db, const Query &query);
@@ -67,9 +76,10 @@ public:
         bool any = false;
         bool byLine = false;
         std::shared_ptr<const std::vector<qint64>> vouchers;
+        std::shared_ptr<const std::vector<qint64>> listed;
     };
     Pager(const Db &db, const Query &query, const Place &from);
-    Place place() const { return {m_next, m_span, m_lastVoucher, m_any, m_byLine, m_vouchers}; }
+    Place place() const { return {m_next, m_span, m_lastVoucher, m_any, m_byLine, m_vouchers, m_listed}; }
     // Appends the lines of the following days, whole days, until at least
     // `atLeast` lines have been added or the period is read; false when
     // nothing was left.
@@ -100,6 +110,9 @@ private:
     // the lines of these vouchers.
     bool m_byLine = false;
     std::shared_ptr<const std::vector<qint64>> m_vouchers;
+    // The vouchers listed so far, in order.
+    std::shared_ptr<const std::vector<qint64>> m_listed;
+    void noteListed(const std::vector<Line> &out, size_t from);
     WorkStep m_step;
 };
 

@@ -23,6 +23,10 @@
 #include <algorithm>
 #include <iostream>
 #include <limits>
+#include <map>
+#include <random>
+#include <set>
+#include <sstream>
 
 #include "books/DayBookData.h"
 #include "books/DayBookRowsModel.h"
@@ -904,6 +908,234 @@ TEST_F(DayBookPager, ASearchStartsWithItsKeyWithoutAPause)
     w->FetchAll();
     EXPECT_EQ(shown(w->lines()), shown(lines));
     delete w;
+}
+
+// Another counter saving every 0.5-2 ms until told to stop, each save
+// leaving the books balanced: a voucher whose lines lie apart in the table
+// changed on both sides in place, a voucher given one more line, a voucher
+// moved to another day (one of the period's first days to a later one, or
+// back), a new journal, a voucher deleted. Prints how many saves it made.
+const char *const kMomentFileVar = "GARNAVO_DAYBOOK_MOMENT_FILE";
+const char *const kMomentStopVar = "GARNAVO_DAYBOOK_MOMENT_STOP";
+
+TEST(DayBookMomentChild, SavesUntilTold)
+{
+    const QString file = qEnvironmentVariable(kMomentFileVar);
+    if (file.isEmpty())
+        GTEST_SKIP() << "started by the day book's tests of a list read beside a save only";
+    const QString stop = qEnvironmentVariable(kMomentStopVar);
+    Db db(QStringLiteral("moment-beside"));
+    db.open(file);
+    db.exec(QStringLiteral("PRAGMA synchronous=OFF"));
+    std::mt19937 random(11);
+    const QDate first(2025, 4, 1);
+    auto day = [&](int from, int days) { return DbValue::toIsoDate(first.addDays(from + int(random() % unsigned(days)))); };
+    int saves = 0;
+    while (!QFileInfo::exists(stop)) {
+        const qint64 last = db.scalar(QStringLiteral("SELECT max(VoucherID) FROM Ledger")).toLongLong();
+        const qint64 v = 1 + qint64(random() % quint64(last));
+        DbTransaction save(db);
+        switch (saves % 6) {
+        case 0: {
+            // Lines apart (see the books' setup): a debit and a credit line made 5.00 more.
+            const qint64 apart = v - v % 40 + 3;
+            db.exec(QStringLiteral("UPDATE Ledger SET Amount = Amount + 5 WHERE rowid = (SELECT min(rowid) FROM Ledger "
+                                   "WHERE VoucherID = ? AND DC = 'D') OR rowid = (SELECT max(rowid) FROM Ledger WHERE "
+                                   "VoucherID = ? AND DC = 'C')"),
+                    {apart, apart});
+            break;
+        }
+        case 1: {
+            // One more line: 1.00 of a debit line split off, at the table's end.
+            const QVariant line = db.scalar(
+                QStringLiteral("SELECT min(rowid) FROM Ledger WHERE VoucherID = ? AND DC = 'D' AND Amount > 1"), {v});
+            if (line.isNull())
+                break;
+            db.exec(QStringLiteral("INSERT INTO Ledger SELECT * FROM Ledger WHERE rowid = ?"), {line});
+            db.exec(QStringLiteral("UPDATE Ledger SET Amount = 1 WHERE rowid = last_insert_rowid()"));
+            db.exec(QStringLiteral("UPDATE Ledger SET Amount = Amount - 1 WHERE rowid = ?"), {line});
+            break;
+        }
+        case 2:
+        case 3: {
+            // A voucher of the period's first days to a later day, or one back there.
+            const bool out = saves % 6 == 2;
+            const QVariant moved =
+                out ? db.scalar(QStringLiteral("SELECT VoucherID FROM Ledger WHERE EntryDate >= ? AND EntryDate < ? "
+                                               "ORDER BY random() LIMIT 1"),
+                                {DbValue::toIsoDate(first), DbValue::toIsoDate(first.addDays(3))})
+                    : QVariant(v);
+            db.exec(QStringLiteral("UPDATE Ledger SET EntryDate = ? WHERE VoucherID = ?"),
+                    {out ? day(30, 300) : day(0, 3), moved});
+            break;
+        }
+        case 4: {
+            const QString date = day(0, 365);
+            db.exec(QStringLiteral("INSERT INTO Ledger (VoucherID, EntryDate, AccountID, AccountName, Amount, DC, Amount1, "
+                                   "ON5, TranType) VALUES (?, ?, 1, 'Cash', 250, 'D', 250, 0, 'Journal'), "
+                                   "(?, ?, 4, 'Sales', 250, 'C', -250, 0, 'Journal')"),
+                    {last + 1, date, last + 1, date});
+            break;
+        }
+        default:
+            db.exec(QStringLiteral("DELETE FROM Ledger WHERE VoucherID = ?"), {v});
+        }
+        save.commit();
+        if (++saves == 1)
+            std::cout << "saving" << std::endl;
+        QThread::usleep(500 + random() % 1500);
+    }
+    std::cout << "saves " << saves << std::endl;
+}
+
+// Books whose list takes many reads; every fortieth voucher has its credit
+// lines moved to the table's end, as a line given to a voucher later lies.
+class DayBookBesideASave : public CompanyTest {
+protected:
+    void SetUp() override
+    {
+        CompanyTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        BooksPlan plan;
+        plan.parties = 200;
+        plan.expenseAccounts = 5;
+        plan.items = 4;
+        plan.batchesPerItem = 1;
+        plan.vouchers = 30000;
+        GenerateBooks(gCompanyDb, plan);
+        DbTransaction move(gCompanyDb);
+        gCompanyDb.exec(QStringLiteral("CREATE TEMP TABLE Apart AS SELECT rowid AS r FROM Ledger WHERE VoucherID % 40 = 3 "
+                                       "AND DC = 'C'"));
+        gCompanyDb.exec(QStringLiteral("INSERT INTO Ledger SELECT * FROM Ledger WHERE rowid IN (SELECT r FROM Apart)"));
+        gCompanyDb.exec(QStringLiteral("DELETE FROM Ledger WHERE rowid IN (SELECT r FROM Apart)"));
+        gCompanyDb.exec(QStringLiteral("DROP TABLE Apart"));
+        move.commit();
+    }
+};
+
+// What is wrong with a list as the books of one moment: a voucher whose
+// lines don't balance, a line listed twice, a voucher listed in two places,
+// totals apart; empty when nothing is.
+std::string faultsOf(const std::vector<DayBook::Line> &lines)
+{
+    struct Voucher {
+        qint64 debit = 0, credit = 0;
+        int lines = 0;
+        size_t lastAt = 0;
+        bool twice = false;
+    };
+    std::map<qint64, Voucher> vouchers;
+    std::set<qint64> stored;
+    std::ostringstream out;
+    qint64 debit = 0, credit = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const DayBook::Line &l = lines[i];
+        if (!stored.insert(l.stored).second)
+            out << "line " << l.stored << " of voucher " << l.voucherId << " listed twice\n";
+        Voucher &v = vouchers[l.voucherId];
+        if (v.lines > 0 && v.lastAt + 1 != i)
+            v.twice = true;
+        v.lastAt = i;
+        ++v.lines;
+        (l.debit ? v.debit : v.credit) += DayBookSql::Paise(l.amount);
+        (l.debit ? debit : credit) += DayBookSql::Paise(l.amount);
+    }
+    for (const auto &[id, v] : vouchers) {
+        if (v.debit != v.credit)
+            out << "voucher " << id << ": Dr " << v.debit << " Cr " << v.credit << ", " << v.lines << " lines\n";
+        if (v.twice)
+            out << "voucher " << id << " listed in two places\n";
+    }
+    if (debit != credit)
+        out << "totals Dr " << debit << " Cr " << credit << "\n";
+    return out.str();
+}
+
+// The year's day book read to its end while another process saves: as
+// Ctrl+End reads it (its first screens, then the rest on threads), at once
+// on one connection, and a stretch at a time as a print, a workbook or the
+// totals of the rest read it. Each read is the books of one moment: every
+// voucher whole, once, balanced, the totals equal; and the other counter's
+// saves get in meanwhile.
+TEST_F(DayBookBesideASave, AListReadWhileAnotherCounterSavesHasEveryVoucherWholeAndOnce)
+{
+    const QString file = gCompanyDb.path();
+    DayBook::Query q;
+    q.from = QDate(2025, 4, 1);
+    q.to = QDate(2026, 3, 31);
+    q.view = QStringLiteral("FULL DAY BOOK");
+    ASSERT_EQ(faultsOf(DayBook::Load(gCompanyDb, q)), "");
+    const struct {
+        const char *name;
+        std::function<std::vector<DayBook::Line>(const Db &)> read;
+    } cases[] = {
+        {"read to its end as Ctrl+End reads it",
+         [&](const Db &db) {
+             std::vector<DayBook::Line> lines;
+             DayBook::Pager pager(db, q);
+             pager.fetch(&lines, 200);
+             QThread::msleep(5);
+             DayBook::Pager rest(db, q, pager.place());
+             rest.setStep([](qint64, qint64) { return true; });
+             rest.fetch(&lines, std::numeric_limits<size_t>::max());
+             return lines;
+         }},
+        {"read at once on one connection", [&](const Db &db) { return DayBook::Load(db, q); }},
+        {"read a stretch at a time", [&](const Db &db) {
+             std::vector<DayBook::Line> lines, stretch;
+             DayBook::Pager pager(db, q);
+             while (pager.fetch(&stretch, 2048)) {
+                 lines.insert(lines.end(), stretch.begin(), stretch.end());
+                 stretch.clear();
+             }
+             return lines;
+         }},
+    };
+    QTemporaryDir dir;
+    const QString stop = dir.filePath(QStringLiteral("stop"));
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kMomentFileVar), file);
+    env.insert(QString::fromLatin1(kMomentStopVar), stop);
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=DayBookMomentChild.SavesUntilTold"), QStringLiteral("--gtest_color=no")});
+    ASSERT_TRUE(child.waitForStarted(10000));
+    QByteArray said;
+    QElapsedTimer waited;
+    waited.start();
+    while (!said.contains("saving") && waited.elapsed() < 30000 && child.state() == QProcess::Running) {
+        child.waitForReadyRead(100);
+        said += child.readAllStandardOutput();
+    }
+    ASSERT_TRUE(said.contains("saving")) << said.toStdString() << child.readAllStandardError().toStdString();
+    Db reader(QStringLiteral("day-book-moment"));
+    reader.open(file, false, true);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QElapsedTimer all;
+        all.start();
+        int rounds = 0;
+        for (; rounds < 4 || all.elapsed() < 1500; ++rounds) {
+            const std::vector<DayBook::Line> lines = c.read(reader);
+            EXPECT_GT(lines.size(), 50000u);
+            const std::string faults = faultsOf(lines);
+            EXPECT_EQ(faults, "") << "round " << rounds;
+            if (!faults.empty())
+                break;
+        }
+        std::cout << c.name << ": " << rounds << " reads" << std::endl;
+    }
+    QFile(stop).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(child.waitForFinished(30000));
+    said += child.readAllStandardOutput();
+    const QList<QByteArray> words = said.mid(said.indexOf("saves ")).simplified().split(' ');
+    ASSERT_GE(words.size(), 2) << said.toStdString();
+    std::cout << "saves beside: " << words[1].toInt() << std::endl;
+    EXPECT_GT(words[1].toInt(), 100);
+    // A single read after: the books every save left.
+    EXPECT_EQ(faultsOf(DayBook::Load(gCompanyDb, q)), "");
 }
 
 }  // namespace DayBookPagerTest
