@@ -17,6 +17,7 @@
 #include "ui/controls/datebox/EntryDateBox.h"
 #include "ui/controls/etextbox/AmountBox.h"
 #include "ui/controls/period/PeriodPanel.h"
+#include "ui/controls/picklist/PickList.h"
 #include "vouchers/GstVoucherFields.h"
 #include "vouchers/GstVoucherLoad.h"
 #include "common/AmountText.h"
@@ -509,6 +510,7 @@ frmGSTEntry::frmGSTEntry()
     cmdPrint->setEnabled(Windows::IsRegistered(QStringLiteral("frmPrintBill")));
 
     // ---- Loading ----
+    PickList::OnChosen(cboBillSundryName, [this] { chooseCharge(); });
     cboEntry->setCurrentIndex(0);
     cboPaymentTerms->setCurrentIndex(1);
     try {
@@ -1424,6 +1426,26 @@ void frmGSTEntry::setTransportLocked()
     }
 }
 
+void frmGSTEntry::chooseCharge()
+{
+    m_draft.charge.name = cboBillSundryName->currentText();
+    try {
+        ChooseCharge(m_draft, LookupCharge(gCompanyDb, m_draft.charge.name));
+    } catch (const DbError &e) {
+        ::ShowError(e);
+        return;
+    }
+    const ChargeEntry &c = m_draft.charge;
+    gstEntrySetText(txtOnValue, c.onValue);
+    gstEntrySetText(txtPercentage, c.percentage);
+    gstEntrySetText(txtBillSundryType, c.type);
+    setChargeLocks(c.valueBoxesLocked);
+    if (c.symbol == QLatin1String("0") || c.symbol == QLatin1String("1"))
+        txtAmount->setFocus();
+    else if (c.symbol == QLatin1String("%") || c.symbol == QLatin1String("2") || c.symbol == QLatin1String("3"))
+        txtOnValue->setFocus();
+}
+
 void frmGSTEntry::setChargeLocks(bool valueBoxesLocked)
 {
     // Locked charge boxes are greyed, open ones shaded.
@@ -1800,22 +1822,7 @@ bool frmGSTEntry::enterKey(QWidget *w)
     } else if (w == txtTotalValue) {
         AddLine();
     } else if (w == cboBillSundryName) {
-        m_draft.charge.name = cboBillSundryName->currentText();
-        try {
-            ChooseCharge(m_draft, LookupCharge(gCompanyDb, m_draft.charge.name));
-        } catch (const DbError &e) {
-            ::ShowError(e);
-            return true;
-        }
-        const ChargeEntry &c = m_draft.charge;
-        gstEntrySetText(txtOnValue, c.onValue);
-        gstEntrySetText(txtPercentage, c.percentage);
-        gstEntrySetText(txtBillSundryType, c.type);
-        setChargeLocks(c.valueBoxesLocked);
-        if (c.symbol == QLatin1String("0") || c.symbol == QLatin1String("1"))
-            txtAmount->setFocus();
-        else if (c.symbol == QLatin1String("%") || c.symbol == QLatin1String("2") || c.symbol == QLatin1String("3"))
-            txtOnValue->setFocus();
+        PickList::Choose(cboBillSundryName);
     } else if (w == txtOnValue) {
         txtPercentage->setFocus();
     } else if (w == txtPercentage) {

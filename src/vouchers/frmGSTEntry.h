@@ -112,6 +112,9 @@ private:
     void proposeBillNo();
     void readyForNextBill();
     void setChargeLocks(bool valueBoxesLocked);
+    // The charge shown in Particulars is chosen: its type, rate and the
+    // value it is worked on fill in.
+    void chooseCharge();
     // The voucher takes what the party, series and slab boxes show, where it
     // has not yet looked it up.
     void followHeaderBoxes();
