@@ -7,12 +7,14 @@
 #include <QtCore/QVariant>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QScreen>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QListView>
 #include <QtWidgets/QToolTip>
+#include <algorithm>
 #include <utility>
 
 #include "common/modWindowHelpers.h"
@@ -191,6 +193,49 @@ bool handClickOn(QWidget *popup, QMouseEvent *m)
     return true;
 }
 
+// The open list of a box, placed as it shows: under its box, no taller
+// than the room there, or over it where the room above is larger, and no
+// more rows at once than the box shows (a longer list scrolls). Never on
+// the box itself and never centred on the entry shown, where it would cover
+// the boxes around it up to the screen's edges and take the click meant for
+// one of them as the choice of the row under it.
+void placeList(QWidget *popup)
+{
+    auto *box = popup ? qobject_cast<QComboBox *>(popup->parentWidget()) : nullptr;
+    if (!box || !popup->isWindow() || box->view()->window() != popup)
+        return;
+    const QScreen *screen = box->screen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    const QRect at(box->mapToGlobal(QPoint(0, 0)), box->size());
+    const int below = room.bottom() - at.bottom();
+    const int above = at.top() - room.top();
+    // What the list would take: its rows as the box laid them out, no more
+    // of them than the box shows at once (a longer list scrolls).
+    int wanted = popup->height();
+    const QAbstractItemView *view = box->view();
+    const int rows = box->model() ? box->model()->rowCount(box->rootModelIndex()) : 0;
+    const int rowHeight = rows > 0 ? view->sizeHintForRow(0) : 0;
+    if (rows > box->maxVisibleItems() && rowHeight > 0) {
+        const int chrome = std::max(0, popup->height() - view->viewport()->height());
+        wanted = std::min(wanted, chrome + box->maxVisibleItems() * rowHeight);
+    }
+    const bool down = below >= wanted || below >= above;
+    const int height = std::max(1, std::min(wanted, down ? below : above));
+    const int width = std::min(std::max(popup->width(), popup->minimumSizeHint().width()), room.width());
+    const int left = std::clamp(at.left(), room.left(), room.right() + 1 - width);
+    const QRect place(left, down ? at.bottom() + 1 : at.top() - height, width, height);
+    popup->setGeometry(place);
+    // The window system may confirm the place the box first asked for after
+    // this one: the list goes back to its own.
+    QPointer<QWidget> shown = popup;
+    QTimer::singleShot(0, popup, [shown, place] {
+        if (shown && shown->isVisible() && shown->geometry() != place)
+            shown->setGeometry(place);
+    });
+}
+
 // How long after the box is left its tip shows again, in milliseconds.
 constexpr int kTipAgain = 100;
 
@@ -223,6 +268,8 @@ public:
             return false;
         }
         case QEvent::Show:
+            if (watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow())
+                placeList(static_cast<QWidget *>(watched));
             opened(watched);
             return false;
         case QEvent::Hide:
