@@ -12,6 +12,7 @@
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListView>
 #include <QtWidgets/QToolTip>
 #include <algorithm>
@@ -255,8 +256,14 @@ public:
     {
         switch (event->type()) {
         case QEvent::KeyPress:
+            if (escapesEmptyList(watched, static_cast<QKeyEvent *>(event)))
+                return true;
             return key(watched, static_cast<QKeyEvent *>(event));
         case QEvent::ShortcutOverride: {
+            if (escapesEmptyList(watched, static_cast<QKeyEvent *>(event), false)) {
+                event->accept();
+                return true;
+            }
             // Esc shuts an open list before its key press comes: the list
             // shut so takes nothing. Enter shuts it too, taking the row
             // highlighted, as the list's own.
@@ -281,6 +288,7 @@ public:
                 end(event->type() == QEvent::FocusOut);
             return false;
         case QEvent::MouseButtonPress:
+            clickedEmptyList(watched);
             if (m_box && (watched == m_box || watched == m_box->view()))
                 end(false);
             return watched->isWidgetType() &&
@@ -291,6 +299,46 @@ public:
     }
 
 private:
+    // The list box a press or a key reaches: the box, or the edit of a box
+    // that takes typed text.
+    static QComboBox *listBoxOf(QObject *watched)
+    {
+        if (auto *box = qobject_cast<QComboBox *>(watched))
+            return box;
+        auto *box = watched ? qobject_cast<QComboBox *>(watched->parent()) : nullptr;
+        return box && static_cast<QObject *>(box->lineEdit()) == watched ? box : nullptr;
+    }
+
+    // A click on a list box whose list has nothing to show: the list does
+    // not open, but the user, who asked for it, shuts it with Esc.
+    void clickedEmptyList(QObject *watched)
+    {
+        if (!watched->isWidgetType())
+            return;
+        QComboBox *box = listBoxOf(watched);
+        if (box && box == m_emptyClicked)
+            return;  // the same press, handed on from the box's edit
+        const bool empty = box && (!box->model() || box->model()->rowCount(box->rootModelIndex()) == 0);
+        m_emptyClicked = empty ? box : nullptr;
+    }
+
+    // Esc right after such a click belongs to that list, which did not
+    // open: it does nothing to the window (which would else ask whether to
+    // cancel the whole entry). Any other key ends the rule. A key press
+    // (not its shortcut check) is the one that ends it.
+    bool escapesEmptyList(QObject *watched, QKeyEvent *k, bool press = true)
+    {
+        // The window system's window hears the key before the widget.
+        if (!m_emptyClicked || isModifierAlone(k->key()) || !watched->isWidgetType())
+            return false;
+        const bool mine = listBoxOf(watched) == m_emptyClicked;
+        const bool esc = mine && k->key() == Qt::Key_Escape && !(k->modifiers() & ~Qt::KeypadModifier) &&
+                         m_emptyClicked->hasFocus();
+        if (press && (mine || !esc))
+            m_emptyClicked = nullptr;
+        return esc;
+    }
+
     bool key(QObject *watched, QKeyEvent *k)
     {
         const Target t = targetOf(watched);
@@ -597,6 +645,7 @@ private:
     bool m_found = false;
     QString m_shown;  // the box's entry as the search left it (a list filled again keeps it)
     QPointer<QComboBox> m_box;  // the box the search is typed into, shut or open
+    QPointer<QComboBox> m_emptyClicked;  // a list box clicked whose list had nothing to show
     OpenList m_open;
     QTimer m_tipAgain;  // shows a tip again once its box has been left
     QPointer<QWidget> m_tipBox;
