@@ -151,13 +151,38 @@ int rowOf(const Target &t, const Entry &e)
     return last;
 }
 
+// The button pressed beside an open list: it is down until the button of
+// the mouse is let go, and acts then if let go over it, as a button does.
+QPointer<QAbstractButton> &heldButton()
+{
+    static QPointer<QAbstractButton> held;
+    return held;
+}
+
+// The release of the press handed to a button: over the button it acts;
+// elsewhere the button comes up doing nothing.
+void releaseHeldButton(QMouseEvent *m)
+{
+    QPointer<QAbstractButton> held = std::exchange(heldButton(), nullptr);
+    if (!held || m->button() != Qt::LeftButton)
+        return;
+    held->setDown(false);
+    const bool over = held->isVisible() && held->isEnabled() &&
+                      held->rect().contains(held->mapFromGlobal(m->globalPosition().toPoint()));
+    if (over)
+        QTimer::singleShot(0, held, [held] {
+            if (held && held->isVisible() && held->isEnabled())
+                held->click();
+        });
+}
+
 // A click beside an open list, on the box's window: the list shuts (taking
 // what was typed into it) and the click does what it was aimed at, as it
-// would with the list shut: a button is pressed, a box takes the focus and
-// the press. The list's frame holds the mouse while the list is open, so
-// the click would else only shut it. A press on the list itself, or on its
-// box (which shuts it), is the list's own. True when the press was handed
-// on.
+// would with the list shut: a button goes down and acts when let go over
+// it, a box takes the focus and the press. The list's frame holds the mouse
+// while the list is open, so the click would else only shut it. A press on
+// the list itself, or on its box (which shuts it), is the list's own. True
+// when the press was handed on.
 bool handClickOn(QWidget *popup, QMouseEvent *m)
 {
     auto *box = popup ? qobject_cast<QComboBox *>(popup->parentWidget()) : nullptr;
@@ -174,11 +199,10 @@ bool handClickOn(QWidget *popup, QMouseEvent *m)
     if (!aimed || !aimed->isEnabled())
         return true;
     if (auto *button = qobject_cast<QAbstractButton *>(aimed)) {
-        QPointer<QAbstractButton> held = button;
-        QTimer::singleShot(0, button, [held] {
-            if (held && held->isVisible() && held->isEnabled())
-                held->click();
-        });
+        if (m->button() == Qt::LeftButton) {
+            button->setDown(true);
+            heldButton() = button;
+        }
         return true;
     }
     QPointer<QWidget> target = aimed;
@@ -286,6 +310,10 @@ public:
         case QEvent::FocusIn:
             if (m_box && watched == m_box && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
                 end(event->type() == QEvent::FocusOut);
+            return false;
+        case QEvent::MouseButtonRelease:
+            if (heldButton())
+                releaseHeldButton(static_cast<QMouseEvent *>(event));
             return false;
         case QEvent::MouseButtonPress:
             clickedEmptyList(watched);
