@@ -6,6 +6,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QWidget>
@@ -168,6 +169,35 @@ TEST(WindowRegistryTest, EachWindowExistsOnce)
     Windows::Close(fresh);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(Windows::Show("nope"), nullptr);
+}
+
+// A box made after the form settled (a new line's box) holds an entry once
+// anything is typed into it, one figure too, "0" as well; a check box made
+// so holds one once ticked.
+TEST(WindowRegistryTest, ABoxMadeAfterTheFormSettledHoldsWhatIsTypedIntoIt)
+{
+    for (const QString &typed : {QStringLiteral("5"), QStringLiteral("0"), QStringLiteral("12")}) {
+        SCOPED_TRACE(typed.toStdString());
+        QWidget form;
+        new QLineEdit(&form);
+        Windows::GuardForm(&form);
+        form.show();
+        QCoreApplication::processEvents();
+        auto *line = new QLineEdit(&form);
+        line->show();
+        EXPECT_FALSE(Windows::HoldsEntry(&form)) << "an empty new box holds nothing";
+        line->setText(typed);
+        EXPECT_TRUE(Windows::HoldsEntry(&form));
+    }
+    QWidget form;
+    Windows::GuardForm(&form);
+    form.show();
+    QCoreApplication::processEvents();
+    auto *tick = new QCheckBox(&form);
+    tick->show();
+    EXPECT_FALSE(Windows::HoldsEntry(&form)) << "an unticked new box holds nothing";
+    tick->setChecked(true);
+    EXPECT_TRUE(Windows::HoldsEntry(&form));
 }
 
 }  // namespace
