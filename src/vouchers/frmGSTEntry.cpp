@@ -374,6 +374,7 @@ frmGSTEntry::frmGSTEntry()
     fraNetRate = gstEntryFrame(fraDetails, "fraNetRate");
     auto *nr = new QHBoxLayout(fraNetRate);
     txtNetRate = gstEntryBox(fraNetRate, "txtNetRate", 90);
+    connect(txtNetRate, &QLineEdit::textEdited, this, [this] { m_netTyped = true; });
     nr->addWidget(gstEntryLabel(fraNetRate, QStringLiteral("Enter Net Value")));
     nr->addWidget(txtNetRate);
     fraNetRate->hide();
@@ -1446,6 +1447,15 @@ void frmGSTEntry::chooseCharge()
         txtOnValue->setFocus();
 }
 
+void frmGSTEntry::takeNetValue()
+{
+    m_netTyped = false;
+    readLineBoxes();
+    NetRateEntered(m_draft);
+    showLineBoxes();
+    fraNetRate->hide();
+}
+
 void frmGSTEntry::setChargeLocks(bool valueBoxesLocked)
 {
     // Locked charge boxes are greyed, open ones shaded.
@@ -1488,6 +1498,7 @@ void frmGSTEntry::keyPressEvent(QKeyEvent *event)
         return;
     }
     if (fraNetRate->isVisible()) {
+        m_netTyped = false;  // shut by Esc: the figure typed is not taken
         fraNetRate->hide();
         return;
     }
@@ -1526,6 +1537,10 @@ bool frmGSTEntry::eventFilter(QObject *watched, QEvent *event)
             proposeBillNo();
         if (in && w == txtYesNo0)
             txtYesNo0->selectAll();
+        const bool leftByUser = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                                reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason;
+        if (!in && w == txtNetRate && m_netTyped && leftByUser && fraNetRate->isVisible())
+            takeNetValue();
         return QWidget::eventFilter(watched, event);
     }
     if (!w || event->type() != QEvent::KeyPress)
@@ -1774,10 +1789,7 @@ bool frmGSTEntry::enterKey(QWidget *w)
             txtBasicAmt->setFocus();
         }
     } else if (w == txtNetRate) {
-        readLineBoxes();
-        NetRateEntered(m_draft);
-        showLineBoxes();
-        fraNetRate->hide();
+        takeNetValue();
         fraItemDetail->show();
         cboTransactionAccountName->setFocus();
     } else if (w == txtBasicAmt) {
