@@ -97,7 +97,7 @@ namespace {
 // How long after a question is first drawn a key is still taken as typed
 // before it showed, in milliseconds: no one reads a question and answers
 // it sooner.
-constexpr int kQuestionSettles = 250;
+constexpr int kQuestionSettles = 400;
 
 // A question takes no key typed before it showed. Keys the user typed for
 // the window behind (a name going on into Item Name) reach the question

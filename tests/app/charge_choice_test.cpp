@@ -124,6 +124,17 @@ TEST_F(ChargeChoice, AChargeChosenAnyWayFillsWhatEnterFills)
             settle();
             EXPECT_EQ(box->currentText(), QStringLiteral("Freight"));
             EXPECT_EQ(type->text(), QStringLiteral("+"));
+            // The charge added, the box still shows it: a visit to the box
+            // left by a click takes it again.
+            type->clear();
+            box->setFocus(Qt::MouseFocusReason);
+            settle();
+            while (CloseOpenPickList())
+                settle();
+            clickAt(amount);
+            settle();
+            EXPECT_EQ(type->text(), QStringLiteral("+")) << "taken again on a new visit";
+            EXPECT_EQ(QApplication::focusWidget(), amount);
             Windows::CloseAll();
             settle();
         }

@@ -232,6 +232,12 @@ protected:
         case QEvent::FocusOut:
             m_leftBy = static_cast<QFocusEvent *>(event)->reason();
             break;
+        case QEvent::FocusIn:
+            // A new visit to the box: the entry it shows is chosen again as
+            // it is left (the window may have cleared what it filled).
+            if (static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason && !m_running)
+                m_taken.reset();
+            break;
         case QEvent::Show:
             if (watched == m_view)
                 m_open = true;

@@ -24,8 +24,8 @@
 // typed into), or the box left by Tab or a click showing an entry it has not
 // yet taken (a name typed into the shut box, the entry the window put
 // there). The window's own Enter calls Choose. An entry taken is not taken
-// again by the leaving until the box has shown another, so what the user
-// typed after the choice stays.
+// again as the box is left until it shows another or the focus comes back
+// into it (after a charge added, the box still showing it).
 
 #include <functional>
 
