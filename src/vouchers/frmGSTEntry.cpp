@@ -1,5 +1,6 @@
 #include "vouchers/frmGSTEntry.h"
 
+#include "common/AppKeys.h"
 #include "common/Db.h"
 #include "common/EntryDatePolicy.h"
 #include "common/Facades.h"
@@ -512,6 +513,16 @@ frmGSTEntry::frmGSTEntry()
 
     // ---- Loading ----
     PickList::OnChosen(cboBillSundryName, [this] { chooseCharge(); });
+    // A charge made while the voucher is open (F3, or its own window) is in
+    // the list the next time the box gets the focus.
+    AppKeys::RefillOnFocus(cboBillSundryName, [this] {
+        try {
+            cboBillSundryName->clear();
+            cboBillSundryName->addItems(ChargeNames(gCompanyDb));
+        } catch (const DbError &e) {
+            ::ShowError(e);
+        }
+    });
     cboEntry->setCurrentIndex(0);
     cboPaymentTerms->setCurrentIndex(1);
     try {

@@ -259,13 +259,14 @@ private:
         return w && (w == m_box || m_box->isAncestorOf(w) || w == m_view || (m_view && m_view->isAncestorOf(w)));
     }
 
-    // The entry shown, when it is one of the list's.
+    // An entry is shown: one of the list's, or a name typed into a box that
+    // takes typed text (the window looks it up, as its Enter does).
     bool showsEntry() const
     {
         const QString shown = m_box->currentText();
         if (shown.trimmed().isEmpty())
             return false;
-        return m_box->isEditable() ? m_box->findText(shown, Qt::MatchFixedString) >= 0 : m_box->currentIndex() >= 0;
+        return m_box->isEditable() || m_box->currentIndex() >= 0;
     }
 
     void takeIfNew(QWidget *wentTo)
