@@ -338,14 +338,13 @@ private:
     }
 
     // A click on a list box whose list has nothing to show: the list does
-    // not open, but the user, who asked for it, shuts it with Esc.
+    // not open, but the user, who asked for it, shuts it with Esc. A click
+    // into the text of a box that takes typed text asks for no list.
     void clickedEmptyList(QObject *watched)
     {
         if (!watched->isWidgetType())
             return;
-        QComboBox *box = listBoxOf(watched);
-        if (box && box == m_emptyClicked)
-            return;  // the same press, handed on from the box's edit
+        auto *box = qobject_cast<QComboBox *>(watched);
         const bool empty = box && (!box->model() || box->model()->rowCount(box->rootModelIndex()) == 0);
         m_emptyClicked = empty ? box : nullptr;
     }

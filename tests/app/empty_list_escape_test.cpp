@@ -48,24 +48,36 @@ void clickArrow(QComboBox *box)
 
 class EmptyListEscape : public MainWindowTest {};
 
-// The purchase with a bill number typed and no series made yet: the
-// Series list has nothing to show. Esc right after the click on it asks
-// nothing and keeps the window and what was typed; Esc after that asks at
-// once.
+// The purchase with a bill number typed and no series made yet, a credit
+// note with a line's description typed and no invoice to name: the Series
+// and the Original Invoice lists have nothing to show. Esc right after the
+// click on the list asks nothing and keeps the window and what was typed;
+// Esc after that asks at once.
 TEST_F(EmptyListEscape, EscAfterAClickOnAnEmptyListAsksNothing)
 {
     struct Case {
         const char *window;
         const char *typedBox;
         const char *emptyList;
+        const char *kind = nullptr;  // the entry kind chosen first (a note shows its original invoice)
     };
-    const Case cases[] = {{"frmPurchaseGST", "txtBillNo", "cboPurchaseType"}};
+    const Case cases[] = {{"frmPurchaseGST", "txtBillNo", "cboPurchaseType"},
+                          {"frmGSTEntry", "txtDescription", "cboOriginalInvoiceNo", "Credit Note"}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.window);
         QWidget *w = Windows::Show(QString::fromLatin1(c.window));
         ASSERT_NE(w, nullptr);
         QApplication::setActiveWindow(main.get());
         settle();
+        if (c.kind) {
+            auto *kind = w->findChild<QComboBox *>(QStringLiteral("cboEntry"));
+            ASSERT_NE(kind, nullptr);
+            ASSERT_GE(kind->findText(QString::fromLatin1(c.kind)), 0);
+            kind->setCurrentIndex(kind->findText(QString::fromLatin1(c.kind)));
+            kind->setFocus();
+            QTest::keyClick(kind, Qt::Key_Return);
+            settle();
+        }
         auto *typed = w->findChild<QLineEdit *>(QString::fromLatin1(c.typedBox));
         ASSERT_NE(typed, nullptr);
         typed->setFocus(Qt::MouseFocusReason);
