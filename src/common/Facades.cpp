@@ -3,6 +3,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
 #include <QtCore/QUrl>
@@ -91,6 +92,53 @@ Quiet::~Quiet()
     --g_quiet;
 }
 
+namespace {
+
+// How long after a question is first drawn a key is still taken as typed
+// before it showed, in milliseconds: no one reads a question and answers
+// it sooner.
+constexpr int kQuestionSettles = 400;
+
+// A question takes no key typed before it showed. Keys the user typed for
+// the window behind (a name going on into Item Name) reach the question
+// while it is not yet drawn, or in the moment after; its letters ("Yes" by
+// its Y) would answer it unread.
+class TypedBeforeShown : public QObject {
+public:
+    explicit TypedBeforeShown(QWidget *box) : m_box(box) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Paint:
+            if (watched == m_box && !m_drawn.isValid())
+                m_drawn.start();
+            return false;
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride: {
+            auto *w = qobject_cast<QWidget *>(watched);
+            if (!w || (w != m_box && !m_box->isAncestorOf(w)))
+                return false;
+            if (m_drawn.isValid() && m_drawn.elapsed() >= kQuestionSettles)
+                return false;
+            // Taken here and dropped: no shortcut of the box acts on it.
+            event->accept();
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    QWidget *m_box;
+    QElapsedTimer m_drawn;
+};
+
+}  // namespace
+
 int Show(const QString &shownText, int style, const QString &title)
 {
     if (g_quiet > 0) {
@@ -148,6 +196,7 @@ int Show(const QString &shownText, int style, const QString &title)
     for (const B &b : buttons)
         if (b.answer == def)
             box.setDefaultButton(b.b);
+    TypedBeforeShown typedBefore(&box);
     const auto result = static_cast<QMessageBox::StandardButton>(box.exec());
     for (const B &b : buttons)
         if (b.b == result)

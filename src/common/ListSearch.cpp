@@ -7,12 +7,15 @@
 #include <QtCore/QVariant>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QScreen>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListView>
 #include <QtWidgets/QToolTip>
+#include <algorithm>
 #include <utility>
 
 #include "common/modWindowHelpers.h"
@@ -148,13 +151,38 @@ int rowOf(const Target &t, const Entry &e)
     return last;
 }
 
+// The button pressed beside an open list: it is down until the button of
+// the mouse is let go, and acts then if let go over it, as a button does.
+QPointer<QAbstractButton> &heldButton()
+{
+    static QPointer<QAbstractButton> held;
+    return held;
+}
+
+// The release of the press handed to a button: over the button it acts;
+// elsewhere the button comes up doing nothing.
+void releaseHeldButton(QMouseEvent *m)
+{
+    QPointer<QAbstractButton> held = std::exchange(heldButton(), nullptr);
+    if (!held || m->button() != Qt::LeftButton)
+        return;
+    held->setDown(false);
+    const bool over = held->isVisible() && held->isEnabled() &&
+                      held->rect().contains(held->mapFromGlobal(m->globalPosition().toPoint()));
+    if (over)
+        QTimer::singleShot(0, held, [held] {
+            if (held && held->isVisible() && held->isEnabled())
+                held->click();
+        });
+}
+
 // A click beside an open list, on the box's window: the list shuts (taking
 // what was typed into it) and the click does what it was aimed at, as it
-// would with the list shut: a button is pressed, a box takes the focus and
-// the press. The list's frame holds the mouse while the list is open, so
-// the click would else only shut it. A press on the list itself, or on its
-// box (which shuts it), is the list's own. True when the press was handed
-// on.
+// would with the list shut: a button goes down and acts when let go over
+// it, a box takes the focus and the press. The list's frame holds the mouse
+// while the list is open, so the click would else only shut it. A press on
+// the list itself, or on its box (which shuts it), is the list's own. True
+// when the press was handed on.
 bool handClickOn(QWidget *popup, QMouseEvent *m)
 {
     auto *box = popup ? qobject_cast<QComboBox *>(popup->parentWidget()) : nullptr;
@@ -171,11 +199,10 @@ bool handClickOn(QWidget *popup, QMouseEvent *m)
     if (!aimed || !aimed->isEnabled())
         return true;
     if (auto *button = qobject_cast<QAbstractButton *>(aimed)) {
-        QPointer<QAbstractButton> held = button;
-        QTimer::singleShot(0, button, [held] {
-            if (held && held->isVisible() && held->isEnabled())
-                held->click();
-        });
+        if (m->button() == Qt::LeftButton) {
+            button->setDown(true);
+            heldButton() = button;
+        }
         return true;
     }
     QPointer<QWidget> target = aimed;
@@ -189,6 +216,49 @@ bool handClickOn(QWidget *popup, QMouseEvent *m)
     if (target)
         QApplication::sendEvent(target, &release);
     return true;
+}
+
+// The open list of a box, placed as it shows: under its box, no taller
+// than the room there, or over it where the room above is larger, and no
+// more rows at once than the box shows (a longer list scrolls). Never on
+// the box itself and never centred on the entry shown, where it would cover
+// the boxes around it up to the screen's edges and take the click meant for
+// one of them as the choice of the row under it.
+void placeList(QWidget *popup)
+{
+    auto *box = popup ? qobject_cast<QComboBox *>(popup->parentWidget()) : nullptr;
+    if (!box || !popup->isWindow() || box->view()->window() != popup)
+        return;
+    const QScreen *screen = box->screen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    const QRect at(box->mapToGlobal(QPoint(0, 0)), box->size());
+    const int below = room.bottom() - at.bottom();
+    const int above = at.top() - room.top();
+    // What the list would take: its rows as the box laid them out, no more
+    // of them than the box shows at once (a longer list scrolls).
+    int wanted = popup->height();
+    const QAbstractItemView *view = box->view();
+    const int rows = box->model() ? box->model()->rowCount(box->rootModelIndex()) : 0;
+    const int rowHeight = rows > 0 ? view->sizeHintForRow(0) : 0;
+    if (rows > box->maxVisibleItems() && rowHeight > 0) {
+        const int chrome = std::max(0, popup->height() - view->viewport()->height());
+        wanted = std::min(wanted, chrome + box->maxVisibleItems() * rowHeight);
+    }
+    const bool down = below >= wanted || below >= above;
+    const int height = std::max(1, std::min(wanted, down ? below : above));
+    const int width = std::min(std::max(popup->width(), popup->minimumSizeHint().width()), room.width());
+    const int left = std::clamp(at.left(), room.left(), room.right() + 1 - width);
+    const QRect place(left, down ? at.bottom() + 1 : at.top() - height, width, height);
+    popup->setGeometry(place);
+    // The window system may confirm the place the box first asked for after
+    // this one: the list goes back to its own.
+    QPointer<QWidget> shown = popup;
+    QTimer::singleShot(0, popup, [shown, place] {
+        if (shown && shown->isVisible() && shown->geometry() != place)
+            shown->setGeometry(place);
+    });
 }
 
 // How long after the box is left its tip shows again, in milliseconds.
@@ -210,8 +280,14 @@ public:
     {
         switch (event->type()) {
         case QEvent::KeyPress:
+            if (escapesEmptyList(watched, static_cast<QKeyEvent *>(event)))
+                return true;
             return key(watched, static_cast<QKeyEvent *>(event));
         case QEvent::ShortcutOverride: {
+            if (escapesEmptyList(watched, static_cast<QKeyEvent *>(event), false)) {
+                event->accept();
+                return true;
+            }
             // Esc shuts an open list before its key press comes: the list
             // shut so takes nothing. Enter shuts it too, taking the row
             // highlighted, as the list's own.
@@ -223,6 +299,8 @@ public:
             return false;
         }
         case QEvent::Show:
+            if (watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow())
+                placeList(static_cast<QWidget *>(watched));
             opened(watched);
             return false;
         case QEvent::Hide:
@@ -233,7 +311,12 @@ public:
             if (m_box && watched == m_box && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
                 end(event->type() == QEvent::FocusOut);
             return false;
+        case QEvent::MouseButtonRelease:
+            if (heldButton())
+                releaseHeldButton(static_cast<QMouseEvent *>(event));
+            return false;
         case QEvent::MouseButtonPress:
+            clickedEmptyList(watched);
             if (m_box && (watched == m_box || watched == m_box->view()))
                 end(false);
             return watched->isWidgetType() &&
@@ -244,6 +327,45 @@ public:
     }
 
 private:
+    // The list box a press or a key reaches: the box, or the edit of a box
+    // that takes typed text.
+    static QComboBox *listBoxOf(QObject *watched)
+    {
+        if (auto *box = qobject_cast<QComboBox *>(watched))
+            return box;
+        auto *box = watched ? qobject_cast<QComboBox *>(watched->parent()) : nullptr;
+        return box && static_cast<QObject *>(box->lineEdit()) == watched ? box : nullptr;
+    }
+
+    // A click on a list box whose list has nothing to show: the list does
+    // not open, but the user, who asked for it, shuts it with Esc. A click
+    // into the text of a box that takes typed text asks for no list.
+    void clickedEmptyList(QObject *watched)
+    {
+        if (!watched->isWidgetType())
+            return;
+        auto *box = qobject_cast<QComboBox *>(watched);
+        const bool empty = box && (!box->model() || box->model()->rowCount(box->rootModelIndex()) == 0);
+        m_emptyClicked = empty ? box : nullptr;
+    }
+
+    // Esc right after such a click belongs to that list, which did not
+    // open: it does nothing to the window (which would else ask whether to
+    // cancel the whole entry). Any other key ends the rule. A key press
+    // (not its shortcut check) is the one that ends it.
+    bool escapesEmptyList(QObject *watched, QKeyEvent *k, bool press = true)
+    {
+        // The window system's window hears the key before the widget.
+        if (!m_emptyClicked || isModifierAlone(k->key()) || !watched->isWidgetType())
+            return false;
+        const bool mine = listBoxOf(watched) == m_emptyClicked;
+        const bool esc = mine && k->key() == Qt::Key_Escape && !(k->modifiers() & ~Qt::KeypadModifier) &&
+                         m_emptyClicked->hasFocus();
+        if (press && (mine || !esc))
+            m_emptyClicked = nullptr;
+        return esc;
+    }
+
     bool key(QObject *watched, QKeyEvent *k)
     {
         const Target t = targetOf(watched);
@@ -550,6 +672,7 @@ private:
     bool m_found = false;
     QString m_shown;  // the box's entry as the search left it (a list filled again keeps it)
     QPointer<QComboBox> m_box;  // the box the search is typed into, shut or open
+    QPointer<QComboBox> m_emptyClicked;  // a list box clicked whose list had nothing to show
     OpenList m_open;
     QTimer m_tipAgain;  // shows a tip again once its box has been left
     QPointer<QWidget> m_tipBox;

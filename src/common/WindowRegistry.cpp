@@ -439,8 +439,10 @@ public:
             if (now.isNull() || (!inSight(w) && !m_entered.contains(w)) || isNotEntry(w))
                 continue;
             const auto was = m_settled.constFind(w);
-            // A box made since counts once it holds something.
-            if (was == m_settled.cend() ? now.size() > 1 && now != QLatin1String("=0") : *was != now)
+            // A box made since counts once it holds something: a text box
+            // any text, one figure too ("0" as well); a check or number box
+            // once it is other than as it is made.
+            if (was == m_settled.cend() ? holdsSomething(w, now) : *was != now)
                 return true;
         }
         return false;
@@ -457,6 +459,12 @@ public:
     }
 
 private:
+    static bool holdsSomething(QWidget *w, const QString &value)
+    {
+        const bool madeAtZero = qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w) ||
+                                qobject_cast<QAbstractSpinBox *>(w);
+        return value.size() > 1 && !(madeAtZero && value == QLatin1String("=0"));
+    }
     QStringList linesText() const
     {
         QStringList text;

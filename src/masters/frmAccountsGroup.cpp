@@ -107,6 +107,10 @@ frmAccountsGroup::frmAccountsGroup()
     connect(cmdclose, &QPushButton::clicked, this, &QWidget::close);
     connect(chkPrimaryGroup, &QCheckBox::toggled, this, &frmAccountsGroup::primaryToggled);
     connect(L1, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
+        // A group opened takes the place of the form: over a group being
+        // typed it asks first.
+        if (!L1->item(row, 0) || !Windows::MayDropEntry(this))
+            return;
         gOpenContext.clear();
         gOpenRecordID = ModVoucherUpdate::RecordIdValue(L1->item(row, 0)->text());
         LoadAccountGroupForEdit();

@@ -820,6 +820,7 @@ frmSale::frmSale()
     PickList::TakeOnClick(LvItem);
     PickList::TakeTypedOnLeave(txtAccount, LvAccount, 1);
     PickList::TakeTypedOnLeave(txtItemName, LvItem, 1);
+    PickList::OnChosen(cboBillSundryName, [this] { ChooseCharge(); });
     resize(1000, 700);
     txtDate->setFocus();
 }
@@ -1328,6 +1329,19 @@ void frmSale::GetCloseForm()
     Windows::Close(this);  // asks while something is entered
 }
 
+void frmSale::ChooseCharge()
+{
+    gather();
+    try {
+        Orders::ChargeNameEnter(m_draft, gCompanyDb);
+    } catch (const std::exception &e) {
+        ShowError(e);
+        return;
+    }
+    show();
+    (m_draft.charge.symbol == QLatin1String("0") ? txtAmount : txtOnValue)->setFocus();
+}
+
 bool frmSale::enterIn(QObject *watched)
 {
     auto focus = [](QWidget *w) {
@@ -1420,9 +1434,8 @@ bool frmSale::enterIn(QObject *watched)
             return true;
         }
         if (watched == cboBillSundryName) {
-            Orders::ChargeNameEnter(m_draft, gCompanyDb);
-            show();
-            return focus(m_draft.charge.symbol == QLatin1String("0") ? txtAmount : txtOnValue);
+            PickList::Choose(cboBillSundryName);
+            return true;
         }
         if (watched == txtOnValue)
             return focus(txtPercentage);

@@ -99,6 +99,9 @@ public Q_SLOTS:
     void AddPhoto();
     // The closing step of Esc and the Close button.
     void GetCloseForm();
+    // The charge shown in Particulars is chosen: its type and the value it
+    // is worked on fill in.
+    void ChooseCharge();
     // Stages the order on screen and opens the bill print dialog on it.
     void cmdPrint_Click();
 

@@ -568,6 +568,7 @@ frmPurchaseGST::frmPurchaseGST()
     PickList::TakeOnClick(LvItem);
     PickList::TakeTypedOnLeave(txtAccount, LvAccount, 1);
     PickList::TakeTypedOnLeave(txtItemName, LvItem, 1);
+    PickList::OnChosen(cboBillSundryName, [this] { ChooseCharge(); });
     connect(LvAccount, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item) {
         if (!item)
             return;
@@ -1416,7 +1417,7 @@ bool frmPurchaseGST::enterKey(QWidget *w)
         fraNetRate->hide();
         txtSelectedPrice->setFocus();
     } else if (w == cboBillSundryName) {
-        ChooseCharge();
+        PickList::Choose(cboBillSundryName);
     } else if (w == txtOnValue) {
         txtPercentage->setFocus();
     } else if (w == txtPercentage) {

@@ -1,5 +1,6 @@
 #include "vouchers/frmGSTEntry.h"
 
+#include "common/AppKeys.h"
 #include "common/Db.h"
 #include "common/EntryDatePolicy.h"
 #include "common/Facades.h"
@@ -17,6 +18,7 @@
 #include "ui/controls/datebox/EntryDateBox.h"
 #include "ui/controls/etextbox/AmountBox.h"
 #include "ui/controls/period/PeriodPanel.h"
+#include "ui/controls/picklist/PickList.h"
 #include "vouchers/GstVoucherFields.h"
 #include "vouchers/GstVoucherLoad.h"
 #include "common/AmountText.h"
@@ -373,6 +375,7 @@ frmGSTEntry::frmGSTEntry()
     fraNetRate = gstEntryFrame(fraDetails, "fraNetRate");
     auto *nr = new QHBoxLayout(fraNetRate);
     txtNetRate = gstEntryBox(fraNetRate, "txtNetRate", 90);
+    connect(txtNetRate, &QLineEdit::textEdited, this, [this] { m_netTyped = true; });
     nr->addWidget(gstEntryLabel(fraNetRate, QStringLiteral("Enter Net Value")));
     nr->addWidget(txtNetRate);
     fraNetRate->hide();
@@ -509,6 +512,17 @@ frmGSTEntry::frmGSTEntry()
     cmdPrint->setEnabled(Windows::IsRegistered(QStringLiteral("frmPrintBill")));
 
     // ---- Loading ----
+    PickList::OnChosen(cboBillSundryName, [this] { chooseCharge(); });
+    // A charge made while the voucher is open (F3, or its own window) is in
+    // the list the next time the box gets the focus.
+    AppKeys::RefillOnFocus(cboBillSundryName, [this] {
+        try {
+            cboBillSundryName->clear();
+            cboBillSundryName->addItems(ChargeNames(gCompanyDb));
+        } catch (const DbError &e) {
+            ::ShowError(e);
+        }
+    });
     cboEntry->setCurrentIndex(0);
     cboPaymentTerms->setCurrentIndex(1);
     try {
@@ -1451,6 +1465,35 @@ void frmGSTEntry::setTransportLocked()
     }
 }
 
+void frmGSTEntry::chooseCharge()
+{
+    m_draft.charge.name = cboBillSundryName->currentText();
+    try {
+        ChooseCharge(m_draft, LookupCharge(gCompanyDb, m_draft.charge.name));
+    } catch (const DbError &e) {
+        ::ShowError(e);
+        return;
+    }
+    const ChargeEntry &c = m_draft.charge;
+    gstEntrySetText(txtOnValue, c.onValue);
+    gstEntrySetText(txtPercentage, c.percentage);
+    gstEntrySetText(txtBillSundryType, c.type);
+    setChargeLocks(c.valueBoxesLocked);
+    if (c.symbol == QLatin1String("0") || c.symbol == QLatin1String("1"))
+        txtAmount->setFocus();
+    else if (c.symbol == QLatin1String("%") || c.symbol == QLatin1String("2") || c.symbol == QLatin1String("3"))
+        txtOnValue->setFocus();
+}
+
+void frmGSTEntry::takeNetValue()
+{
+    m_netTyped = false;
+    readLineBoxes();
+    NetRateEntered(m_draft);
+    showLineBoxes();
+    fraNetRate->hide();
+}
+
 void frmGSTEntry::setChargeLocks(bool valueBoxesLocked)
 {
     // Locked charge boxes are greyed, open ones shaded.
@@ -1493,6 +1536,7 @@ void frmGSTEntry::keyPressEvent(QKeyEvent *event)
         return;
     }
     if (fraNetRate->isVisible()) {
+        m_netTyped = false;  // shut by Esc: the figure typed is not taken
         fraNetRate->hide();
         return;
     }
@@ -1531,6 +1575,10 @@ bool frmGSTEntry::eventFilter(QObject *watched, QEvent *event)
             proposeBillNo();
         if (in && w == txtYesNo0)
             txtYesNo0->selectAll();
+        const bool leftByUser = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                                reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason;
+        if (!in && w == txtNetRate && m_netTyped && leftByUser && fraNetRate->isVisible())
+            takeNetValue();
         return QWidget::eventFilter(watched, event);
     }
     if (!w || event->type() != QEvent::KeyPress)
@@ -1779,10 +1827,7 @@ bool frmGSTEntry::enterKey(QWidget *w)
             txtBasicAmt->setFocus();
         }
     } else if (w == txtNetRate) {
-        readLineBoxes();
-        NetRateEntered(m_draft);
-        showLineBoxes();
-        fraNetRate->hide();
+        takeNetValue();
         fraItemDetail->show();
         cboTransactionAccountName->setFocus();
     } else if (w == txtBasicAmt) {
@@ -1827,22 +1872,7 @@ bool frmGSTEntry::enterKey(QWidget *w)
     } else if (w == txtTotalValue) {
         AddLine();
     } else if (w == cboBillSundryName) {
-        m_draft.charge.name = cboBillSundryName->currentText();
-        try {
-            ChooseCharge(m_draft, LookupCharge(gCompanyDb, m_draft.charge.name));
-        } catch (const DbError &e) {
-            ::ShowError(e);
-            return true;
-        }
-        const ChargeEntry &c = m_draft.charge;
-        gstEntrySetText(txtOnValue, c.onValue);
-        gstEntrySetText(txtPercentage, c.percentage);
-        gstEntrySetText(txtBillSundryType, c.type);
-        setChargeLocks(c.valueBoxesLocked);
-        if (c.symbol == QLatin1String("0") || c.symbol == QLatin1String("1"))
-            txtAmount->setFocus();
-        else if (c.symbol == QLatin1String("%") || c.symbol == QLatin1String("2") || c.symbol == QLatin1String("3"))
-            txtOnValue->setFocus();
+        PickList::Choose(cboBillSundryName);
     } else if (w == txtOnValue) {
         txtPercentage->setFocus();
     } else if (w == txtPercentage) {

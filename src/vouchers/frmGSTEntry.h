@@ -113,6 +113,13 @@ private:
     void proposeBillNo();
     void readyForNextBill();
     void setChargeLocks(bool valueBoxesLocked);
+    // The charge shown in Particulars is chosen: its type, rate and the
+    // value it is worked on fill in.
+    void chooseCharge();
+    // The net value typed into the panel of the tax-inclusive value is
+    // taken: the taxable value and the tax are worked back from it and the
+    // panel shuts. By Enter, and by the box left by Tab or a click.
+    void takeNetValue();
     // The voucher takes what the party, series and slab boxes show, where it
     // has not yet looked it up.
     void followHeaderBoxes();
@@ -131,6 +138,7 @@ private:
     std::vector<GstVouchers::PartyBill> m_originalBills;
     int m_additionalCount = 0;
     bool m_showing = false;
+    bool m_netTyped = false;  // a net value typed into its panel, not yet taken
     // The boxes are being filled from the voucher (a bill reopened, a line
     // taken back): their changes look nothing up.
     bool m_filling = false;

@@ -14,7 +14,7 @@
 #include "common/globals.h"
 #include "support/TestEnv.h"
 
-namespace {
+namespace mainwindow_test {
 
 class frmSmokeChild : public QLabel {
 public:
@@ -66,9 +66,9 @@ TEST_F(MainWindowTest, WithoutACompanyOnlyTheCompanyMenuWorks)
     EXPECT_FALSE(frame.RunMenuCommand("mnuCalculator"));
 }
 
-}  // namespace
+}  // namespace mainwindow_test
 
-namespace {
+namespace mainwindow_test {
 
 class frmSelfClosing : public QLabel {
 public:
@@ -92,7 +92,7 @@ TEST_F(MainWindowTest, AWindowClosingItselfLeavesNoEmptyFrame)
     Windows::CloseAll();
 }
 
-}  // namespace
+}  // namespace mainwindow_test
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QMenu>
@@ -101,7 +101,7 @@ TEST_F(MainWindowTest, AWindowClosingItselfLeavesNoEmptyFrame)
 #include "ui/controls/menus/clsMyMenu.h"
 #include "ui/controls/menus/modMenus.h"
 
-namespace {
+namespace mainwindow_test {
 
 qint64 keyOf(const void *p)
 {
@@ -163,4 +163,4 @@ TEST_F(MainWindowTest, MenusAreDrawnFromTheirCaptionMarkup)
     Windows::CloseAll();
 }
 
-}  // namespace
+}  // namespace mainwindow_test

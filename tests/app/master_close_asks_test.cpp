@@ -11,6 +11,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableWidget>
 #include <QtWidgets/QTreeWidget>
 
 #include "common/Facades.h"
@@ -265,6 +266,7 @@ TEST_F(MasterCloseAsks, ARecordOpenedBesideATypedFormAsksFirst)
         {"frmDesign", "Lv1", "txtDesignName", "Half Page Bill"},
         {"frmPosition", "lv1", "txtPositionName", "Cutter", "cmdNew"},
         {"frmUsers", "Lv1", "txtUserName", "ravi", "cmdAdd"},
+        {"frmAccountsGroup", "L1", "txtAccountsGroupName", "Tailors", "cmdAdd"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.window);
@@ -289,6 +291,11 @@ TEST_F(MasterCloseAsks, ARecordOpenedBesideATypedFormAsksFirst)
         } else if (auto *tree = qobject_cast<QTreeWidget *>(list)) {
             auto *item = new QTreeWidgetItem(tree, QStringList{QStringLiteral("999999")});
             emit tree->itemDoubleClicked(item, 0);
+        } else if (auto *table = qobject_cast<QTableWidget *>(list)) {
+            const int row = table->rowCount();
+            table->insertRow(row);
+            table->setItem(row, 0, new QTableWidgetItem(QStringLiteral("999999")));
+            emit table->cellDoubleClicked(row, 1);
         } else {
             FAIL() << "no list " << c.list;
         }

@@ -15,6 +15,7 @@
 
 #include <QtCore/QPointer>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
 #include <QtGui/QStyleHints>
 #include <QtGui/QWindow>
 #include <QtTest/QTest>
@@ -442,6 +443,60 @@ QStringList TypingFaults(QWidget *window)
             return QStringList();
         return box->isEditable() ? TypingBoxFaults(box, elsewhere) : ListBoxFaults(box, elsewhere);
     });
+}
+
+// Each list opened lies under its box or over it, within the screen's height,
+// never on the box itself nor on both sides of it, and shows no more rows
+// at once than the box asks: a click on the box under or over the list's
+// far end reaches that box, not a row.
+QStringList PlacementFaults(QWidget *window)
+{
+    return EachBoxFaults(window, [](const QPointer<QComboBox> &box, const QPointer<QWidget> &) {
+        QStringList faults;
+        if (!usable(box) || box->count() == 0)
+            return faults;
+        box->showPopup();
+        QApplication::processEvents();
+        QWidget *popup = box->view()->window();
+        if (box && popup && popup->isVisible() && popup != box->window()) {
+            const QRect list = popup->frameGeometry();
+            const QRect at(box->mapToGlobal(QPoint(0, 0)), box->size());
+            const QRect screen = box->screen()->availableGeometry();
+            const int rowHeight = box->view()->sizeHintForRow(0);
+            const int rowsShown = rowHeight > 0 ? box->view()->viewport()->height() / rowHeight : 0;
+            if (list.intersects(at))
+                faults << QStringLiteral("%1: its open list (%2,%3 %4x%5) lies on the box (%6,%7 %8x%9)")
+                              .arg(nameOf(box))
+                              .arg(list.x())
+                              .arg(list.y())
+                              .arg(list.width())
+                              .arg(list.height())
+                              .arg(at.x())
+                              .arg(at.y())
+                              .arg(at.width())
+                              .arg(at.height());
+            else if (list.top() < screen.top() || list.bottom() > screen.bottom())
+                faults << QStringLiteral("%1: its open list (%2,%3 %4x%5) runs off the screen (%6x%7)")
+                              .arg(nameOf(box))
+                              .arg(list.x())
+                              .arg(list.y())
+                              .arg(list.width())
+                              .arg(list.height())
+                              .arg(screen.width())
+                              .arg(screen.height());
+            if (rowsShown > box->maxVisibleItems())
+                faults << QStringLiteral("%1: its open list shows %2 rows at once").arg(nameOf(box)).arg(rowsShown);
+        }
+        shutLists();
+        return faults;
+    });
+}
+
+TEST_P(WindowListsTest, AnOpenListLiesBesideItsBox)
+{
+    const Case &c = GetParam();
+    MsgBox::Quiet quiet;
+    checkWindowAndNewForm(c.name.toStdString(), PlacementFaults);
 }
 
 TEST_P(WindowListsTest, AListLeftUntouchedKeepsWhatTheBoxHeld)

@@ -3,6 +3,10 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QWidget>
@@ -28,6 +32,40 @@ TEST(MsgBoxTest, ScriptedAnswersAndDefaults)
     EXPECT_EQ(MsgBox::History()[0].text, "Save?");
     ShowError(3022, "The changes were not successful.");
     EXPECT_EQ(MsgBox::LastText(), "Error 3022\n The changes were not successful.");
+}
+
+// A question takes no key typed before it showed: a "y" that reaches it
+// as it opens (typed for the window behind) answers nothing; an "n" typed
+// once it has been on the screen a moment is its answer.
+TEST(MsgBoxTest, AQuestionTakesNoKeyTypedBeforeItShowed)
+{
+    Facades::resetForTest();
+    Facades::setTestMode(false);
+    bool stillAsking = false;
+    const auto typeInto = [](const QString &letter, int key) {
+        if (QWidget *box = QApplication::activeModalWidget()) {
+            QWidget *at = QApplication::focusWidget() ? QApplication::focusWidget() : box;
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, letter);
+            QApplication::sendEvent(at, &press);
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, letter);
+            QApplication::sendEvent(at, &release);
+        }
+    };
+    QTimer::singleShot(0, qApp, [&] { typeInto(QStringLiteral("y"), Qt::Key_Y); });
+    QTimer::singleShot(900, qApp, [&] {
+        stillAsking = QApplication::activeModalWidget() != nullptr;
+        typeInto(QStringLiteral("n"), Qt::Key_N);
+    });
+    // Should the box never be drawn offscreen, it is shut rather than left.
+    QTimer::singleShot(3000, qApp, [] {
+        if (QWidget *box = QApplication::activeModalWidget())
+            box->close();
+    });
+    const int answer = MsgBox::Show(QStringLiteral("Do You Want to Cancel Entry?"),
+                                    MsgBox::vbYesNo | MsgBox::vbQuestion | MsgBox::vbDefaultButton2);
+    Facades::setTestMode(true);
+    EXPECT_TRUE(stillAsking) << "the \"y\" typed as it opened answered it";
+    EXPECT_EQ(answer, MsgBox::vbNo);
 }
 
 // A message has no number 0: a failure without a number is its text alone,
@@ -131,6 +169,35 @@ TEST(WindowRegistryTest, EachWindowExistsOnce)
     Windows::Close(fresh);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(Windows::Show("nope"), nullptr);
+}
+
+// A box made after the form settled (a new line's box) holds an entry once
+// anything is typed into it, one figure too, "0" as well; a check box made
+// so holds one once ticked.
+TEST(WindowRegistryTest, ABoxMadeAfterTheFormSettledHoldsWhatIsTypedIntoIt)
+{
+    for (const QString &typed : {QStringLiteral("5"), QStringLiteral("0"), QStringLiteral("12")}) {
+        SCOPED_TRACE(typed.toStdString());
+        QWidget form;
+        new QLineEdit(&form);
+        Windows::GuardForm(&form);
+        form.show();
+        QCoreApplication::processEvents();
+        auto *line = new QLineEdit(&form);
+        line->show();
+        EXPECT_FALSE(Windows::HoldsEntry(&form)) << "an empty new box holds nothing";
+        line->setText(typed);
+        EXPECT_TRUE(Windows::HoldsEntry(&form));
+    }
+    QWidget form;
+    Windows::GuardForm(&form);
+    form.show();
+    QCoreApplication::processEvents();
+    auto *tick = new QCheckBox(&form);
+    tick->show();
+    EXPECT_FALSE(Windows::HoldsEntry(&form)) << "an unticked new box holds nothing";
+    tick->setChecked(true);
+    EXPECT_TRUE(Windows::HoldsEntry(&form));
 }
 
 }  // namespace

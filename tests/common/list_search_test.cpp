@@ -11,6 +11,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QToolTip>
 #include <QtWidgets/QVBoxLayout>
@@ -480,6 +481,34 @@ TEST_F(OpenListLeft, AClickBesideTheListGoesToTheBoxClickedAndTakesOnlyWhatWasTy
         }
         EXPECT_FALSE(box->view()->isVisible());
         EXPECT_EQ(box->currentText(), QString::fromUtf8(c.holds));
+    }
+}
+
+// A button pressed beside an open list acts as a button does: once let go
+// over it. Pressed and let go elsewhere, it does nothing.
+TEST_F(OpenListLeft, AButtonBesideTheListActsWhenLetGoOverIt)
+{
+    auto *save = new QPushButton(QStringLiteral("Save"), window.get());
+    window->layout()->addWidget(save);
+    QApplication::processEvents();
+    int saved = 0;
+    QObject::connect(save, &QPushButton::clicked, save, [&] { ++saved; });
+    for (const bool overIt : {false, true}) {
+        SCOPED_TRACE(overIt ? "let go over it" : "let go elsewhere");
+        openByClick();
+        QWidget *popup = QApplication::activePopupWidget();
+        ASSERT_NE(popup, nullptr);
+        const QPoint at = save->mapToGlobal(save->rect().center());
+        ASSERT_FALSE(popup->frameGeometry().contains(at));
+        QTest::mousePress(popup->windowHandle(), Qt::LeftButton, {}, popup->windowHandle()->mapFromGlobal(at));
+        QApplication::processEvents();
+        EXPECT_EQ(saved, 0) << "nothing acts on the press";
+        const QPoint off = overIt ? at : other->mapToGlobal(other->rect().center());
+        QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, window->windowHandle()->mapFromGlobal(off));
+        QApplication::processEvents();
+        QApplication::processEvents();
+        EXPECT_EQ(saved, overIt ? 1 : 0);
+        EXPECT_FALSE(save->isDown());
     }
 }
 

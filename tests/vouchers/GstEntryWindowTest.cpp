@@ -321,6 +321,46 @@ TEST_F(GstEntryWindowTest, AChangedSlabRecomputesTheLine)
 }
 
 // "Show Current Date" proposes the program clock's day, not the machine's.
+// The net value typed into its panel (F3 on Taxable Amt) is taken however
+// the box is left: Enter, Tab or a click on another box work the taxable
+// value back from it alike.
+TEST_F(GstEntryWindowTest, ANetValueTypedIsTakenHoweverItsBoxIsLeft)
+{
+    auto *w = Windows::Show<frmGSTEntry>();
+    ASSERT_NE(w, nullptr);
+    w->resize(1366, 700);
+    QApplication::setActiveWindow(w);
+    enter(w->cboEntry);
+    enter(w->cboPaymentTerms);
+    w->cboPartyName->setCurrentText(QStringLiteral("Aarav Textiles"));
+    enter(w->cboPartyName);
+    w->cboSaleTypeName->setCurrentText(QStringLiteral("A GST Sale"));
+    enter(w->cboSaleTypeName);
+    enum Leave { Enter, Tab, Click };
+    for (const Leave leave : {Enter, Tab, Click}) {
+        SCOPED_TRACE(leave == Enter ? "Enter" : leave == Tab ? "Tab" : "a click");
+        w->cboVatSlabName->setCurrentText(QStringLiteral("GST 18%"));
+        enter(w->cboVatSlabName);
+        w->txtBasicAmt->clear();
+        w->txtBasicAmt->setFocus();
+        key(w->txtBasicAmt, Qt::Key_F3);
+        ASSERT_TRUE(w->fraNetRate->isVisible());
+        w->txtNetRate->setFocus(Qt::TabFocusReason);
+        w->txtNetRate->clear();
+        QTest::keyClicks(w->txtNetRate, QStringLiteral("118"));
+        if (leave == Enter)
+            enter(w->txtNetRate);
+        else if (leave == Tab)
+            QTest::keyClick(w->txtNetRate, Qt::Key_Tab);
+        else
+            w->txtDescription->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        EXPECT_FALSE(w->fraNetRate->isVisible());
+        EXPECT_EQ(w->txtBasicAmt->text(), QStringLiteral("100.00"));
+        EXPECT_EQ(w->txtTotalValue->text(), QStringLiteral("118.00"));
+    }
+}
+
 TEST_F(GstEntryWindowTest, TheProposedDateIsTheClocksDay)
 {
     gCompanyDb.exec(QStringLiteral("UPDATE Options SET OT15 = 'Show Current Date'"));

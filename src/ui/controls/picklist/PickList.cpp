@@ -9,6 +9,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
+#include <optional>
 #include <utility>
 
 namespace PickList {
@@ -172,6 +173,128 @@ private:
     std::function<void()> m_fill;
 };
 
+// Hears every way an entry of the box is chosen and tells the window once
+// per entry (see OnChosen).
+class ChosenWatch : public QObject {
+public:
+    ChosenWatch(QComboBox *box, std::function<void()> chosen)
+        : QObject(box), m_box(box), m_view(box->view()), m_chosen(std::move(chosen))
+    {
+        setObjectName(QLatin1String(kName));
+        box->installEventFilter(this);
+        m_view->installEventFilter(this);
+        if (box->lineEdit())
+            box->lineEdit()->installEventFilter(this);
+        // A row taken in the list: the list is open, or shutting as it
+        // takes the row. A choice in the shut box (an arrow, a name typed)
+        // is taken as the box is left or by Enter, so the keys typed after
+        // the first letter still go to the box.
+        connect(box, &QComboBox::activated, this, [this](int) {
+            if (!m_open)
+                return;
+            QTimer::singleShot(0, this, [this] { takeIfNew(nullptr); });
+        });
+        connect(box, &QComboBox::currentTextChanged, this, [this](const QString &now) {
+            if (!m_taken || *m_taken != now)
+                m_taken.reset();
+        });
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+            if (!inside(old) || !now || inside(now) || now->window() != m_box->window())
+                return;
+            const bool byUser = m_leftBy == Qt::TabFocusReason || m_leftBy == Qt::BacktabFocusReason ||
+                                m_leftBy == Qt::MouseFocusReason || m_leftBy == Qt::ShortcutFocusReason;
+            if (byUser)
+                takeIfNew(now);
+        });
+    }
+
+    static constexpr const char *kName = "pickListChosenWatch";
+
+    void take(QWidget *wentTo)
+    {
+        if (m_running)
+            return;
+        QPointer<QWidget> back = wentTo;
+        const Qt::FocusReason reason = m_leftBy;
+        m_taken = m_box->currentText();
+        m_running = true;
+        m_chosen();
+        m_running = false;
+        // The focus stays where the user sent it.
+        if (back && back->isVisible() && back->isEnabled() && QApplication::focusWidget() != back)
+            back->setFocus(reason);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::FocusOut:
+            m_leftBy = static_cast<QFocusEvent *>(event)->reason();
+            break;
+        case QEvent::FocusIn:
+            // A new visit to the box: the entry it shows is chosen again as
+            // it is left (the window may have cleared what it filled).
+            if (static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason && !m_running)
+                m_taken.reset();
+            break;
+        case QEvent::Show:
+            if (watched == m_view)
+                m_open = true;
+            break;
+        case QEvent::Hide:
+            // The row the list takes as it shuts is told after the hiding.
+            if (watched == m_view)
+                QTimer::singleShot(0, this, [this] { m_open = m_view && m_view->isVisible(); });
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    bool inside(const QWidget *w) const
+    {
+        return w && (w == m_box || m_box->isAncestorOf(w) || w == m_view || (m_view && m_view->isAncestorOf(w)));
+    }
+
+    // An entry is shown: one of the list's, or a name typed into a box that
+    // takes typed text (the window looks it up, as its Enter does).
+    bool showsEntry() const
+    {
+        const QString shown = m_box->currentText();
+        if (shown.trimmed().isEmpty())
+            return false;
+        return m_box->isEditable() || m_box->currentIndex() >= 0;
+    }
+
+    void takeIfNew(QWidget *wentTo)
+    {
+        if (!m_running && m_box->isEnabled() && showsEntry() && (!m_taken || *m_taken != m_box->currentText()))
+            take(wentTo);
+    }
+
+    QComboBox *m_box;
+    QPointer<QAbstractItemView> m_view;
+    std::function<void()> m_chosen;
+    std::optional<QString> m_taken;  // the entry last taken, while the box shows it
+    bool m_open = false;
+    bool m_running = false;
+    Qt::FocusReason m_leftBy = Qt::OtherFocusReason;
+};
+
+ChosenWatch *chosenWatchOf(QComboBox *box)
+{
+    if (!box)
+        return nullptr;
+    for (QObject *c : box->children())
+        if (c->objectName() == QLatin1String(ChosenWatch::kName))
+            if (auto *w = dynamic_cast<ChosenWatch *>(c))
+                return w;
+    return nullptr;
+}
+
 }  // namespace pick_list
 
 void TakeOnClick(QAbstractItemView *list)
@@ -190,6 +313,25 @@ void FillOnOpen(QComboBox *box, std::function<void()> fill)
 {
     if (box && fill)
         new pick_list::FillOnOpenFilter(box, std::move(fill));
+}
+
+}  // namespace PickList
+
+namespace PickList {
+
+void OnChosen(QComboBox *box, std::function<void()> chosen)
+{
+    if (box && chosen && !pick_list::chosenWatchOf(box))
+        new pick_list::ChosenWatch(box, std::move(chosen));
+}
+
+bool Choose(QComboBox *box)
+{
+    pick_list::ChosenWatch *w = pick_list::chosenWatchOf(box);
+    if (!w)
+        return false;
+    w->take(nullptr);
+    return true;
 }
 
 }  // namespace PickList

@@ -16,6 +16,16 @@
 //   PickList::TakeOnClick(LvAccount);
 //   PickList::TakeTypedOnLeave(txtAccount, LvAccount, 1);
 //   PickList::FillOnOpen(cboAccountName, [this] { cboLoadAccount(); });
+//   PickList::OnChosen(cboBillSundryName, [this] { ChooseCharge(); });
+//
+// A list box whose entry, once chosen, fills other boxes (a charge fills its
+// type and rate) hears of the choice however it is made, as Enter makes it:
+// a row taken in its open list (a click, Enter, Tab, a click beside a list
+// typed into), or the box left by Tab or a click showing an entry it has not
+// yet taken (a name typed into the shut box, the entry the window put
+// there). The window's own Enter calls Choose. An entry taken is not taken
+// again as the box is left until it shows another or the focus comes back
+// into it (after a charge added, the box still showing it).
 
 #include <functional>
 
@@ -32,5 +42,11 @@ void TakeTypedOnLeave(QLineEdit *box, QAbstractItemView *list, int nameColumn);
 // fill may clear and refill the box; the entry it showed stays current when
 // the new list still holds it, and a box that showed none shows none.
 void FillOnOpen(QComboBox *box, std::function<void()> fill);
+// chosen runs with the entry shown in the box (currentText), the focus where
+// the user sent it; it may move the focus. Once for a box.
+void OnChosen(QComboBox *box, std::function<void()> chosen);
+// The entry shown is chosen now (Enter in the shut box): runs what OnChosen
+// was given, or nothing for a box without it. True when it ran.
+bool Choose(QComboBox *box);
 
 }  // namespace PickList

@@ -1,0 +1,144 @@
+// A charge of a bill chosen in Particulars however it is chosen (a click on
+// its row in the list, the box left by a click or by Tab showing it, Enter)
+// fills its type and rate as Enter fills them, so a mouse user can add it:
+// in the purchase, the GST voucher and the order, in the program's main
+// window with the clicks the window system brings.
+
+#include <gtest/gtest.h>
+
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtGui/QWindow>
+
+#include "common/modWindowHelpers.h"
+#include "support/MainWindowTest.h"
+#include "support/PassTime.h"
+
+namespace charge_choice_test {
+
+// A press and release at the middle of a widget, given to the window it is
+// shown in (an open list first, as the window system gives it).
+void clickAt(QWidget *w, QPoint local = {-1, -1})
+{
+    const QPoint global = w->mapToGlobal(local.x() < 0 ? w->rect().center() : local);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QWidget *receiver = QApplication::activePopupWidget();
+        if (!receiver)
+            receiver = w->window();
+        QWindow *window = receiver->windowHandle();
+        ASSERT_NE(window, nullptr);
+        const QPoint at = window->mapFromGlobal(global);
+        if (type == QEvent::MouseButtonPress)
+            QTest::mousePress(window, Qt::LeftButton, {}, at);
+        else
+            QTest::mouseRelease(window, Qt::LeftButton, {}, at);
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+    }
+}
+
+enum class Way { ClickOnItsRow, LeftByAClick, LeftByTab, Enter };
+
+const char *nameOf(Way w)
+{
+    switch (w) {
+    case Way::ClickOnItsRow:
+        return "a click on its row";
+    case Way::LeftByAClick:
+        return "the box left by a click";
+    case Way::LeftByTab:
+        return "the box left by Tab";
+    case Way::Enter:
+        return "Enter";
+    }
+    return "";
+}
+
+class ChargeChoice : public MainWindowTest {
+protected:
+    void BeforeMainWindow() override
+    {
+        gCompanyDb.exec(QStringLiteral(
+            "INSERT INTO BillSundry (BillSundryID, BillSundryName, Symbol, BillSundryType, AccountID, AccountName, "
+            "Percentage, ApplyOn, GSTApplicable) VALUES (80, 'Discount Given', '0', '-', 7, 'Bank Charges', 0, 'Net', "
+            "0), (81, 'Freight', '0', '+', 7, 'Bank Charges', 0, 'Net', 0)"));
+    }
+};
+
+TEST_F(ChargeChoice, AChargeChosenAnyWayFillsWhatEnterFills)
+{
+    struct Window {
+        const char *name;
+        const char *kind;  // the purchase screen's kind, written after it is shown
+    };
+    const Window windows[] = {{"frmPurchaseGST", "Purchase"}, {"frmGSTEntry", nullptr}, {"frmSale", nullptr}};
+    for (const Window &win : windows) {
+        for (const Way way : {Way::ClickOnItsRow, Way::LeftByAClick, Way::LeftByTab, Way::Enter}) {
+            SCOPED_TRACE(std::string(win.name) + ", " + nameOf(way));
+            QWidget *w = Windows::Show(QString::fromLatin1(win.name));
+            ASSERT_NE(w, nullptr);
+            if (win.kind)
+                if (auto *kind = w->findChild<QLineEdit *>(QStringLiteral("txtTranType")))
+                    kind->setText(QString::fromLatin1(win.kind));
+            settle();
+            if (auto *charges = w->findChild<QAbstractButton *>(QStringLiteral("cmdCharges")))
+                charges->click();
+            settle();
+            auto *box = w->findChild<QComboBox *>(QStringLiteral("cboBillSundryName"));
+            auto *type = w->findChild<QLineEdit *>(QStringLiteral("txtBillSundryType"));
+            auto *amount = w->findChild<QLineEdit *>(QStringLiteral("txtAmount"));
+            ASSERT_TRUE(box && type && amount);
+            ASSERT_TRUE(box->isVisible());
+            const int freight = box->findText(QStringLiteral("Freight"));
+            ASSERT_GE(freight, 0);
+            box->setFocus(Qt::MouseFocusReason);
+            settle();
+            while (CloseOpenPickList())  // no list the focus opened
+                settle();
+            if (way == Way::ClickOnItsRow) {
+                box->setCurrentIndex(box->findText(QStringLiteral("Discount Given")));
+                box->showPopup();
+                settle();
+                ASSERT_TRUE(box->view()->isVisible());
+                const QModelIndex row = box->model()->index(freight, box->modelColumn());
+                box->view()->scrollTo(row);
+                PassTime(QApplication::doubleClickInterval() + 50);
+                clickAt(box->view()->viewport(), box->view()->visualRect(row).center());
+            } else {
+                box->setCurrentIndex(freight);
+                if (box->isEditable())
+                    box->setEditText(QStringLiteral("Freight"));
+                settle();
+                if (way == Way::LeftByAClick)
+                    clickAt(amount);
+                else if (way == Way::LeftByTab)
+                    QTest::keyClick(box->isEditable() ? static_cast<QWidget *>(box->lineEdit()) : box, Qt::Key_Tab);
+                else
+                    QTest::keyClick(box->isEditable() ? static_cast<QWidget *>(box->lineEdit()) : box, Qt::Key_Return);
+            }
+            settle();
+            EXPECT_EQ(box->currentText(), QStringLiteral("Freight"));
+            EXPECT_EQ(type->text(), QStringLiteral("+"));
+            // The charge added, the box still shows it: a visit to the box
+            // left by a click takes it again.
+            type->clear();
+            box->setFocus(Qt::MouseFocusReason);
+            settle();
+            while (CloseOpenPickList())
+                settle();
+            clickAt(amount);
+            settle();
+            EXPECT_EQ(type->text(), QStringLiteral("+")) << "taken again on a new visit";
+            EXPECT_EQ(QApplication::focusWidget(), amount);
+            Windows::CloseAll();
+            settle();
+        }
+    }
+}
+
+}  // namespace charge_choice_test
