@@ -981,8 +981,11 @@ QSqlQuery Db::query(const QString &sql, const QVariantList &params) const
         m_self = std::make_shared<const Db *>(this);
     QSqlQuery q(new EndableResult(db.driver(), db.driver()->createResult(), m_self));
     q.setForwardOnly(true);
-    if (!q.prepare(sql))
+    if (!q.prepare(sql)) {
+        // Preparing reads the file's layout.
+        readEnded(handle());
         throw errorFrom(q.lastError(), sql);
+    }
     bindAll(q, params);
     bool committed = false;
     const bool ran = runPrepared(*this, q, committed);

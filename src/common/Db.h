@@ -185,6 +185,11 @@ public:
     // beneath it throws (kWrittenOverUnderReadError). The engine's result
     // code.
     int step(sqlite3_stmt *st) const;
+    // The engine's error of a statement of the connection that could not be
+    // prepared (or stepped) on the engine itself, as a DbError: preparing
+    // reads the file's layout, and a file written over beneath that read is
+    // said so, as step() says it.
+    [[noreturn]] void throwEngineError() const;
 
     // A write refused because a read of the connection was still open over
     // pages of the file that another program wrote over meanwhile (a copy

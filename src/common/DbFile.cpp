@@ -770,6 +770,8 @@ DbFileState DbFileStateOf(int fd, const DbFileState *known)
     if (fd < 0 || ::fstat(fd, &st) != 0)
         return s;
     s.size = qint64(st.st_size);
+    s.device = quint64(st.st_dev);
+    s.inode = quint64(st.st_ino);
     s.changedNs = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
     s.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
     if (g_wholeSecondTimes) {
@@ -783,9 +785,8 @@ DbFileState DbFileStateOf(int fd, const DbFileState *known)
         return s;
     }
     const Header h = readHeader(fd);
-    if (!h.database)
-        return DbFileState();
-    s.known = true;
+    // No database (a copy cut midway): its state is not known, the file is.
+    s.known = h.database;
     s.changes = h.changes;
     return s;
 }
@@ -828,6 +829,7 @@ namespace {
 // write on.
 struct LockSpan {
     int fd = -1;
+    quint64 device = 0, inode = 0;  // the file the descriptor held as the watch began
     int level = SQLITE_LOCK_NONE;
     DbFileState atLock;
     DbFileState last;  // the state last read, which spares reading the header again
@@ -878,6 +880,10 @@ int watchedLock(sqlite3_file *f, int level)
         return rc;
     if (span->level == SQLITE_LOCK_NONE && level >= SQLITE_LOCK_SHARED) {
         span->atLock = span->last = DbFileStateOf(span->fd, &span->last);
+        // A descriptor the program let go (a connection left in use after
+        // its close) may be another file's now: nothing is told of it.
+        if (span->atLock.device != span->device || span->atLock.inode != span->inode)
+            span->atLock = DbFileState();
         span->writtenOver = false;
     }
     span->level = std::max(span->level, level);
@@ -894,7 +900,7 @@ int watchedUnlock(sqlite3_file *f, int level)
             span->last = span->atLock;
         } else if (level == SQLITE_LOCK_NONE && span->level == SQLITE_LOCK_SHARED && span->atLock.known) {
             const DbFileState now = DbFileStateOf(span->fd, &span->atLock);
-            if (!now.sameFileAs(span->atLock))
+            if (!now.sameFileAs(span->atLock) && now.device == span->device && now.inode == span->inode)
                 span->writtenOver = true;
         }
         span->level = std::min(span->level, level);
@@ -951,6 +957,11 @@ void DbFile::WatchLockSpans(sqlite3 *h, int fd)
         }
         LockSpan span;
         span.fd = fd;
+        struct stat st {};
+        if (::fstat(fd, &st) != 0)
+            return;
+        span.device = quint64(st.st_dev);
+        span.inode = quint64(st.st_ino);
         spans()[f] = span;
         // Only from here on, with no lock of the engine's held yet (the
         // connection has just opened), are its lock's spans watched.
@@ -978,6 +989,13 @@ void Db::readEnded(sqlite3 *h, sqlite3_stmt *st) const
     DbFile::ReadFileAfresh(h, true);
     m_pagesOf = DbFileState();
     throwWrittenOverUnderRead();
+}
+
+void Db::throwEngineError() const
+{
+    sqlite3 *h = handle();
+    readEnded(h);
+    throw DbError(sqlite3_errcode(h), QString::fromUtf8(sqlite3_errmsg(h)));
 }
 
 void Db::throwWrittenOverUnderRead() const

@@ -58,6 +58,7 @@ struct DbFileState {
     quint32 changes = 0;
     qint64 size = 0, changedNs = 0, modifiedNs = 0;
     qint64 notedNs = 0;  // the system's clock as the state was read
+    quint64 device = 0, inode = 0;  // the file looked at
     bool sameFileAs(const DbFileState &o) const
     {
         return known && o.known && changes == o.changes && size == o.size && changedNs == o.changedNs &&
