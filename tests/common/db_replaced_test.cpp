@@ -591,64 +591,88 @@ TEST(ReplacedBooks, ACopyOfTheSameBooksWithAsManySavesCopiedOverStaysWhole)
 // the open read would write the pages the read holds of the overwritten
 // books into the copy. The save is refused with a plain message, or lands
 // in the copy whole; once the read is done the next save lands in the copy,
-// which stays whole.
+// which stays whole. So too for a copy with as many saves on a file system
+// of whole seconds, put in place in the second of the counter's last save,
+// where the file's count, size and times are all as the counter noted them.
 TEST(ReplacedBooks, ACopyPutInPlaceUnderAnOpenReadTakesNoneOfTheOverwrittenPages)
 {
-    for (const char *read : {"read query", "read rows"}) {
-        SCOPED_TRACE(read);
-        QTemporaryDir dir;
-        const QString file = dir.filePath(QStringLiteral("Razidudiru12.mdb"));
-        const QString copy = dir.filePath(QStringLiteral("copy.mdb"));
-        MakeBooks(file, QStringLiteral("F"), 300, 100);
-        {
-            Db index(QStringLiteral("replaced-index"));
-            index.open(file);
-            index.execScript("CREATE INDEX ixLineWho ON Line (Who)");
+    const struct {
+        const char *name;
+        int elsewhere;      // the copy's saves since they parted (the counter makes 200)
+        bool wholeSeconds;
+    } cases[] = {{"more saves", 230, false}, {"as many saves, whole-second times", 200, true}};
+    for (const auto &c : cases) {
+        for (const char *read : {"read query", "read rows"}) {
+            SCOPED_TRACE(std::string(c.name) + ", " + read);
+            for (int round = 0; round < 4; ++round) {
+                QTemporaryDir dir;
+                const QString file = dir.filePath(QStringLiteral("Razidudiru12.mdb"));
+                const QString copy = dir.filePath(QStringLiteral("copy.mdb"));
+                MakeBooks(file, QStringLiteral("F"), 300, 100);
+                {
+                    Db index(QStringLiteral("replaced-index"));
+                    index.open(file);
+                    index.execScript("CREATE INDEX ixLineWho ON Line (Who)");
+                }
+                Counter counter;
+                StartCounter(counter, file, 0, c.wholeSeconds);
+                if (HasFatalFailure())
+                    return;
+                ASSERT_TRUE(QFile::copy(file, copy));
+                {
+                    Db other(QStringLiteral("replaced-elsewhere"));
+                    other.open(copy);
+                    for (int i = 0; i < c.elsewhere; ++i)
+                        SaveOne(other, QStringLiteral("B"));
+                }
+                qint64 lastSave = 0;
+                for (int i = 0; i < 200; ++i) {
+                    if (i == 199 && c.wholeSeconds)
+                        QThread::msleep(1020 - QDateTime::currentMSecsSinceEpoch() % 1000);
+                    lastSave = WallSecond();
+                    counter.say("save");
+                    ASSERT_TRUE(counter.waitFor("saved\n")) << counter.said().toStdString();
+                    counter.m_seen.clear();
+                }
+                if (c.elsewhere > 200)
+                    ASSERT_GT(ChangesCounted(copy), ChangesCounted(file)) << "more saves on the copy since they parted";
+                else
+                    ASSERT_EQ(ChangesCounted(copy), ChangesCounted(file)) << "as many saves on both since they parted";
+                counter.say(read);
+                ASSERT_TRUE(counter.waitFor("reading\n")) << counter.said().toStdString();
+                counter.m_seen.clear();
+                RunTool(QStringLiteral("cp"), {QStringLiteral("--"), copy, file});
+                if (c.wholeSeconds && WallSecond() != lastSave && round < 3) {
+                    counter.say("close");
+                    counter.waitFor("closed\n");
+                    counter.p.waitForFinished(10000);
+                    continue;
+                }
+                counter.say("save 50");
+                ASSERT_TRUE(counter.waitFor("\n")) << counter.said().toStdString();
+                const bool saved = counter.said().startsWith("saved");
+                if (!saved)
+                    EXPECT_TRUE(counter.said().startsWith("refused 1034")) << counter.said().toStdString();
+                counter.m_seen.clear();
+                counter.say("finish");
+                ASSERT_TRUE(counter.waitFor("finished\n")) << counter.said().toStdString();
+                counter.m_seen.clear();
+                counter.say("save");
+                ASSERT_TRUE(counter.waitFor("\n")) << counter.said().toStdString();
+                EXPECT_TRUE(counter.said().startsWith("saved")) << counter.said().toStdString();
+                counter.say("close");
+                EXPECT_TRUE(counter.waitFor("closed\n")) << counter.said().toStdString();
+                counter.p.waitForFinished(10000);
+                Db next(QStringLiteral("replaced-under-read"));
+                next.open(file, false, true);
+                EXPECT_EQ(next.scalar("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
+                EXPECT_EQ(next.scalar("SELECT count(*) FROM Line WHERE Who = 'F'").toInt(), 300);
+                EXPECT_EQ(next.scalar("SELECT count(*) FROM Line WHERE Who = 'B'").toInt(), c.elsewhere) << "the copy's saves";
+                EXPECT_EQ(next.scalar("SELECT count(*) FROM Line WHERE Who = 'A'").toInt(), (saved ? 50 : 0) + 1)
+                    << "none of the overwritten saves mixed back in";
+                break;
+            }
         }
-        Counter counter;
-        StartCounter(counter, file, 0);
-        if (HasFatalFailure())
-            return;
-        ASSERT_TRUE(QFile::copy(file, copy));
-        for (int i = 0; i < 200; ++i) {
-            counter.say("save");
-            ASSERT_TRUE(counter.waitFor("saved\n")) << counter.said().toStdString();
-            counter.m_seen.clear();
-        }
-        const int elsewhere = 230;
-        {
-            Db other(QStringLiteral("replaced-elsewhere"));
-            other.open(copy);
-            for (int i = 0; i < elsewhere; ++i)
-                SaveOne(other, QStringLiteral("B"));
-        }
-        ASSERT_GT(ChangesCounted(copy), ChangesCounted(file)) << "more saves on the copy since they parted";
-        counter.say(read);
-        ASSERT_TRUE(counter.waitFor("reading\n")) << counter.said().toStdString();
-        counter.m_seen.clear();
-        RunTool(QStringLiteral("cp"), {QStringLiteral("--"), copy, file});
-        counter.say("save 50");
-        ASSERT_TRUE(counter.waitFor("\n")) << counter.said().toStdString();
-        const bool saved = counter.said().startsWith("saved");
-        if (!saved)
-            EXPECT_TRUE(counter.said().startsWith("refused 1034")) << counter.said().toStdString();
-        counter.m_seen.clear();
-        counter.say("finish");
-        ASSERT_TRUE(counter.waitFor("finished\n")) << counter.said().toStdString();
-        counter.m_seen.clear();
-        counter.say("save");
-        ASSERT_TRUE(counter.waitFor("\n")) << counter.said().toStdString();
-        EXPECT_TRUE(counter.said().startsWith("saved")) << counter.said().toStdString();
-        counter.say("close");
-        EXPECT_TRUE(counter.waitFor("closed\n")) << counter.said().toStdString();
-        counter.p.waitForFinished(10000);
-        Db next(QStringLiteral("replaced-under-read"));
-        next.open(file, false, true);
-        EXPECT_EQ(next.scalar("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
-        EXPECT_EQ(next.scalar("SELECT count(*) FROM Line WHERE Who = 'F'").toInt(), 300);
-        EXPECT_EQ(next.scalar("SELECT count(*) FROM Line WHERE Who = 'B'").toInt(), elsewhere) << "the copy's saves";
-        EXPECT_EQ(next.scalar("SELECT count(*) FROM Line WHERE Who = 'A'").toInt(), (saved ? 50 : 0) + 1)
-            << "none of the overwritten saves mixed back in";
     }
 }
 
