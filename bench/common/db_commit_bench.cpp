@@ -1,8 +1,9 @@
 // What every write pays on a connection of Db, apart from the disk: one
 // row saved alone and one in a transaction of its own, with the disk's
-// syncs turned off so the engine's and the connection's own work show; and
-// a company file opened to read and let go, as the company list does for
-// each file.
+// syncs turned off so the engine's and the connection's own work show; what
+// every read of its own pays (one row by its key, through query() and on the
+// engine); and a company file opened to read and let go, as the company list
+// does for each file.
 #include "support/BenchMain.h"
 #include <benchmark/benchmark.h>
 
@@ -58,6 +59,30 @@ void BM_RowSavedInATransaction(benchmark::State &state)
     }
 }
 BENCHMARK(BM_RowSavedInATransaction)->Unit(benchmark::kMicrosecond);
+
+void BM_RowReadAlone(benchmark::State &state)
+{
+    const Db &db = books().db;
+    if (db.scalar("SELECT count(*) FROM Line").toInt() < 1000) {
+        DbTransaction t(db);
+        for (int i = 0; i < 1000; ++i)
+            db.execKept("INSERT INTO Line (Who, Amount) VALUES ('counter', 10.5)");
+        t.commit();
+    }
+    qint64 k = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(db.scalar("SELECT Amount FROM Line WHERE K = ?", {++k % 1000 + 1}));
+}
+BENCHMARK(BM_RowReadAlone)->Unit(benchmark::kMicrosecond);
+
+void BM_RowReadAloneKept(benchmark::State &state)
+{
+    const Db &db = books().db;
+    qint64 k = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(db.scalarKept("SELECT Amount FROM Line WHERE K = ?", {++k % 1000 + 1}));
+}
+BENCHMARK(BM_RowReadAloneKept)->Unit(benchmark::kMicrosecond);
 
 void BM_FileOpenedToReadAndLetGo(benchmark::State &state)
 {

@@ -21,7 +21,7 @@ Reader::Reader(const Db &db, const QString &sql, const QVariantList &params) : m
         throw DbError(0, QStringLiteral("The database is not open."));
     const QByteArray text = sql.toUtf8();
     if (sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &m_st, nullptr) != SQLITE_OK)
-        throw DbError(sqlite3_errcode(m_db), QString::fromUtf8(sqlite3_errmsg(m_db)));
+        m_owner.throwEngineError();
     for (int i = 0; i < params.size(); ++i) {
         const QVariant &v = params.at(i);
         int rc;

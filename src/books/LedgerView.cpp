@@ -27,7 +27,7 @@ public:
             throw DbError(0, QStringLiteral("No database"));
         const QByteArray text = sql.toUtf8();
         if (sqlite3_prepare_v2(m_h, text.constData(), int(text.size()), &m_st, nullptr) != SQLITE_OK)
-            throw DbError(sqlite3_errcode(m_h), QString::fromUtf8(sqlite3_errmsg(m_h)));
+            m_db.throwEngineError();
     }
     ~LedgerRows() { sqlite3_finalize(m_st); }
     LedgerRows(const LedgerRows &) = delete;

@@ -315,6 +315,8 @@ Db::~Db()
     // Global handles outlive the application object; by then the SQL plugin
     // may be gone, and the process is ending anyway. The kept writes belong
     // to the plugin too: they are left to the process's end, unreleased.
+    if (m_self)
+        *m_self = nullptr;
     if (QCoreApplication::instance())
         close();
     else if (m_statements)
@@ -348,6 +350,9 @@ void Db::failed(const DbError &error, int code) const
         letGo();
         throwReplaced();
     }
+    // A read failing over a file written over beneath it fails for that.
+    if (isOpen())
+        readEnded(handle());
     // A write the file system refused (the disk full, a limit on the size
     // of a file): the engine has undone the transaction, and says so only
     // as "disk I/O error"; the reason is the system's.
@@ -434,6 +439,7 @@ bool Db::openOnce(const QString &path, bool create, bool readOnly)
             m_file.known = true;
             m_file.dev = m_hold->device();
             m_file.ino = m_hold->inode();
+            DbFile::WatchLockSpans(handle(), m_hold->descriptor());
         }
         configure();
         m_wait = DbBusyWait{m_busyUsed, m_hold->held() ? m_hold->descriptor() : -1, false};
@@ -554,6 +560,15 @@ sqlite3 *Db::handle() const
     return nullptr;
 }
 
+// The check of what a read of the connection meets of its file (see
+// Db::opensRead), for the reads the driver steps (query()'s) as for those
+// of step().
+struct DbReadCheck {
+    static bool opens(const Db &db, sqlite3 *h, sqlite3_stmt *st) { return db.opensRead(h, st); }
+    static void before(const Db &db, sqlite3 *h) { db.beforeRead(h); }
+    static void ended(const Db &db, sqlite3 *h) { db.readEnded(h); }
+};
+
 namespace {
 
 bool g_refuseOpenReads = false;
@@ -605,7 +620,8 @@ sqlite3_stmt *statementOf(const QSqlQuery &q)
 // do. Run again (exec), it reads anew.
 class EndableResult : public QSqlResult {
 public:
-    EndableResult(const QSqlDriver *driver, QSqlResult *inner) : QSqlResult(driver), m_inner(inner)
+    EndableResult(const QSqlDriver *driver, QSqlResult *inner, std::shared_ptr<const Db *> db)
+        : QSqlResult(driver), m_inner(inner), m_db(std::move(db))
     {
         live().insert(this);
     }
@@ -758,12 +774,20 @@ private:
     bool stepped(bool ok)
     {
         QSqlResult::setAt(Inner::of_at(m_inner));
-        if (!ok)
-            QSqlResult::setLastError(Inner::of_lastError(m_inner));
+        if (!ok) {
+            const QSqlError e = Inner::of_lastError(m_inner);
+            QSqlResult::setLastError(e);
+            // The read's last step: the connection's read of the file may
+            // end with it.
+            sqlite3_stmt *st = statementIn(m_inner);
+            if (st && m_db && *m_db)
+                DbReadCheck::ended(**m_db, sqlite3_db_handle(st));
+        }
         return ok;
     }
     QSqlResult *m_inner;
     QString m_endedRead;
+    std::shared_ptr<const Db *> m_db;
 };
 
 // Ends a read still open on the connection so that a write can wait for the
@@ -783,11 +807,17 @@ void endRead(sqlite3_stmt *st)
 int Db::step(sqlite3_stmt *st) const
 {
     const bool begins = !sqlite3_stmt_busy(st);
+    sqlite3 *h = sqlite3_db_handle(st);
+    if (begins && opensRead(h, st))
+        beforeRead(h);
     const int rc = sqlite3_step(st);
     if (m_wait.marked)
         DbEndWait(&m_wait);
     if (begins)
-        notePages(sqlite3_db_handle(st));
+        notePages(h);
+    // The engine lets its read lock go as the connection's read ends.
+    if (rc != SQLITE_ROW)
+        readEnded(h, st);
     return rc;
 }
 
@@ -808,26 +838,29 @@ void Db::notePages(sqlite3 *h, bool always) const
 // is as it was, or counts other changes, which the engine tells itself at
 // the write's lock, or counts the same with another size or time of change:
 // a copy with as many saves written over it in place, whose pages the
-// engine would take for its own (they are let go). A read of the connection
-// still open keeps the engine from looking at the file again at all: a
-// write then goes on only over the file as its pages were read, and is
-// refused where the file was written over under the read (another's commit
-// can't land while the read holds the file). Where the pages were read anew
-// and not noted, they are let go, and reads still open are ended first, as
-// a write ends them where the lock is not free (see DbTransaction).
+// engine would take for its own (they are let go), or looks the same where
+// its times can't tell (a file system of whole seconds, in the second of
+// its last change), when it may be such a copy (they are let go too). A
+// read of the connection still open keeps the engine from looking at the
+// file again at all: a write then goes on only over the file as its pages
+// were read, and is refused where the file was written over under the read
+// (another's commit can't land while the read holds the file). Where the
+// pages were read anew and not noted, or the times can't tell, they are let
+// go, and reads still open are ended first, as a write ends them where the
+// lock is not free (see DbTransaction).
 void Db::beforeWrite(sqlite3 *h) const
 {
     if (!m_hold || !m_hold->held() || m_inLog) {
         DbFile::ReadFileAfresh(h);
         return;
     }
-    const DbFileState now = DbFileStateOf(m_hold->descriptor());
+    const DbFileState now = DbFileStateOf(m_hold->descriptor(), &m_pagesOf);
     const bool noted = m_pagesOf.known && DbFile::PagesVersion(h) == m_pagesVersion;
     const std::vector<sqlite3_stmt *> open = readsInProgress(h);
     if (!open.empty()) {
-        if (noted && now.sameFileAs(m_pagesOf))
+        if (noted && now.unchangedSince(m_pagesOf))
             return;
-        if (noted)
+        if (noted && !now.sameFileAs(m_pagesOf))
             throw DbError(kChangedUnderReadError,
                           QStringLiteral("The books' file %1 was written over by another program while this counter was "
                                          "still reading it, so nothing was saved: let the window that reads the books "
@@ -838,9 +871,12 @@ void Db::beforeWrite(sqlite3 *h) const
         for (sqlite3_stmt *st : open)
             endRead(st);
     }
-    if (noted && (now.sameFileAs(m_pagesOf) || (now.known && now.changes != m_pagesOf.changes)))
+    if (noted && (now.unchangedSince(m_pagesOf) || (now.known && now.changes != m_pagesOf.changes)))
         return;
-    DbFile::ReadFileAfresh(h);
+    DbFile::ReadFileAfresh(h, noted && now.known && !now.sameFileAs(m_pagesOf));
+    // What the write reads from now on is the file as it is now.
+    m_pagesOf = now;
+    m_pagesVersion = DbFile::PagesVersion(h);
 }
 
 // A write of the connection about to take the file's lock: the file
@@ -895,12 +931,19 @@ bool runPrepared(const Db &db, QSqlQuery &q, bool &committed)
         turn.emplace(db, h);
     const int changesBefore = writesAlone ? sqlite3_total_changes(h) : 0;
     const bool begins = own && !writesAlone && !sqlite3_stmt_busy(own);
+    // A read that begins the connection's read of the file is checked as
+    // Db::step checks one (the driver steps its first row in exec()).
     const auto ran = [&] {
+        if (begins && DbReadCheck::opens(db, h, own))
+            DbReadCheck::before(db, h);
         if (!q.exec())
             return false;
         committed = writesAlone && sqlite3_get_autocommit(h) && sqlite3_total_changes(h) != changesBefore;
         if (begins)
             DbWriteTurn::readBegan(db, h);
+        // A read that gave no row has ended.
+        if (begins && !sqlite3_stmt_busy(own))
+            DbReadCheck::ended(db, h);
         return true;
     };
     if (ran())
@@ -934,10 +977,15 @@ void bindAll(QSqlQuery &q, const QVariantList &params)
 QSqlQuery Db::query(const QString &sql, const QVariantList &params) const
 {
     const QSqlDatabase db = database();
-    QSqlQuery q(new EndableResult(db.driver(), db.driver()->createResult()));
+    if (!m_self)
+        m_self = std::make_shared<const Db *>(this);
+    QSqlQuery q(new EndableResult(db.driver(), db.driver()->createResult(), m_self));
     q.setForwardOnly(true);
-    if (!q.prepare(sql))
+    if (!q.prepare(sql)) {
+        // Preparing reads the file's layout.
+        readEnded(handle());
         throw errorFrom(q.lastError(), sql);
+    }
     bindAll(q, params);
     bool committed = false;
     const bool ran = runPrepared(*this, q, committed);

@@ -180,13 +180,25 @@ public:
     // stepped on the engine itself, outside query(), goes through here. A
     // step that waited for another's lock lets its wait's mark go once it
     // has the lock, and a read that begins notes what the file is as the
-    // engine reads it (see beforeWrite()). The engine's result code.
+    // engine reads it (see beforeWrite()), its pages read afresh where the
+    // file changed unseen; a read that ends over a file written over
+    // beneath it throws (kWrittenOverUnderReadError). The engine's result
+    // code.
     int step(sqlite3_stmt *st) const;
+    // The engine's error of a statement of the connection that could not be
+    // prepared (or stepped) on the engine itself, as a DbError: preparing
+    // reads the file's layout, and a file written over beneath that read is
+    // said so, as step() says it.
+    [[noreturn]] void throwEngineError() const;
 
     // A write refused because a read of the connection was still open over
     // pages of the file that another program wrote over meanwhile (a copy
     // put in place while the read stepped): nothing was saved.
     static constexpr int kChangedUnderReadError = 1034;
+    // A read ended because another program wrote over the file beneath it
+    // (a copy put in place while it read): what it read may be of two
+    // files, and is not given; read again, it reads the file at the name.
+    static constexpr int kWrittenOverUnderReadError = 1035;
 
     // Binds a value on a statement of the connection as every write of
     // query(), exec() and execKept() binds it (text never NULL, see
@@ -214,6 +226,18 @@ private:
     // What the file is as the engine's pages of it are, noted when the
     // engine read the file anew or committed to it since last noted.
     void notePages(sqlite3 *h, bool always = false) const;
+    // A read of the connection that begins its read of the file (no
+    // transaction of the connection open): before its first step the
+    // engine's pages are let go where the file changed in a way the engine
+    // can't tell (a copy with as many saves), or may have (times that
+    // can't tell). As the engine lets the file's read lock go, a file no
+    // longer as it was when the lock was taken was written over beneath the
+    // read (see DbFile::WatchLockSpans): the read that ended or failed so
+    // gives kWrittenOverUnderReadError instead of what it read.
+    bool opensRead(sqlite3 *h, sqlite3_stmt *st) const;
+    DbFileState beforeRead(sqlite3 *h) const;
+    void readEnded(sqlite3 *h, sqlite3_stmt *st = nullptr) const;
+    [[noreturn]] void throwWrittenOverUnderRead() const;
     void letGo() const;
     void refuseWriteIfNotOurs() const;
     // Refuses a write on a connection that let its replaced file go; no look
@@ -224,6 +248,7 @@ private:
     static int commitHook(void *self);
     friend class DbTransaction;
     friend struct DbWriteTurn;
+    friend struct DbReadCheck;
     [[noreturn]] void throwReplaced() const;
     QString m_name;
     QString m_path;
@@ -250,6 +275,7 @@ private:
     mutable DbBusyWait m_wait;              // the wait for another's lock, and its mark
     mutable DbFileState m_pagesOf;          // the file as the engine's pages of it were read
     mutable unsigned m_pagesVersion = 0;    // the engine's data version as m_pagesOf was noted
+    mutable std::shared_ptr<const Db *> m_self;  // this, for the reads of query() (null once gone)
 };
 
 // The busy timeout in milliseconds that open() gives every connection.

@@ -3,8 +3,10 @@
 // the open mark it carries (DbFileHold), the wait for another program's lock
 // and who holds it, the file at the name and the books' identity in the
 // header, the check of every commit, the journal a killed save left played
-// back, the earlier release's log shared or refused, and the engine's pages
-// read afresh before a write.
+// back, the earlier release's log shared or refused, the engine's pages
+// read afresh before a write or a read where the file changed unseen, and
+// the spans of the engine's read lock watched for a file written over
+// beneath a read.
 
 #include "common/DbFile.h"
 
@@ -748,19 +750,260 @@ void Db::takeIdentity()
     notePages(handle(), true);
 }
 
-DbFileState DbFileStateOf(int fd)
+namespace {
+bool g_wholeSecondTimes = false;
+}  // namespace
+
+void DbFile::SetWholeSecondTimesForTests(bool on)
+{
+    g_wholeSecondTimes = on;
+}
+
+DbFileState DbFileStateOf(int fd, const DbFileState *known)
 {
     DbFileState s;
+    // The clock first: a change after the look has a time of this moment or later.
+    timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    s.notedNs = qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
     struct stat st {};
-    const Header h = readHeader(fd);
-    if (!h.database || ::fstat(fd, &st) != 0)
+    if (fd < 0 || ::fstat(fd, &st) != 0)
         return s;
-    s.known = true;
-    s.changes = h.changes;
     s.size = qint64(st.st_size);
+    s.device = quint64(st.st_dev);
+    s.inode = quint64(st.st_ino);
     s.changedNs = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
     s.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    if (g_wholeSecondTimes) {
+        s.changedNs -= s.changedNs % 1000000000;
+        s.modifiedNs -= s.modifiedNs % 1000000000;
+    }
+    if (known && known->known && known->size == s.size && known->changedNs == s.changedNs &&
+        known->modifiedNs == s.modifiedNs && known->timesTell()) {
+        s.known = true;
+        s.changes = known->changes;
+        return s;
+    }
+    const Header h = readHeader(fd);
+    // No database (a copy cut midway): its state is not known, the file is.
+    s.known = h.database;
+    s.changes = h.changes;
     return s;
+}
+
+bool Db::opensRead(sqlite3 *h, sqlite3_stmt *st) const
+{
+    // A statement that gives rows and writes nothing, with no transaction of
+    // the connection open: its first step takes the file's read lock and
+    // looks at the header. A transaction's control statements give none.
+    return h && m_hold && m_hold->held() && !m_inLog && sqlite3_stmt_readonly(st) && sqlite3_column_count(st) > 0 &&
+           sqlite3_txn_state(h, "main") == SQLITE_TXN_NONE;
+}
+
+// The engine looks at the file's count of changes as a read begins and
+// keeps its pages while the count is the one it saw: where the file counts
+// the same with another size or time of change (a copy with as many saves
+// put in place), or may have changed in the second of its last change on a
+// file system of whole seconds, the pages are let go and read from the file.
+DbFileState Db::beforeRead(sqlite3 *h) const
+{
+    const DbFileState now = DbFileStateOf(m_hold->descriptor(), &m_pagesOf);
+    const bool noted = m_pagesOf.known && DbFile::PagesVersion(h) == m_pagesVersion;
+    if (noted && (now.unchangedSince(m_pagesOf) || (now.known && now.changes != m_pagesOf.changes)))
+        return now;
+    DbFile::ReadFileAfresh(h, noted && now.known && !now.sameFileAs(m_pagesOf));
+    m_pagesOf = now;
+    m_pagesVersion = DbFile::PagesVersion(h);
+    return now;
+}
+
+namespace {
+
+// What the engine's lock on a connection's file spanned: the file as the
+// read lock was taken and as it is let go, looked at on the program's
+// descriptor of the file. While the lock is held no commit of any program
+// lands, so a file that is not as it was when its read lock was taken, as
+// the lock is let go, was written over beneath the read by a program that
+// takes no lock (a copy put in place). A span in which the connection wrote
+// (its own commit, or a journal it played back) is looked at from its last
+// write on.
+struct LockSpan {
+    int fd = -1;
+    quint64 device = 0, inode = 0;  // the file the descriptor held as the watch began
+    int level = SQLITE_LOCK_NONE;
+    DbFileState atLock;
+    DbFileState last;  // the state last read, which spares reading the header again
+    bool writtenOver = false;
+};
+
+std::mutex &spansMutex()
+{
+    static std::mutex m;
+    return m;
+}
+
+std::map<const sqlite3_file *, LockSpan> &spans()
+{
+    static auto *s = new std::map<const sqlite3_file *, LockSpan>;
+    return *s;
+}
+
+// The engine's own methods of a kind of file, and the same with the lock's
+// taking and letting go watched. Every file of one kind shares its methods.
+struct WatchedMethods {
+    const sqlite3_io_methods *engine = nullptr;
+    sqlite3_io_methods watched {};
+};
+constexpr int kMethodKinds = 4;
+WatchedMethods g_methods[kMethodKinds];
+
+const sqlite3_io_methods *engineMethods(const sqlite3_file *f)
+{
+    for (const WatchedMethods &m : g_methods)
+        if (f->pMethods == &m.watched)
+            return m.engine;
+    return f->pMethods;
+}
+
+LockSpan *spanOf(const sqlite3_file *f)
+{
+    const std::lock_guard<std::mutex> hold(spansMutex());
+    const auto it = spans().find(f);
+    return it == spans().end() ? nullptr : &it->second;
+}
+
+int watchedLock(sqlite3_file *f, int level)
+{
+    const int rc = engineMethods(f)->xLock(f, level);
+    LockSpan *span = rc == SQLITE_OK ? spanOf(f) : nullptr;
+    if (!span)
+        return rc;
+    if (span->level == SQLITE_LOCK_NONE && level >= SQLITE_LOCK_SHARED) {
+        span->atLock = span->last = DbFileStateOf(span->fd, &span->last);
+        // A descriptor the program let go (a connection left in use after
+        // its close) may be another file's now: nothing is told of it.
+        if (span->atLock.device != span->device || span->atLock.inode != span->inode)
+            span->atLock = DbFileState();
+        span->writtenOver = false;
+    }
+    span->level = std::max(span->level, level);
+    return rc;
+}
+
+int watchedUnlock(sqlite3_file *f, int level)
+{
+    if (LockSpan *span = spanOf(f)) {
+        if (span->level > SQLITE_LOCK_SHARED) {
+            // The connection wrote: its own commit's changes are no other
+            // program's.
+            span->atLock = level == SQLITE_LOCK_SHARED ? DbFileStateOf(span->fd) : DbFileState();
+            span->last = span->atLock;
+        } else if (level == SQLITE_LOCK_NONE && span->level == SQLITE_LOCK_SHARED && span->atLock.known) {
+            const DbFileState now = DbFileStateOf(span->fd, &span->atLock);
+            if (!now.sameFileAs(span->atLock) && now.device == span->device && now.inode == span->inode)
+                span->writtenOver = true;
+        }
+        span->level = std::min(span->level, level);
+        if (level == SQLITE_LOCK_NONE)
+            span->atLock = DbFileState();
+    }
+    return engineMethods(f)->xUnlock(f, level);
+}
+
+int watchedClose(sqlite3_file *f)
+{
+    const sqlite3_io_methods *engine = engineMethods(f);
+    {
+        const std::lock_guard<std::mutex> hold(spansMutex());
+        spans().erase(f);
+    }
+    return engine->xClose(f);
+}
+
+sqlite3_file *mainFile(sqlite3 *h)
+{
+    sqlite3_file *f = nullptr;
+    if (!h || sqlite3_file_control(h, "main", SQLITE_FCNTL_FILE_POINTER, &f) != SQLITE_OK)
+        return nullptr;
+    return f && f->pMethods ? f : nullptr;
+}
+
+}  // namespace
+
+void DbFile::WatchLockSpans(sqlite3 *h, int fd)
+{
+    sqlite3_file *f = mainFile(h);
+    if (!f || fd < 0)
+        return;
+    {
+        const std::lock_guard<std::mutex> hold(spansMutex());
+        WatchedMethods *kind = nullptr;
+        for (WatchedMethods &m : g_methods) {
+            if (f->pMethods == &m.watched)
+                return;
+            if (m.engine == f->pMethods || (!kind && !m.engine))
+                kind = &m;
+            if (m.engine == f->pMethods)
+                break;
+        }
+        if (!kind)
+            return;
+        if (!kind->engine) {
+            kind->engine = f->pMethods;
+            kind->watched = *f->pMethods;
+            kind->watched.xLock = &watchedLock;
+            kind->watched.xUnlock = &watchedUnlock;
+            kind->watched.xClose = &watchedClose;
+        }
+        LockSpan span;
+        span.fd = fd;
+        struct stat st {};
+        if (::fstat(fd, &st) != 0)
+            return;
+        span.device = quint64(st.st_dev);
+        span.inode = quint64(st.st_ino);
+        spans()[f] = span;
+        // Only from here on, with no lock of the engine's held yet (the
+        // connection has just opened), are its lock's spans watched.
+        f->pMethods = &kind->watched;
+    }
+}
+
+bool DbFile::WrittenOverUnderRead(sqlite3 *h)
+{
+    sqlite3_file *f = mainFile(h);
+    LockSpan *span = f ? spanOf(f) : nullptr;
+    if (!span || !span->writtenOver)
+        return false;
+    span->writtenOver = false;
+    return true;
+}
+
+void Db::readEnded(sqlite3 *h, sqlite3_stmt *st) const
+{
+    if (!m_hold || !m_hold->held() || !DbFile::WrittenOverUnderRead(h))
+        return;
+    if (st)
+        sqlite3_reset(st);
+    // What the engine read of the copy is let go with the rest.
+    DbFile::ReadFileAfresh(h, true);
+    m_pagesOf = DbFileState();
+    throwWrittenOverUnderRead();
+}
+
+void Db::throwEngineError() const
+{
+    sqlite3 *h = handle();
+    readEnded(h);
+    throw DbError(sqlite3_errcode(h), QString::fromUtf8(sqlite3_errmsg(h)));
+}
+
+void Db::throwWrittenOverUnderRead() const
+{
+    throw DbError(kWrittenOverUnderReadError,
+                  QStringLiteral("The books' file %1 was written over by another program while this counter was reading "
+                                 "it, so what was read is not shown: read it again.")
+                      .arg(m_path));
 }
 
 // The engine keeps the pages it read of the file for as long as the file's
@@ -768,10 +1011,12 @@ DbFileState DbFileStateOf(int fd)
 // in place with as many saves since the two parted counts the same: its
 // pages would be written back over the copy, mixing the two. Let go, the
 // write reads them from the file under its lock, and the books stay whole,
-// the copy with the save. Pages a read still open on the connection holds
-// stay.
-void DbFile::ReadFileAfresh(sqlite3 *h)
+// the copy with the save; a read reads the copy. Pages a read still open on
+// the connection holds stay.
+void DbFile::ReadFileAfresh(sqlite3 *h, bool changed)
 {
+    if (changed)
+        sqlite3_file_control(h, "main", SQLITE_FCNTL_RESET_CACHE, nullptr);
     sqlite3_db_release_memory(h);
 }
 

@@ -57,13 +57,28 @@ struct DbFileState {
     bool known = false;
     quint32 changes = 0;
     qint64 size = 0, changedNs = 0, modifiedNs = 0;
+    qint64 notedNs = 0;  // the system's clock as the state was read
+    quint64 device = 0, inode = 0;  // the file looked at
     bool sameFileAs(const DbFileState &o) const
     {
         return known && o.known && changes == o.changes && size == o.size && changedNs == o.changedNs &&
                modifiedNs == o.modifiedNs;
     }
+    // Whether a change of the file after this state was read gives it
+    // another time of change. A file system that keeps finer times than
+    // seconds gives every change a later time; one that keeps whole seconds
+    // (ext2 with small inodes, a USB stick's, some shares'; two seconds on
+    // some) gives a change in the second of the last one the same time, so
+    // the times tell only once that second was over when the state was read.
+    bool timesTell() const { return changedNs % 1000000000 != 0 || notedNs >= changedNs + 2000000000; }
+    // The file as it was when `noted` was read, as far as its header and
+    // times can tell: where they can't, it may have changed.
+    bool unchangedSince(const DbFileState &noted) const { return sameFileAs(noted) && noted.timesTell(); }
 };
-DbFileState DbFileStateOf(int fd);
+// The state of the file now. Where its size and times are those of `known`,
+// a state read when its times tell (see timesTell()), nothing changed it
+// since, and its header is not read again.
+DbFileState DbFileStateOf(int fd, const DbFileState *known = nullptr);
 
 // The busy message for the file (see DbError::busyTextOnThisComputer), asked
 // on the descriptor fd of the file when one is given.
@@ -112,9 +127,22 @@ namespace DbFile {
 // the log can't be shared (Db::kLogInUseError).
 DbError LogInUse(const QString &path);
 // Lets go the pages the engine keeps of the connection's file, so that a
-// write reads what it changes from the file under its lock.
-void ReadFileAfresh(sqlite3 *h);
+// write or a read reads what it needs from the file. Where the file is known
+// to have changed beneath the engine (not only possibly), the engine is told
+// so as when another program commits: its data version moves on.
+void ReadFileAfresh(sqlite3 *h, bool changed = false);
 // The engine's count of the times its pages of the file were read anew or
 // changed by a commit of the connection (its data version).
 unsigned PagesVersion(sqlite3 *h);
+// Watches the spans of the engine's lock on the connection's file (the
+// program's descriptor of it fd): the file as each read lock is taken and
+// let go. Given to a connection as it opens, before the engine locks the file.
+void WatchLockSpans(sqlite3 *h, int fd);
+// Whether the connection's last read lock was let go over a file no longer
+// as it was when the lock was taken, with no write of the connection's
+// meanwhile: another program wrote over it beneath the read. Told once.
+bool WrittenOverUnderRead(sqlite3 *h);
+// The file's times read to the whole second from now on, as a file system
+// that keeps no finer times gives them (for tests).
+void SetWholeSecondTimesForTests(bool on);
 }  // namespace DbFile

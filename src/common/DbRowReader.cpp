@@ -11,7 +11,7 @@ DbRowReader::DbRowReader(const Db &db, const QString &sql, const QVariantList &p
         throw DbError(0, QStringLiteral("No database"));
     const QByteArray text = sql.toUtf8();
     if (sqlite3_prepare_v2(m_handle, text.constData(), int(text.size()), &m_st, nullptr) != SQLITE_OK)
-        throw DbError(sqlite3_errcode(m_handle), QString::fromUtf8(sqlite3_errmsg(m_handle)));
+        m_db.throwEngineError();
     for (int i = 0; i < params.size(); ++i) {
         const QVariant &v = params.at(i);
         int rc = SQLITE_OK;

@@ -459,6 +459,16 @@ QString WorkFolder(const QString &kind)
     return {};
 }
 
+QString NoWorkFolderText()
+{
+    QStringList tried;
+    for (const QString &root : program_folder_work::workRoots())
+        tried << QDir::toNativeSeparators(root);
+    return QStringLiteral("no working folder can be made for this login (%1, %2 and, in the system's temporary folder, "
+                          "%3 are another login's, links or can't be written)")
+        .arg(tried.value(0), tried.value(1), tried.value(2));
+}
+
 int RemoveStaleWorkFolders()
 {
     using program_folder_work::processRuns;

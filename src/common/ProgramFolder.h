@@ -109,6 +109,10 @@ bool InstallCompanion(const QString &builtDir, const QString &program, const QSt
 // a run that is killed leaves them for the next start to remove. Empty when
 // no such folder can be made.
 QString WorkFolder(const QString &kind);
+// Why work that needs a working folder can't be done when WorkFolder()
+// finds none, in the words every such work says it with: "no working
+// folder can be made for this login (…)", naming the folders tried.
+QString NoWorkFolderText();
 // Removes the working folders of processes that no longer run, and the
 // working copies older backups left in Temp ("<name>-<process id>.mdb",
 // "...zip.part"). Run at every start (EnsureLayout). Gives the entries removed.

@@ -87,9 +87,12 @@ QString busyText(const CompanyListRow &r)
 // The list's name for a folder whose books a killed save left with its
 // journal beside them, which the list could not play back, and what its
 // keys say: the books are whole, the next opening plays the journal back,
-// and nothing offers to restore them.
+// and nothing offers to restore them. Books that can't be read here at all
+// (see PrivateCopyOfBooks) are named so, their keys saying why.
 QString leftMidSaveName(const CompanyListRow &r)
 {
+    if (!r.notReadHere.isEmpty())
+        return r.companyName + QStringLiteral(" - left in the middle of a save: whole, but can't be read here");
     return r.companyName + QStringLiteral(" - left in the middle of a save: opened whole on the next open");
 }
 

@@ -95,10 +95,10 @@ PrivateCopyOfBooks::PrivateCopyOfBooks(const QString &dbFile)
     const QString work = ProgramFolder::WorkFolder(QStringLiteral("Books"));
     if (work.isEmpty()) {
         m_why = QStringLiteral("The books in %1 were left in the middle of a save when a program ended. They are whole, "
-                               "but can't be read here: this login can write neither their folder nor a working folder "
-                               "(%2, or the system's temporary folder) to play the unfinished save back out of a copy. "
-                               "Open them once on a counter whose login can write their folder.")
-                    .arg(folder, QDir::toNativeSeparators(ProgramFolder::path(QStringLiteral("Temp/Work"))));
+                               "but can't be read here: their folder can't be written, and %2 to play the "
+                               "unfinished save back out of a copy. Open them once on a counter whose login can write "
+                               "their folder.")
+                    .arg(folder, ProgramFolder::NoWorkFolderText());
         return;
     }
     const QString couldNot =

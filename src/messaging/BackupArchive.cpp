@@ -554,7 +554,8 @@ QString Make(const QString &databaseFile, const QString &baseName, const QString
     // remove, never loose in Temp.
     const QString work = ProgramFolder::WorkFolder(QStringLiteral("Backup"));
     if (work.isEmpty())
-        throw BackupError(QStringLiteral("The working folder cannot be made in ") + ProgramFolder::path(QStringLiteral("Temp")));
+        throw BackupError(QStringLiteral("No backup was made: ") + ProgramFolder::NoWorkFolderText() +
+                          QStringLiteral(" to copy the books into."));
     const QString stem = QDir(work).filePath(baseName);
     const QString copy = stem + QStringLiteral(".mdb");
     const QString zip = stem + QStringLiteral(".zip.part");

@@ -248,7 +248,8 @@ public:
     {
         const QString work = ProgramFolder::WorkFolder(QStringLiteral("Restore"));
         if (work.isEmpty())
-            throw BackupError(QStringLiteral("No working folder could be made to read the backup: ") + archive);
+            throw BackupError(QStringLiteral("The backup %1 can't be read here: %2 to unpack it into.")
+                                  .arg(archive, ProgramFolder::NoWorkFolderText()));
         m_path = work + QStringLiteral("/designs.mdb");
         removeWithCompanions(m_path);
         if (!BackupArchive::ExtractDesigns(archive, m_path, cap)) {
@@ -433,7 +434,8 @@ try {
     inspectArchive(archive, cap);
     const QString work = ProgramFolder::WorkFolder(QStringLiteral("Restore"));
     if (work.isEmpty())
-        throw BackupError(QStringLiteral("No working folder could be made to read the backup: ") + archive);
+        throw BackupError(QStringLiteral("The backup %1 can't be read here: %2 to unpack it into.")
+                              .arg(archive, ProgramFolder::NoWorkFolderText()));
     const QString copy = work + QStringLiteral("/identity.mdb");
     struct Remove {
         QString path;

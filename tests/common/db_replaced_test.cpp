@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDateTime>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
@@ -22,6 +23,7 @@
 #include <QtCore/QThread>
 #include <csignal>
 #include <cstdio>
+#include <algorithm>
 #include <functional>
 #include <fcntl.h>
 #include <iostream>
@@ -38,6 +40,13 @@ namespace db_replaced_test {
 const char *const kFileVar = "GARNAVO_REPLACED_BOOKS_FILE";
 const char *const kSavesVar = "GARNAVO_REPLACED_BOOKS_SAVES";
 const char *const kStopVar = "GARNAVO_REPLACED_BOOKS_STOP";
+// The counter reads the file's times to the whole second, as a file system
+// that keeps no finer times gives them (ext2 with small inodes, a USB
+// stick's, some shares').
+const char *const kWholeSecondsVar = "GARNAVO_REPLACED_BOOKS_WHOLE_SECONDS";
+// A folder on such a file system (mounted for the purpose), where the
+// whole-second cases are run on the file system itself instead.
+const char *const kWholeSecondsFolderVar = "GARNAVO_WHOLE_SECONDS_FOLDER";
 
 void MakeBooks(const QString &path, const QString &who, int rows, int padBytes)
 {
@@ -62,12 +71,16 @@ void SaveOne(const Db &db, const QString &who)
 // lines in one transaction, answered so), "read query" or "read rows" (a
 // read of Db::query or one stepped on the engine, stepped once and left
 // open: "reading"), "finish" (the read read to its end: "finished"),
-// "close".
+// "finish told" (the same, answered "finished <rows read>" or "failed
+// <number> <text>"), "count" (the rows by whose they are, in a read of its
+// own: "counted A=<n> B=<n> F=<n>"), "close".
 TEST(ReplacedBooksChild, Counter)
 {
     const QString file = qEnvironmentVariable(kFileVar);
     if (file.isEmpty())
         GTEST_SKIP() << "started by the replaced-books tests only";
+    if (qEnvironmentVariableIntValue(kWholeSecondsVar) == 1)
+        DbFile::SetWholeSecondTimesForTests(true);
     Db db(QStringLiteral("replaced-counter"));
     db.open(file);
     for (int i = 0, n = qEnvironmentVariableIntValue(kSavesVar); i < n; ++i)
@@ -76,6 +89,7 @@ TEST(ReplacedBooksChild, Counter)
     std::string word;
     QSqlQuery query;
     std::unique_ptr<DbRowReader> rows;
+    int rowsRead = 0;
     while (std::getline(std::cin, word)) {
         if (word == "save 50") {
             try {
@@ -91,14 +105,37 @@ TEST(ReplacedBooksChild, Counter)
             // As the program runs: a read may be open as a save begins.
             DbTransaction::SetOpenReadsRefused(false);
             const QString sql = QStringLiteral("SELECT K, Who FROM Line ORDER BY Who, K");
+            rowsRead = 0;
             if (word == "read query") {
                 query = db.query(sql);
-                query.next();
+                rowsRead += query.next() ? 1 : 0;
             } else {
                 rows = std::make_unique<DbRowReader>(db, sql);
-                rows->next();
+                rowsRead += rows->next() ? 1 : 0;
             }
             std::cout << "reading" << std::endl;
+        } else if (word == "finish told") {
+            try {
+                while (query.isActive() && query.next())
+                    ++rowsRead;
+                while (rows && rows->next())
+                    ++rowsRead;
+                std::cout << "finished " << rowsRead << std::endl;
+            } catch (const DbError &e) {
+                std::cout << "failed " << e.number() << ' ' << e.text().toStdString() << std::endl;
+            }
+            query = QSqlQuery();
+            rows.reset();
+        } else if (word == "count") {
+            try {
+                int a = 0, b = 0, f = 0;
+                QSqlQuery q = db.query("SELECT Who, count(*) FROM Line GROUP BY Who");
+                while (q.next())
+                    (q.value(0).toString() == "A" ? a : q.value(0).toString() == "B" ? b : f) += q.value(1).toInt();
+                std::cout << "counted A=" << a << " B=" << b << " F=" << f << std::endl;
+            } catch (const DbError &e) {
+                std::cout << "failed " << e.number() << ' ' << e.text().toStdString() << std::endl;
+            }
         } else if (word == "finish") {
             try {
                 while (query.isActive() && query.next()) {
@@ -173,11 +210,12 @@ struct Counter {
     QByteArray m_seen;
 };
 
-void StartCounter(Counter &c, const QString &file, int saves)
+void StartCounter(Counter &c, const QString &file, int saves, bool wholeSeconds = false)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QString::fromLatin1(kFileVar), file);
     env.insert(QString::fromLatin1(kSavesVar), QString::number(saves));
+    env.insert(QString::fromLatin1(kWholeSecondsVar), wholeSeconds ? QStringLiteral("1") : QStringLiteral("0"));
     c.p.setProcessEnvironment(env);
     c.p.start(QCoreApplication::applicationFilePath(),
               {QStringLiteral("--gtest_filter=ReplacedBooksChild.Counter"), QStringLiteral("--gtest_color=no")});
@@ -451,57 +489,99 @@ quint32 ChangesCounted(const QString &file)
                                   (quint32(quint8(head[26])) << 8) | quint32(quint8(head[27]));
 }
 
+// Seconds since the epoch, by the system's clock.
+qint64 WallSecond()
+{
+    return QDateTime::currentMSecsSinceEpoch() / 1000;
+}
+
 // A copy of the same books that has had exactly as many saves since they
 // parted as the open books, and as many pages, copied over them in place:
 // the file's count of changes is the one the counter saw, so the engine
-// would keep the pages it read of its own file and write them back over the
-// copy. The counter's next save lands in the copied-in books, which stay
+// would keep the pages it read of its own file, show them to the counter's
+// reads and write them back over the copy. The counter's next read shows
+// the copy, and its next save lands in the copied-in books, which stay
 // whole: the copy's rows and the save, none of the overwritten saves mixed
-// back in.
+// back in. On a file system that keeps whole seconds (as the counter reads
+// them here, or on one mounted for it), `cp` in the same second as the
+// counter's last save leaves the file's size and times as the counter
+// noted them too.
 TEST(ReplacedBooks, ACopyOfTheSameBooksWithAsManySavesCopiedOverStaysWhole)
 {
-    for (const bool keepTime : {false, true}) {
-        SCOPED_TRACE(keepTime ? "cp -p" : "cp");
-        QTemporaryDir dir;
-        const QString file = dir.filePath(QStringLiteral("Razidudiru12.mdb"));
-        const QString copy = dir.filePath(QStringLiteral("copy.mdb"));
-        MakeBooks(file, QStringLiteral("F"), 20, 100);
-        const int counterSaves = 150, parted = 7;
-        Counter counter;
-        StartCounter(counter, file, counterSaves);
-        if (HasFatalFailure())
-            return;
-        ASSERT_TRUE(QFile::copy(file, copy));
-        for (int i = 0; i < parted; ++i) {
-            counter.say("save");
-            ASSERT_TRUE(counter.waitFor("saved\n")) << counter.said().toStdString();
-            counter.m_seen.clear();
+    const QString wholeSecondsFolder = qEnvironmentVariable(kWholeSecondsFolderVar);
+    for (const bool wholeSeconds : {false, true}) {
+        for (const bool keepTime : {false, true}) {
+            SCOPED_TRACE(std::string(keepTime ? "cp -p" : "cp") + (wholeSeconds ? ", whole-second times" : ""));
+            // The case under test on whole seconds is a copy in the second
+            // of the counter's last save; a round that missed it (a loaded
+            // machine) is run again.
+            for (int round = 0; round < 4; ++round) {
+                const bool onFolder = wholeSeconds && !wholeSecondsFolder.isEmpty();
+                QTemporaryDir dir(onFolder ? wholeSecondsFolder + QStringLiteral("/replaced-XXXXXX") : QString());
+                ASSERT_TRUE(dir.isValid());
+                const QString file = dir.filePath(QStringLiteral("Razidudiru12.mdb"));
+                const QString copy = dir.filePath(QStringLiteral("copy.mdb"));
+                MakeBooks(file, QStringLiteral("F"), 20, 100);
+                const int counterSaves = 150, parted = 7;
+                Counter counter;
+                StartCounter(counter, file, counterSaves, wholeSeconds && !onFolder);
+                if (HasFatalFailure())
+                    return;
+                ASSERT_TRUE(QFile::copy(file, copy));
+                {
+                    Db elsewhere(QStringLiteral("replaced-elsewhere"));
+                    elsewhere.open(copy);
+                    for (int i = 0; i < parted; ++i)
+                        SaveOne(elsewhere, QStringLiteral("B"));
+                }
+                if (keepTime && wholeSeconds) {
+                    // The copy's time is the second of the counter's last save too.
+                    QThread::msleep(1100 - QDateTime::currentMSecsSinceEpoch() % 1000);
+                }
+                qint64 lastSave = 0;
+                for (int i = 0; i < parted; ++i) {
+                    if (i == parted - 1 && wholeSeconds && !keepTime)
+                        QThread::msleep(1020 - QDateTime::currentMSecsSinceEpoch() % 1000);
+                    lastSave = WallSecond();
+                    counter.say("save");
+                    ASSERT_TRUE(counter.waitFor("saved\n")) << counter.said().toStdString();
+                    counter.m_seen.clear();
+                }
+                ASSERT_EQ(ChangesCounted(copy), ChangesCounted(file)) << "as many saves on both since they parted";
+                ASSERT_EQ(QFileInfo(copy).size(), QFileInfo(file).size());
+                if (keepTime && wholeSeconds)
+                    RunTool(QStringLiteral("touch"), {QStringLiteral("-r"), file, copy});
+                RunTool(QStringLiteral("cp"), {keepTime ? QStringLiteral("-p") : QStringLiteral("--"), copy, file});
+                if (wholeSeconds && WallSecond() != lastSave && round < 3) {
+                    counter.say("close");
+                    counter.waitFor("closed\n");
+                    counter.p.waitForFinished(10000);
+                    continue;
+                }
+                // Its reads show the books at the name.
+                counter.say("count");
+                ASSERT_TRUE(counter.waitFor("\n")) << counter.said().toStdString();
+                EXPECT_EQ(counter.said().trimmed().toStdString(), "counted A=150 B=7 F=20");
+                counter.m_seen.clear();
+                counter.say("save");
+                ASSERT_TRUE(counter.waitFor("\n")) << counter.said().toStdString();
+                QThread::msleep(50);
+                const bool saved = counter.said().contains("saved");
+                if (!saved)
+                    EXPECT_TRUE(counter.said().contains("refused 1032")) << counter.said().toStdString();
+                counter.say("close");
+                EXPECT_TRUE(counter.waitFor("closed\n")) << counter.said().toStdString();
+                counter.p.waitForFinished(10000);
+                Db next(QStringLiteral("replaced-same-count"));
+                next.open(file, false, true);
+                EXPECT_EQ(next.scalar("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
+                EXPECT_EQ(next.scalar("SELECT count(*) FROM Line WHERE Who = 'B'").toInt(), parted) << "the copy's saves";
+                EXPECT_EQ(next.scalar("SELECT count(*) FROM Line WHERE Who = 'A'").toInt(), counterSaves + (saved ? 1 : 0))
+                    << "none of the overwritten saves mixed back in";
+                EXPECT_EQ(next.scalar("SELECT count(*) FROM Line WHERE Who = 'F'").toInt(), 20);
+                break;
+            }
         }
-        {
-            Db elsewhere(QStringLiteral("replaced-elsewhere"));
-            elsewhere.open(copy);
-            for (int i = 0; i < parted; ++i)
-                SaveOne(elsewhere, QStringLiteral("B"));
-        }
-        ASSERT_EQ(ChangesCounted(copy), ChangesCounted(file)) << "as many saves on both since they parted";
-        ASSERT_EQ(QFileInfo(copy).size(), QFileInfo(file).size());
-        RunTool(QStringLiteral("cp"), {keepTime ? QStringLiteral("-p") : QStringLiteral("--"), copy, file});
-        counter.say("save");
-        ASSERT_TRUE(counter.waitFor("\n")) << counter.said().toStdString();
-        QThread::msleep(50);
-        const bool saved = counter.said().contains("saved");
-        if (!saved)
-            EXPECT_TRUE(counter.said().contains("refused 1032")) << counter.said().toStdString();
-        counter.say("close");
-        EXPECT_TRUE(counter.waitFor("closed\n")) << counter.said().toStdString();
-        counter.p.waitForFinished(10000);
-        Db next(QStringLiteral("replaced-same-count"));
-        next.open(file, false, true);
-        EXPECT_EQ(next.scalar("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
-        EXPECT_EQ(next.scalar("SELECT count(*) FROM Line WHERE Who = 'B'").toInt(), parted) << "the copy's saves";
-        EXPECT_EQ(next.scalar("SELECT count(*) FROM Line WHERE Who = 'A'").toInt(), counterSaves + (saved ? 1 : 0))
-            << "none of the overwritten saves mixed back in";
-        EXPECT_EQ(next.scalar("SELECT count(*) FROM Line WHERE Who = 'F'").toInt(), 20);
     }
 }
 
@@ -511,64 +591,218 @@ TEST(ReplacedBooks, ACopyOfTheSameBooksWithAsManySavesCopiedOverStaysWhole)
 // the open read would write the pages the read holds of the overwritten
 // books into the copy. The save is refused with a plain message, or lands
 // in the copy whole; once the read is done the next save lands in the copy,
-// which stays whole.
+// which stays whole. So too for a copy with as many saves on a file system
+// of whole seconds, put in place in the second of the counter's last save,
+// where the file's count, size and times are all as the counter noted them.
 TEST(ReplacedBooks, ACopyPutInPlaceUnderAnOpenReadTakesNoneOfTheOverwrittenPages)
 {
-    for (const char *read : {"read query", "read rows"}) {
-        SCOPED_TRACE(read);
-        QTemporaryDir dir;
-        const QString file = dir.filePath(QStringLiteral("Razidudiru12.mdb"));
+    const struct {
+        const char *name;
+        int elsewhere;      // the copy's saves since they parted (the counter makes 200)
+        bool wholeSeconds;
+    } cases[] = {{"more saves", 230, false}, {"as many saves, whole-second times", 200, true}};
+    for (const auto &c : cases) {
+        for (const char *read : {"read query", "read rows"}) {
+            SCOPED_TRACE(std::string(c.name) + ", " + read);
+            for (int round = 0; round < 4; ++round) {
+                QTemporaryDir dir;
+                const QString file = dir.filePath(QStringLiteral("Razidudiru12.mdb"));
+                const QString copy = dir.filePath(QStringLiteral("copy.mdb"));
+                MakeBooks(file, QStringLiteral("F"), 300, 100);
+                {
+                    Db index(QStringLiteral("replaced-index"));
+                    index.open(file);
+                    index.execScript("CREATE INDEX ixLineWho ON Line (Who)");
+                }
+                Counter counter;
+                StartCounter(counter, file, 0, c.wholeSeconds);
+                if (HasFatalFailure())
+                    return;
+                ASSERT_TRUE(QFile::copy(file, copy));
+                {
+                    Db other(QStringLiteral("replaced-elsewhere"));
+                    other.open(copy);
+                    for (int i = 0; i < c.elsewhere; ++i)
+                        SaveOne(other, QStringLiteral("B"));
+                }
+                qint64 lastSave = 0;
+                for (int i = 0; i < 200; ++i) {
+                    if (i == 199 && c.wholeSeconds)
+                        QThread::msleep(1020 - QDateTime::currentMSecsSinceEpoch() % 1000);
+                    lastSave = WallSecond();
+                    counter.say("save");
+                    ASSERT_TRUE(counter.waitFor("saved\n")) << counter.said().toStdString();
+                    counter.m_seen.clear();
+                }
+                if (c.elsewhere > 200)
+                    ASSERT_GT(ChangesCounted(copy), ChangesCounted(file)) << "more saves on the copy since they parted";
+                else
+                    ASSERT_EQ(ChangesCounted(copy), ChangesCounted(file)) << "as many saves on both since they parted";
+                counter.say(read);
+                ASSERT_TRUE(counter.waitFor("reading\n")) << counter.said().toStdString();
+                counter.m_seen.clear();
+                RunTool(QStringLiteral("cp"), {QStringLiteral("--"), copy, file});
+                if (c.wholeSeconds && WallSecond() != lastSave && round < 3) {
+                    counter.say("close");
+                    counter.waitFor("closed\n");
+                    counter.p.waitForFinished(10000);
+                    continue;
+                }
+                counter.say("save 50");
+                ASSERT_TRUE(counter.waitFor("\n")) << counter.said().toStdString();
+                const bool saved = counter.said().startsWith("saved");
+                if (!saved)
+                    EXPECT_TRUE(counter.said().startsWith("refused 1034")) << counter.said().toStdString();
+                counter.m_seen.clear();
+                counter.say("finish");
+                ASSERT_TRUE(counter.waitFor("finished\n")) << counter.said().toStdString();
+                counter.m_seen.clear();
+                counter.say("save");
+                ASSERT_TRUE(counter.waitFor("\n")) << counter.said().toStdString();
+                EXPECT_TRUE(counter.said().startsWith("saved")) << counter.said().toStdString();
+                counter.say("close");
+                EXPECT_TRUE(counter.waitFor("closed\n")) << counter.said().toStdString();
+                counter.p.waitForFinished(10000);
+                Db next(QStringLiteral("replaced-under-read"));
+                next.open(file, false, true);
+                EXPECT_EQ(next.scalar("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
+                EXPECT_EQ(next.scalar("SELECT count(*) FROM Line WHERE Who = 'F'").toInt(), 300);
+                EXPECT_EQ(next.scalar("SELECT count(*) FROM Line WHERE Who = 'B'").toInt(), c.elsewhere) << "the copy's saves";
+                EXPECT_EQ(next.scalar("SELECT count(*) FROM Line WHERE Who = 'A'").toInt(), (saved ? 50 : 0) + 1)
+                    << "none of the overwritten saves mixed back in";
+                break;
+            }
+        }
+    }
+}
+
+// What a block writer does: the other file's bytes written over the file
+// in place, from its start, without cutting it first (cut at the end only
+// where the other is shorter).
+void WriteBlocksOver(const QString &from, const QString &to)
+{
+    QFile in(from);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    const QByteArray bytes = in.readAll();
+    const int fd = ::open(QFile::encodeName(to).constData(), O_WRONLY);
+    ASSERT_GE(fd, 0);
+    for (qsizetype at = 0; at < bytes.size(); at += 65536) {
+        const qsizetype n = std::min<qsizetype>(65536, bytes.size() - at);
+        ASSERT_EQ(::pwrite(fd, bytes.constData() + at, size_t(n), off_t(at)), n);
+    }
+    ASSERT_EQ(::ftruncate(fd, off_t(bytes.size())), 0);
+    ::close(fd);
+}
+
+// A read of the counter under way (a list, a report) when a copy of the
+// same books is put in place beneath it, by `cp`, `cp -p` or a block
+// writer: one with more saves than the books it replaces, one with as many
+// and one with fewer. The engine reads the pages it has not read yet from
+// the copy, and would end the read with "database disk image is malformed"
+// or give a list of rows of both files. The read ends in the program's own
+// words instead, and the counter's next read reads the copy, whole.
+TEST(ReplacedBooks, AReadUnderWhichACopyIsPutInPlaceEndsInTheProgramsWords)
+{
+    enum class Saves { More, AsMany, Fewer };
+    enum class Tool { Cp, CpP, BlockWriter };
+    const struct {
+        const char *name;
+        Saves saves;
+    } copies[] = {{"more saves", Saves::More}, {"as many saves", Saves::AsMany}, {"fewer saves", Saves::Fewer}};
+    const struct {
+        const char *name;
+        Tool tool;
+    } tools[] = {{"cp", Tool::Cp}, {"cp -p", Tool::CpP}, {"a block writer", Tool::BlockWriter}};
+    QTemporaryDir dir;
+    const QString made = dir.filePath(QStringLiteral("made.mdb"));
+    MakeBooks(made, QStringLiteral("F"), 20000, 100);
+    {
+        Db index(QStringLiteral("replaced-index"));
+        index.open(made);
+        index.execScript("CREATE INDEX ixLineWho ON Line (Who)");
+    }
+    const auto saveOn = [](const QString &file, const QString &who, int saves) {
+        Db db(QStringLiteral("replaced-saves"));
+        db.open(file);
+        for (int i = 0; i < saves; ++i)
+            SaveOne(db, who);
+    };
+    const auto removeRows = [](const QString &file) {
+        Db db(QStringLiteral("replaced-remove"));
+        db.open(file);
+        db.exec("DELETE FROM Line WHERE K BETWEEN 500 AND 15000");
+    };
+    for (const auto &c : copies) {
+        // The books the counter opens, and the copy put in place.
+        const QString books = dir.filePath(QStringLiteral("books.mdb"));
         const QString copy = dir.filePath(QStringLiteral("copy.mdb"));
-        MakeBooks(file, QStringLiteral("F"), 300, 100);
-        {
-            Db index(QStringLiteral("replaced-index"));
-            index.open(file);
-            index.execScript("CREATE INDEX ixLineWho ON Line (Who)");
+        QFile::remove(books);
+        QFile::remove(copy);
+        ASSERT_TRUE(QFile::copy(made, books));
+        ASSERT_TRUE(QFile::copy(made, copy));
+        switch (c.saves) {
+        case Saves::More:
+            removeRows(copy);
+            saveOn(copy, QStringLiteral("B"), 20);
+            break;
+        case Saves::AsMany:
+            saveOn(books, QStringLiteral("A"), 21);
+            removeRows(copy);
+            saveOn(copy, QStringLiteral("B"), 20);
+            ASSERT_EQ(ChangesCounted(copy), ChangesCounted(books));
+            break;
+        case Saves::Fewer:
+            saveOn(books, QStringLiteral("A"), 30);
+            removeRows(copy);
+            break;
         }
-        Counter counter;
-        StartCounter(counter, file, 0);
-        if (HasFatalFailure())
-            return;
-        ASSERT_TRUE(QFile::copy(file, copy));
-        for (int i = 0; i < 200; ++i) {
-            counter.say("save");
-            ASSERT_TRUE(counter.waitFor("saved\n")) << counter.said().toStdString();
-            counter.m_seen.clear();
+        const int copyRows = RowsIn(copy);
+        for (const auto &t : tools) {
+            for (const char *read : {"read query", "read rows"}) {
+                SCOPED_TRACE(std::string(c.name) + ", " + t.name + ", " + read);
+                const QString file = dir.filePath(QStringLiteral("Razidudiru12.mdb"));
+                QFile::remove(file);
+                ASSERT_TRUE(QFile::copy(books, file));
+                Counter counter;
+                StartCounter(counter, file, 0);
+                if (HasFatalFailure())
+                    return;
+                counter.say(read);
+                ASSERT_TRUE(counter.waitFor("reading\n")) << counter.said().toStdString();
+                counter.m_seen.clear();
+                switch (t.tool) {
+                case Tool::Cp:
+                    RunTool(QStringLiteral("cp"), {QStringLiteral("--"), copy, file});
+                    break;
+                case Tool::CpP:
+                    RunTool(QStringLiteral("cp"), {QStringLiteral("-p"), copy, file});
+                    break;
+                case Tool::BlockWriter:
+                    WriteBlocksOver(copy, file);
+                    break;
+                }
+                counter.say("finish told");
+                ASSERT_TRUE(counter.waitFor("\n")) << counter.said().toStdString();
+                const QByteArray said = counter.said();
+                EXPECT_TRUE(said.startsWith("failed 1035 The books' file ") && said.contains("was written over by another program"))
+                    << said.toStdString();
+                EXPECT_FALSE(said.contains("malformed")) << said.toStdString();
+                counter.m_seen.clear();
+                // Read again, the books at the name are read whole.
+                counter.say("count");
+                ASSERT_TRUE(counter.waitFor("\n")) << counter.said().toStdString();
+                EXPECT_TRUE(counter.said().startsWith("counted ")) << counter.said().toStdString();
+                const QList<QByteArray> counts = counter.said().trimmed().split(' ');
+                int total = 0;
+                for (const QByteArray &n : counts.mid(1))
+                    total += n.mid(2).toInt();
+                EXPECT_EQ(total, copyRows) << counter.said().toStdString();
+                counter.say("close");
+                EXPECT_TRUE(counter.waitFor("closed\n")) << counter.said().toStdString();
+                counter.p.waitForFinished(10000);
+                EXPECT_EQ(RowsIn(file), copyRows);
+            }
         }
-        const int elsewhere = 230;
-        {
-            Db other(QStringLiteral("replaced-elsewhere"));
-            other.open(copy);
-            for (int i = 0; i < elsewhere; ++i)
-                SaveOne(other, QStringLiteral("B"));
-        }
-        ASSERT_GT(ChangesCounted(copy), ChangesCounted(file)) << "more saves on the copy since they parted";
-        counter.say(read);
-        ASSERT_TRUE(counter.waitFor("reading\n")) << counter.said().toStdString();
-        counter.m_seen.clear();
-        RunTool(QStringLiteral("cp"), {QStringLiteral("--"), copy, file});
-        counter.say("save 50");
-        ASSERT_TRUE(counter.waitFor("\n")) << counter.said().toStdString();
-        const bool saved = counter.said().startsWith("saved");
-        if (!saved)
-            EXPECT_TRUE(counter.said().startsWith("refused 1034")) << counter.said().toStdString();
-        counter.m_seen.clear();
-        counter.say("finish");
-        ASSERT_TRUE(counter.waitFor("finished\n")) << counter.said().toStdString();
-        counter.m_seen.clear();
-        counter.say("save");
-        ASSERT_TRUE(counter.waitFor("\n")) << counter.said().toStdString();
-        EXPECT_TRUE(counter.said().startsWith("saved")) << counter.said().toStdString();
-        counter.say("close");
-        EXPECT_TRUE(counter.waitFor("closed\n")) << counter.said().toStdString();
-        counter.p.waitForFinished(10000);
-        Db next(QStringLiteral("replaced-under-read"));
-        next.open(file, false, true);
-        EXPECT_EQ(next.scalar("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
-        EXPECT_EQ(next.scalar("SELECT count(*) FROM Line WHERE Who = 'F'").toInt(), 300);
-        EXPECT_EQ(next.scalar("SELECT count(*) FROM Line WHERE Who = 'B'").toInt(), elsewhere) << "the copy's saves";
-        EXPECT_EQ(next.scalar("SELECT count(*) FROM Line WHERE Who = 'A'").toInt(), (saved ? 50 : 0) + 1)
-            << "none of the overwritten saves mixed back in";
     }
 }
 

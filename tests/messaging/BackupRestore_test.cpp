@@ -1613,7 +1613,10 @@ private:
 // A login that can't make the program folder's working folder (another
 // login's) makes one of its own; one that can write no working folder at
 // all is told plainly that the books are whole and can't be read here, and
-// why, never that they are damaged.
+// why, never that they are damaged: by the list's row, by the look at whose
+// books they are and by a backup alike, in the same words (a folder of its
+// own the system's temporary folder can't have, or a link planted at its
+// name).
 TEST_F(BackupRestoreTest, BooksLeftMidSaveInAFolderThatCantBeWrittenAreReadByTheirName)
 {
     gCompanyDb.exec(QStringLiteral("INSERT INTO Diary (Date, Diary) VALUES ('2025-06-05', 'saved')"));
@@ -1637,11 +1640,13 @@ TEST_F(BackupRestoreTest, BooksLeftMidSaveInAFolderThatCantBeWrittenAreReadByThe
         const char *name;
         bool workIsAnothers;  // the program folder's working folder can't be used
         bool noWorkFolder;    // nor any other this login could make
+        bool linkPlanted = false;  // the system's temporary one a link to another folder
     };
     const Case cases[] = {
         {"the program folder's working folder", false, false},
         {"its working folder another login's", true, false},
         {"no working folder this login can write", true, true},
+        {"no working folder, a link planted in the system's temporary folder", true, true, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -1663,10 +1668,20 @@ TEST_F(BackupRestoreTest, BooksLeftMidSaveInAFolderThatCantBeWrittenAreReadByThe
             workLocked.emplace(work);
             ASSERT_TRUE(workLocked->held());
         }
+        QTemporaryDir elsewhere;
+        const QString planted = systemTemp.path() + QStringLiteral("/garnavo-%1").arg(::geteuid());
+        QFile::remove(planted);
+        if (c.linkPlanted)
+            ASSERT_TRUE(QFile::link(elsewhere.path(), planted));
+        struct Unplant {
+            QString link;
+            ~Unplant() { QFile::remove(link); }
+        } unplant{c.linkPlanted ? planted : QString()};
         if (c.noWorkFolder) {
             tempLocked.emplace(ProgramFolder::path(QStringLiteral("Temp")));
-            systemLocked.emplace(systemTemp.path());
-            ASSERT_TRUE(tempLocked->held() && systemLocked->held());
+            if (!c.linkPlanted)
+                systemLocked.emplace(systemTemp.path());
+            ASSERT_TRUE(tempLocked->held() && (c.linkPlanted || systemLocked->held()));
             EXPECT_TRUE(ProgramFolder::WorkFolder(QStringLiteral("Books")).isEmpty());
         }
         const UnwritableFolder locked(folder);
@@ -1684,19 +1699,32 @@ TEST_F(BackupRestoreTest, BooksLeftMidSaveInAFolderThatCantBeWrittenAreReadByThe
         AllCompanyBackup::Found all = AllCompanyBackup::Search(QStringLiteral("Data"));
         if (c.noWorkFolder) {
             EXPECT_EQ(unreadable[0].companyName, QFileInfo(folder).fileName());
+            // One sentence says why, wherever work needs a working folder.
+            const QString why = ProgramFolder::NoWorkFolderText();
+            EXPECT_TRUE(why.contains(QDir::toNativeSeparators(planted))) << why.toStdString();
             EXPECT_TRUE(unreadable[0].notReadHere.contains(QStringLiteral("They are whole, but can't be read here")))
                 << unreadable[0].notReadHere.toStdString();
+            EXPECT_TRUE(unreadable[0].notReadHere.contains(why)) << unreadable[0].notReadHere.toStdString();
             try {
                 BackupRestore::ReadIdentity(file);
                 ADD_FAILURE() << "read without a working folder";
             } catch (const BackupError &e) {
                 EXPECT_TRUE(e.text().contains(QStringLiteral("can't be read here"))) << e.text().toStdString();
+                EXPECT_TRUE(e.text().contains(why)) << e.text().toStdString();
                 EXPECT_FALSE(e.text().contains(QStringLiteral("damaged"))) << e.text().toStdString();
+            }
+            try {
+                BackupArchive::Make(file, QStringLiteral("Sai Tailors"), home() + QStringLiteral("/pen drive"));
+                ADD_FAILURE() << "backed up without a working folder";
+            } catch (const BackupError &e) {
+                EXPECT_EQ(e.text(), QStringLiteral("No backup was made: ") + why + QStringLiteral(" to copy the books into."));
             }
             EXPECT_FALSE(detail.yearRead || detail.voucherRead || detail.companyRead);
             auto *list = Windows::Show<frmCompanyList>();
             list->ScanPending();
             ASSERT_EQ(list->Lv1->Rows(), 1);
+            EXPECT_EQ(list->Lv1->CellText(0, 0),
+                      QFileInfo(folder).fileName() + QStringLiteral(" - left in the middle of a save: whole, but can't be read here"));
             list->SelectRow(0);
             EXPECT_TRUE(list->lblLastEntry->text().contains(QStringLiteral("can't be read here")))
                 << list->lblLastEntry->text().toStdString();
