@@ -82,11 +82,7 @@ public:
     void setBusyWaitMs(int ms) const;
     // Before a save takes the lock: another program waiting for it goes
     // first (see DbLetWaiterFirst). No look at a file not held.
-    void letWaiterFirst() const
-    {
-        DbLetWaiterFirst(m_wait.fd);
-        DbLeaveGapForUnmarked(&m_wait);
-    }
+    void letWaiterFirst() const { DbLetWaiterFirst(m_wait.fd); }
     void close();
     bool isOpen() const;
     // Whether the file at the connection's path (links followed) is still

@@ -253,38 +253,6 @@ void DbLetWaiterFirst(int fd)
     }
 }
 
-namespace {
-// Writes begun less than this apart are back to back: the engine's own wait
-// tries again at most this far apart, and finds the lock free between two
-// writes further apart than that.
-constexpr qint64 kBackToBackNs = 100000000;
-// How long writes back to back go on before a gap, and the gap: longer than
-// the engine's longest sleep between tries, so one of the waiter's tries
-// falls into it; a waiter gets its turn within the two and a write.
-constexpr qint64 kRunBeforeGapNs = 300000000;
-constexpr qint64 kGapNs = 110000000;
-}  // namespace
-
-void DbLeaveGapForUnmarked(DbBusyWait *wait)
-{
-    if (wait->fd < 0)
-        return;
-    const qint64 now = monotonicNs();
-    if (wait->lastBeginNs == 0 || now - wait->lastBeginNs > kBackToBackNs)
-        wait->runSinceNs = now;
-    wait->lastBeginNs = now;
-    if (now - wait->runSinceNs < kRunBeforeGapNs)
-        return;
-    // Nobody else has the file open: nobody can be waiting for it.
-    if (openMarkLock(wait->fd, F_WRLCK, F_OFD_GETLK) != 1) {
-        wait->runSinceNs = now;
-        return;
-    }
-    const timespec ts{0, long(kGapNs)};
-    ::nanosleep(&ts, nullptr);
-    wait->runSinceNs = wait->lastBeginNs = monotonicNs();
-}
-
 QString DbBusyTextFor(const QString &path, int fd)
 {
     if (fd >= 0)

@@ -40,9 +40,6 @@ struct DbBusyWait {
     bool writing = false;  // a write of the connection is taking the lock
     bool marked = false;
     sqlite3 *handle = nullptr;  // the connection's, given by DbWaitMarked
-    // The connection's writes back to back (DbLeaveGapForUnmarked).
-    qint64 runSinceNs = 0;
-    qint64 lastBeginNs = 0;
 };
 void DbWaitMarked(sqlite3 *handle, DbBusyWait *wait);
 // The mark let go once the statement that waited has the lock or gave up.
@@ -50,13 +47,6 @@ void DbEndWait(DbBusyWait *wait);
 // Before a write takes the file's lock: while another program waits to
 // write, the write waits a moment (at most 5 ms) for it to take its turn.
 void DbLetWaiterFirst(int fd);
-// Before a write takes the file's lock: a connection that has written back to
-// back for a while, while another program has the file open, leaves the lock
-// free for a moment longer than the engine's own wait sleeps between its tries
-// (a counter of two releases back waits so, with no wait mark to be seen by),
-// so that such a waiter gets its turn; no pause for a write that follows the
-// last after a pause of its own, nor while no other program has the file open.
-void DbLeaveGapForUnmarked(DbBusyWait *wait);
 
 // What the file held by the descriptor is as the engine's pages of it were
 // last known to match it: the header's count of changes, and the file's own

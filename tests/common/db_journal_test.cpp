@@ -424,63 +424,6 @@ TEST(DbJournal, ASaveGetsInBesideAProgramSavingBackToBack)
     }
 }
 
-// A counter of two releases back waits for the lock with the engine's own
-// wait (tries again at most every 100 ms) and holds no wait mark, only the
-// open mark; beside a program of this release saving back to back, which
-// takes the lock again within a moment of letting it go, such a waiter met
-// the lock free only by chance, waited seconds and was refused as busy. The
-// program saving back to back leaves a gap now and then while another
-// program has the file open, so each of the waiter's saves gets in within
-// half a second or so.
-TEST(DbJournal, ACounterTwoReleasesBackGetsItsTurnBesideAProgramSavingBackToBack)
-{
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("Razidudiru12.mdb"));
-    const QString stop = dir.filePath(QStringLiteral("stop"));
-    MakeBooks(file);
-    auto saver = StartChild("BackToBackSaver", file, stop);
-    ASSERT_TRUE(saver->waitForStarted(10000));
-    QByteArray said;
-    while (!said.contains("saving") && saver->waitForReadyRead(20000))
-        said += saver->readAllStandardOutput();
-    ASSERT_TRUE(said.contains("saving")) << saver->readAllStandardError().toStdString();
-    // As that release opens the books: the engine's wait of the busy timeout
-    // a shop has unless it sets another, and the open mark on a descriptor
-    // of its own.
-    sqlite3 *h = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(file).constData(), &h, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
-    sqlite3_busy_timeout(h, 10000);
-    const int mark = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
-    ASSERT_GE(mark, 0);
-    struct flock l {};
-    l.l_type = F_RDLCK;
-    l.l_whence = SEEK_SET;
-    l.l_start = 0x40000000 + 0x300;
-    l.l_len = 1;
-    ASSERT_EQ(::fcntl(mark, F_OFD_SETLK, &l), 0);
-    const int saves = 10;
-    int saved = 0;
-    qint64 longest = 0;
-    for (int i = 0; i < saves; ++i) {
-        QElapsedTimer clock;
-        clock.start();
-        if (sqlite3_exec(h, "BEGIN IMMEDIATE; INSERT INTO Line (Who) VALUES ('two releases back'); COMMIT", nullptr,
-                         nullptr, nullptr) == SQLITE_OK)
-            ++saved;
-        else
-            sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
-        longest = std::max(longest, clock.elapsed());
-        QThread::msleep(20);
-    }
-    sqlite3_close(h);
-    ::close(mark);
-    QFile(stop).open(QIODevice::WriteOnly);
-    ASSERT_TRUE(saver->waitForFinished(20000));
-    std::cout << saved << " of " << saves << " saves got in, the longest waited " << longest << " ms" << std::endl;
-    EXPECT_EQ(saved, saves) << "refused as busy beside the other's saves";
-    EXPECT_LT(longest, 750);
-}
-
 // A counter that waits for another's lock holds the mark that lets it go
 // first only while a write of it waits for the file's write lock: a save
 // about to begin gives way to a program waiting to write, never to a reader
