@@ -747,6 +747,7 @@ TEST_F(KeyboardWalk, Gstr3bStatementPagesWithPageDownAndPageUp)
     press(Qt::Key_PageDown);
     EXPECT_EQ(current(), lines - 1) << "no page left: the last line";
     EXPECT_EQ(bar->value(), bar->maximum());
+    SaveWindowPng(w, QStringLiteral("gstr3b_paged_to_the_last_line"));
     for (int i = 0; i < lines && bar->value() > 0; ++i)
         press(Qt::Key_PageUp);
     EXPECT_EQ(bar->value(), 0);
