@@ -188,13 +188,13 @@ function(garnavo_test name)
       endif()
       add_test(NAME ${name}_${_i} COMMAND ${_program} --gtest_color=no)
       set_tests_properties(${name}_${_i} PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GARNAVO_TEST_SHARD=${_i}/${ARG_SHARES}" TIMEOUT 1800)
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GARNAVO_TEST_SHARD=${_i}/${ARG_SHARES};${GARNAVO_TEST_FONTS_ENV}" TIMEOUT 1800)
     endforeach()
     # Together the shares run every test of the program once.
     add_test(NAME ${name}_shares COMMAND ${PROJECT_SOURCE_DIR}/tests/scripts/shares_test.sh
              $<TARGET_FILE:${name}> ${ARG_SHARES})
   else()
     add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 1800)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${GARNAVO_TEST_FONTS_ENV}" TIMEOUT 1800)
   endif()
 endfunction()

@@ -25,6 +25,7 @@ namespace Updater {
 namespace {
 std::function<void(int)> g_exit;
 int g_waitMs = 2000;
+QString g_counted;
 
 QByteArray decodeKey(const QString &text)
 {
@@ -72,14 +73,27 @@ int isRunning(const QString &processName)
     return static_cast<int>(ProcessesNamed(processName).size());
 }
 
-int RunningCopiesOfThisProgram()
+int RunningCopiesOf(const QString &programFile)
 {
-    const QString self = QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath();
+    const QFileInfo file(programFile);
+    const QString self = file.canonicalFilePath();
+    if (self.isEmpty())
+        return 0;
     int n = 0;
-    for (qint64 pid : ProcessesNamed(LoginLogic::ProgramName()))
+    for (qint64 pid : ProcessesNamed(file.fileName()))
         if (QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).canonicalFilePath() == self)
             ++n;
     return n;
+}
+
+int RunningCopiesOfThisProgram()
+{
+    return RunningCopiesOf(g_counted.isEmpty() ? QCoreApplication::applicationFilePath() : g_counted);
+}
+
+void SetProgramFileCounted(const QString &programFile)
+{
+    g_counted = programFile;
 }
 
 void EndRunningUpdaters()

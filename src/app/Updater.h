@@ -20,8 +20,14 @@ bool WriteHandOverFiles();
 // Number of running processes of this user whose program name is the given
 // name (a trailing ".exe" on either side is ignored).
 int isRunning(const QString &processName);
-// Running copies of this very program file (this one included).
+// Running processes of this user started from the given program file (the
+// same file, not another of the same name).
+int RunningCopiesOf(const QString &programFile);
+// Running copies of this very program file (this one included): the program
+// file counted is this program's own, or the one tests name (an empty name
+// goes back to this program's).
 int RunningCopiesOfThisProgram();
+void SetProgramFileCounted(const QString &programFile);
 // Ends every running updater of this user.
 void EndRunningUpdaters();
 

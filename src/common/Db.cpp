@@ -382,6 +382,13 @@ void Db::open(const QString &path, bool create, bool readOnly)
     // backup's copy into place) leaves the connection on the file that went:
     // it is opened again, on the file the name holds now.
     int tries = 0;
+    // An opener for writing carries the mark that it may have the file in
+    // the log's mode from before the engine opens the file until the file is
+    // in the rollback journal, across every try: another counter of this
+    // release opening it at once, whose switch this one's holding of the
+    // file refused, must find the mark while this one still tries, also
+    // between its tries, or it takes this one for an earlier release.
+    const std::unique_ptr<DbFileHold> opening = readOnly ? nullptr : std::make_unique<DbFileHold>(path, false, true);
     for (int replaced = 0;;) {
         const FileId before = idOf(path);
         if (!openOnce(path, create, readOnly)) {

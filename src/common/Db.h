@@ -104,6 +104,11 @@ public:
     // Files under the folder are taken for a network folder's (for tests;
     // empty: none).
     static void SetNetworkFolderForTests(const QString &folder);
+    // A pause after a switch into the rollback journal was refused on a
+    // network folder, before the opener looks at who holds the file (for
+    // tests, to widen the moment another opener of this release lets it go;
+    // 0: none).
+    static void SetRefusedSwitchPauseForTests(int ms);
 
     // The identity of the books in the file, kept in the header's
     // application id: given when a file is first opened for writing without

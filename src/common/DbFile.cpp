@@ -381,7 +381,9 @@ void GiveDatabaseBytesNewIdentity(QByteArray &bytes)
         bytes[68 + i] = char((id >> (24 - 8 * i)) & 0xff);
 }
 
-DbFileHold::DbFileHold(const QString &path, bool connection)
+DbFileHold::DbFileHold(const QString &path, bool connection) : DbFileHold(path, connection, connection) {}
+
+DbFileHold::DbFileHold(const QString &path, bool connection, bool mayKeepLog)
 {
     const QByteArray name = QFile::encodeName(path);
     struct stat st {};
@@ -410,13 +412,12 @@ DbFileHold::DbFileHold(const QString &path, bool connection)
         }
     }
     ++it->second.holders;
-    if (connection) {
+    if (connection)
         ++it->second.connections;
-        if (it->second.mayKeepLog++ == 0)
-            logMarkLock(it->second.fd, F_RDLCK, F_OFD_SETLK);
-    }
+    if (mayKeepLog && it->second.mayKeepLog++ == 0)
+        logMarkLock(it->second.fd, F_RDLCK, F_OFD_SETLK);
     m_connection = connection;
-    m_mayKeepLog = connection;
+    m_mayKeepLog = mayKeepLog;
     m_fd = it->second.fd;
     m_dev = it->first.first;
     m_ino = it->first.second;
@@ -632,6 +633,7 @@ QString &networkFolderForTests()
     static QString folder;
     return folder;
 }
+int g_refusedSwitchPauseMs = 0;
 }  // namespace
 
 DbError DbFile::LogInUse(const QString &path)
@@ -647,6 +649,29 @@ void Db::SetNetworkFolderForTests(const QString &folder)
 {
     networkFolderForTests() = folder.isEmpty() ? QString() : QDir::cleanPath(folder) + QLatin1Char('/');
 }
+
+void Db::SetRefusedSwitchPauseForTests(int ms)
+{
+    g_refusedSwitchPauseMs = ms;
+}
+
+namespace {
+// Removes the empty log at the path under the engine's exclusive lock of the
+// connection's file (in the rollback journal); false when the lock is held
+// elsewhere or the log is not empty, or still there.
+bool removeEmptyLog(sqlite3 *h, const char *wal)
+{
+    // In the rollback journal the exclusive lock is taken at the BEGIN.
+    if (sqlite3_exec(h, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return false;
+    struct stat st {};
+    if (::stat(wal, &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0)
+        ::unlink(wal);
+    const bool removed = ::stat(wal, &st) != 0;
+    sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
+    return removed;
+}
+}  // namespace
 
 // The rollback journal, for every counter on every folder: a counter on a
 // network folder needs no memory shared with the others, only the file
@@ -682,6 +707,20 @@ Db::Journal Db::useRollbackJournal()
         m_hold->keepsNoLog();
         return Journal::Rollback;
     }
+    // An empty log (an opener in the log's mode made it anew as another's
+    // switch removed it) is no log to the engine, which neither reads nor
+    // removes it: each open would find it there and try again until the
+    // busy timeout. It is removed under the engine's exclusive lock, which
+    // no connection in the log's mode lets another take.
+    if (rollback && st.st_size == 0 && S_ISREG(st.st_mode)) {
+        DbWaitForLocks(h, 0);
+        const bool removed = removeEmptyLog(h, sqlite3_filename_wal(main));
+        DbWaitMarked(h, &m_wait);
+        if (removed) {
+            m_hold->keepsNoLog();
+            return Journal::Rollback;
+        }
+    }
     if (rollback)
         return Journal::TryAgain;
     const int fd = m_hold->descriptor();
@@ -689,6 +728,10 @@ Db::Journal Db::useRollbackJournal()
     if (!onNetworkFileSystem(fd) && (network.isEmpty() || !m_path.startsWith(network))) {
         m_inLog = true;
         return Journal::KeptInLog;
+    }
+    if (g_refusedSwitchPauseMs > 0) {
+        const timespec ts{time_t(g_refusedSwitchPauseMs / 1000), long(g_refusedSwitchPauseMs % 1000) * 1000000};
+        ::nanosleep(&ts, nullptr);
     }
     // Refused at once when no opener of this release may have the file in
     // the log: what holds it there (an earlier release, whose open mark is

@@ -97,6 +97,10 @@ public:
     // Holds the file now at the path (links followed); holds nothing when
     // no file is there. A connection of Db holds it as one (connections()).
     explicit DbFileHold(const QString &path, bool connection = false);
+    // A hold that carries the log mark as a connection's does (an opener of
+    // the file, for the whole of its tries), without counting as a
+    // connection.
+    DbFileHold(const QString &path, bool connection, bool mayKeepLog);
     ~DbFileHold();
     DbFileHold(const DbFileHold &) = delete;
     DbFileHold &operator=(const DbFileHold &) = delete;

@@ -563,12 +563,20 @@ bool frmGSTR3B::eventFilter(QObject *watched, QEvent *event)
         // The statement is read as a page of text: Page Down and Page Up turn
         // a page at once (a list's own first Page Down only walks to the
         // foot of the lines in view), the current line the top one shown.
+        // With no page left to turn, Page Down goes to the last line, as a
+        // list's does at its end.
         if (watched == L1 && (k->key() == Qt::Key_PageDown || k->key() == Qt::Key_PageUp) && k->modifiers() == Qt::NoModifier) {
-            L1->verticalScrollBar()->triggerAction(k->key() == Qt::Key_PageDown ? QAbstractSlider::SliderPageStepAdd
-                                                                                 : QAbstractSlider::SliderPageStepSub);
-            const QModelIndex top = L1->indexAt(QPoint(1, 1));
-            if (top.isValid())
-                L1->selectionModel()->setCurrentIndex(top, QItemSelectionModel::ClearAndSelect);
+            QScrollBar *bar = L1->verticalScrollBar();
+            const bool down = k->key() == Qt::Key_PageDown;
+            QModelIndex line;
+            if (down && bar->value() >= bar->maximum()) {
+                line = m_model->index(m_model->rowCount() - 1, 0);
+            } else {
+                bar->triggerAction(down ? QAbstractSlider::SliderPageStepAdd : QAbstractSlider::SliderPageStepSub);
+                line = L1->indexAt(QPoint(1, 1));
+            }
+            if (line.isValid())
+                L1->selectionModel()->setCurrentIndex(line, QItemSelectionModel::ClearAndSelect);
             return true;
         }
         if (watched == txtFromDate1 || watched == txtToDate1)

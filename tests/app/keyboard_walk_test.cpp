@@ -705,7 +705,10 @@ TEST_F(MainWindowWalk, ListWindowsOpenInTheirBoxAndTabGoesAlongTheBoxes)
 namespace keyboard_walk_test {
 
 // The GSTR-3B statement is read down by the keys: Page Down and Page Up
-// page through it, as Ctrl+End and Ctrl+Home go to its ends.
+// page through it, a page at a time with the current line the top one shown;
+// with no page left, Page Down goes to the last line. Ctrl+End and Ctrl+Home
+// go to its ends. The window is made as tall as a few lines of the fonts of
+// this machine, so the statement is always more than two pages.
 TEST_F(KeyboardWalk, Gstr3bStatementPagesWithPageDownAndPageUp)
 {
     auto *w = qobject_cast<frmGSTR3B *>(Windows::Show(QStringLiteral("frmGSTR3B")));
@@ -715,19 +718,44 @@ TEST_F(KeyboardWalk, Gstr3bStatementPagesWithPageDownAndPageUp)
     w->cmdOK1_Click();
     settle();
     ASSERT_TRUE(w->L1->hasFocus());
+    const int lines = w->L1->model()->rowCount();
+    const int lineHeight = w->L1->sizeHintForRow(0);
+    ASSERT_GT(lineHeight, 0);
+    // Room for about a quarter of the statement's lines.
+    const int besideList = w->height() - w->L1->viewport()->height();
+    w->resize(1000, besideList + lineHeight * (lines / 4) + lineHeight / 2);
+    settle();
+    const int perPage = w->L1->viewport()->height() / lineHeight;
+    ASSERT_GE(perPage, 2);
+    ASSERT_GT(lines, 2 * perPage) << "the statement is more than two pages at " << w->height() << " px";
     QScrollBar *bar = w->L1->verticalScrollBar();
-    ASSERT_GT(bar->maximum(), 0) << "the statement is longer than the window";
     ASSERT_EQ(bar->value(), 0);
+    const auto current = [&] { return w->L1->currentIndex().row(); };
+    const auto top = [&] { return w->L1->indexAt(QPoint(1, 1)).row(); };
+
     press(Qt::Key_PageDown);
     const int paged = bar->value();
     EXPECT_GT(paged, 0) << "Page Down scrolls";
+    EXPECT_GE(top(), perPage - 1) << "a page at once";
+    EXPECT_EQ(current(), top());
     press(Qt::Key_PageDown);
     EXPECT_GT(bar->value(), paged);
-    press(Qt::Key_PageUp);
-    press(Qt::Key_PageUp);
+    EXPECT_EQ(current(), top());
+    for (int i = 0; i < lines && bar->value() < bar->maximum(); ++i)
+        press(Qt::Key_PageDown);
+    ASSERT_EQ(bar->value(), bar->maximum());
+    press(Qt::Key_PageDown);
+    EXPECT_EQ(current(), lines - 1) << "no page left: the last line";
+    EXPECT_EQ(bar->value(), bar->maximum());
+    SaveWindowPng(w, QStringLiteral("gstr3b_paged_to_the_last_line"));
+    for (int i = 0; i < lines && bar->value() > 0; ++i)
+        press(Qt::Key_PageUp);
     EXPECT_EQ(bar->value(), 0);
+    EXPECT_EQ(current(), 0);
     press(Qt::Key_End, Qt::ControlModifier);
     EXPECT_EQ(bar->value(), bar->maximum());
+    press(Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(bar->value(), 0);
 }
 
 }  // namespace keyboard_walk_test

@@ -73,12 +73,16 @@ protected:
         MakerService::SetOnlineForTest(false);
         Updater::SetExitHandler([this](int code) { exitCode = code; });
         Updater::SetHandOverWaitMs(0);
+        // No copy of this program file runs: copies of the test program beside
+        // this one (other shards) do not keep the hand-over back.
+        Updater::SetProgramFileCounted(home() + QStringLiteral("/no program"));
     }
     void TearDown() override
     {
         MakerService::SetOnlineForTest(std::nullopt);
         Updater::SetExitHandler(nullptr);
         Updater::SetHandOverWaitMs(2000);
+        Updater::SetProgramFileCounted(QString());
         ProgramFolderTest::TearDown();
     }
     void installUpdater()

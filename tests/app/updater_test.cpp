@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QProcess>
+#include <memory>
 #include <sodium.h>
 
 #include "app/Updater.h"
+#include "common/Facades.h"
 #include "common/ProgramFolder.h"
 #include "common/Settings.h"
 #include "support/TestEnv.h"
@@ -63,7 +67,55 @@ TEST_F(UpdaterTest, HandOverFilesAreOneLineEach)
     QFile s(ProgramFolder::path("software.txt"));
     ASSERT_TRUE(s.open(QIODevice::ReadOnly));
     EXPECT_EQ(s.readAll(), QByteArray("garnavo\r\n"));
-    EXPECT_EQ(Updater::RunningCopiesOfThisProgram(), 1);
+    // This very copy is running (other copies of the test program may be, beside it).
+    EXPECT_GE(Updater::RunningCopiesOfThisProgram(), 1);
+}
+
+// Copies of one program file are counted, and not another file of the same
+// name; two copies running keep the hand-over back, one lets it go. The
+// program counted is the test's own, so copies of the test program running
+// beside it (other shards of the suite) are not counted.
+TEST_F(UpdaterTest, TwoRunningCopiesOfTheProgramKeepTheHandOverBack)
+{
+    const QString a = home() + QStringLiteral("/a"), b = home() + QStringLiteral("/b");
+    ASSERT_TRUE(QDir().mkpath(a) && QDir().mkpath(b));
+    const QString program = a + QStringLiteral("/counter"), namesake = b + QStringLiteral("/counter");
+    ASSERT_TRUE(QFile::copy(QStringLiteral("/bin/sleep"), program));
+    ASSERT_TRUE(QFile::copy(QStringLiteral("/bin/sleep"), namesake));
+    std::vector<std::unique_ptr<QProcess>> running;
+    for (const QString &p : {program, program, namesake}) {
+        running.push_back(std::make_unique<QProcess>());
+        running.back()->start(p, {QStringLiteral("60")});
+        ASSERT_TRUE(running.back()->waitForStarted(10000)) << p.toStdString();
+    }
+    EXPECT_EQ(Updater::RunningCopiesOf(program), 2);
+    EXPECT_EQ(Updater::RunningCopiesOf(namesake), 1);
+    EXPECT_EQ(Updater::RunningCopiesOf(home() + QStringLiteral("/none")), 0);
+
+    int exitCode = -1;
+    Updater::SetProgramFileCounted(program);
+    Updater::SetExitHandler([&exitCode](int code) { exitCode = code; });
+    Updater::SetHandOverWaitMs(0);
+    Companions::History().clear();
+    EXPECT_FALSE(Updater::GetUpdateSoftware());
+    EXPECT_EQ(exitCode, -1);
+    EXPECT_TRUE(Companions::History().empty());
+
+    running[0]->kill();
+    ASSERT_TRUE(running[0]->waitForFinished(10000));
+    EXPECT_EQ(Updater::RunningCopiesOf(program), 1);
+    EXPECT_TRUE(Updater::GetUpdateSoftware());
+    EXPECT_EQ(exitCode, 0);
+    ASSERT_FALSE(Companions::History().empty());
+    EXPECT_EQ(Companions::History().back().program, Updater::UpdaterPath());
+
+    Updater::SetProgramFileCounted(QString());
+    Updater::SetExitHandler(nullptr);
+    Updater::SetHandOverWaitMs(2000);
+    for (auto &p : running) {
+        p->kill();
+        p->waitForFinished(10000);
+    }
 }
 
 }  // namespace

@@ -44,6 +44,8 @@ const char *const kWhoVar = "GARNAVO_JOURNAL_WHO";
 const char *const kHoldVar = "GARNAVO_JOURNAL_HOLD_MS";
 const char *const kLimitVar = "GARNAVO_JOURNAL_LIMIT";
 const char *const kNetworkVar = "GARNAVO_JOURNAL_NETWORK_FOLDER";
+// The opener's pause after a refused switch (Db::SetRefusedSwitchPauseForTests).
+const char *const kPauseVar = "GARNAVO_JOURNAL_REFUSED_SWITCH_PAUSE_MS";
 const char *const kStopVar = "GARNAVO_JOURNAL_STOP";
 
 void SaveOne(const Db &db, const QString &who)
@@ -118,6 +120,7 @@ TEST(JournalChild, Opener)
     const QString go = qEnvironmentVariable(kGoVar);
     // A folder this counter takes for one on the network.
     Db::SetNetworkFolderForTests(qEnvironmentVariable(kNetworkVar));
+    Db::SetRefusedSwitchPauseForTests(qEnvironmentVariableIntValue(kPauseVar));
     for (int i = 0; i < 20000 && !QFileInfo::exists(go); ++i)
         QThread::usleep(500);
     try {
@@ -600,6 +603,88 @@ TEST(DbJournal, CountersOpeningAnEarlierReleasesFileAtOnceAllKeepTheRollbackJour
             EXPECT_EQ(books.scalar("SELECT count(*) FROM Line WHERE Who = 'yesterday'").toInt(), 5);
             EXPECT_EQ(books.scalar("SELECT count(*) FROM Line WHERE Who LIKE 'counter %'").toInt(), counters);
         }
+    }
+}
+
+// Counters of this release opening an earlier release's file at once on a
+// network folder, each looking a moment late at who holds the file after its
+// switch into the rollback journal was refused: the other that held it then
+// may have let it go by the look (closed to try again, the log still beside
+// the file), and is still no earlier release. Each holds its mark that it may
+// have the file in the log from before the engine opens the file until the
+// file is in the rollback journal, across its tries, so none is refused.
+TEST(DbJournal, CountersOpeningAtOnceOnANetworkFolderAreNeverTakenForAnEarlierRelease)
+{
+    const int rounds = qEnvironmentVariableIntValue("GARNAVO_JOURNAL_ROUNDS") > 0
+                           ? qEnvironmentVariableIntValue("GARNAVO_JOURNAL_ROUNDS")
+                           : 6;
+    int refused = 0;
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE(QStringLiteral("round %1").arg(round).toStdString());
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Razidudiru12.mdb"));
+        const QString go = dir.filePath(QStringLiteral("go"));
+        MakeYesterdaysFile(file, 5);
+        if (HasFatalFailure())
+            return;
+        QProcessEnvironment env;
+        env.insert(QString::fromLatin1(kNetworkVar), dir.path());
+        env.insert(QString::fromLatin1(kPauseVar), QStringLiteral("40"));
+        const int counters = 3;
+        std::vector<std::unique_ptr<QProcess>> children;
+        for (int i = 0; i < counters; ++i) {
+            children.push_back(StartChild("Opener", file, go, QStringLiteral("counter %1").arg(i), env));
+            ASSERT_TRUE(children.back()->waitForStarted(10000));
+        }
+        QThread::msleep(150);
+        QFile(go).open(QIODevice::WriteOnly);
+        for (auto &p : children) {
+            ASSERT_TRUE(p->waitForFinished(60000));
+            const QByteArray said = p->readAllStandardOutput();
+            refused += said.contains("error 1033") ? 1 : 0;
+            EXPECT_TRUE(said.contains("opened delete saved")) << said.toStdString() << p->readAllStandardError().toStdString();
+        }
+        Db books(QStringLiteral("journal-books"));
+        books.open(file);
+        EXPECT_EQ(HeaderJournal(file), 1);
+        EXPECT_EQ(books.scalar("SELECT count(*) FROM Line WHERE Who LIKE 'counter %'").toInt(), counters);
+    }
+    EXPECT_EQ(refused, 0);
+}
+
+// An empty log beside books in the rollback journal (an opener in the log's
+// mode made it anew as another's switch removed it) is no log to the engine,
+// which neither reads nor removes it: the books open at once, on this
+// computer and on a network folder, and nothing is left beside them. Before,
+// every open found it there, tried again until the busy timeout and was
+// refused as if an earlier release held the books.
+TEST(DbJournal, AnEmptyLogBesideTheBooksIsRemovedAtTheOpen)
+{
+    for (const bool network : {false, true}) {
+        SCOPED_TRACE(network ? "on a network folder" : "on this computer");
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Razidudiru12.mdb"));
+        MakeBooks(file);
+        {
+            Db one(QStringLiteral("journal-empty-log-make"));
+            one.open(file);
+            one.exec("INSERT INTO Line (Who) VALUES ('today')");
+        }
+        QFile(file + QStringLiteral("-wal")).open(QIODevice::WriteOnly);
+        ASSERT_TRUE(QFileInfo::exists(file + QStringLiteral("-wal")));
+        Db::SetNetworkFolderForTests(network ? dir.path() : QString());
+        struct Reset {
+            ~Reset() { Db::SetNetworkFolderForTests({}); }
+        } reset;
+        Db db(QStringLiteral("journal-empty-log"));
+        db.setBusyTimeoutMs(1500);
+        QElapsedTimer clock;
+        clock.start();
+        ASSERT_NO_THROW(db.open(file));
+        EXPECT_LT(clock.elapsed(), 1000);
+        EXPECT_EQ(db.scalar("PRAGMA journal_mode").toString(), QStringLiteral("delete"));
+        EXPECT_FALSE(QFileInfo::exists(file + QStringLiteral("-wal")));
+        EXPECT_EQ(db.scalar("SELECT count(*) FROM Line").toInt(), 1);
     }
 }
 

@@ -522,7 +522,11 @@ TEST_F(BillPrintsTest, EveryTaxInvoiceCarriesTheFieldsOfATaxInvoice)
             EXPECT_FALSE(p.text.contains(QStringLiteral("(Sales)"))) << all;
             for (const InvoiceLine &v : kInvoiceLines) {
                 SCOPED_TRACE(v.item);
-                for (const char *run : {v.item, v.hsn, v.qty, v.rate, v.taxable, v.amount})
+                // The item whole, on one line or wrapped in its column (a wider
+                // face wraps a long one), the figures each in a run of its own.
+                EXPECT_TRUE(p.has(QString::fromLatin1(v.item)) || p.text.contains(QString::fromLatin1(v.item)))
+                    << v.item << " in " << all;
+                for (const char *run : {v.hsn, v.qty, v.rate, v.taxable, v.amount})
                     EXPECT_TRUE(p.has(QString::fromLatin1(run))) << run << " in " << all;
                 if (b.units)
                     EXPECT_TRUE(p.has(QString::fromLatin1(v.unit))) << v.unit << " in " << all;
