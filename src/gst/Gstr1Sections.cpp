@@ -422,23 +422,30 @@ QStringList DocsHeadings()
 
 namespace gstr1_detail {
 
-// The rows of the table for the documents of the kinds (and series, when
-// one is given) dated in the period: one row per unbroken run of their
-// printed numbers, as the return reads them. A printed number is its head,
-// its last group of digits and its tail ("ST-" 11 ""); a run holds the
-// documents of one head and tail whose numbers follow on, so a range never
-// runs backwards nor spans a number the series did not print in the period
-// (another series' bill, a note of the same prefix, a bill of another
-// month, a typed jump). A number typed apart from the series' (another
-// head, or no digits at all) is a row of its own. A document without a
-// bill number prints none and is not counted.
+// The rows of the table for one nature of document (its kinds, and its
+// series when one is given) dated in the period: one row per unbroken run
+// of the printed numbers, as the return reads them. A printed number is its
+// head, the prefix of its run as the numbering reads it
+// (VoucherStore::SeriesPrefix), its number and its tail ("ST-" 11 ""); a
+// run holds the numbers of one head and tail that the documents of one
+// printed series (VoucherStore::SeriesKinds: orders, sales, credit notes and
+// sale returns) carried in the period, whatever their kind. A nature's range
+// runs from its first document of a run to its last: a number between them
+// that another kind of the run holds (a note in the invoices' run) neither
+// ends it nor counts in it, while a number no document of the run carried in
+// the period (a bill of another month, a typed jump) ends it, so a range
+// never runs backwards nor spans a number the series did not print in the
+// period. A number typed apart from the series' (another head, or no digits
+// at all) is a row of its own. A document without a bill number prints none
+// and is not counted.
 //
-// The cancelled documents are the bills of the kinds (and series) dated in
+// The cancelled documents are the bills of the nature (and series) dated in
 // the period that were issued and then deleted: the log the delete writes
-// (DeletedVoucher), each bill number once. A deleted number that a standing
-// document of the kinds (and of the same series) holds again was issued
-// anew, not cancelled. A number no bill ever held is no document at all.
-// Cancelled documents count in the total of their run and widen it to their
+// (DeletedVoucher), each bill number once, counted for the nature of the
+// kind that carried it. A deleted number that a standing document of the
+// nature (and of the same series) holds again was issued anew, not
+// cancelled. A number no bill ever held is no document at all. Cancelled
+// documents count in the total of their range and widen it to their
 // numbers, so a cancelled first or last bill of the period is reported too.
 struct IssuedDoc {
     QString bill;
@@ -452,12 +459,11 @@ struct IssuedDoc {
 IssuedDoc issuedDoc(const QString &bill, bool cancelled)
 {
     IssuedDoc d{bill, cancelled, {}, {}, 0, false};
+    const auto digit = [](QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; };
     qsizetype end = bill.size();
-    while (end > 0 && !bill.at(end - 1).isDigit())
+    while (end > 0 && !digit(bill.at(end - 1)))
         --end;
-    qsizetype start = end;
-    while (start > 0 && bill.at(start - 1).isDigit())
-        --start;
+    const qsizetype start = VoucherStore::SeriesPrefix(bill.left(end)).size();
     bool ok = false;
     // More digits than a number holds read as no number: a row of its own.
     const qint64 no = end > start && end - start <= 18 ? bill.mid(start, end - start).toLongLong(&ok) : 0;
@@ -468,13 +474,53 @@ IssuedDoc issuedDoc(const QString &bill, bool cancelled)
     return d;
 }
 
-// Whether b carries on the run that a ends: the same head and tail and the
-// same number or the next; a document without digits only beside its equal.
-bool followsOn(const IssuedDoc &a, const IssuedDoc &b)
+// The numbers the documents of one printed series carried in the period,
+// standing or deleted since, per head and tail, sorted and each once.
+using RunNumbers = std::map<std::pair<QString, QString>, std::vector<qint64>>;
+
+RunNumbers runNumbers(const Db &db, const QStringList &seriesKinds, const QDate &from, const QDate &to)
+{
+    RunNumbers runs;
+    const auto read = [&](const QString &table) {
+        QVariantList params;
+        QString sql = QStringLiteral("SELECT PurchaseBillNo FROM %1 WHERE ").arg(table) +
+                      GstKinds::InFilter(QStringLiteral("TransactionType COLLATE NOCASE"), seriesKinds, params);
+        const Balance::DaySpan days = Balance::DaysOf(QStringLiteral("EntryDate"), from, to);
+        sql += QStringLiteral(" AND ") + days.condition + QStringLiteral(" AND coalesce(PurchaseBillNo, '') <> ''");
+        params << days.values;
+        QSqlQuery q = db.query(sql, params);
+        while (q.next()) {
+            const IssuedDoc d = issuedDoc(text(q.value(0)), false);
+            if (d.numbered)
+                runs[{d.head, d.tail}].push_back(d.no);
+        }
+    };
+    read(QStringLiteral("Voucher"));
+    read(QStringLiteral("DeletedVoucher"));
+    for (auto &[key, nos] : runs) {
+        std::sort(nos.begin(), nos.end());
+        nos.erase(std::unique(nos.begin(), nos.end()), nos.end());
+    }
+    return runs;
+}
+
+// Whether b carries on the range that a ends: the same head and tail, and
+// every number from a's to b's carried by a document of the run; a document
+// without digits only beside its equal.
+bool followsOn(const IssuedDoc &a, const IssuedDoc &b, const RunNumbers &runs)
 {
     if (a.head != b.head || a.tail != b.tail || a.numbered != b.numbered)
         return false;
-    return !b.numbered || b.no <= a.no + 1;
+    if (!b.numbered || b.no <= a.no + 1)
+        return true;
+    const auto run = runs.find({a.head, a.tail});
+    if (run == runs.end())
+        return false;
+    const std::vector<qint64> &nos = run->second;
+    const auto first = std::lower_bound(nos.begin(), nos.end(), a.no);
+    const auto last = std::lower_bound(nos.begin(), nos.end(), b.no);
+    // Both numbers are the run's: no gap when the run holds each between.
+    return first != nos.end() && last != nos.end() && *first == a.no && *last == b.no && last - first == b.no - a.no;
 }
 
 void cancelledDocs(const Db &db, const QStringList &kinds, const QVariant &series, const QDate &from, const QDate &to,
@@ -482,7 +528,7 @@ void cancelledDocs(const Db &db, const QStringList &kinds, const QVariant &serie
 {
     QVariantList params;
     QString sql = QStringLiteral("SELECT d.PurchaseBillNo FROM DeletedVoucher d WHERE ") +
-                  GstKinds::InFilter(QStringLiteral("d.TransactionType"), kinds, params);
+                  GstKinds::InFilter(QStringLiteral("d.TransactionType COLLATE NOCASE"), kinds, params);
     if (series.isValid()) {
         sql += QStringLiteral(" AND d.SaleTypeID = ?");
         params << series;
@@ -492,7 +538,7 @@ void cancelledDocs(const Db &db, const QStringList &kinds, const QVariant &serie
            QStringLiteral(" AND coalesce(d.PurchaseBillNo, '') <> '' "
                           "AND NOT EXISTS (SELECT 1 FROM Voucher v WHERE v.PurchaseBillNo = d.PurchaseBillNo AND ");
     params << days.values;
-    sql += GstKinds::InFilter(QStringLiteral("v.TransactionType"), kinds, params);
+    sql += GstKinds::InFilter(QStringLiteral("v.TransactionType COLLATE NOCASE"), kinds, params);
     // Issued anew only within the deleted bill's own series: another series
     // numbered without a prefix holds the same numbers as bills of its own.
     if (series.isValid())
@@ -504,10 +550,10 @@ void cancelledDocs(const Db &db, const QStringList &kinds, const QVariant &serie
 }
 
 void docsRow(const Db &db, Rows &rows, const QString &nature, const QString &kind, const QStringList &kinds,
-             const QVariant &series, const QDate &from, const QDate &to)
+             const QVariant &series, const RunNumbers &runs, const QDate &from, const QDate &to)
 {
     QVariantList params;
-    QString where = GstKinds::InFilter(QStringLiteral("TransactionType"), kinds, params);
+    QString where = GstKinds::InFilter(QStringLiteral("TransactionType COLLATE NOCASE"), kinds, params);
     if (series.isValid()) {
         where += QStringLiteral(" AND SaleTypeID = ?");
         params << series;
@@ -530,7 +576,7 @@ void docsRow(const Db &db, Rows &rows, const QString &nature, const QString &kin
     });
     for (size_t i = 0; i < docs.size();) {
         size_t end = i + 1;
-        while (end < docs.size() && followsOn(docs[end - 1], docs[end]))
+        while (end < docs.size() && followsOn(docs[end - 1], docs[end], runs))
             ++end;
         qint64 cancelled = 0;
         for (size_t k = i; k < end; ++k)
@@ -545,11 +591,20 @@ void docsRow(const Db &db, Rows &rows, const QString &nature, const QString &kin
 
 Rows LISTOFDOCS(const Db &db, const QDate &from, const QDate &to)
 {
-    // One range per run of a printed series: the kinds that number one series
-    // (VoucherStore::SeriesKinds, the numbering's own notion of a series) are
-    // read together, so a run is never cut where another kind of the same
-    // series holds the next number. Orders and sales are the shop's invoices,
-    // credit notes (however spelt) and sale returns its credit notes.
+    // Each nature of document its own rows: orders and sales are the shop's
+    // invoices, credit notes (however spelt) and sale returns its credit
+    // notes. They print one series (VoucherStore::SeriesKinds, the
+    // numbering's own notion of it), so the numbers of the whole series make
+    // the runs that a nature's range may not cross a gap of.
+    const QStringList outward = VoucherStore::SeriesKinds(QStringLiteral("Sale"));
+    QStringList invoiceKinds, noteKinds;
+    for (const QString &k : outward)
+        (k.compare(QLatin1String("Order"), Qt::CaseInsensitive) == 0 ||
+                 k.compare(QLatin1String("Sale"), Qt::CaseInsensitive) == 0
+             ? invoiceKinds
+             : noteKinds)
+            .append(k);
+    const RunNumbers outwardRuns = runNumbers(db, outward, from, to);
     const QString invoices = QStringLiteral("Invoices for outward supply");
     Rows rows;
     QList<QVariant> series;
@@ -557,12 +612,10 @@ Rows LISTOFDOCS(const Db &db, const QDate &from, const QDate &to)
     while (s.next())
         series << s.value(0);
     for (const QVariant &id : series)
-        docsRow(db, rows, invoices, QStringLiteral("1"), VoucherStore::SeriesKinds(QStringLiteral("Sale")), id, from,
-                to);
-    docsRow(db, rows, invoices, QStringLiteral("1"), VoucherStore::SeriesKinds(QStringLiteral("I Form")), QVariant(), from,
-            to);
-    docsRow(db, rows, QStringLiteral("Credit Note"), QStringLiteral("8"),
-            VoucherStore::SeriesKinds(QStringLiteral("Credit Note")), QVariant(), from, to);
+        docsRow(db, rows, invoices, QStringLiteral("1"), invoiceKinds, id, outwardRuns, from, to);
+    const QStringList iForm = VoucherStore::SeriesKinds(QStringLiteral("I Form"));
+    docsRow(db, rows, invoices, QStringLiteral("1"), iForm, QVariant(), runNumbers(db, iForm, from, to), from, to);
+    docsRow(db, rows, QStringLiteral("Credit Note"), QStringLiteral("8"), noteKinds, QVariant(), outwardRuns, from, to);
     return rows;
 }
 

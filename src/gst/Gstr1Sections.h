@@ -110,11 +110,15 @@ QStringList B2clCsvHeadings();
 Rows B2clCsvRows(const Rows &rows);
 
 // ---- Documents issued ----
-// Per printed series (the kinds that number one series read together, as
-// VoucherStore::SeriesKinds groups them, and a sale type), one row for each
-// unbroken run of the period's own running numbers: its first and last bill number, the total and the
-// cancelled documents (the bills of the run that were deleted, as the
-// delete logged them), never a number no bill of the series held.
+// Per nature of document (invoices: orders and sales of a sale type, and the
+// I Form; credit notes: every spelling and sale returns), one row for each
+// unbroken run of the period's printed numbers: its first and last bill
+// number of the nature, the total and the cancelled documents of the nature
+// (the bills of the range that were deleted, as the delete logged them). A
+// run is the numbers the kinds of one printed series (VoucherStore::
+// SeriesKinds) carried under one prefix, whatever their kind: a number
+// another kind of the series holds neither ends a range nor counts in it; a
+// number no document of the series carried in the period ends it.
 enum DocsCol { DocsNature, DocsFrom, DocsTo, DocsTotal, DocsCancelled, DocsKind, DocsColumnCount };
 QStringList DocsHeadings();
 Rows LISTOFDOCS(const Db &db, const QDate &from, const QDate &to);

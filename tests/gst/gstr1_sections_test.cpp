@@ -516,19 +516,25 @@ TEST_F(SectionsTest, DocumentsIssuedBySeriesOrdersIFormAndNotes)
     EXPECT_TRUE(LISTOFDOCS(gCompanyDb, QDate(2024, 6, 1), QDate(2024, 6, 30)).isEmpty());
 }
 
-// The kinds of one printed series take one range per run, however they
-// alternate: credit notes and sale returns numbered 1 to 5 (the notes 1 to 3
-// and 5, the return 4) are one row, not "1 3 3", "5 5 1" and "4 4 1"; with
-// the kinds alternating, 18 notes one row; orders and sales of a series
-// numbered in one run likewise. A number of the run that was deleted counts
-// as cancelled whichever kind it was.
+// The kinds of one printed series take one range per run for each nature,
+// however they alternate: credit notes and sale returns numbered 1 to 5 (the
+// notes 1 to 3 and 5, the return 4) are one row, not "1 3 3", "5 5 1" and
+// "4 4 1"; with the kinds alternating, 18 notes one row; orders and sales of
+// a series numbered in one run likewise. Invoices and notes of one run each
+// take their own rows: the other nature's numbers between neither end a
+// range nor count in it, and a deleted number counts as cancelled for the
+// nature of the kind that carried it; a number no document carried ends
+// both; notes under a prefix of their own are a run of their own.
 TEST_F(SectionsTest, DocumentsIssuedTakeOneRangePerRunOfASeries)
 {
     Insert(gCompanyDb, "SaleType", {{"SaleTypeID", 1}, {"SaleTypeName", "GST Sale"}});
+    Insert(gCompanyDb, "SaleType", {{"SaleTypeID", 2}, {"SaleTypeName", "Job Work"}});
     struct Doc {
         const char *kind;
         qint64 no;
         bool deleted = false;
+        const char *prefix = "";
+        qint64 series = 1;  // a sale type, for the invoices
     };
     const struct {
         const char *what;
@@ -552,6 +558,28 @@ TEST_F(SectionsTest, DocumentsIssuedTakeOneRangePerRunOfASeries)
         {"orders and sales of one run",
          {{"Order", 1}, {"Sale", 2}, {"Order", 3}, {"Sale", 4}},
          {{"Invoices for outward supply", "1", "4", "4", "0"}}},
+        {"invoices 1-3 and 8, notes 4-7 between",
+         {{"Sale", 1}, {"Sale", 2}, {"Sale", 3}, {"Credit Note", 4}, {"Sale Return", 5}, {"Credit.Note", 6},
+          {"Credit Note", 7}, {"Sale", 8}},
+         {{"Invoices for outward supply", "1", "8", "4", "0"}, {"Credit Note", "4", "7", "4", "0"}}},
+        {"a deleted note between invoices, a deleted invoice between notes",
+         {{"Sale", 1}, {"Credit Note", 2, true}, {"Sale", 3}, {"Sale", 4, true}, {"Credit Note", 5}},
+         {{"Invoices for outward supply", "1", "4", "3", "1"}, {"Credit Note", "2", "5", "2", "1"}}},
+        {"a number no document carried ends both natures",
+         {{"Sale", 1}, {"Credit Note", 2}, {"Sale", 3}, {"Sale Return", 5}, {"Sale", 6}, {"Credit Note", 7}},
+         {{"Invoices for outward supply", "1", "3", "2", "0"},
+          {"Invoices for outward supply", "6", "6", "1", "0"},
+          {"Credit Note", "2", "2", "1", "0"},
+          {"Credit Note", "5", "7", "2", "0"}}},
+        {"another sale type's invoice of the run between",
+         {{"Sale", 1}, {"Sale", 2, false, "", 2}, {"Credit Note", 3}, {"Sale", 4}},
+         {{"Invoices for outward supply", "1", "4", "2", "0"},
+          {"Invoices for outward supply", "2", "2", "1", "0"},
+          {"Credit Note", "3", "3", "1", "0"}}},
+        {"notes under a prefix of their own",
+         {{"Sale", 1}, {"Credit Note", 1, false, "CN/"}, {"Sale", 2}, {"Sale Return", 2, false, "CN/"}, {"Sale", 3},
+          {"Credit Note", 3, false, "CN/"}},
+         {{"Invoices for outward supply", "1", "3", "3", "0"}, {"Credit Note", "CN/1", "CN/3", "3", "0"}}},
     };
     for (const auto &c : cases) {
         gCompanyDb.exec(QStringLiteral("DELETE FROM Voucher"));
@@ -559,8 +587,9 @@ TEST_F(SectionsTest, DocumentsIssuedTakeOneRangePerRunOfASeries)
         qint64 id = 0;
         for (const Doc &d : c.docs) {
             const bool invoice = QLatin1String(d.kind) == QLatin1String("Sale") || QLatin1String(d.kind) == QLatin1String("Order");
-            voucher({{"VoucherID", ++id}, {"TransactionType", d.kind}, {"SaleTypeID", invoice ? 1 : 0},
-                     {"VchNo", d.no}, {"EntryDate", "2024-04-10"}, {"PurchaseBillNo", QString::number(d.no)}});
+            voucher({{"VoucherID", ++id}, {"TransactionType", d.kind}, {"SaleTypeID", invoice ? d.series : 0},
+                     {"VchNo", d.no}, {"EntryDate", "2024-04-10"},
+                     {"PurchaseBillNo", QString::fromLatin1(d.prefix) + QString::number(d.no)}});
             if (d.deleted)
                 VoucherStore::DeleteVoucher(gCompanyDb, id, {QStringLiteral("Voucher")});
         }

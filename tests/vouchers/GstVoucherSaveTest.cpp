@@ -900,12 +900,18 @@ TEST_F(GstVoucherSaveTest, ANoteContinuesThePrintedRunOfItsSeries)
     ASSERT_TRUE(kept.saved) << kept.refusal.toStdString();
     EXPECT_EQ(kept.billNo, QStringLiteral("INV/4"));
 
-    // The documents issued: the invoices' run, and the notes' one run.
-    QStringList runs;
-    for (const QStringList &r : Gstr1Sections::LISTOFDOCS(gCompanyDb, QDate(2025, 6, 1), QDate(2025, 6, 30)))
-        runs << r.mid(Gstr1Sections::DocsNature, 5).join(QLatin1Char(' '));
-    EXPECT_EQ(runs, (QStringList{"Invoices for outward supply INV/1 INV/5 5 0",
-                                 "Credit Note INV/1 INV/5 5 0"}));
+    // The documents issued: each nature its own range of the one run, the
+    // other kind's numbers between neither ending nor counting in it (the
+    // invoices 1-5 and 10 around the notes 6-9), and the deleted numbers
+    // given anew (INV/2, INV/9) no cancellations.
+    const auto documentsIssued = [] {
+        QStringList runs;
+        for (const QStringList &r : Gstr1Sections::LISTOFDOCS(gCompanyDb, QDate(2025, 6, 1), QDate(2025, 6, 30)))
+            runs << r.mid(Gstr1Sections::DocsNature, 5).join(QLatin1Char(' '));
+        return runs;
+    };
+    EXPECT_EQ(documentsIssued(), (QStringList{"Invoices for outward supply INV/1 INV/10 6 0",
+                                              "Credit Note INV/6 INV/9 4 0"}));
     // Notes given a series of their own, counted by series, run apart,
     // credit notes and sale returns in one run; the invoices' run goes on
     // where it was.
@@ -921,6 +927,10 @@ TEST_F(GstVoucherSaveTest, ANoteContinuesThePrintedRunOfItsSeries)
         ASSERT_TRUE(o.saved) << o.refusal.toStdString();
         EXPECT_EQ(o.billNo, QString::fromLatin1(a[2]));
     }
+    // The notes' own series is one range of its own, the invoices' run goes
+    // on to INV/11.
+    EXPECT_EQ(documentsIssued(), (QStringList{"Invoices for outward supply INV/1 INV/11 7 0",
+                                              "Credit Note CN/1 CN/3 3 0", "Credit Note INV/6 INV/9 4 0"}));
 }
 
 // A note names the invoice it corrects: offered from the party's own bills
