@@ -36,6 +36,14 @@ bool cellIsNumber(const QString &text)
     return text.trimmed().isEmpty() || ReadFigure(text, FigureForm::Written).has_value();
 }
 
+// A cell's figure by the same reading its check takes (a blank cell is 0):
+// a value the check passed is the value stored, whatever blanks (a no-break
+// space copied from a bill) stand around it.
+double cellValue(const QString &text)
+{
+    return ReadFigure(text, FigureForm::Written).value_or(0.0);
+}
+
 // Runs one prepared statement many times.
 class Repeated {
 public:
@@ -172,11 +180,11 @@ ItemMasters::Outcome SaveEditorRows(const Db &db, const QList<EditorRow> &rows)
     QSet<qint64> items;
     QString itemList;
     for (const EditorRow &r : rows) {
-        const double factor = Val(r.factor);
-        const double q = OpeningQuantity(Val(r.packs), Val(r.loose), factor);
-        const double m = OpeningQuantity(Val(r.myPacks), Val(r.myLoose), factor);
-        update.run({q, q, Val(r.packs), Val(r.loose), Val(r.value), Val(r.myPacks), Val(r.myLoose), m, Val(r.myValue),
-                    r.batchId});
+        const double factor = cellValue(r.factor);
+        const double q = OpeningQuantity(cellValue(r.packs), cellValue(r.loose), factor);
+        const double m = OpeningQuantity(cellValue(r.myPacks), cellValue(r.myLoose), factor);
+        update.run({q, q, cellValue(r.packs), cellValue(r.loose), cellValue(r.value), cellValue(r.myPacks),
+                    cellValue(r.myLoose), m, cellValue(r.myValue), r.batchId});
         if (!items.contains(r.itemId)) {
             items.insert(r.itemId);
             itemList += (itemList.isEmpty() ? QString() : QStringLiteral(",")) + QString::number(r.itemId);

@@ -93,7 +93,15 @@ TEST_F(OpeningStockTest, SaveChecksCellsThenWritesBatchesAndItemSums)
         EXPECT_TRUE(value("SELECT OpStock FROM Batch WHERE BatchID = 1").isNull()) << bad;
     }
 
+    // The figure the check passed is the figure stored: a no-break space in
+    // front (copied from a bill) is none of it, never read as 0.
+    rows[3].value = QString::fromUtf8("\u00a01,200");
+    rows[3].loose = QString::fromUtf8("\u202f2");
+    ASSERT_TRUE(OpeningStock::SaveEditorRows(gCompanyDb, rows).ok);
+    EXPECT_DOUBLE_EQ(value("SELECT OpStockValue FROM Batch WHERE BatchID = 4").toDouble(), 1200);
+    EXPECT_DOUBLE_EQ(value("SELECT ON2 FROM Batch WHERE BatchID = 4").toDouble(), 2);
     rows[3].value = "1,200";
+    rows[3].loose = "2";
     ASSERT_TRUE(OpeningStock::SaveEditorRows(gCompanyDb, rows).ok);
     QSqlQuery q = gCompanyDb.query("SELECT OpStock, OpStockQty, ON1, ON2, OpStockValue, ON3, ON4, ON5 FROM Batch WHERE BatchID = 1");
     ASSERT_TRUE(q.next());
