@@ -146,9 +146,9 @@ double OpeningQuantity(double packs, double loose, double factor)
 
 QString BadCell::message() const
 {
-    return QStringLiteral("Row %1: \"%2\" holds \"%3\", which is not a number. Nothing has been saved.")
+    return QStringLiteral("Row %1: \"%2\" holds \"%3\", which is %4. Nothing has been saved.")
         .arg(row + 1)
-        .arg(column, text);
+        .arg(column, text, tooLarge ? QStringLiteral("larger than an amount the books can hold") : QStringLiteral("not a number"));
 }
 
 std::optional<BadCell> CheckCells(const QList<EditorRow> &rows)
@@ -160,9 +160,15 @@ std::optional<BadCell> CheckCells(const QList<EditorRow> &rows)
             {"Op. Packs", &r.packs},  {"Op. Loose", &r.loose},  {"Op. Value", &r.value},
             {"My. Packs", &r.myPacks}, {"My. Loose", &r.myLoose}, {"My. Value", &r.myValue},
             {"Factor", &r.factor}};
-        for (const auto &[heading, text] : cells)
+        for (const auto &[heading, text] : cells) {
             if (!cellIsNumber(*text))
                 return BadCell{i, QLatin1String(heading), *text};
+            // No cell holds a figure past what the books can hold (as an
+            // amount box takes it).
+            const std::optional<double> v = ReadFigure(*text, FigureForm::Written);
+            if (v && (std::fabs(*v) > AmountText::kLargest || AmountText::TooLarge(*text)))
+                return BadCell{i, QLatin1String(heading), *text, true};
+        }
     }
     return std::nullopt;
 }

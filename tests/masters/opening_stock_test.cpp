@@ -84,11 +84,16 @@ TEST_F(OpeningStockTest, SaveChecksCellsThenWritesBatchesAndItemSums)
 
     // A comma that groups nothing in a numeric cell refuses the whole save
     // and names the row; figures grouped as shops write them are figures.
-    for (const char *bad : {"12,00", "1.234,56", "1,2,00"}) {
+    // A figure past what the books hold is refused the same way.
+    for (const char *bad : {"12,00", "1.234,56", "1,2,00", "1000000000000000.01", "2E+16"}) {
         rows[3].value = QString::fromLatin1(bad);
         const auto refused = OpeningStock::SaveEditorRows(gCompanyDb, rows);
         EXPECT_FALSE(refused.ok) << bad;
         EXPECT_TRUE(refused.message.startsWith(QStringLiteral("Row 4: \"Op. Value\" holds \"%1\"").arg(QLatin1String(bad))))
+            << refused.message.toStdString();
+        EXPECT_TRUE(refused.message.contains(QByteArray(bad).contains('E') || strlen(bad) > 10
+                                                 ? QStringLiteral("larger than an amount the books can hold")
+                                                 : QStringLiteral("not a number")))
             << refused.message.toStdString();
         EXPECT_TRUE(value("SELECT OpStock FROM Batch WHERE BatchID = 1").isNull()) << bad;
     }
