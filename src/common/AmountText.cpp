@@ -87,9 +87,19 @@ std::optional<double> Read(const QString &text, Sign sign)
 
 std::optional<Paise> ReadPaise(const QString &text, Sign sign)
 {
-    if (!Read(text, sign))
+    const std::optional<Figures> f = figuresOf(text);
+    if (!f || pastLargest(*f))
         return std::nullopt;
-    return paiseOf(*figuresOf(text));
+    // Below zero is any figure but zero after a minus, as Read takes it.
+    const auto nonZero = [](const QString &figures) {
+        for (QChar c : figures)
+            if (c != QLatin1Char('0'))
+                return true;
+        return false;
+    };
+    if (sign == Sign::NotNegative && f->negative && (nonZero(f->whole) || nonZero(f->after)))
+        return std::nullopt;
+    return paiseOf(*f);
 }
 
 bool TooLarge(const QString &text)
@@ -121,17 +131,27 @@ namespace {
 // figure past what a double holds to the paisa is written as it stands.
 QString shownOf(Paise paise, bool plain)
 {
+    // Written back to front into a buffer, one string made at the end: this
+    // writes every amount of every line a voucher stores.
+    char buf[32];
+    char *end = buf + sizeof buf, *p = end;
     const bool negative = paise < 0;
-    const quint64 p = negative ? quint64(0) - quint64(paise) : quint64(paise);
-    QString s = QString::number(p / 100);
-    const int after = int(p % 100);
+    quint64 v = negative ? quint64(0) - quint64(paise) : quint64(paise);
+    const int after = int(v % 100);
+    v /= 100;
     if (!plain || after != 0) {
-        s += QLatin1Char('.');
-        s += QLatin1Char(char('0' + after / 10));
         if (!plain || after % 10 != 0)
-            s += QLatin1Char(char('0' + after % 10));
+            *--p = char('0' + after % 10);
+        *--p = char('0' + after / 10);
+        *--p = '.';
     }
-    return negative && p != 0 ? QLatin1Char('-') + s : s;
+    do {
+        *--p = char('0' + v % 10);
+        v /= 10;
+    } while (v != 0);
+    if (negative && paise != 0)
+        *--p = '-';
+    return QString::fromLatin1(p, end - p);
 }
 }  // namespace
 

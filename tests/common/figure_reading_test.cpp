@@ -265,6 +265,16 @@ TEST(FigureReading, PaiseAreExactToTheLargestAmount)
         EXPECT_EQ(AmountText::ReadPaise(QString::fromLatin1(c.text)), c.paise);
         EXPECT_EQ(AmountText::Shown(c.paise), QLatin1String(c.shown));
     }
+    // Where the amount can't be below zero, any figure but zero after a
+    // minus is refused, as Read refuses it.
+    for (const char *text : {"-5", "-0.001", "-0,001"}) {
+        const QString t = QString::fromLatin1(text);
+        EXPECT_EQ(AmountText::ReadPaise(t, AmountText::Sign::NotNegative).has_value(),
+                  AmountText::Read(t, AmountText::Sign::NotNegative).has_value())
+            << text;
+    }
+    EXPECT_EQ(AmountText::ReadPaise(QStringLiteral("-5"), AmountText::Sign::NotNegative), std::nullopt);
+    EXPECT_EQ(AmountText::ReadPaise(QStringLiteral("-0.00"), AmountText::Sign::NotNegative), AmountText::Paise(0));
     EXPECT_EQ(AmountText::ShownPlain(100000000000000000), QStringLiteral("1000000000000000"));
     EXPECT_EQ(AmountText::ShownPlain(-150), QStringLiteral("-1.5"));
 
