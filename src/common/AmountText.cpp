@@ -8,20 +8,104 @@
 
 namespace AmountText {
 
+namespace {
+
+// The figures of an amount text the one reading takes (ReadFigure, as
+// typed), gathered exactly: its sign, its whole rupees (commas left out)
+// and the figures after the point. No value for a text that is none; empty
+// figures for an empty or blank text.
+struct Figures {
+    bool negative = false;
+    QString whole, after;
+};
+
+std::optional<Figures> figuresOf(QStringView text)
+{
+    const QStringView t = text.trimmed();
+    Figures f;
+    if (t.isEmpty())
+        return f;
+    if (!ReadFigure(t))
+        return std::nullopt;
+    qsizetype i = 0;
+    if (t.at(0) == QLatin1Char('+') || t.at(0) == QLatin1Char('-'))
+        f.negative = t.at(i++) == QLatin1Char('-');
+    for (; i < t.size() && t.at(i) != QLatin1Char('.'); ++i)
+        if (t.at(i) != QLatin1Char(','))
+            f.whole.append(t.at(i));
+    if (i < t.size())
+        f.after = t.sliced(i + 1).toString();
+    while (f.whole.startsWith(QLatin1Char('0')))
+        f.whole.remove(0, 1);
+    return f;
+}
+
+// Whether the figures are past kLargest, on the figures as written: a
+// double can't tell 1000000000000000.01 from 10^15.
+bool pastLargest(const Figures &f)
+{
+    static const QString largest = QStringLiteral("1000000000000000");
+    if (f.whole.size() != largest.size())
+        return f.whole.size() > largest.size();
+    if (f.whole != largest)
+        return f.whole > largest;
+    for (QChar c : f.after)
+        if (c != QLatin1Char('0'))
+            return true;
+    return false;
+}
+
+// The paise of figures within kLargest, exact: the figures after the
+// second past the point round the paisa half away from zero, as the "0.00"
+// text of the amount shows it.
+Paise paiseOf(const Figures &f)
+{
+    Paise p = 0;
+    for (QChar c : f.whole)
+        p = p * 10 + (c.unicode() - '0');
+    for (int k = 0; k < kPaise; ++k)
+        p = p * 10 + (k < f.after.size() ? f.after.at(k).unicode() - '0' : 0);
+    if (f.after.size() > kPaise && f.after.at(kPaise) >= QLatin1Char('5'))
+        ++p;
+    return f.negative ? -p : p;
+}
+
+}  // namespace
+
 std::optional<double> Read(const QString &text, Sign sign)
 {
-    const std::optional<double> v = ReadFigure(text);
-    if (v && std::fabs(*v) > kLargest)
+    const std::optional<Figures> f = figuresOf(text);
+    if (!f || pastLargest(*f))
         return std::nullopt;
-    if (!v) {
-        for (QChar c : text)
-            if (!c.isSpace())
-                return std::nullopt;
+    const std::optional<double> v = ReadFigure(text);
+    if (!v)
         return 0.0;  // an empty box is no amount typed: 0
-    }
     if (sign == Sign::NotNegative && *v < 0)
         return std::nullopt;
     return v;
+}
+
+std::optional<Paise> ReadPaise(const QString &text, Sign sign)
+{
+    const std::optional<Figures> f = figuresOf(text);
+    if (!f || pastLargest(*f))
+        return std::nullopt;
+    // Below zero is any figure but zero after a minus, as Read takes it.
+    const auto nonZero = [](const QString &figures) {
+        for (QChar c : figures)
+            if (c != QLatin1Char('0'))
+                return true;
+        return false;
+    };
+    if (sign == Sign::NotNegative && f->negative && (nonZero(f->whole) || nonZero(f->after)))
+        return std::nullopt;
+    return paiseOf(*f);
+}
+
+bool TooLarge(const QString &text)
+{
+    const std::optional<Figures> f = figuresOf(text);
+    return f && pastLargest(*f);
 }
 
 Paise ToPaise(double rupees)
@@ -32,22 +116,58 @@ Paise ToPaise(double rupees)
     const double paise = Round2(rupees) * 100.0;
     if (!(std::fabs(paise) < 9.2e18))
         return std::isnan(paise) ? 0 : paise > 0 ? std::numeric_limits<Paise>::max() : std::numeric_limits<Paise>::min();
+    // Past ten thousand crore the fifteen figures Round2 works on hold no
+    // paise, and rupees times a hundred is no longer exact: the whole rupees
+    // are taken as they stand and the paise from what is left.
+    if (std::fabs(rupees) >= 1e13) {
+        const double whole = std::trunc(rupees);
+        return Paise(whole) * 100 + Paise(std::llround((rupees - whole) * 100.0));
+    }
     return Paise(std::llround(paise));
 }
 
+namespace {
+// The rupees and paise of an amount written from its whole paise, so that a
+// figure past what a double holds to the paisa is written as it stands.
+QString shownOf(Paise paise, bool plain)
+{
+    // Written back to front into a buffer, one string made at the end: this
+    // writes every amount of every line a voucher stores.
+    char buf[32];
+    char *end = buf + sizeof buf, *p = end;
+    const bool negative = paise < 0;
+    quint64 v = negative ? quint64(0) - quint64(paise) : quint64(paise);
+    const int after = int(v % 100);
+    v /= 100;
+    if (!plain || after != 0) {
+        if (!plain || after % 10 != 0)
+            *--p = char('0' + after % 10);
+        *--p = char('0' + after / 10);
+        *--p = '.';
+    }
+    do {
+        *--p = char('0' + v % 10);
+        v /= 10;
+    } while (v != 0);
+    if (negative && paise != 0)
+        *--p = '-';
+    return QString::fromLatin1(p, end - p);
+}
+}  // namespace
+
 QString Shown(Paise paise)
 {
-    return Format2(Rupees(paise));
+    return shownOf(paise, false);
 }
 
 QString ShownPlain(Paise paise)
 {
-    return PlainNumber(Rupees(paise));
+    return shownOf(paise, true);
 }
 
 Paise PaiseOf(const QString &text)
 {
-    return ToPaise(Val(text));
+    return ReadPaise(text).value_or(0);
 }
 
 bool IsAmount(const QString &text, Sign sign)
@@ -96,16 +216,6 @@ QString TooManyPlacesMessage(const QString &field, const QString &text, int plac
         .arg(places);
 }
 
-QString PlacesNotTakenMessage(const QString &field, const QString &refused, const QString &kept, int places)
-{
-    const QString stays = kept.trimmed().isEmpty() ? QStringLiteral("The box stays empty.")
-                                                   : QStringLiteral("The box keeps %1.").arg(kept.trimmed());
-    return QStringLiteral("%1: \"%2\" is not taken: an amount has at most %3 figures after the point. %4")
-        .arg(field, refused.trimmed())
-        .arg(places)
-        .arg(stays);
-}
-
 QString NotAnAmountMessage(const QString &field, const QString &text)
 {
     return QStringLiteral("%1: \"%2\" is not an amount. Type it in figures, such as 1200.50.").arg(field, text.trimmed());
@@ -131,7 +241,7 @@ QString Refusal(std::initializer_list<Field> fields)
         }
         if (IsAmount(f.text))
             return BelowZeroMessage(f.name);
-        if (const std::optional<double> v = ReadFigure(f.text); v && std::fabs(*v) > kLargest)
+        if (TooLarge(f.text))
             return TooLargeMessage(f.name, f.text);
         return NotAnAmountMessage(f.name, f.text);
     }

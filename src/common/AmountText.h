@@ -4,11 +4,10 @@
 // sign and point, the whole figures grouped by commas or not ("1200.50",
 // ".5", "-15" where the amount may be below zero, "1,50,000.50" as shops in
 // India write it, "150,000.50" as others do): the one reading of a figure
-// (ReadFigure, as typed), which the leading-number rule (Val) by which the
-// screens and saves read their boxes gives too. Any other text
-// ("UTR778899", "12abc", "1,2,3", which Val reads as 0, 12 and 1) is no
-// amount: the box refuses it as it is typed, and a save refuses it when it
-// is there all the same.
+// (ReadFigure, as typed), by which the drafts read their boxes too
+// (ReadPaise, PaiseOf). Any other text ("UTR778899", "12abc", "1,2,3") is
+// no amount: the box keeps it as typed and says so, and a save refuses it,
+// naming the box.
 
 #include <QtCore/QString>
 #include <initializer_list>
@@ -37,13 +36,24 @@ inline double Rupees(Paise paise) { return double(paise) / 100.0; }
 // the shortest form ("1200.5", "0").
 QString Shown(Paise paise);
 QString ShownPlain(Paise paise);
-// A box's text read into paise by the leading-number rule the screens read
-// their boxes with (the text checked as an amount before, where it is saved).
+// A box's text read into paise by the reading the box checks it with
+// (Read): exact, the figures past the paisa rounding it half away from zero,
+// however many figures the rupees have. No value for a text that is no
+// amount (or past kLargest, or below zero where the sign forbids it).
+std::optional<Paise> ReadPaise(const QString &text, Sign sign = Sign::Any);
+// The same, 0 for a text that is no amount: what a draft carries from a box
+// (checked before it is saved) and a screen shows while the box holds no
+// amount yet.
 Paise PaiseOf(const QString &text);
 
 // The value of an amount text (0 for empty text); no value for a text that
-// is no amount, is past kLargest, or is below zero where the sign forbids it.
+// is no amount, is past kLargest (on its figures as written, so
+// "1000000000000000.01" is past it), or is below zero where the sign
+// forbids it. Blanks around the figure, no-break ones included, are no part
+// of it.
 std::optional<double> Read(const QString &text, Sign sign = Sign::Any);
+// Whether the text is a figure past kLargest either way.
+bool TooLarge(const QString &text);
 bool IsAmount(const QString &text, Sign sign = Sign::Any);
 // The value of an amount text, 0 for anything else (the figures a screen
 // shows while a box holds no amount yet).
@@ -63,9 +73,6 @@ QString TooLargeMessage(const QString &field, const QString &text);
 // An amount of money has paise at most: "1000.001200" is refused, never
 // taken as the 1000.00 it would be stored as.
 QString TooManyPlacesMessage(const QString &field, const QString &text, int places);
-// The refusal a box shows for such a figure typed or pasted into it: the
-// figure refused, and the one the box still holds and shows.
-QString PlacesNotTakenMessage(const QString &field, const QString &refused, const QString &kept, int places);
 
 // A box of a save as its check sees it: the field's caption, its text and
 // the sign its amount may take.

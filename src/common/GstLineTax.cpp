@@ -2,6 +2,9 @@
 
 #include "common/modFormat.h"
 
+#include <cmath>
+#include <limits>
+
 namespace GstLineTax {
 
 Variant Variant::GstVoucher(bool roundEachLine)
@@ -62,9 +65,35 @@ QString BoxText(const std::optional<Paise> &amount, const QString &held)
 
 namespace {
 
-Paise gstLineTaxOf(double taxable, double rate)
+// The tax at a rate (percent) on a taxable value, to the paisa (halves away
+// from zero), worked exactly in whole paise and millionths of a percent: a
+// double holds no paise past ten thousand crore, and 12 % of
+// 999999999999999 is 119999999999999.88, not the 120000000000000 its
+// fifteen figures round to.
+Paise gstLineTaxOf(Paise taxable, double rate)
 {
-    return AmountText::ToPaise(taxable * rate / 100.0);
+    const __int128 micro = std::llround(Round15(rate) * 1e6);
+    const __int128 exact = __int128(taxable) * micro;
+    constexpr __int128 whole = 100 * 1000000;
+    __int128 tax = exact / whole;
+    const __int128 left = exact % whole;
+    if (2 * (left < 0 ? -left : left) >= whole)
+        tax += exact < 0 ? -1 : 1;
+    constexpr __int128 most = std::numeric_limits<Paise>::max();
+    return Paise(tax > most ? most : tax < -most ? -most : tax);
+}
+
+// Whole rupees of an amount in paise, halves to the even rupee.
+Paise rupeeRounded(Paise p)
+{
+    Paise r = p / 100, left = p % 100;
+    if (left < 0) {
+        left += 100;
+        --r;
+    }
+    if (left > 50 || (left == 50 && (r % 2 != 0)))
+        ++r;
+    return r * 100;
 }
 
 }  // namespace
@@ -76,6 +105,12 @@ Paise UpkeepTax(const Boxes &b)
 }
 
 void Apply(Boxes &b, const QString &region, const QString &taxationType, double taxable, const Rates &rates,
+           const Variant &v)
+{
+    ApplyPaise(b, region, taxationType, AmountText::ToPaise(taxable), rates, v);
+}
+
+void ApplyPaise(Boxes &b, const QString &region, const QString &taxationType, Paise taxable, const Rates &rates,
            const Variant &v)
 {
     if (v.emptyBeforeSteps) {
@@ -114,14 +149,13 @@ void Apply(Boxes &b, const QString &region, const QString &taxationType, double 
             b.tax = UpkeepTax(b);
         }
     }
-    const double tax = AmountText::Rupees(b.tax.value_or(0));
+    const Paise tax = b.tax.value_or(0);
     if (!v.roundEachLine) {
-        b.amount = AmountText::ToPaise(taxable + tax);
+        b.amount = taxable + tax;
         return;
     }
-    const double net = RoundRupee(taxable + tax);
-    b.amount = AmountText::ToPaise(net);
-    b.roundOff = AmountText::ToPaise(net - taxable - tax);
+    b.amount = rupeeRounded(taxable + tax);
+    b.roundOff = b.amount - taxable - tax;
 }
 
 void Apply(Boxes &b, const QString &region, const QString &taxationType, double taxable, const Rates &rates)
@@ -149,6 +183,12 @@ QString RegionOf(const QString &partyStateCode, const QString &companyStateCode,
 QString CheckLine(const Boxes &carried, const QString &region, const QString &taxationType, double taxable,
                   const Rates &rates, const Variant &v)
 {
+    return CheckLinePaise(carried, region, taxationType, AmountText::ToPaise(taxable), rates, v);
+}
+
+QString CheckLinePaise(const Boxes &carried, const QString &region, const QString &taxationType, Paise taxable,
+                  const Rates &rates, const Variant &v)
+{
     const bool rated = rates.sgst != 0 || rates.cgst != 0 || rates.igst != 0 || (v.cess && rates.cess != 0);
     const auto shown = AmountText::Shown;
     const Paise tax = carried.tax.value_or(0);
@@ -165,7 +205,7 @@ QString CheckLine(const Boxes &carried, const QString &region, const QString &ta
     if (!placed && rated && taxable != 0)
         return QStringLiteral("the party's place of supply is not known yet");
     Boxes b;
-    Apply(b, region, taxationType, taxable, rates, v);
+    ApplyPaise(b, region, taxationType, taxable, rates, v);
     if (b.tax.value_or(0) != tax)
         return QStringLiteral("it carries tax %1 where its rate and value give %2").arg(shown(tax), shown(b.tax.value_or(0)));
     // The same tax split the wrong way (SGST and CGST to another state) is

@@ -68,7 +68,8 @@ struct Boxes {
 };
 
 // A box as the rule takes it from its text: empty text is an empty box, any
-// other the paise the leading-number rule reads; and the text the box shows
+// other the paise the box's own reading gives (AmountText::PaiseOf: 0 for a
+// text that is no amount); and the text the box shows
 // after the rule: what it held where the figure stayed (so a box the rule
 // left alone keeps the user's text), else the "0.00" form, or empty.
 std::optional<Paise> BoxFigure(const QString &text);
@@ -77,6 +78,9 @@ QString BoxText(const std::optional<Paise> &amount, const QString &held = QStrin
 // Rewrites the boxes for the taxable value. region is "Local" or "Central";
 // any other region (no party known yet) runs no tax step, only the line
 // value.
+void ApplyPaise(Boxes &boxes, const QString &region, const QString &taxationType, Paise taxable, const Rates &rates,
+           const Variant &variant);
+// The same for a taxable value in rupees (to the paisa).
 void Apply(Boxes &boxes, const QString &region, const QString &taxationType, double taxable, const Rates &rates,
            const Variant &variant);
 // The purchase screen's form.
@@ -103,6 +107,8 @@ QString RegionOf(const QString &partyStateCode, const QString &companyStateCode,
 // amounts (only tax, sgstAmt, cgstAmt and igstAmt are read; an empty box
 // counts 0). Gives empty text when they follow the rule, else the reason,
 // for a refusal that names the line.
+QString CheckLinePaise(const Boxes &carried, const QString &region, const QString &taxationType, Paise taxable,
+                  const Rates &rates, const Variant &variant);
 QString CheckLine(const Boxes &carried, const QString &region, const QString &taxationType, double taxable,
                   const Rates &rates, const Variant &variant);
 

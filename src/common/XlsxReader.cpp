@@ -1,5 +1,7 @@
 #include "common/XlsxReader.h"
 
+#include "common/AmountText.h"
+
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
@@ -544,31 +546,50 @@ double XlsxReader::number(int row, int column) const
 
 bool XlsxReader::HoldsBookAmount(double value)
 {
-    return std::isfinite(value) && std::fabs(value) <= 1e13;
+    return std::isfinite(value) && std::fabs(value) <= AmountText::kLargest;
 }
 
-double XlsxReader::amount(int row, int column) const
+std::optional<double> XlsxReader::readAmount(int row, int column, QString *why) const
 {
     const XlsxCell c = cell(row, column);
     double v = 0;
-    bool taken = true;
+    bool large = false;
     if (c.kind == XlsxCell::Kind::Text) {
         // A figure typed as text is read by the one rule of figures; a text
         // that is none ("1,2,00", "500 Dr", "Rs. 500") is refused, never
         // taken as the number it begins with. A blank cell is 0.
         if (!c.text.trimmed().isEmpty()) {
             const std::optional<double> figure = ReadFigure(c.text, FigureForm::Written);
-            taken = figure.has_value();
-            v = figure.value_or(0);
+            if (!figure) {
+                if (why)
+                    *why = QStringLiteral("is not an amount");
+                return std::nullopt;
+            }
+            v = *figure;
+            // Past the limit on the figures as written: a double can't tell
+            // 1000000000000000.01 from 10^15.
+            large = AmountText::TooLarge(c.text);
         }
     } else {
         v = number(row, column);
     }
-    if (!taken || !HoldsBookAmount(v))
-        throw XlsxError(QStringLiteral("Row %1, column %2: \"%3\" is not an amount the books can hold.\nNothing was imported.")
-                            .arg(row)
-                            .arg(XlsxColumnName(column), text(row, column).left(40)));
+    if (large || !HoldsBookAmount(v)) {
+        if (why)
+            *why = QStringLiteral("is larger than an amount the books can hold");
+        return std::nullopt;
+    }
     return v;
+}
+
+double XlsxReader::amount(int row, int column) const
+{
+    QString why;
+    const std::optional<double> v = readAmount(row, column, &why);
+    if (!v)
+        throw XlsxError(QStringLiteral("Row %1, column %2: \"%3\" %4.\nNothing was imported.")
+                            .arg(row)
+                            .arg(XlsxColumnName(column), text(row, column).left(40), why));
+    return *v;
 }
 
 QDate XlsxReader::date(int row, int column, bool *ok) const

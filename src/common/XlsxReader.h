@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 // Reads the first worksheet of an .xlsx workbook (libzip + QXmlStreamReader):
 // each cell's stored value with its kind (text, number, date, yes/no), the
 // row count of the used range, and the four ways the imports read a cell
@@ -83,10 +84,14 @@ public:
     // other the number it begins with, a comma ending it); no number gives 0.
     double number(int row, int column) const;
     // amount: number(), refused (XlsxError naming the row and column) when
-    // it is not a figure the books can hold (see HoldsBookAmount).
+    // a text cell holds no figure ("is not an amount") or the figure is past
+    // what the books can hold (see HoldsBookAmount).
     double amount(int row, int column) const;
-    // A finite figure no larger than 10^13 either way: what the books store
-    // and the reports show.
+    // The same without the throw: no value, and why the cell is refused
+    // ("is not an amount", "is larger than an amount the books can hold").
+    std::optional<double> readAmount(int row, int column, QString *why) const;
+    // A finite figure no larger than an amount box takes either way
+    // (AmountText::kLargest): what the books store and the reports show.
     static bool HoldsBookAmount(double value);
     // date: the date of a date cell or of a text that reads as one (day
     // first); an empty cell gives an invalid date with ok = true, a cell that

@@ -348,7 +348,8 @@ double Val(const QString &text)
     std::string s;
     s.reserve(static_cast<size_t>(text.size()));
     for (QChar c : text) {
-        if (isBlankForVal(c))
+        // Every blank is skipped, a no-break one (copied from a bill) too.
+        if (isBlankForVal(c) || (c.unicode() > 127 && c.isSpace()))
             continue;
         if (c.unicode() > 127)
             break;  // nothing numeric beyond ASCII; the number ends here
@@ -391,13 +392,28 @@ double Val(const QString &text)
             return static_cast<double>(static_cast<qint16>(static_cast<quint16>(v)));
         return static_cast<double>(static_cast<qint32>(static_cast<quint32>(v)));
     }
-    // The leading number: a comma, like any character that cannot continue
-    // it, ends it ("1,2,00" -> 1, "1,50,000 Dr." -> 1).
+    // The leading number: whole figures grouped by commas as a figure is
+    // ("1,50,000 Dr." -> 150000, "1,00,000/-" -> 100000); a comma that
+    // groups nothing, like any character that cannot continue the number,
+    // ends it ("1,2,00" -> 1).
     std::string num;
     if (i < n && (s[i] == '+' || s[i] == '-'))
         num.push_back(s[i++]);
-    bool anyDigit = false;
-    while (i < n && s[i] >= '0' && s[i] <= '9') {
+    bool anyDigit = false, grouped = false;
+    {
+        size_t j = i;
+        while (j < n && ((s[j] >= '0' && s[j] <= '9') || s[j] == ','))
+            ++j;
+        const size_t end = (j > i && s[j - 1] == ',') ? j - 1 : j;  // a comma closing the run groups nothing
+        if (std::find(s.begin() + qsizetype(i), s.begin() + qsizetype(end), ',') != s.begin() + qsizetype(end) &&
+            isDigitGrouping(qsizetype(end - i), [&s, i](qsizetype k) { return s[i + size_t(k)]; })) {
+            for (; i < end; ++i)
+                if (s[i] != ',')
+                    num.push_back(s[i]);
+            anyDigit = grouped = true;
+        }
+    }
+    while (!grouped && i < n && s[i] >= '0' && s[i] <= '9') {
         num.push_back(s[i++]);
         anyDigit = true;
     }
@@ -410,7 +426,7 @@ double Val(const QString &text)
     }
     if (!anyDigit)
         return 0.0;
-    if (i < n && (s[i] == 'e' || s[i] == 'E' || s[i] == 'd' || s[i] == 'D')) {
+    if (!grouped && i < n && (s[i] == 'e' || s[i] == 'E' || s[i] == 'd' || s[i] == 'D')) {
         size_t j = i + 1;
         std::string ex = "e";
         if (j < n && (s[j] == '+' || s[j] == '-'))

@@ -41,14 +41,18 @@ enum class FigureForm { Typed, Written };
 std::optional<double> ReadFigure(QStringView text, FigureForm form = FigureForm::Typed);
 std::optional<double> ReadFigure(QLatin1StringView text, FigureForm form = FigureForm::Typed);
 
-// The number at the start of a text, as a text box's value is read: blanks,
-// tabs and line breaks are ignored wherever they stand. A text that is a
-// figure as a whole (ReadFigure, Written) is that figure ("1,50,000.50" ->
-// 150000.5); any other reads as the number it begins with: an optional
-// sign, digits, a point, digits and an exponent (E or D) taken until the
-// first other character, a comma included ("1,2,00" -> 1, "12abc" -> 12,
-// "1,50,000 Dr." -> 1); "&H" and "&O" give hexadecimal and octal whole
+// The number at the start of a text: blanks (no-break ones included), tabs
+// and line breaks are ignored wherever they stand. A text that is a figure
+// as a whole (ReadFigure, Written) is that figure ("1,50,000.50" ->
+// 150000.5); any other reads as the figure it begins with, by the same
+// rule: an optional sign, whole figures plain or grouped by commas as a
+// figure is ("1,50,000 Dr." -> 150000, "2,500 m cloth" -> 2500), a point,
+// digits and, after plain figures, an exponent (E or D), taken until the
+// first other character; a comma that groups nothing ends it ("1,2,00" ->
+// 1, "12abc" -> 12); "&H" and "&O" give hexadecimal and octal whole
 // numbers. A text that does not begin with a number reads as 0 ("abc").
+// A box of money is never read by it: its drafts read it as the box checks
+// it (AmountText::ReadPaise).
 double Val(const QString &text);
 
 // Whether whole figures are grouped by commas as an amount is written:

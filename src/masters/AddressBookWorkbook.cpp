@@ -349,16 +349,16 @@ int yesNoCell(const XlsxReader &x, int row, int column)
     throw RowFailure(row, column, QStringLiteral("\"%1\" is not True or False").arg(c.text));
 }
 
-// An amount the books can hold: a finite figure no larger than 10^13 either
-// way. A larger one (or one too large for a double) would be stored as a
-// figure the reports cannot show.
+// An amount the books can hold: a figure no larger than an amount box takes
+// either way. A text that is no figure is refused as no amount, a larger
+// figure as too large.
 double amountCell(const XlsxReader &x, int row, int column)
 {
-    try {
-        return x.amount(row, column);
-    } catch (const XlsxError &) {
-        throw RowFailure(row, column, QStringLiteral("\"%1\" is not an amount the books can hold").arg(x.text(row, column).left(40)));
-    }
+    QString why;
+    const std::optional<double> v = x.readAmount(row, column, &why);
+    if (!v)
+        throw RowFailure(row, column, QStringLiteral("\"%1\" %2").arg(x.text(row, column).left(40), why));
+    return *v;
 }
 
 QString sideCell(const XlsxReader &x, int row, int column, bool emptyIsDebit)

@@ -36,6 +36,14 @@ bool cellIsNumber(const QString &text)
     return text.trimmed().isEmpty() || ReadFigure(text, FigureForm::Written).has_value();
 }
 
+// A cell's figure by the same reading its check takes (a blank cell is 0):
+// a value the check passed is the value stored, whatever blanks (a no-break
+// space copied from a bill) stand around it.
+double cellValue(const QString &text)
+{
+    return ReadFigure(text, FigureForm::Written).value_or(0.0);
+}
+
 // Runs one prepared statement many times.
 class Repeated {
 public:
@@ -138,9 +146,9 @@ double OpeningQuantity(double packs, double loose, double factor)
 
 QString BadCell::message() const
 {
-    return QStringLiteral("Row %1: \"%2\" holds \"%3\", which is not a number. Nothing has been saved.")
+    return QStringLiteral("Row %1: \"%2\" holds \"%3\", which is %4. Nothing has been saved.")
         .arg(row + 1)
-        .arg(column, text);
+        .arg(column, text, tooLarge ? QStringLiteral("larger than an amount the books can hold") : QStringLiteral("not a number"));
 }
 
 std::optional<BadCell> CheckCells(const QList<EditorRow> &rows)
@@ -152,9 +160,15 @@ std::optional<BadCell> CheckCells(const QList<EditorRow> &rows)
             {"Op. Packs", &r.packs},  {"Op. Loose", &r.loose},  {"Op. Value", &r.value},
             {"My. Packs", &r.myPacks}, {"My. Loose", &r.myLoose}, {"My. Value", &r.myValue},
             {"Factor", &r.factor}};
-        for (const auto &[heading, text] : cells)
+        for (const auto &[heading, text] : cells) {
             if (!cellIsNumber(*text))
                 return BadCell{i, QLatin1String(heading), *text};
+            // No cell holds a figure past what the books can hold (as an
+            // amount box takes it).
+            const std::optional<double> v = ReadFigure(*text, FigureForm::Written);
+            if (v && (std::fabs(*v) > AmountText::kLargest || AmountText::TooLarge(*text)))
+                return BadCell{i, QLatin1String(heading), *text, true};
+        }
     }
     return std::nullopt;
 }
@@ -172,11 +186,11 @@ ItemMasters::Outcome SaveEditorRows(const Db &db, const QList<EditorRow> &rows)
     QSet<qint64> items;
     QString itemList;
     for (const EditorRow &r : rows) {
-        const double factor = Val(r.factor);
-        const double q = OpeningQuantity(Val(r.packs), Val(r.loose), factor);
-        const double m = OpeningQuantity(Val(r.myPacks), Val(r.myLoose), factor);
-        update.run({q, q, Val(r.packs), Val(r.loose), Val(r.value), Val(r.myPacks), Val(r.myLoose), m, Val(r.myValue),
-                    r.batchId});
+        const double factor = cellValue(r.factor);
+        const double q = OpeningQuantity(cellValue(r.packs), cellValue(r.loose), factor);
+        const double m = OpeningQuantity(cellValue(r.myPacks), cellValue(r.myLoose), factor);
+        update.run({q, q, cellValue(r.packs), cellValue(r.loose), cellValue(r.value), cellValue(r.myPacks),
+                    cellValue(r.myLoose), m, cellValue(r.myValue), r.batchId});
         if (!items.contains(r.itemId)) {
             items.insert(r.itemId);
             itemList += (itemList.isEmpty() ? QString() : QStringLiteral(",")) + QString::number(r.itemId);

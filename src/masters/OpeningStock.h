@@ -57,6 +57,7 @@ struct BadCell {
     int row = 0;
     QString column;
     QString text;
+    bool tooLarge = false;  // a figure past what the books can hold
     QString message() const;
 };
 std::optional<BadCell> CheckCells(const QList<EditorRow> &rows);

@@ -44,7 +44,12 @@ QString draftPrefixEnd(const QString &prefix) { return prefix + QString::fromUcs
 
 }  // namespace
 
-double Num(const QString &text) { return Val(text); }
+// A box or a line's cell read by the one reading of a figure, as its check
+// reads it (the exponent form the program writes for the largest figures
+// taken too): a text that is no figure counts 0 until the line refuses it,
+// never the number it begins with ("1,000,00" is not 1), and blanks around
+// it, no-break ones included, are no part of it.
+double Num(const QString &text) { return ReadFigure(text, FigureForm::Written).value_or(0.0); }
 
 bool DateBox::set(const QDate &d)
 {
@@ -119,7 +124,7 @@ QString draftTaxWhy(const OrderDraft &d, const LineRow &row)
         return why;
     // A typed tax is the user's; where it is filed is not: the parts make
     // up the tax, all of it SGST and CGST within the state, IGST outside.
-    const auto paise = [](const QString &text) { return Val(Format2(Val(text))); };
+    const auto paise = [](const QString &text) { return Val(Format2(Num(text))); };
     const double sgst = paise(row[kSGSTAmt]), cgst = paise(row[kCGSTAmt]), igst = paise(row[kIGSTAmt]);
     const bool local = d.region == QLatin1String("Local");
     const double parts = Val(Format2(sgst + cgst + igst));
@@ -225,7 +230,7 @@ bool ResplitStoredTax(OrderDraft &d)
 {
     if (!SeriesTakesTypedTax(d.taxationType) || !draftPlaced(d.region))
         return false;
-    const auto paise = [](const QString &text) { return Val(Format2(Val(text))); };
+    const auto paise = [](const QString &text) { return Val(Format2(Num(text))); };
     bool changed = false;
     for (LineRow &row : d.lines) {
         const double tax = paise(row[kTax]);

@@ -567,7 +567,7 @@ void writeMeasurements(VoucherStore::VoucherWriter &w, qint64 id, const OrderDra
                            {QStringLiteral("OT1"), textOf(m[kMParameter])},
                            {QStringLiteral("OT2"), textOf(m[kMValue])},
                            {QStringLiteral("OT3"), textOf(m[kMStyle])},
-                           {QStringLiteral("Qty"), Num(m[kMQty])},
+                           {QStringLiteral("Qty"), Val(m[kMQty])},
                            {QStringLiteral("ON1"), Num(m[kMLine])},
                            {QStringLiteral("ON2"), Num(m[kMAutoSrNo])}});
     }

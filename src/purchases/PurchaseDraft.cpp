@@ -27,11 +27,18 @@ QString purchaseDraftPlainValue(double v)
 
 using AmountText::Paise;
 
-// A box read once into the figure a line keeps: the shortest form of what
+// A rate read once into the figure a line keeps: the shortest form of what
 // the leading-number rule reads.
 double purchaseDraftFigure(const QString &text)
 {
     return Val(purchaseDraftPlain(text));
+}
+
+// A box read once into the figure a line keeps, by the reading the box is
+// checked with (0 for a text that is no amount, which the line refuses).
+double purchaseDraftBoxFigure(const QString &text)
+{
+    return Round15(AmountText::Value(text));
 }
 
 QString purchaseDraftPlainText(double figure)
@@ -159,8 +166,9 @@ void CalculateTax(const PurchaseDraft &draft, LineEntry &entry)
     using GstLineTax::BoxText;
     GstLineTax::Boxes b{BoxFigure(entry.sgstAmt), BoxFigure(entry.cgstAmt), BoxFigure(entry.igstAmt),
                         BoxFigure(entry.cessAmt), BoxFigure(entry.taxAmt), 0, 0, 0};
-    GstLineTax::Apply(b, draft.billRegion, draft.billTaxationType, Val(entry.taxableAmt),
-                      {Val(entry.sgstRate), Val(entry.cgstRate), Val(entry.igstRate), Val(entry.cessRate)});
+    GstLineTax::ApplyPaise(b, draft.billRegion, draft.billTaxationType, AmountText::PaiseOf(entry.taxableAmt),
+                           {Val(entry.sgstRate), Val(entry.cgstRate), Val(entry.igstRate), Val(entry.cessRate)},
+                           GstLineTax::Variant::Purchase());
     entry.sgstAmt = BoxText(b.sgstAmt, entry.sgstAmt);
     entry.cgstAmt = BoxText(b.cgstAmt, entry.cgstAmt);
     entry.igstAmt = BoxText(b.igstAmt, entry.igstAmt);
@@ -322,39 +330,39 @@ QString LineBasicRefusal(const PurchaseDraft &draft)
 
 void RecalculateTaxable(const PurchaseDraft &draft, LineEntry &entry)
 {
-    entry.taxableAmt = purchaseDraftPlainValue(Val(entry.basicAmount) - Val(entry.discountAmt));
+    entry.taxableAmt = purchaseDraftPlainValue(AmountText::Value(entry.basicAmount) - AmountText::Value(entry.discountAmt));
     CalculateTax(draft, entry);
 }
 
 void DiscountRateChanged(const PurchaseDraft &draft, LineEntry &entry)
 {
-    entry.discountAmt = Format2(Val(entry.basicAmount) * Val(entry.discountRate) / 100.0);
+    entry.discountAmt = Format2(AmountText::Value(entry.basicAmount) * AmountText::Value(entry.discountRate) / 100.0);
     RecalculateTaxable(draft, entry);
 }
 
 void CalculatAsBasicAmt(const PurchaseDraft &draft, LineEntry &entry)
 {
-    const double qty = Val(entry.qty), price = Val(entry.price);
+    const double qty = AmountText::Value(entry.qty), price = AmountText::Value(entry.price);
     if (GstLineTax::BasicFollows(qty, price))
         entry.basicAmount = Format2(GstLineTax::BasicOf(qty, price));
     else
-        entry.basicAmount = Format2(Val(entry.basicAmount));
+        entry.basicAmount = Format2(AmountText::Value(entry.basicAmount));
     DiscountRateChanged(draft, entry);
 }
 
 void FollowLine(const PurchaseDraft &draft, LineEntry &entry)
 {
-    const double qty = Val(entry.qty), price = Val(entry.price);
-    if (GstLineTax::BasicFollows(qty, price) && Val(entry.basicAmount) != GstLineTax::BasicOf(qty, price)) {
+    const double qty = AmountText::Value(entry.qty), price = AmountText::Value(entry.price);
+    if (GstLineTax::BasicFollows(qty, price) && AmountText::Value(entry.basicAmount) != GstLineTax::BasicOf(qty, price)) {
         CalculatAsBasicAmt(draft, entry);
     } else {
-        const QString taxable = purchaseDraftPlainValue(Val(entry.basicAmount) - Val(entry.discountAmt));
-        const bool moved = Val(taxable) != Val(entry.taxableAmt);
+        const QString taxable = purchaseDraftPlainValue(AmountText::Value(entry.basicAmount) - AmountText::Value(entry.discountAmt));
+        const bool moved = AmountText::Value(taxable) != AmountText::Value(entry.taxableAmt);
         entry.taxableAmt = taxable;
         if (moved || draft.billTaxationType != QLatin1String("Tax Manual"))
             CalculateTax(draft, entry);
         else
-            entry.subtotal = Format2(Val(entry.taxableAmt) + Val(entry.taxAmt));
+            entry.subtotal = Format2(AmountText::Value(entry.taxableAmt) + AmountText::Value(entry.taxAmt));
     }
     if (purchaseDraftTaxTyped(draft.billTaxationType)) {
         QString *boxes[4] = {&entry.sgstAmt, &entry.cgstAmt, &entry.igstAmt, &entry.cessAmt};
@@ -373,7 +381,7 @@ QString PriceFromNetRate(const QString &netRate, const QString &igstRate)
 {
     GstLineTax::Rates rates;
     rates.igst = Val(igstRate);
-    return AmountText::Shown(GstLineTax::TaxableFromNet(Val(netRate), rates, GstLineTax::Variant::Purchase()));
+    return AmountText::Shown(GstLineTax::TaxableFromNet(AmountText::Value(netRate), rates, GstLineTax::Variant::Purchase()));
 }
 
 double ProposedPrice(const ItemRecord &item, const QString &priceChoice)
@@ -424,11 +432,11 @@ void purchaseDraftWriteLine(PurchaseLine &line, const LineEntry &entry, const It
     // The row's boxes are read here, once, into the figures the line keeps.
     line.itemId = purchaseDraftPlain(entry.itemId);
     line.itemName = entry.itemName;
-    line.qty = purchaseDraftFigure(entry.qty);
-    line.price = purchaseDraftFigure(entry.price);
+    line.qty = purchaseDraftBoxFigure(entry.qty);
+    line.price = purchaseDraftBoxFigure(entry.price);
     line.basicAmt = AmountText::PaiseOf(entry.basicAmount);
     // The discount rate is kept as the list shows it, to two places.
-    line.discountRate = Val(Format2(Val(entry.discountRate)));
+    line.discountRate = Val(Format2(AmountText::Value(entry.discountRate)));
     line.discountAmt = AmountText::PaiseOf(entry.discountAmt);
     line.taxPercent = purchaseDraftFigure(entry.igstRate);
     line.tax = AmountText::PaiseOf(entry.taxAmt);
@@ -439,7 +447,7 @@ void purchaseDraftWriteLine(PurchaseLine &line, const LineEntry &entry, const It
     line.mrp = item.mrp;
     line.groupId = QString::number(item.groupId);
     line.groupName = item.groupName;
-    line.netPrice = purchaseDraftFigure(entry.netRate);
+    line.netPrice = purchaseDraftBoxFigure(entry.netRate);
     line.sgstPercent = purchaseDraftFigure(entry.sgstRate);
     line.sgstAmt = AmountText::PaiseOf(entry.sgstAmt);
     line.cgstPercent = purchaseDraftFigure(entry.cgstRate);
@@ -482,13 +490,17 @@ std::optional<Refusal> AddValue(PurchaseDraft &draft, LineEntry &entry, const st
     if (entry.itemName.trimmed().isEmpty() || !item)
         return Refusal{QStringLiteral("Please Select a Valid Item"), QString(), 64};
     // A box's text that is no amount is refused, never read as the number it
-    // begins with ("1,250" as 1). Its sign is left to the line's own rules:
-    // a discount above the basic amount leaves an amount below zero.
-    const QString notAmount = AmountText::Refusal({{QStringLiteral("Qty"), entry.qty},
-                                                   {QStringLiteral("Price"), entry.price},
-                                                   {QStringLiteral("Basic Amt"), entry.basicAmount, AmountText::Sign::Any, AmountText::kPaise},
+    // begins with ("1,250" as 1), by the rule its box tells as it is typed:
+    // the quantity, the price, the basic amount and the discount are never
+    // below zero. The sign of what follows from them is left to the line's
+    // own rules: a discount above the basic amount leaves an amount below
+    // zero.
+    using AmountText::Sign;
+    const QString notAmount = AmountText::Refusal({{QStringLiteral("Qty"), entry.qty, Sign::NotNegative},
+                                                   {QStringLiteral("Price"), entry.price, Sign::NotNegative},
+                                                   {QStringLiteral("Basic Amt"), entry.basicAmount, Sign::NotNegative, AmountText::kPaise},
                                                    {QStringLiteral("Dis. [%]"), entry.discountRate},
-                                                   {QStringLiteral("Dis Amt."), entry.discountAmt, AmountText::Sign::Any, AmountText::kPaise},
+                                                   {QStringLiteral("Dis Amt."), entry.discountAmt, Sign::NotNegative, AmountText::kPaise},
                                                    {QStringLiteral("Tax Amt"), entry.taxAmt, AmountText::Sign::Any, AmountText::kPaise},
                                                    {QStringLiteral("Amount"), entry.subtotal, AmountText::Sign::Any, AmountText::kPaise}});
     if (!notAmount.isEmpty())
@@ -691,8 +703,8 @@ void ChooseCharge(const PurchaseDraft &draft, ChargeEntry &entry, const ChargeHe
 
 std::optional<QString> FigureChargeAmount(const ChargeEntry &entry)
 {
-    const double v = Val(entry.onValue);
-    const double p = Val(entry.rate);
+    const double v = AmountText::Value(entry.onValue);
+    const double p = AmountText::Value(entry.rate);
     const bool plus = entry.type == QLatin1String("+");
     const bool minus = entry.type == QLatin1String("-");
     if (entry.symbol == QLatin1String("%")) {
@@ -710,17 +722,17 @@ std::optional<QString> FigureChargeAmount(const ChargeEntry &entry)
 
 void FigureChargeGst(const PurchaseDraft &draft, ChargeEntry &entry)
 {
-    const double t = Val(entry.gst[0]);
+    const double t = AmountText::Value(entry.gst[0]);
     if (draft.billRegion == QLatin1String("Local")) {
         entry.gst[1] = Format2(t * Val(entry.sgstRate) / 100.0);
         entry.gst[2] = Format2(t * Val(entry.cgstRate) / 100.0);
         entry.gst[3].clear();
-        entry.amount = Format2(t + Val(entry.gst[1]) + Val(entry.gst[2]) + Val(entry.gst[4]));
+        entry.amount = Format2(t + AmountText::Value(entry.gst[1]) + AmountText::Value(entry.gst[2]) + AmountText::Value(entry.gst[4]));
     } else {
         entry.gst[1].clear();
         entry.gst[2].clear();
         entry.gst[3] = Format2(t * Val(entry.igstRate) / 100.0);
-        entry.amount = Format2(t + Val(entry.gst[3]) + Val(entry.gst[4]));
+        entry.amount = Format2(t + AmountText::Value(entry.gst[3]) + AmountText::Value(entry.gst[4]));
     }
 }
 
@@ -756,7 +768,7 @@ std::optional<Refusal> AddCharge(PurchaseDraft &draft, ChargeEntry &entry, bool 
                                                    {QStringLiteral("Addl Tax Amt."), entry.gst[4], AmountText::Sign::Any, AmountText::kPaise}});
     if (!notAmount.isEmpty())
         return Refusal{notAmount, QString(), 16};
-    if (Val(entry.amount) == 0.0)
+    if (AmountText::Value(entry.amount) == 0.0)
         return Refusal{QStringLiteral("Pls Enter Adj Amount"), QString(), 16};
     if (entry.type.isEmpty())
         return Refusal{QStringLiteral("Pls Select Proper Charges Type"), QString(), 16};

@@ -153,21 +153,23 @@ SaveStop takeAmounts(BankEntryDraft &d, const QString &amountText, const QString
 {
     // A text that is no amount is refused, never read as the number it
     // begins with (0 for "UTR778899", 12 for "12abc").
-    const std::optional<double> amount = AmountText::Read(amountText);
-    if (!amount) {
-        MsgBox::Show(AmountText::NotAnAmountMessage(QStringLiteral("Amount"), amountText), MsgBox::vbInformation);
+    using AmountText::Sign;
+    if (const QString refusal = AmountText::Refusal({{QStringLiteral("Amount"), amountText, Sign::NotNegative, AmountText::kPaise}});
+        !refusal.isEmpty()) {
+        MsgBox::Show(refusal, MsgBox::vbInformation);
         return SaveStop::Amount;
     }
-    d.amount = AmountText::ToPaise(*amount);
+    d.amount = AmountText::PaiseOf(amountText);
     d.charges = 0;
     const BankKind *k = KindByCode(d.code);
     if (k && k->expenses) {
-        const std::optional<double> charges = AmountText::Read(chargesText);
-        if (!charges) {
-            MsgBox::Show(AmountText::NotAnAmountMessage(QStringLiteral("Expenses"), chargesText), MsgBox::vbInformation);
+        if (const QString refusal =
+                AmountText::Refusal({{QStringLiteral("Expenses"), chargesText, Sign::NotNegative, AmountText::kPaise}});
+            !refusal.isEmpty()) {
+            MsgBox::Show(refusal, MsgBox::vbInformation);
             return SaveStop::Charges;
         }
-        d.charges = AmountText::ToPaise(*charges);
+        d.charges = AmountText::PaiseOf(chargesText);
     }
     return SaveStop::None;
 }

@@ -57,7 +57,7 @@ GstLineTax::Boxes gstDraftBoxes(const LineEntry &e)
 QString gstDraftRateKey(const LineEntry &e)
 {
     const GstLineTax::Rates r = gstDraftRates(e);
-    return QStringLiteral("%1/%2/%3/%4@%5").arg(r.sgst).arg(r.cgst).arg(r.igst).arg(r.cess).arg(Format2(Val(e.taxableAmt)));
+    return QStringLiteral("%1/%2/%3/%4@%5").arg(r.sgst).arg(r.cgst).arg(r.igst).arg(r.cess).arg(AmountText::Shown(AmountText::PaiseOf(e.taxableAmt)));
 }
 
 }  // namespace
@@ -170,22 +170,44 @@ void gstDraftShownCopies(GstVoucherDraft &d)
     if (!GstLineTax::ComputesTax(d.voucherTaxationType, GstLineTax::Variant::GstVoucher(false)))
         return;
     if (d.partyRegion == QLatin1String("Local")) {
-        e.sgstAmt1 = Format2(Val(e.sgstAmt));
-        e.cgstAmt1 = Format2(Val(e.cgstAmt));
-        e.cessAmt1 = Format2(Val(e.cessAmt));
+        e.sgstAmt1 = AmountText::Shown(AmountText::PaiseOf(e.sgstAmt));
+        e.cgstAmt1 = AmountText::Shown(AmountText::PaiseOf(e.cgstAmt));
+        e.cessAmt1 = AmountText::Shown(AmountText::PaiseOf(e.cessAmt));
     } else if (d.partyRegion == QLatin1String("Central")) {
-        e.igstAmt1 = Format2(Val(e.igstAmt));
-        e.cessAmt1 = Format2(Val(e.cessAmt));
+        e.igstAmt1 = AmountText::Shown(AmountText::PaiseOf(e.igstAmt));
+        e.cessAmt1 = AmountText::Shown(AmountText::PaiseOf(e.cessAmt));
     }
+}
+}  // namespace
+
+namespace {
+GstLineTax::Variant gstDraftVariant(const GstVoucherDraft &d)
+{
+    return GstLineTax::Variant::GstVoucher(d.roundEachLine == QLatin1String("Y"));
 }
 }  // namespace
 
 void CalculateTax(GstVoucherDraft &d)
 {
     LineEntry &e = d.entry;
+    // A taxable text that is no amount of money ("1,000,00", "1,", a figure
+    // finer than a paisa) carries no tax and no value: nothing is shown
+    // worked out of a figure the line refuses (Add Line names the box),
+    // where the number it begins with would show a tax of its own.
+    const std::optional<AmountText::Paise> taxable = AmountText::ReadPaise(e.taxableAmt);
+    if (!taxable || AmountText::Places(e.taxableAmt) > AmountText::kPaise) {
+        if (GstLineTax::ComputesTax(d.voucherTaxationType, gstDraftVariant(d)) &&
+            d.voucherTaxationType != QLatin1String("Tax Manual")) {
+            for (QString *box : {&e.sgstAmt, &e.cgstAmt, &e.igstAmt, &e.cessAmt, &e.taxAmt, &e.sgstAmt1, &e.cgstAmt1,
+                                 &e.igstAmt1, &e.cessAmt1})
+                box->clear();
+        }
+        e.totalValue.clear();
+        e.taxedAt.clear();
+        return;
+    }
     GstLineTax::Boxes b = gstDraftBoxes(e);
-    GstLineTax::Apply(b, d.partyRegion, d.voucherTaxationType, Val(e.taxableAmt), gstDraftRates(e),
-                      GstLineTax::Variant::GstVoucher(d.roundEachLine == QLatin1String("Y")));
+    GstLineTax::ApplyPaise(b, d.partyRegion, d.voucherTaxationType, *taxable, gstDraftRates(e), gstDraftVariant(d));
     e.sgstAmt = GstLineTax::BoxText(b.sgstAmt, e.sgstAmt);
     e.cgstAmt = GstLineTax::BoxText(b.cgstAmt, e.cgstAmt);
     e.igstAmt = GstLineTax::BoxText(b.igstAmt, e.igstAmt);
@@ -197,13 +219,6 @@ void CalculateTax(GstVoucherDraft &d)
     gstDraftShownCopies(d);
     e.taxedAt = gstDraftRateKey(e);
 }
-
-namespace {
-GstLineTax::Variant gstDraftVariant(const GstVoucherDraft &d)
-{
-    return GstLineTax::Variant::GstVoucher(d.roundEachLine == QLatin1String("Y"));
-}
-}  // namespace
 
 bool RetaxLines(GstVoucherDraft &d)
 {
@@ -217,8 +232,8 @@ bool RetaxLines(GstVoucherDraft &d)
     bool changed = false;
     for (GstLine &l : d.lines) {
         GstLineTax::Boxes b;
-        GstLineTax::Apply(b, d.partyRegion, d.voucherTaxationType, AmountText::Rupees(l.taxableAmt),
-                          gstDraftRates(l), gstDraftVariant(d));
+        GstLineTax::ApplyPaise(b, d.partyRegion, d.voucherTaxationType, l.taxableAmt, gstDraftRates(l),
+                               gstDraftVariant(d));
         GstLine n = l;
         n.sgstAmt = b.sgstAmt.value_or(0);
         n.cgstAmt = b.cgstAmt.value_or(0);
@@ -258,8 +273,8 @@ QString LineTaxRefusal(const GstVoucherDraft &d)
             carried.sgstAmt = l.sgstAmt;
             carried.cgstAmt = l.cgstAmt;
             carried.igstAmt = l.igstAmt;
-            return GstLineTax::CheckLine(carried, d.partyRegion, d.voucherTaxationType,
-                                         AmountText::Rupees(l.taxableAmt), gstDraftRates(l), gstDraftVariant(d));
+            return GstLineTax::CheckLinePaise(carried, d.partyRegion, d.voucherTaxationType, l.taxableAmt,
+                                              gstDraftRates(l), gstDraftVariant(d));
         };
         // The tax may or may not hold the cess typed by hand on the line.
         QString why = check(l.taxAmt - l.specialCessAmt.value_or(0));
@@ -275,8 +290,13 @@ QString LineTaxRefusal(const GstVoucherDraft &d)
 
 void NetRateEntered(GstVoucherDraft &d)
 {
-    d.entry.taxableAmt = AmountText::Shown(GstLineTax::TaxableFromNet(
-        Val(d.entry.netRate), gstDraftRates(d.entry), GstLineTax::Variant::GstVoucher(false)));
+    // A net value that is no amount backs no taxable value out: the box
+    // has said so, and the taxable value stays as it stands.
+    const std::optional<double> net = AmountText::Read(d.entry.netRate);
+    if (!net)
+        return;
+    d.entry.taxableAmt = AmountText::Shown(
+        GstLineTax::TaxableFromNet(*net, gstDraftRates(d.entry), GstLineTax::Variant::GstVoucher(false)));
     CalculateTax(d);
     CalculateTax(d);
 }
@@ -289,14 +309,14 @@ void ManualTaxChanged(GstVoucherDraft &d)
 void SpecialCessChanged(GstVoucherDraft &d)
 {
     ManualTaxChanged(d);
-    d.entry.totalValue = Format2(Val(d.entry.taxableAmt) + Val(d.entry.taxAmt));
+    d.entry.totalValue = AmountText::Shown(AmountText::PaiseOf(d.entry.taxableAmt) + AmountText::PaiseOf(d.entry.taxAmt));
     // The value is written unrounded, so no line round off is left in it.
     d.entry.roundOff = QStringLiteral("0");
 }
 
 void ManualSgstEnter(GstVoucherDraft &d)
 {
-    d.entry.cgstAmt = gstDraftPlain(d.entry.sgstAmt);
+    d.entry.cgstAmt = AmountText::ShownPlain(AmountText::PaiseOf(d.entry.sgstAmt));
     ManualTaxChanged(d);
 }
 
@@ -456,8 +476,8 @@ static GstLine gstDraftLineFromEntry(const LineEntry &e, const QString &descript
     l.accountId = gstDraftPlain(e.accountId);
     l.accountName = e.accountName;
     l.unit = LineFigure(Val(e.unit));
-    l.weight = LineFigure(Val(e.weight));
-    l.netRate = LineFigure(Val(e.netRate));
+    l.weight = LineFigure(AmountText::Value(e.weight));
+    l.netRate = LineFigure(AmountText::Value(e.netRate));
     return l;
 }
 
@@ -469,7 +489,11 @@ const QString kGstLineNeedsType =
 QString AddLine(GstVoucherDraft &d, const std::optional<SlabRecord> &slab, const std::optional<qint64> &headId)
 {
     LineEntry &e = d.entry;
-    if (e.totalValue.isEmpty() || e.slabName.isEmpty())
+    // A taxable text that is no amount leaves the value empty (no tax is
+    // worked out of it): the refusal of the figures below names its box.
+    const bool taxableTaken =
+        AmountText::Refusal({{QString(), e.taxableAmt, AmountText::Sign::Any, AmountText::kPaise}}).isEmpty();
+    if ((e.totalValue.isEmpty() && taxableTaken) || e.slabName.isEmpty())
         return QStringLiteral("Please Select a Valid Item");
     if (d.slabTaxSystem == QLatin1String("VAT") || d.slabTaxSystem.isEmpty())
         return QStringLiteral("GST Tax System is not specified for the selected item\rTax Slab = ") + d.slabTaxSystem +
@@ -625,9 +649,9 @@ void ChargeRateEntered(GstVoucherDraft &d)
     if (c.type != QLatin1String("+") && c.type != QLatin1String("-"))
         return;
     if (c.symbol == QLatin1String("%"))
-        c.amount = Format2(Val(c.percentage) * Val(c.onValue) / 100.0);
+        c.amount = Format2(Val(c.percentage) * AmountText::Value(c.onValue) / 100.0);
     else if (c.symbol == QLatin1String("2"))
-        c.amount = Format2(Val(c.percentage) * Val(c.onValue));
+        c.amount = Format2(Val(c.percentage) * AmountText::Value(c.onValue));
 }
 
 QString AddCharge(GstVoucherDraft &d)
@@ -637,9 +661,9 @@ QString AddCharge(GstVoucherDraft &d)
         return QStringLiteral("Pls Select Proper Charges Type");
     if (c.amount.isEmpty())
         return QStringLiteral("Pls Enter Amount");
-    const QString notAmount = AmountText::Refusal({{QStringLiteral("On Value"), c.onValue},
+    const QString notAmount = AmountText::Refusal({{QStringLiteral("On Value"), c.onValue, AmountText::Sign::Any, AmountText::kPaise},
                                                    {QStringLiteral("Charge Rate"), c.percentage},
-                                                   {QStringLiteral("Charge Amount"), c.amount}});
+                                                   {QStringLiteral("Charge Amount"), c.amount, AmountText::Sign::Any, AmountText::kPaise}});
     if (!notAmount.isEmpty())
         return notAmount;
     if (c.type.isEmpty())

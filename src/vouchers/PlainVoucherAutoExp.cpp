@@ -32,8 +32,10 @@ std::vector<AutoExpRow> GenerateEntries(const AutoExpInput &in, std::mt19937 &ra
         const QString &text;
     } typed[] = {{"Minimum Amount", in.minAmt}, {"Maximum Amount", in.maxAmt}, {"M.Factor", in.factor}};
     for (const auto &t : typed)
-        if (!AmountText::IsAmount(t.text))
-            throw VoucherStore::VoucherError(AmountText::NotAnAmountMessage(QString::fromLatin1(t.field), t.text));
+        if (const QString refusal =
+                AmountText::Refusal({{QString::fromLatin1(t.field), t.text, AmountText::Sign::NotNegative}});
+            !refusal.isEmpty())
+            throw VoucherStore::VoucherError(refusal);
     const double maxAmt = AmountText::Value(in.maxAmt), minAmt = AmountText::Value(in.minAmt),
                  factor = AmountText::Value(in.factor);
     if (minAmt > 0 && RoundToInteger(minAmt) > RoundToInteger(maxAmt))

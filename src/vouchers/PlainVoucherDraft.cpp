@@ -166,8 +166,10 @@ AddResult AddLine(const Db &db, Draft &d, const QString &dc, const QString &acco
         return AddResult::NoSide;
     if (amountText.trimmed().isEmpty())
         return AddResult::NeedAmount;
+    // A figure finer than a paisa is no amount of money: never cut to the
+    // paise it would be stored as.
     const std::optional<double> typed = AmountText::Read(amountText);
-    if (!typed)
+    if (!typed || AmountText::Places(amountText) > AmountText::kPaise)
         return AddResult::NotAnAmount;
     if (!chkAlreadyParty(d, accountName, dc))
         return AddResult::SameAccount;
@@ -178,7 +180,7 @@ AddResult AddLine(const Db &db, Draft &d, const QString &dc, const QString &acco
         return AddResult::NoAccount;
     if (*typed < 0)
         return AddResult::NegativeAmount;
-    const AmountText::Paise amount = AmountText::ToPaise(*typed);
+    const AmountText::Paise amount = AmountText::PaiseOf(amountText);
     // A line of no amount posts nothing.
     if (amount == 0)
         return AddResult::ZeroAmount;

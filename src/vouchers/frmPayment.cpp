@@ -583,7 +583,9 @@ bool frmPayment::Add()
         txtAmount->setFocus();
         return false;
     case PlainVouchers::AddResult::NotAnAmount:
-        MsgBox::Show(AmountText::Refusal({{QStringLiteral("Amount"), txtAmount->text()}}), MsgBox::vbInformation);
+        MsgBox::Show(AmountText::Refusal({{QStringLiteral("Amount"), txtAmount->text(), AmountText::Sign::Any,
+                                           AmountText::kPaise}}),
+                     MsgBox::vbInformation);
         txtAmount->setFocus();
         return false;
     case PlainVouchers::AddResult::Added:

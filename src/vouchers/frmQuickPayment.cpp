@@ -288,7 +288,7 @@ void frmQuickPayment::buildEntry(QVBoxLayout *root)
 
     auto cash = [this] {
         txtPaymentAmount->setText(
-            PlainNumber(QuickVoucher::CashAmount(Val(txtAmount->text()), Val(txtDiscountAmount->text()))));
+            PlainNumber(QuickVoucher::CashAmount(AmountText::Value(txtAmount->text()), AmountText::Value(txtDiscountAmount->text()))));
     };
     connect(txtAmount, &QLineEdit::textChanged, this, cash);
     connect(txtDiscountAmount, &QLineEdit::textChanged, this, cash);
@@ -856,7 +856,7 @@ void frmQuickPayment::LvLoadRef()
         const qint64 exclude = cmdSave->text() == kQpSave ? 0 : txtVoucherID->text().toLongLong();
         m_bills = QuickVoucher::LoadOpenBills(gCompanyDb, txtAccountID->text().toLongLong(), exclude);
         m_billsParty = txtAccountID->text().toLongLong();
-        QuickVoucher::SpreadAmount(m_bills, Val(txtAmount->text()));
+        QuickVoucher::SpreadAmount(m_bills, AmountText::Value(txtAmount->text()));
     } catch (const std::exception &e) {
         ShowError(e);
         return;
@@ -921,7 +921,7 @@ void frmQuickPayment::AdjustRow(int row)
 
 void frmQuickPayment::cmdContinue_Click()
 {
-    const double total = Val(txtAmount->text());
+    const double total = AmountText::Value(txtAmount->text());
     if (!QuickVoucher::AdjustmentMatchesTotal(m_bills, total)) {
         MsgBox::Show(QuickVoucher::AdjustmentRefusal(total), MsgBox::vbInformation, QStringLiteral("Against This Bill"));
         return;
@@ -1013,8 +1013,8 @@ Draft frmQuickPayment::CurrentDraft() const
     d.date = dtpDate->date();
     d.paymentModeName = cboAccountName1->currentText();
     d.partyName = txtAccountName->text();
-    d.total = Val(txtAmount->text());
-    d.discount = Val(txtDiscountAmount->text());
+    d.total = AmountText::Value(txtAmount->text());
+    d.discount = AmountText::Value(txtDiscountAmount->text());
     d.cash = Val(txtPaymentAmount->text());
     d.narration = cboShortNarration->currentText();
     d.chequeNo = txtChequeNo->text();
@@ -1049,12 +1049,14 @@ void frmQuickPayment::cmdSave_Click()
         SelectAllText(txtDate);
         return;
     }
-    // A box's text that is no amount is refused, never read as the number
-    // it begins with.
+    // A box's text that is no amount (too large, below zero, finer than a
+    // paisa) is refused, never read as the number it begins with.
     for (const auto &[box, field] : {std::pair{txtAmount, QStringLiteral("Total Amount")},
                                      std::pair{txtDiscountAmount, QStringLiteral("Discount Amt.")}})
-        if (!AmountText::IsAmount(box->text())) {
-            MsgBox::Show(AmountText::NotAnAmountMessage(field, box->text()), MsgBox::vbInformation);
+        if (const QString refusal = AmountText::Refusal(
+                {{field, box->text(), AmountText::Sign::NotNegative, AmountText::kPaise}});
+            !refusal.isEmpty()) {
+            MsgBox::Show(refusal, MsgBox::vbInformation);
             box->setFocus();
             return;
         }
@@ -1616,9 +1618,6 @@ bool frmQuickPayment::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
-    if ((watched == txtAmount || watched == txtDiscountAmount) && k->text().size() == 1 &&
-        k->text().at(0) >= QLatin1Char('a') && k->text().at(0) <= QLatin1Char('z'))
-        return true;  // lower-case letters never enter an amount
     if (watched == txtAmount && enter) {
         if (m_negativeCashWarning == 1 && Val(txtAvailable->text()) < 0)
             MsgBox::Show(QStringLiteral("Cash is going negative\n\nYou can disable this warning from options"),

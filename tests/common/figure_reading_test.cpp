@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "common/AmountText.h"
+#include "common/GstLineTax.h"
 #include "common/JsonValue.h"
 #include "common/XlsxBook.h"
 #include "common/XlsxReader.h"
@@ -25,7 +26,7 @@ TEST(FigureReading, EveryReaderTakesTheSameFiguresAndRefusesTheSameTexts)
         std::optional<double> figure;  // none: not an amount
         double leading;                // Val of a text that is no figure
         // A grid cell when it differs from the figure (0 for none): the grid
-        // reads the figures it keeps before a letter or a "+".
+        // reads the figure a cell begins with before a blank or a letter.
         std::optional<double> cell = std::nullopt;
     } cases[] = {
         {"1,00,000", 100000, 0},
@@ -33,14 +34,21 @@ TEST(FigureReading, EveryReaderTakesTheSameFiguresAndRefusesTheSameTexts)
         {"10,00,000.5", 1000000.5, 0},
         {"1,23,45,678", 12345678, 0},
         {"-1,50,000.50", -150000.5, 0},
-        {"+150,000.50", 150000.5, 0, 0},
+        {"+150,000.50", 150000.5, 0},
+        {"+1,234", 1234, 0},
         {" 1200.50 ", 1200.5, 0},
+        // Blanks around a figure are none of it, no-break ones (copied from
+        // a bill) too.
+        {"\u00a01,50,000", 150000, 0},
+        {"\u00a045.00", 45, 0},
+        {"\u202f1,234\u00a0", 1234, 0},
         {"1,234", 1234, 0},
         {"999", 999, 0},
         {".5", 0.5, 0},
         {"5.", 5, 0},
         {"0.07", 0.07, 0},
         {"12345678901234.56", 12345678901234.56, 0},
+        {"999999999999999", 999999999999999, 0},
         {"1,2,00", std::nullopt, 1},
         {"1,000,00", std::nullopt, 1},
         {"123,45,678", std::nullopt, 123},
@@ -49,22 +57,31 @@ TEST(FigureReading, EveryReaderTakesTheSameFiguresAndRefusesTheSameTexts)
         {"12,50", std::nullopt, 12},
         {",100", std::nullopt, 0},
         {"1,", std::nullopt, 1},
-        {"1,234-", std::nullopt, 1},
+        {"1,234-", std::nullopt, 1234},
         {"--5", std::nullopt, 0},
         {"1.2.3", std::nullopt, 1.2},
-        {"1,50,000 Dr.", std::nullopt, 1, 150000},
+        // A figure a text begins with is read by the same rule.
+        {"1,50,000 Dr.", std::nullopt, 150000, 150000},
+        {"1,234.50 Cr", std::nullopt, 1234.5, 1234.5},
+        {"\u00a01,50,000 Dr.", std::nullopt, 150000, 150000},
         {"12abc", std::nullopt, 12, 12},
+        // Figures split by a blank are no figure in a cell, as in a box.
+        {"1 234", std::nullopt, 1234, 0},
         {"UTR778899", std::nullopt, 0},
         {"-", std::nullopt, 0},
         {".", std::nullopt, 0},
     };
     for (const auto &c : cases) {
-        const QString text = QString::fromLatin1(c.text);
+        const QString text = QString::fromUtf8(c.text);
         SCOPED_TRACE(c.text);
         EXPECT_EQ(ReadFigure(text), c.figure);
         double parsed = 0;
         EXPECT_EQ(TryParseNumber(text, &parsed), c.figure.has_value());
         EXPECT_EQ(AmountText::Read(text), c.figure);
+        // A draft reads a box as the box checks it: the figure's paise, or
+        // nothing (0) for a text that is no amount, never its leading number.
+        EXPECT_EQ(AmountText::ReadPaise(text), c.figure ? std::optional(AmountText::ToPaise(*c.figure)) : std::nullopt);
+        EXPECT_EQ(AmountText::PaiseOf(text), c.figure ? AmountText::ToPaise(*c.figure) : 0);
         const double value = c.figure.value_or(0);
         if (c.figure)
             EXPECT_DOUBLE_EQ(parsed, value);
@@ -83,7 +100,7 @@ TEST(FigureReading, EveryReaderTakesTheSameFiguresAndRefusesTheSameTexts)
         XlsxBook book(path);
         int row = 0;
         for (const auto &c : cases)
-            book.text(++row, 1, QString::fromLatin1(c.text));
+            book.text(++row, 1, QString::fromUtf8(c.text));
         book.close();
     }
     const XlsxReader x(path);
@@ -195,6 +212,13 @@ TEST(FigureReading, AmountsPastWhatTheBooksCountAreRefused)
         {"1,00,00,00,00,00,00,001", false},
         {"100000000000000000", false},
         {"-100000000000000000", false},
+        // Past the limit by its figures as written, which a double can't
+        // tell from 10^15.
+        {"1000000000000000.01", false},
+        {"-1,00,00,00,00,00,00,000.001", false},
+        {"1000000000000000.00", true},
+        {"999999999999999.99", true},
+        {"99999999999999999", false},
     };
     for (const auto &c : cases) {
         const QString text = QString::fromLatin1(c.text);
@@ -204,9 +228,67 @@ TEST(FigureReading, AmountsPastWhatTheBooksCountAreRefused)
         EXPECT_EQ(refusal, c.taken ? QString()
                                    : QStringLiteral("Amount: \"%1\" is larger than an amount the books can hold.").arg(text));
     }
+    // A workbook's cell takes what a box takes, no more and no less.
+    for (const auto &c : cases)
+        EXPECT_EQ(XlsxReader::HoldsBookAmount(*ReadFigure(QString::fromLatin1(c.text))) && !AmountText::TooLarge(QString::fromLatin1(c.text)),
+                  c.taken)
+            << c.text;
     EXPECT_EQ(AmountText::ToPaise(1e15), AmountText::Paise(100000000000000000));
     EXPECT_GT(AmountText::ToPaise(1e17), 0);
     EXPECT_LT(AmountText::ToPaise(-1e22), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The paise a box holds are read and shown exactly up to the largest amount,
+// where a double holds no paise past ten thousand crore; and the tax of a
+// line on such a figure is worked in paise.
+TEST(FigureReading, PaiseAreExactToTheLargestAmount)
+{
+    const struct {
+        const char *text;
+        AmountText::Paise paise;
+        const char *shown;
+    } cases[] = {
+        {"999999999999999.99", 99999999999999999, "999999999999999.99"},
+        {"-99,99,99,99,99,99,999.01", -99999999999999901, "-999999999999999.01"},
+        {"1,00,00,00,00,00,00,000", 100000000000000000, "1000000000000000.00"},
+        {"12345678901234.565", 1234567890123457, "12345678901234.57"},
+        {"-0.005", -1, "-0.01"},
+        {"0.004", 0, "0.00"},
+        {"", 0, "0.00"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(AmountText::ReadPaise(QString::fromLatin1(c.text)), c.paise);
+        EXPECT_EQ(AmountText::Shown(c.paise), QLatin1String(c.shown));
+    }
+    // Where the amount can't be below zero, any figure but zero after a
+    // minus is refused, as Read refuses it.
+    for (const char *text : {"-5", "-0.001", "-0,001"}) {
+        const QString t = QString::fromLatin1(text);
+        EXPECT_EQ(AmountText::ReadPaise(t, AmountText::Sign::NotNegative).has_value(),
+                  AmountText::Read(t, AmountText::Sign::NotNegative).has_value())
+            << text;
+    }
+    EXPECT_EQ(AmountText::ReadPaise(QStringLiteral("-5"), AmountText::Sign::NotNegative), std::nullopt);
+    EXPECT_EQ(AmountText::ReadPaise(QStringLiteral("-0.00"), AmountText::Sign::NotNegative), AmountText::Paise(0));
+    EXPECT_EQ(AmountText::ShownPlain(100000000000000000), QStringLiteral("1000000000000000"));
+    EXPECT_EQ(AmountText::ShownPlain(-150), QStringLiteral("-1.5"));
+
+    GstLineTax::Boxes b;
+    GstLineTax::ApplyPaise(b, QStringLiteral("Central"), QStringLiteral("Taxable"), 99999999999999900, {6, 6, 12, 0},
+                           GstLineTax::Variant::GstVoucher(false));
+    EXPECT_EQ(b.tax, AmountText::Paise(11999999999999988));
+    EXPECT_EQ(b.amount, AmountText::Paise(111999999999999888));
+    GstLineTax::Boxes local;
+    GstLineTax::ApplyPaise(local, QStringLiteral("Local"), QStringLiteral("Taxable"), 99999999999999999, {9, 9, 18, 0},
+                           GstLineTax::Variant::GstVoucher(true));
+    EXPECT_EQ(local.sgstAmt, AmountText::Paise(9000000000000000));  // 8999999999999999.91
+    EXPECT_EQ(local.amount % 100, 0);
+    EXPECT_EQ(local.amount - 99999999999999999 - *local.tax, local.roundOff);
 }
 
 }  // namespace

@@ -17,10 +17,15 @@ TEST(Val, ReadsTheLeadingNumberOfAText)
         {"12.5.6", 12.5}, {".5", 0.5},        {"-.5", -0.5},      {"1e3", 1000},      {"1E", 1},
         {"2.5e-1x", 0.25}, {"1d2", 100},      {"&HFF", 255},      {"&HFFFF", -1},     {"&O17", 15},
         {"&H10000", 65536}, {"\t 3\n4", 34},  {"07AAACT1234F1Z5", 7}, {"₹ 5", 0},     {"- 7", -7},
-        // A text that is a figure grouped as shops write it is read whole;
-        // in any other a comma ends the leading number.
-        {"1,50,000.50", 150000.5}, {"150,000.50", 150000.5}, {"-12,34,567 Dr.", -12}, {"1,2", 1},
+        // Figures grouped as shops write them are read whole, a text that is
+        // such a figure and the figure a text begins with alike; a comma
+        // that groups nothing ends the leading number.
+        {"1,50,000.50", 150000.5}, {"150,000.50", 150000.5}, {"-12,34,567 Dr.", -1234567}, {"1,2", 1},
         {"1,2,3", 1},     {"1234,567", 1234}, {"12,345,67", 12}, {"1,000,00", 1}, {"1,00,000,000", 1},
+        {"1,50,000 Dr.", 150000}, {"1,00,000/-", 100000}, {"1,234.50 Cr", 1234.5}, {"2,500 m cloth", 2500},
+        {"1,234,", 1234}, {"1,000E3", 1000},
+        // A no-break space (a figure copied from a bill) is a blank like any.
+        {"\u00a045.00", 45}, {"\u202f1,50,000", 150000}, {"\u00a01,50,000 Dr.", 150000},
     };
     for (const auto &c : cases)
         EXPECT_DOUBLE_EQ(Val(QString::fromUtf8(c.text)), c.expected) << c.text;

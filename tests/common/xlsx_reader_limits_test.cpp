@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -242,31 +244,41 @@ TEST(XlsxReaderLimits, TextsAsLongAsACellHoldsRead)
 }
 
 // Figures past what a double holds stay in the cell as infinities, and the
-// amount rule refuses them and 10^13-sized ones by row and column.
+// amount rule refuses them and any past what an amount box takes (10^15)
+// by row and column, naming the cell and saying the figure is too large; a
+// text that is no figure is refused as no amount.
 TEST(XlsxReaderLimits, AmountsTheBooksCannotHoldAreRefusedByCell)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("amounts.xlsx");
     Write(path, {{"xl/worksheets/sheet1.xml",
-                  SheetWithRows("<c r=\"A1\"><v>1e308</v></c><c r=\"B1\"><v>1e999</v></c><c r=\"C1\"><v>-2e13</v></c>"
-                                "<c r=\"D1\"><v>9999999999999</v></c><c r=\"E1\" t=\"inlineStr\"><is><t>1e400</t></is></c>")}});
+                  SheetWithRows("<c r=\"A1\"><v>1e308</v></c><c r=\"B1\"><v>1e999</v></c><c r=\"C1\"><v>-2e15</v></c>"
+                                "<c r=\"D1\"><v>999999999999999</v></c><c r=\"E1\" t=\"inlineStr\"><is><t>1e400</t></is></c>"
+                                "<c r=\"F1\"><v>-2e13</v></c>"
+                                "<c r=\"G1\" t=\"inlineStr\"><is><t>1000000000000000.01</t></is></c>"
+                                "<c r=\"H1\" t=\"inlineStr\"><is><t>1,2,00</t></is></c>"
+                                "<c r=\"I1\" t=\"inlineStr\"><is><t>\u00a01,00,00,00,00,00,00,000</t></is></c>")}});
     const XlsxReader x(path);
     EXPECT_TRUE(std::isinf(x.number(1, 2)));
     const struct {
         int column;
-        const char *cell;  // nullptr: the amount is taken
-    } cases[] = {{1, "column A"}, {2, "column B"}, {3, "column C"}, {4, nullptr}, {5, "column E"}};
+        std::optional<double> taken;  // none: refused
+        const char *why;
+    } cases[] = {{1, std::nullopt, "is larger than"}, {2, std::nullopt, "is larger than"}, {3, std::nullopt, "is larger than"},
+                 {4, 999999999999999.0, ""},          {5, std::nullopt, "is not an amount"}, {6, -2e13, ""},
+                 {7, std::nullopt, "is larger than"}, {8, std::nullopt, "\"1,2,00\" is not an amount."}, {9, 1e15, ""}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.column);
-        if (!c.cell) {
-            EXPECT_EQ(x.amount(1, c.column), 9999999999999.0);
+        if (c.taken) {
+            EXPECT_EQ(x.amount(1, c.column), *c.taken);
             continue;
         }
         try {
             x.amount(1, c.column);
             ADD_FAILURE() << "taken";
         } catch (const XlsxError &e) {
-            EXPECT_TRUE(e.text().startsWith(QStringLiteral("Row 1, ") + QLatin1String(c.cell))) << e.text().toStdString();
+            EXPECT_TRUE(e.text().startsWith(QStringLiteral("Row 1, column ") + XlsxColumnName(c.column))) << e.text().toStdString();
+            EXPECT_TRUE(e.text().contains(QLatin1String(c.why))) << e.text().toStdString();
         }
     }
 }

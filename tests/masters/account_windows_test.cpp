@@ -545,12 +545,14 @@ TEST_F(AccountWindowsTest, OpeningBalanceEditorSavesAndWarnsBeforeASearchDropsTy
 }
 
 // The account master's opening amounts and limits take only amounts: an
-// opening typed with Indian grouping is the figure written, a key that
-// would leave no amount is refused beside the box (no message box takes the
-// keys after it); a text that is no amount put there all the same
-// ("1,2,50", which the leading-number reading takes as 1) stops the save
-// with nothing written and the box in the focus. The grouped opening is
-// saved as the figure it shows.
+// opening typed with Indian grouping is the figure written; what is typed
+// is kept as typed, a key that leaves no amount told beside the box (no
+// message box takes the keys after it), never dropped to make another
+// figure; a text that is no amount ("1,2,00", which the box would have
+// made 1,200 by dropping a comma; "1,2,50", which the leading-number
+// reading takes as 1; seventeen nines) stops the save with nothing written
+// and the box in the focus. The grouped opening is saved as the figure it
+// shows.
 TEST_F(AccountWindowsTest, AnOpeningThatIsNoAmountIsRefusedNotReadAsItsLeadingNumber)
 {
     frmAccounts *w = openMaster();
@@ -558,19 +560,41 @@ TEST_F(AccountWindowsTest, AnOpeningThatIsNoAmountIsRefusedNotReadAsItsLeadingNu
     w->txtAccountName->setText(QStringLiteral("Shop Rent"));
     w->cboAccountsGroupName->setCurrentText(QStringLiteral("Indirect Expenses"));
     leave(w->cboAccountsGroupName);
-    w->txtOpBal->setFocus();
-    MsgBox::History().clear();
-    AmountBox::Told().clear();
-    for (const QChar c : QStringLiteral("1,25,0x00")) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w->txtOpBal, &press);
+    const QString nines(17, QLatin1Char('9'));
+    const struct {
+        QString typed;
+        QString told, refused;
+    } typedCases[] = {
+        {QStringLiteral("1,2,00"), QStringLiteral("Op. Bal.: \"1,2,\" is not an amount. Type it in figures, such as 1200.50."),
+         QStringLiteral("Op. Bal.: \"1,2,00\" is not an amount. Type it in figures, such as 1200.50.")},
+        {QStringLiteral("123,45,678"), QStringLiteral("Op. Bal.: \"123,45,\" is not an amount. Type it in figures, such as 1200.50."),
+         QStringLiteral("Op. Bal.: \"123,45,678\" is not an amount. Type it in figures, such as 1200.50.")},
+        {QStringLiteral("1,25,0x00"), QStringLiteral("Op. Bal.: \"1,25,0x\" is not an amount. Type it in figures, such as 1200.50."),
+         QStringLiteral("Op. Bal.: \"1,25,0x00\" is not an amount. Type it in figures, such as 1200.50.")},
+        {nines, AmountText::TooLargeMessage(QStringLiteral("Op. Bal."), QString(16, QLatin1Char('9'))),
+         AmountText::TooLargeMessage(QStringLiteral("Op. Bal."), nines)},
+    };
+    for (const auto &c : typedCases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        w->txtOpBal->clear();
+        w->txtOpBal->setFocus();
+        MsgBox::History().clear();
+        AmountBox::Told().clear();
+        for (const QChar k : c.typed) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(k));
+            QApplication::sendEvent(w->txtOpBal, &press);
+        }
+        EXPECT_EQ(w->txtOpBal->text(), c.typed);
+        EXPECT_TRUE(MsgBox::History().empty());
+        ASSERT_FALSE(AmountBox::Told().empty());
+        EXPECT_EQ(AmountBox::Told().front(), c.told);
+        if (c.typed == QLatin1String("1,2,00"))
+            SaveWindowPng(w, QStringLiteral("frmAccounts_amount_box_keeps_what_is_typed"));
+        w->cmdAdd->click();
+        EXPECT_EQ(MsgBox::LastText(), c.refused);
+        EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM Account WHERE AccountName = 'Shop Rent'")).toInt(), 0);
+        EXPECT_EQ(w->focusWidget(), w->txtOpBal);
     }
-    EXPECT_EQ(w->txtOpBal->text(), QStringLiteral("1,25,000"));
-    EXPECT_TRUE(MsgBox::History().empty());
-    ASSERT_EQ(AmountBox::Told().size(), 1u);
-    EXPECT_EQ(AmountBox::Told().back(),
-              QStringLiteral("Op. Bal.: \"1,25,0x\" is not an amount. Type it in figures, such as 1200.50."));
-    SaveWindowPng(w, QStringLiteral("frmAccounts_amount_box_takes_a_grouped_opening"));
 
     const struct {
         QLineEdit *box;
@@ -595,10 +619,10 @@ TEST_F(AccountWindowsTest, AnOpeningThatIsNoAmountIsRefusedNotReadAsItsLeadingNu
     EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT OpBal1 FROM Account WHERE AccountName = 'Shop Rent'")).toDouble(), 125000.5);
 }
 
-// The opening is money: a third figure after the point is refused where it
-// is typed and where it is pasted, with the figure named; the save refuses
-// one put there all the same, so no stored opening holds a figure no window
-// shows. Paise typed are taken and saved as typed.
+// The opening is money: a third figure after the point, typed or pasted,
+// is kept as it stands and told beside the box with the figure named, and
+// the save refuses it, so no stored opening holds a figure other than the
+// one typed. Paise typed are taken and saved as typed.
 TEST_F(AccountWindowsTest, AnOpeningTakesPaiseAtMost)
 {
     frmAccounts *w = openMaster();
@@ -610,14 +634,16 @@ TEST_F(AccountWindowsTest, AnOpeningTakesPaiseAtMost)
     w->txtOpBal->setFocus();
     AmountBox::Told().clear();
     QTest::keyClicks(w->txtOpBal, QStringLiteral("50000.123"));
-    EXPECT_EQ(w->txtOpBal->text(), QStringLiteral("50000.12"));
+    EXPECT_EQ(w->txtOpBal->text(), QStringLiteral("50000.123"));
     ASSERT_FALSE(AmountBox::Told().empty());
-    EXPECT_EQ(AmountBox::Told().back().toStdString(), "Op. Bal.: \"50000.123\" is not taken: an amount has at most 2 "
-                                                      "figures after the point. The box keeps 50000.12.");
-    SaveWindowPng(w, QStringLiteral("frmAccounts_opening_refuses_a_third_decimal"));
+    EXPECT_EQ(AmountBox::Told().back().toStdString(),
+              AmountText::TooManyPlacesMessage(QStringLiteral("Op. Bal."), QStringLiteral("50000.123"), 2).toStdString());
+    SaveWindowPng(w, QStringLiteral("frmAccounts_opening_tells_a_third_decimal"));
+    w->cmdAdd->click();
+    EXPECT_EQ(MsgBox::LastText().toStdString(),
+              AmountText::TooManyPlacesMessage(QStringLiteral("Op. Bal."), QStringLiteral("50000.123"), 2).toStdString());
 
-    // Pasted: a third figure is refused, the box keeping its figure; the
-    // same figure grouped is taken as it is written.
+    // Pasted: kept as pasted, told where it is no amount of money.
     for (const char *pasted : {"50000.123", "50,000.12"}) {
         SCOPED_TRACE(pasted);
         AmountBox::Told().clear();
@@ -626,7 +652,7 @@ TEST_F(AccountWindowsTest, AnOpeningTakesPaiseAtMost)
         w->txtOpBal->paste();
         QApplication::processEvents();
         const bool grouped = QByteArray(pasted).contains(',');
-        EXPECT_EQ(w->txtOpBal->text(), grouped ? QStringLiteral("50,000.12") : QStringLiteral("50000.12"));
+        EXPECT_EQ(w->txtOpBal->text(), QString::fromLatin1(pasted));
         EXPECT_EQ(AmountBox::Told().empty(), grouped);
     }
     w->txtOpBal->setText(QStringLiteral("50000.12"));

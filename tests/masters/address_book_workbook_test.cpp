@@ -428,12 +428,19 @@ TEST_F(WorkbookTest, AmountsTheBooksCannotHoldAreRefusedNamingTheirCell)
         Import import;
         QStringList row;
         const char *cell;
+        const char *why = "is larger than an amount the books can hold";
     } cases[] = {
         {"opening 1e308", New, accountRow({{1, "Ravi"}, {2, debtors}, {3, "#1e308"}}), "Row 2, column C"},
-        {"opening too large for a double", New, accountRow({{1, "Ravi"}, {2, debtors}, {3, "1e400"}}), "Row 2, column C"},
-        {"opening past 10^13", Overwrite, accountRow({{1, "Asha"}, {2, debtors}, {3, "#-2e13"}, {47, QString("#%1").arg(a)}}),
+        {"opening too large for a double", New, accountRow({{1, "Ravi"}, {2, debtors}, {3, "1e400"}}), "Row 2, column C",
+         "is not an amount"},
+        {"opening past 10^15", Overwrite, accountRow({{1, "Asha"}, {2, debtors}, {3, "#-2e15"}, {47, QString("#%1").arg(a)}}),
          "Row 2, column C"},
-        {"credit limit 1e14", New, accountRow({{1, "Ravi"}, {2, debtors}, {3, "#5"}, {25, "#1e14"}}), "Row 2, column Y"},
+        {"opening past 10^15 by a paisa", New, accountRow({{1, "Ravi"}, {2, debtors}, {3, "1000000000000000.01"}}),
+         "Row 2, column C"},
+        // A text that is no amount is told so, not as a figure too large.
+        {"opening of a comma grouping nothing", New, accountRow({{1, "Ravi"}, {2, debtors}, {3, "1,2,00"}}),
+         "Row 2, column C", "\"1,2,00\" is not an amount"},
+        {"credit limit 1e16", New, accountRow({{1, "Ravi"}, {2, debtors}, {3, "#5"}, {25, "#1e16"}}), "Row 2, column Y"},
         {"bill of 1e308", Bills, {"Asha", "Sale", "New Ref", "B-1", "", "", "#1e308", "D"}, "Row 2, column G"},
     };
     for (const auto &c : cases) {
@@ -449,6 +456,7 @@ TEST_F(WorkbookTest, AmountsTheBooksCannotHoldAreRefusedNamingTheirCell)
                                                                             : AddressBookWorkbook::ImportBills(gCompanyDb, p);
         EXPECT_FALSE(r.ok);
         EXPECT_TRUE(r.error.startsWith(QLatin1String(c.cell))) << r.error.toStdString();
+        EXPECT_TRUE(r.error.contains(QLatin1String(c.why))) << r.error.toStdString();
         EXPECT_TRUE(r.error.endsWith("Nothing was imported.")) << r.error.toStdString();
         EXPECT_EQ(snapshot(), accounts);
         EXPECT_EQ(snapshot("Ref", "rowid"), refs);

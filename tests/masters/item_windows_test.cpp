@@ -200,23 +200,29 @@ TEST_F(ItemWindowsTest, ItemListNewItemSlabHandBackAndParameters)
     items->cmdSave->click();
     EXPECT_TRUE(messageShown(AmountText::NotAnAmountMessage(QStringLiteral("Sale Price"), QStringLiteral("12.50 rupees"))));
     EXPECT_EQ(gCompanyDb.scalar("SELECT count(*) FROM Items WHERE ItemName = 'Sherwani'").toInt(), 0);
-    // Typed or pasted, neither letters nor a third decimal are taken.
-    items->txtSalePrice->clear();
-    QTest::keyClicks(items->txtSalePrice, QStringLiteral("12.505"));
-    EXPECT_EQ(items->txtSalePrice->text(), QStringLiteral("12.50"));
+    // Typed or pasted, letters and a third decimal are kept as they stand
+    // and refused by the save, never cut to another price.
+    for (const char *typed : {"12.505", "1,2x00"}) {
+        items->txtSalePrice->clear();
+        QTest::keyClicks(items->txtSalePrice, QString::fromLatin1(typed));
+        EXPECT_EQ(items->txtSalePrice->text(), QLatin1String(typed));
+        items->cmdSave->click();
+        EXPECT_EQ(gCompanyDb.scalar("SELECT count(*) FROM Items WHERE ItemName = 'Sherwani'").toInt(), 0) << typed;
+    }
     for (const char *pasted : {"12.555", "Rs 12"}) {
         items->txtSalePrice->selectAll();
         QApplication::clipboard()->setText(QString::fromLatin1(pasted));
         items->txtSalePrice->paste();
-        EXPECT_EQ(items->txtSalePrice->text(), QStringLiteral("12.50")) << pasted;
+        EXPECT_EQ(items->txtSalePrice->text(), QLatin1String(pasted));
+        items->cmdSave->click();
+        EXPECT_EQ(gCompanyDb.scalar("SELECT count(*) FROM Items WHERE ItemName = 'Sherwani'").toInt(), 0) << pasted;
     }
-    // Typed with Indian grouping, the price is the figure written, and the
-    // keys after a refused one go on into the box.
+    // Typed with Indian grouping, the price is the figure written.
     items->txtSalePrice->clear();
     QTest::keyClicks(items->txtSalePrice, QStringLiteral("1,50,000.50"));
     EXPECT_EQ(items->txtSalePrice->text(), QStringLiteral("1,50,000.50"));
     items->txtPurchasePrice->clear();
-    QTest::keyClicks(items->txtPurchasePrice, QStringLiteral("1,2x00"));
+    QTest::keyClicks(items->txtPurchasePrice, QStringLiteral("1,200"));
     EXPECT_EQ(items->txtPurchasePrice->text(), QStringLiteral("1,200"));
     items->cmdSave->click();
     EXPECT_DOUBLE_EQ(gCompanyDb.scalar("SELECT SalePrice FROM Items WHERE ItemName = 'Sherwani'").toDouble(), 150000.5);

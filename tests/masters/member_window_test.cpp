@@ -141,9 +141,9 @@ TEST_F(MemberWindowTest, AMemberOpenedOverATypedCardAsksFirst)
 }
 
 // The member card's discount takes only an amount of zero or more: a letter
-// or a minus typed is refused with a message naming the box; a text that is
-// no amount put there all the same ("1,5", which the leading-number reading
-// takes as 1) stops the save with nothing written.
+// or a minus typed is kept and told beside the box, naming it; a text that
+// is no amount ("-5x", "1,5", which the leading-number reading takes as 1)
+// stops the save with nothing written.
 TEST_F(MemberWindowTest, ADiscountThatIsNoAmountIsRefusedNotReadAsItsLeadingNumber)
 {
     Clock::setNow(QDateTime(QDate(2025, 11, 25), QTime(10, 0)));
@@ -159,12 +159,15 @@ TEST_F(MemberWindowTest, ADiscountThatIsNoAmountIsRefusedNotReadAsItsLeadingNumb
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, c);
         QApplication::sendEvent(w->txtDiscountRate, &press);
     }
-    EXPECT_EQ(w->txtDiscountRate->text(), "5");
+    EXPECT_EQ(w->txtDiscountRate->text(), "-5x");
     EXPECT_TRUE(MsgBox::History().empty());
-    ASSERT_EQ(AmountBox::Told().size(), 2u);
+    ASSERT_EQ(AmountBox::Told().size(), 3u);
     EXPECT_EQ(AmountBox::Told().front(), "Spl. Discount [%] can't be less than zero.");
-    EXPECT_EQ(AmountBox::Told().back(), "Spl. Discount [%]: \"5x\" is not an amount. Type it in figures, such as 1200.50.");
-    SaveWindowPng(w, QStringLiteral("frmMember_amount_box_refuses_a_letter"));
+    EXPECT_EQ(AmountBox::Told().back(), "Spl. Discount [%]: \"-5x\" is not an amount. Type it in figures, such as 1200.50.");
+    SaveWindowPng(w, QStringLiteral("frmMember_amount_box_tells_a_letter"));
+    w->cmdSave->click();
+    EXPECT_EQ(MsgBox::LastText(), "Spl. Discount [%]: \"-5x\" is not an amount. Type it in figures, such as 1200.50.");
+    EXPECT_EQ(value("SELECT count(*) FROM Account WHERE OT40 = 'Member'").toInt(), 0);
 
     w->txtDiscountRate->setText(QStringLiteral("1,5"));
     w->cmdSave->click();

@@ -84,16 +84,29 @@ TEST_F(OpeningStockTest, SaveChecksCellsThenWritesBatchesAndItemSums)
 
     // A comma that groups nothing in a numeric cell refuses the whole save
     // and names the row; figures grouped as shops write them are figures.
-    for (const char *bad : {"12,00", "1.234,56", "1,2,00"}) {
+    // A figure past what the books hold is refused the same way.
+    for (const char *bad : {"12,00", "1.234,56", "1,2,00", "1000000000000000.01", "2E+16"}) {
         rows[3].value = QString::fromLatin1(bad);
         const auto refused = OpeningStock::SaveEditorRows(gCompanyDb, rows);
         EXPECT_FALSE(refused.ok) << bad;
         EXPECT_TRUE(refused.message.startsWith(QStringLiteral("Row 4: \"Op. Value\" holds \"%1\"").arg(QLatin1String(bad))))
             << refused.message.toStdString();
+        EXPECT_TRUE(refused.message.contains(QByteArray(bad).contains('E') || strlen(bad) > 10
+                                                 ? QStringLiteral("larger than an amount the books can hold")
+                                                 : QStringLiteral("not a number")))
+            << refused.message.toStdString();
         EXPECT_TRUE(value("SELECT OpStock FROM Batch WHERE BatchID = 1").isNull()) << bad;
     }
 
+    // The figure the check passed is the figure stored: a no-break space in
+    // front (copied from a bill) is none of it, never read as 0.
+    rows[3].value = QString::fromUtf8("\u00a01,200");
+    rows[3].loose = QString::fromUtf8("\u202f2");
+    ASSERT_TRUE(OpeningStock::SaveEditorRows(gCompanyDb, rows).ok);
+    EXPECT_DOUBLE_EQ(value("SELECT OpStockValue FROM Batch WHERE BatchID = 4").toDouble(), 1200);
+    EXPECT_DOUBLE_EQ(value("SELECT ON2 FROM Batch WHERE BatchID = 4").toDouble(), 2);
     rows[3].value = "1,200";
+    rows[3].loose = "2";
     ASSERT_TRUE(OpeningStock::SaveEditorRows(gCompanyDb, rows).ok);
     QSqlQuery q = gCompanyDb.query("SELECT OpStock, OpStockQty, ON1, ON2, OpStockValue, ON3, ON4, ON5 FROM Batch WHERE BatchID = 1");
     ASSERT_TRUE(q.next());

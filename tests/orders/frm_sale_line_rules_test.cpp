@@ -395,14 +395,16 @@ TEST_F(FrmSaleLineRules, ATextThatIsNoAmountIsRefusedNotReadAsItsLeadingNumber)
     EXPECT_TRUE(AmountBox::Told().empty());
     w->txtQty->clear();
     type(w->txtQty, "1,2,");
-    EXPECT_EQ(w->txtQty->text(), "1,2");
+    EXPECT_EQ(w->txtQty->text(), "1,2,");  // kept as typed, told, refused by the line
     ASSERT_FALSE(AmountBox::Told().empty());
     EXPECT_EQ(AmountBox::Told().back(), "Qty: \"1,2,\" is not an amount. Type it in figures, such as 1200.50.");
     type(w->txtSelectedPrice, "9x");
-    EXPECT_EQ(w->txtSelectedPrice->text(), "9");
+    EXPECT_EQ(w->txtSelectedPrice->text(), "9x");
     EXPECT_EQ(AmountBox::Told().back(), "Price: \"9x\" is not an amount. Type it in figures, such as 1200.50.");
     EXPECT_TRUE(MsgBox::History().empty());
-    SaveWindowPng(w, "frmSale_amount_box_refuses_a_comma");
+    SaveWindowPng(w, "frmSale_amount_box_tells_a_comma");
+    w->txtQty->clear();
+    w->txtSelectedPrice->clear();
 
     line(w, "Trouser", "2");
     w->txtQty->setText("1,2");

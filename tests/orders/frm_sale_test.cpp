@@ -487,13 +487,17 @@ TEST_F(FrmSaleTest, BoxColoursNumberFilterPartyStripAndThePaymentPanelsLinks)
     focusTo(w->txtBillNo, false);
     EXPECT_FALSE(w->fraNavigation->isVisibleTo(w));
 
-    // The amount boxes refuse what would not leave a number.
+    // The amount boxes keep what is typed, and tell what leaves no number.
+    AmountBox::Told().clear();
     type(w->txtBasicAmount, QStringLiteral("12a.5."));
-    EXPECT_EQ(w->txtBasicAmount->text(), "12.5");
+    EXPECT_EQ(w->txtBasicAmount->text(), "12a.5.");
+    EXPECT_FALSE(AmountBox::Told().empty());
+    w->txtBasicAmount->setText(QStringLiteral("12.5"));
     keyClick(w->txtBasicAmount, Qt::Key_Backspace);
     EXPECT_EQ(w->txtBasicAmount->text(), "12.");
     type(w->txtQty, QStringLiteral("x2"));
-    EXPECT_EQ(w->txtQty->text(), "2");
+    EXPECT_EQ(w->txtQty->text(), "x2");
+    w->txtQty->setText(QStringLiteral("2"));
     type(w->txtDiscountRate, QStringLiteral("1x"));
     EXPECT_EQ(w->txtDiscountRate->text(), "1x") << "the rate box has no filter";
 

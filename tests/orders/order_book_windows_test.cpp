@@ -258,15 +258,24 @@ TEST_F(OrderBookWindows, TheDeliveryRefusesATextThatIsNoAmount)
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, c);
         QApplication::sendEvent(w->txtAmountReceived, &press);
     }
-    EXPECT_EQ(w->txtAmountReceived->text(), "50000");
+    EXPECT_EQ(w->txtAmountReceived->text(), "5000,0");  // kept as typed, never made 50000
     ASSERT_FALSE(AmountBox::Told().empty());
-    EXPECT_EQ(AmountBox::Told().back(), "Amount Received: \"5000,\" is not an amount. Type it in figures, such as 1200.50.");
+    EXPECT_EQ(AmountBox::Told().front(), "Amount Received: \"5000,\" is not an amount. Type it in figures, such as 1200.50.");
     QKeyEvent minus(QEvent::KeyPress, Qt::Key_Minus, Qt::NoModifier, QStringLiteral("-"));
     QApplication::sendEvent(w->txtDiscount, &minus);
-    EXPECT_EQ(w->txtDiscount->text(), "");
+    EXPECT_EQ(w->txtDiscount->text(), "-");
     EXPECT_EQ(AmountBox::Told().back(), "Discount can't be less than zero.");
     EXPECT_TRUE(MsgBox::History().empty());
-    SaveWindowPng(w, "frmDelivery_amount_box_refuses_a_comma");
+    SaveWindowPng(w, "frmDelivery_amount_box_tells_a_comma");
+    w->cmdDone->click();
+    settle();
+    EXPECT_EQ(MsgBox::LastText(), "Amount Received: \"5000,0\" is not an amount. Type it in figures, such as 1200.50.");
+    w->txtAmountReceived->setText("500");
+    w->cmdDone->click();
+    settle();
+    EXPECT_EQ(MsgBox::LastText(), "Discount: \"-\" is not an amount. Type it in figures, such as 1200.50.");
+    EXPECT_EQ(gCompanyDb.scalar("SELECT count(*) FROM Voucher WHERE TransactionType = 'Delivery'").toInt(), 0);
+    w->txtDiscount->clear();
 
     w->txtAmountReceived->setText("5,00");
     w->cmdDone->click();

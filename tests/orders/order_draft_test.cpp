@@ -191,8 +191,14 @@ TEST(OrderTotals, PaymentSplitFollowsTheNetOnANewOrderOnly)
     CalculateAllAmt(d);
     EXPECT_EQ(d.totals.receipt, "500.00");
     EXPECT_EQ(d.totals.balance, "1000.00");
+    // A box holding no amount counts nothing (the save refuses it), never the
+    // number it begins with; blanks around a figure, no-break ones too, are
+    // none of it.
     d.payment.cheque = QStringLiteral("12abc");
     d.payment.ewallet = QStringLiteral("abc");
+    CalculateAllAmt(d);
+    EXPECT_EQ(d.totals.receipt, "500.00");
+    d.payment.cheque = QString::fromUtf8("\u00a012");
     CalculateAllAmt(d);
     EXPECT_EQ(d.totals.receipt, "512.00");
 

@@ -631,6 +631,32 @@ TEST(PurchaseCharges, TheGstBoxesOfAChargeAreAmounts)
     }
 }
 
+// A charge's GST box read as its check reads it: an SGST typed after a
+// no-break space (copied from a PDF bill) is the 45.00 beside CGST 45.00 in
+// the charge and its amount, never 0.00.
+TEST(PurchaseCharges, AFigureAfterANoBreakSpaceIsTheFigure)
+{
+    for (const char *space : {"\u00a0", "\u202f"}) {
+        SCOPED_TRACE(space);
+        PurchaseDraft d = billOfNet(100000);
+        ChargeEntry e;
+        e.billSundryId = QStringLiteral("4");
+        e.name = QStringLiteral("Freight");
+        e.type = QStringLiteral("+");
+        e.symbol = QStringLiteral("0");
+        e.accountId = QStringLiteral("30");
+        e.gst[0] = QStringLiteral("500");
+        e.gst[1] = QString::fromUtf8(space) + QStringLiteral("45.00");
+        e.gst[2] = QStringLiteral("45.00");
+        e.amount = QString::fromUtf8(space) + QStringLiteral("590.00");
+        ASSERT_FALSE(AddCharge(d, e, true));
+        EXPECT_EQ(d.charges[0].sgstAmt, 4500);
+        EXPECT_EQ(d.charges[0].cgstAmt, 4500);
+        EXPECT_EQ(d.charges[0].amount, 59000);
+        EXPECT_EQ(d.totals.totalSgst, 4500);
+    }
+}
+
 TEST(PurchaseCharges, TakingBackKeepsTheGst)
 {
     PurchaseDraft d = billOfNet(100000);

@@ -625,9 +625,9 @@ TEST(PurchaseEway, EnterOrderOfTheEwayBoxes)
 }
 
 // The PURCHASE screen's number boxes take only amounts of zero or more: a
-// letter, a comma or a minus typed is refused with a message naming the
-// box; a text that is no amount put there all the same ("1,5", which the
-// leading-number reading takes as 1) keeps the line or the charge out.
+// letter, a comma or a minus typed is kept and told beside the box, naming
+// it; a text that is no amount ("1,5,", "1,5", which the leading-number
+// reading takes as 1, a price below zero) keeps the line or the charge out.
 // Figures and a point go in.
 TEST_F(PurchaseWindowTest, ATextThatIsNoAmountIsRefusedNotReadAsItsLeadingNumber)
 {
@@ -645,21 +645,28 @@ TEST_F(PurchaseWindowTest, ATextThatIsNoAmountIsRefusedNotReadAsItsLeadingNumber
     MsgBox::History().clear();
     AmountBox::Told().clear();
     type(w->txtQty, QStringLiteral("1,5,"));
-    EXPECT_EQ(w->txtQty->text(), QStringLiteral("1,5"));
+    EXPECT_EQ(w->txtQty->text(), QStringLiteral("1,5,"));
     ASSERT_FALSE(AmountBox::Told().empty());
     EXPECT_EQ(AmountBox::Told().back(), QStringLiteral("Qty: \"1,5,\" is not an amount. Type it in figures, such as 1200.50."));
     type(w->txtSelectedPrice, QStringLiteral("-1"));
-    EXPECT_EQ(w->txtSelectedPrice->text(), QStringLiteral("1"));
+    EXPECT_EQ(w->txtSelectedPrice->text(), QStringLiteral("-1"));
     EXPECT_EQ(AmountBox::Told().back(), QStringLiteral("Price can't be less than zero."));
     EXPECT_TRUE(MsgBox::History().empty());
-    SaveWindowPng(w, QStringLiteral("purchase_amount_box_refuses_a_comma"));
+    SaveWindowPng(w, QStringLiteral("purchase_amount_box_tells_a_comma"));
 
+    w->txtQty->setText(QStringLiteral("1"));
+    MsgBox::History().clear();
+    key(w->txtSubtotal, Qt::Key_Return);
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Price can't be less than zero."));
+    EXPECT_EQ(w->Lv1->topLevelItemCount(), 0);
+    w->txtSelectedPrice->clear();
     type(w->txtSelectedPrice, QStringLiteral("120"));
     w->txtQty->setText(QStringLiteral("1,5"));
     MsgBox::History().clear();
     key(w->txtSubtotal, Qt::Key_Return);
     EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Qty: \"1,5\" is not an amount. Type it in figures, such as 1200.50."));
     EXPECT_EQ(w->Lv1->topLevelItemCount(), 0);
+    w->txtQty->clear();
     type(w->txtQty, QStringLiteral(".5"));
     key(w->txtSelectedPrice, Qt::Key_Return);
     key(w->txtSubtotal, Qt::Key_Return);

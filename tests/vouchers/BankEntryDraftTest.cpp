@@ -182,8 +182,10 @@ TEST_F(BankEntryTest, SaveChecksInOrder)
         {"abc", "", "x", "x", 6, QDate(), SaveStop::Amount, "Amount: \"abc\" is not an amount"},
         {"12abc", "", "x", "x", 6, QDate(), SaveStop::Amount, "Amount: \"12abc\" is not an amount"},
         {"300", "UTR778899", "x", "x", 6, QDate(), SaveStop::Charges, "Expenses: \"UTR778899\" is not an amount"},
-        {"-5", "", "x", "x", 6, QDate(), SaveStop::Amount, "Enter Amount First"},
-        {"0.004", "", "x", "x", 6, QDate(), SaveStop::Amount, "Enter Amount First"},  // no paisa to save
+        {"-5", "", "x", "x", 6, QDate(), SaveStop::Amount, "Amount can't be less than zero."},
+        {"0.004", "", "x", "x", 6, QDate(), SaveStop::Amount, "has more than 2 figures after the point"},  // never cut to 0.00
+        {"0.00", "", "x", "x", 6, QDate(), SaveStop::Amount, "Enter Amount First"},
+        {"99999999999999999", "", "x", "x", 6, QDate(), SaveStop::Amount, "is larger than an amount the books can hold"},
         {"10", "-1", "x", "x", 6, QDate(), SaveStop::Charges, "Expenses can't be less than zero"},
         {"10", "", "", "", 6, QDate(), SaveStop::Party, "Fill Up Party Name"},
         {"10", "", "x", "", 6, QDate(), SaveStop::Bank, "Select Bank Name"},

@@ -430,7 +430,7 @@ TEST_F(BankWindowsTest, LettersInTheExpensesBoxAreRefusedNotSavedAsZero)
     MsgBox::History().clear();
     AmountBox::Told().clear();
     key(w->txtDiscountAmount, Qt::Key_U, QStringLiteral("U"));
-    EXPECT_EQ(w->txtDiscountAmount->text(), QString());
+    EXPECT_EQ(w->txtDiscountAmount->text(), QStringLiteral("U"));
     ASSERT_FALSE(AmountBox::Told().empty());
     EXPECT_EQ(AmountBox::Told().back(), QStringLiteral("Expenses: \"U\" is not an amount. Type it in figures, such as 1200.50."));
     EXPECT_TRUE(MsgBox::History().empty());

@@ -620,9 +620,9 @@ TEST_F(GstEntryWindowTest, ButtonsListsColoursAndBillNumber)
 }
 
 // The GST voucher's number boxes take only amounts: a comma or a letter
-// typed is refused with a message naming the box; a taxable amount that is
-// no amount put there all the same ("1,000", which the leading-number
-// reading takes as 1) keeps the line out. Figures and a point go in.
+// typed is kept and told beside the box, naming it; a taxable amount that
+// is no amount ("1,0a"; "1,00,0", which the leading-number reading takes as
+// 1) keeps the line out. Figures and a point go in.
 TEST_F(GstEntryWindowTest, ATextThatIsNoAmountIsRefusedNotReadAsItsLeadingNumber)
 {
     auto *w = Windows::Show<frmGSTEntry>();
@@ -642,12 +642,16 @@ TEST_F(GstEntryWindowTest, ATextThatIsNoAmountIsRefusedNotReadAsItsLeadingNumber
     AmountBox::Told().clear();
     for (const QChar c : QStringLiteral("1,0a"))
         key(w->txtBasicAmt, 0, QString(c));
-    EXPECT_EQ(w->txtBasicAmt->text(), QStringLiteral("1,0"));
+    EXPECT_EQ(w->txtBasicAmt->text(), QStringLiteral("1,0a"));
     ASSERT_EQ(AmountBox::Told().size(), 1u);
     EXPECT_EQ(AmountBox::Told().back(),
               QStringLiteral("Taxable Amt: \"1,0a\" is not an amount. Type it in figures, such as 1200.50."));
     EXPECT_TRUE(MsgBox::History().empty());
-    SaveWindowPng(w, QStringLiteral("gst_voucher_amount_box_refuses_a_comma"));
+    SaveWindowPng(w, QStringLiteral("gst_voucher_amount_box_tells_a_letter"));
+    MsgBox::History().clear();
+    enter(w->txtTotalValue);
+    EXPECT_EQ(MsgBox::LastText(),
+              QStringLiteral("Taxable Amt: \"1,0a\" is not an amount. Type it in figures, such as 1200.50."));
 
     // A comma left grouping nothing is refused by the line.
     w->txtBasicAmt->setText(QStringLiteral("1,00,0"));

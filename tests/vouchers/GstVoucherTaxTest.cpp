@@ -50,6 +50,20 @@ const TaxCase kTaxCases[] = {
      "6.92", "6.92", "", "9.23", "23.07", "100.00", "0.01", "76.92"},
     {"no party yet: no tax step", "", "Taxable", "N", 9, 9, 18, 0, "100", "", "", "",
      "", "", "", "", "", "100.00", "", "100"},
+    // A taxable text that is no amount shows no tax and no value (never the
+    // tax of the number it begins with), nor does a figure finer than a paisa.
+    {"taxable 1,000,00 is no amount", "Local", "Taxable", "N", 6, 6, 12, 0, "1,000,00", "", "", "",
+     "", "", "", "", "", "", "", "1,000,00"},
+    {"taxable 1, is no amount", "Central", "Taxable", "N", 6, 6, 12, 0, "1,", "", "", "",
+     "", "", "", "", "", "", "", "1,"},
+    {"taxable finer than a paisa", "Central", "Taxable", "N", 6, 6, 12, 0, "100.005", "", "", "",
+     "", "", "", "", "", "", "", "100.005"},
+    // The largest taxable value, its tax worked in paise.
+    {"largest taxable at 12", "Central", "Taxable", "N", 6, 6, 12, 0, "999999999999999", "", "", "",
+     "", "", "119999999999999.88", "0.00", "119999999999999.88", "1119999999999998.88", "", "999999999999999"},
+    // A no-break space copied in front of the figure is none of it.
+    {"taxable after a no-break space", "Central", "Taxable", "N", 9, 9, 18, 0, "\u00a0100", "", "", "",
+     "", "", "18.00", "0.00", "18.00", "118.00", "", "\u00a0100"},
 };
 
 GstVoucherDraft draftFor(const TaxCase &c)
@@ -78,7 +92,7 @@ TEST(GstVoucherTax, GoldenValues)
             d.entry.netRate = QString::fromLatin1(c.netRate);
             NetRateEntered(d);
         } else {
-            d.entry.taxableAmt = QString::fromLatin1(c.taxable);
+            d.entry.taxableAmt = QString::fromUtf8(c.taxable);
             CalculateTax(d);
         }
         EXPECT_EQ(d.entry.sgstAmt, QString::fromLatin1(c.sgstAmt));
@@ -88,7 +102,7 @@ TEST(GstVoucherTax, GoldenValues)
         EXPECT_EQ(d.entry.taxAmt, QString::fromLatin1(c.taxAmt));
         EXPECT_EQ(d.entry.totalValue, QString::fromLatin1(c.totalValue));
         EXPECT_EQ(d.entry.roundOff, QString::fromLatin1(c.roundOff));
-        EXPECT_EQ(d.entry.taxableAmt, QString::fromLatin1(c.taxableAfter));
+        EXPECT_EQ(d.entry.taxableAmt, QString::fromUtf8(c.taxableAfter));
     }
 }
 

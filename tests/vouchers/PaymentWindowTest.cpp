@@ -3,6 +3,7 @@
 // register, OK fills it, a double-click reopens the voucher, which is
 // updated and deleted; a journal is copied as a new voucher; an automatic
 // expense run is generated and saved. Pictures of each window.
+#include "common/AmountText.h"
 #include "ui/controls/etextbox/AmountBox.h"
 #include "vouchers/frmAutoExpVoucher.h"
 #include "vouchers/frmPayment.h"
@@ -379,7 +380,7 @@ TEST_F(PaymentWindowTest, LettersInTheAmountAreRefusedAndNoLineIsAdded)
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
         QApplication::sendEvent(w->txtAmount, &press);
     }
-    EXPECT_EQ(w->txtAmount->text(), QStringLiteral("12"));
+    EXPECT_EQ(w->txtAmount->text(), QStringLiteral("12a"));
     ASSERT_FALSE(AmountBox::Told().empty());
     EXPECT_EQ(AmountBox::Told().back(), QStringLiteral("Amount: \"12a\" is not an amount. Type it in figures, such as 1200.50."));
     EXPECT_TRUE(MsgBox::History().empty());
@@ -459,7 +460,10 @@ TEST_F(PaymentWindowTest, ALinesAmountIsReadOnceAsItIsAdded)
         plain_voucher_fixture::TypeLine(w, dc, account, amount);
     };
     addLine("D", "Rent", "1,50,000.50");
-    addLine("D", "Office Expenses", "0.005");  // a paisa, as its box shows it
+    addLine("D", "Office Expenses", "0.005");  // finer than a paisa: refused, never cut
+    ASSERT_EQ(w->Lv1->topLevelItemCount(), 1);
+    EXPECT_EQ(MsgBox::LastText(), AmountText::TooManyPlacesMessage(QStringLiteral("Amount"), QStringLiteral("0.005"), 2));
+    addLine("D", "Office Expenses", "0.01");
     addLine("C", "Cash", "150000.51");
     ASSERT_EQ(w->Lv1->topLevelItemCount(), 3);
     EXPECT_EQ(w->Lv1->topLevelItem(0)->text(3), QStringLiteral("150000.50"));

@@ -156,7 +156,8 @@ TEST_F(PlainVoucherTest, LinesTotalsAndProposedSide)
         {"C", "", "10", AddResult::NoAccount},
         {"C", "Bank", "-5", AddResult::NegativeAmount},
         {"C", "Bank", "0", AddResult::ZeroAmount},     // a line of nothing
-        {"C", "Bank", "0.004", AddResult::ZeroAmount},  // nothing to the paisa
+        {"C", "Bank", "0.004", AddResult::NotAnAmount},  // finer than a paisa: never cut to 0.00
+        {"C", "Bank", "0.00", AddResult::ZeroAmount},
         {"C", "Bank", "12abc", AddResult::NotAnAmount},  // never read as 12
         {"C", "Bank", "UTR778899", AddResult::NotAnAmount},
         {"C", "Bank", "1,2,00.50", AddResult::NotAnAmount},  // never read as 1

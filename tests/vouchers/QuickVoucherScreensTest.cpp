@@ -1,6 +1,7 @@
 // What the quick vouchers show and send: slips staged for print, the party's
 // text against a local gateway, the workbook import, the register's search,
 // and both windows driven offscreen with a picture of each frame.
+#include "common/AmountText.h"
 #include "ui/controls/etextbox/AmountBox.h"
 #include "vouchers/QuickVoucherDraft.h"
 #include "vouchers/QuickVoucherImport.h"
@@ -261,7 +262,7 @@ TEST_F(QuickVoucherScreensTest, ImportChecksEveryRowBeforeWritingAny)
     o = QuickVoucherImport::Import(gCompanyDb, bad, 0, kQuickPayment);
     EXPECT_FALSE(o.ok);
     // An amount no book holds is refused by its cell, before any row is written.
-    for (const double huge : {1e308, 2e13}) {
+    for (const double huge : {1e308, 2e15}) {
         o = QuickVoucherImport::Import(gCompanyDb, workbook(QStringLiteral("huge.xlsx"), QStringLiteral("Ravi Traders"), huge), 3,
                                        kQuickPayment);
         EXPECT_FALSE(o.ok);
@@ -644,31 +645,50 @@ TEST_F(QuickVoucherScreensTest, RegisterWindowListsTogglesAndReopens)
     EXPECT_EQ(r->Lv1->topLevelItemCount(), 2);
 }
 
-// The quick payment's amount boxes are the shared amount box: a letter
-// typed is refused with a message; text that is no amount is refused by
-// Save, never read as the number it begins with.
+// The quick payment's amount boxes are the shared amount box: what is typed
+// is kept as typed, a key that leaves no amount told beside the box, never
+// dropped to make another figure ("1,2,00" was saved as 1,200, seventeen
+// nines as fifteen); Save refuses a text that is no amount, naming the box,
+// never reading it as the number it begins with.
 TEST_F(QuickVoucherScreensTest, LettersInTheAmountBoxesAreRefused)
 {
     auto *w = qobject_cast<frmQuickPayment *>(qvsMenu("mnuQuickPayment"));
     ASSERT_TRUE(w);
-    MsgBox::History().clear();
-    AmountBox::Told().clear();
-    QKeyEvent letter(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
-    QApplication::sendEvent(w->txtDiscountAmount, &letter);
-    EXPECT_EQ(w->txtDiscountAmount->text(), QString());
-    ASSERT_FALSE(AmountBox::Told().empty());
-    EXPECT_EQ(AmountBox::Told().back(),
-              QStringLiteral("Discount Amt.: \"x\" is not an amount. Type it in figures, such as 1200.50."));
-    EXPECT_TRUE(MsgBox::History().empty());
     w->cboAccountName1->setCurrentText(QStringLiteral("Cash"));
     qvsKey(w->cboAccountName1, Qt::Key_Return);
     w->txtAccountName->setText(QStringLiteral("Ravi Traders"));
-    w->txtAmount->setText(QStringLiteral("12abc"));
     const int before = gCompanyDb.scalar(QStringLiteral("SELECT count(*) FROM Voucher")).toInt();
-    w->cmdSave->click();
-    EXPECT_EQ(MsgBox::LastText(),
-              QStringLiteral("Total Amount: \"12abc\" is not an amount. Type it in figures, such as 1200.50."));
-    EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT count(*) FROM Voucher")).toInt(), before);
+    const QString nines(17, QLatin1Char('9'));
+    const struct {
+        QString typed, told, refused;
+    } cases[] = {
+        {QStringLiteral("12abc"), QStringLiteral("Total Amount: \"12a\" is not an amount. Type it in figures, such as 1200.50."),
+         QStringLiteral("Total Amount: \"12abc\" is not an amount. Type it in figures, such as 1200.50.")},
+        {QStringLiteral("1,2,00"), QStringLiteral("Total Amount: \"1,2,\" is not an amount. Type it in figures, such as 1200.50."),
+         QStringLiteral("Total Amount: \"1,2,00\" is not an amount. Type it in figures, such as 1200.50.")},
+        {nines, AmountText::TooLargeMessage(QStringLiteral("Total Amount"), QString(16, QLatin1Char('9'))),
+         AmountText::TooLargeMessage(QStringLiteral("Total Amount"), nines)},
+        {QStringLiteral("100.505"), AmountText::TooManyPlacesMessage(QStringLiteral("Total Amount"), QStringLiteral("100.505"), 2),
+         AmountText::TooManyPlacesMessage(QStringLiteral("Total Amount"), QStringLiteral("100.505"), 2)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        w->txtAmount->clear();
+        w->txtAmount->setFocus();
+        MsgBox::History().clear();
+        AmountBox::Told().clear();
+        for (const QChar k : c.typed) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(k));
+            QApplication::sendEvent(w->txtAmount, &press);
+        }
+        EXPECT_EQ(w->txtAmount->text(), c.typed);
+        ASSERT_FALSE(AmountBox::Told().empty());
+        EXPECT_EQ(AmountBox::Told().front(), c.told);
+        EXPECT_TRUE(MsgBox::History().empty());
+        w->cmdSave->click();
+        EXPECT_EQ(MsgBox::LastText(), c.refused);
+        EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT count(*) FROM Voucher")).toInt(), before);
+    }
     SaveWindowPng(w, QStringLiteral("quick_payment_amount_letters"));
 }
 

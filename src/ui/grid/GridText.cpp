@@ -285,8 +285,10 @@ double LynxGrid::rVal(QStringView vString)
     // one. Kept short texts stay on the stack: this runs for every cell added.
     const QChar *d = vString.constData();
     qsizetype a = 0, b = vString.size();
-    while (a < b && d[a] == QLatin1Char(' ')) ++a;
-    while (b > a && d[b - 1] == QLatin1Char(' ')) --b;
+    // Every blank around the figure is off, no-break ones (copied from a
+    // bill) too, as an amount box takes them.
+    while (a < b && d[a].isSpace()) ++a;
+    while (b > a && d[b - 1].isSpace()) --b;
     if (a == b) return 0;
     char buf[140];
     int n = 0;
@@ -302,9 +304,18 @@ double LynxGrid::rVal(QStringView vString)
     for (; i < b; ++i) {
         ushort u = d[i].unicode();
         if (u < 0x80) u = up(u);
-        if ((u >= '0' && u <= '9') || u == 'E' || u == ',' || u == '-' || u == '.' || (hex && u >= 'A' && u <= 'F')) {
+        if ((u >= '0' && u <= '9') || u == 'E' || u == ',' || u == '-' || u == '.' || (u == '+' && n == 0) ||
+            (hex && u >= 'A' && u <= 'F')) {
             if (n >= 140) return 0;
             buf[n++] = char(u);
+        } else if (u == ' ' && n > 0 && !hex) {
+            // A blank ends the figure ("1,50,000 Dr."); figures after it
+            // make the cell no figure ("1 234", which no amount box takes),
+            // never the figures run together.
+            qsizetype k = i;
+            while (k < b && d[k] == QLatin1Char(' ')) ++k;
+            if (k < b && d[k].unicode() >= '0' && d[k].unicode() <= '9') return 0;
+            break;
         } else if (u == '$' || u == 0xA3 || u == ' ' || u == '/') {
             continue;
         } else {

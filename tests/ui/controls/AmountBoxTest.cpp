@@ -1,8 +1,7 @@
 // The amount box of the entry screens and the rule it keeps: which texts are
 // amounts (figures grouped by commas as shops write them included), which
-// may still become one while typed, and a real line edit refusing letters
-// with a notice beside it while it takes what a shop types, the keys after
-// a refusal included.
+// may still become one while typed, and a real line edit keeping what is
+// typed or pasted, with a notice beside it where that is no amount.
 
 #include <gtest/gtest.h>
 
@@ -84,93 +83,74 @@ protected:
     }
 };
 
-TEST_F(AmountBoxTest, LettersAreRefusedWithAMessageAndAmountsTypedAsUsual)
+// What the user types is kept as typed, never cut to another figure: a key
+// that leaves no amount is told beside the box at once, in the words the
+// save refuses it with, and the box holds every key typed.
+TEST_F(AmountBoxTest, WhatIsTypedIsKeptAndToldWhenItIsNoAmount)
 {
     QLineEdit box;
-    AmountBox::Attach(&box, QStringLiteral("Expenses"), Sign::NotNegative);
+    AmountBox::Attach(&box, QStringLiteral("Expenses"), Sign::NotNegative, AmountBox::kPaise);
     EXPECT_TRUE(AmountBox::IsAttached(&box));
-    type(&box, QStringLiteral("U"));
-    EXPECT_EQ(box.text(), QString());
-    EXPECT_EQ(told(), QStringLiteral("Expenses: \"U\" is not an amount. Type it in figures, such as 1200.50."));
-    type(&box, QStringLiteral("-"));
-    EXPECT_EQ(told(), QStringLiteral("Expenses can't be less than zero."));
-    EXPECT_EQ(box.text(), QString());
-
-    type(&box, QStringLiteral("1200.50"));
-    EXPECT_EQ(box.text(), QStringLiteral("1200.50"));
-    EXPECT_EQ(told(), QString());
-    // The refusal names the figure the key would have made.
-    type(&box, QStringLiteral("x"));
-    EXPECT_EQ(box.text(), QStringLiteral("1200.50"));
-    EXPECT_EQ(told(), QStringLiteral("Expenses: \"1200.50x\" is not an amount. Type it in figures, such as 1200.50."));
-    // Figures grouped as shops write them are taken as typed, Indian and
-    // western alike.
-    for (const char *grouped : {"1,200", "1,50,000.50", "150,000.50", "12,34,567"}) {
+    const QString nines17(17, QLatin1Char('9'));
+    const struct {
+        QString typed;
+        const char *toldAt;  // the text at the key told first; none: nothing told
+        QString told;
+    } cases[] = {
+        {QStringLiteral("1200.50"), nullptr, {}},
+        {QStringLiteral("1,200"), nullptr, {}},
+        {QStringLiteral("1,50,000.50"), nullptr, {}},
+        {QStringLiteral("150,000.50"), nullptr, {}},
+        {QStringLiteral("1,000,00"), nullptr, {}},  // may still become 1,000,000: the save refuses it
+        {QStringLiteral("U"), "U", QStringLiteral("Expenses: \"U\" is not an amount. Type it in figures, such as 1200.50.")},
+        {QStringLiteral("12a3"), "12a", QStringLiteral("Expenses: \"12a\" is not an amount. Type it in figures, such as 1200.50.")},
+        {QStringLiteral("1,2,00"), "1,2,", QStringLiteral("Expenses: \"1,2,\" is not an amount. Type it in figures, such as 1200.50.")},
+        {QStringLiteral("123,45,678"), "123,45,", QStringLiteral("Expenses: \"123,45,\" is not an amount. Type it in figures, such as 1200.50.")},
+        {QStringLiteral("1000.005"), "1000.005", AmountText::TooManyPlacesMessage(QStringLiteral("Expenses"), QStringLiteral("1000.005"), 2)},
+        {QStringLiteral("-15"), "-", QStringLiteral("Expenses can't be less than zero.")},
+        {nines17, "9999999999999999", AmountText::TooLargeMessage(QStringLiteral("Expenses"), QString(16, QLatin1Char('9')))},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
         box.clear();
-        type(&box, QString::fromLatin1(grouped));
-        EXPECT_EQ(box.text(), QLatin1String(grouped));
-        EXPECT_EQ(told(), QString()) << grouped;
+        AmountBox::Told().clear();
+        QString firstTold;
+        QString at;
+        for (const QChar k : c.typed) {
+            type(&box, QString(k));
+            if (firstTold.isEmpty() && !AmountBox::Told().empty()) {
+                firstTold = AmountBox::Told().front();
+                at = box.text();
+            }
+        }
+        EXPECT_EQ(box.text(), c.typed);  // every key kept
+        EXPECT_EQ(firstTold, c.told);
+        if (c.toldAt)
+            EXPECT_EQ(at, QLatin1String(c.toldAt));
+        // The save refuses the same text with the same words, naming the box.
+        const QString refusal =
+            AmountText::Refusal({{QStringLiteral("Expenses"), box.text(), Sign::NotNegative, AmountBox::kPaise}});
+        if (c.toldAt)
+            EXPECT_FALSE(refusal.isEmpty());
     }
-    // A comma that groups nothing is refused where it is typed; the keys
-    // after the refusal go on into the box, which kept what it held.
-    box.clear();
-    type(&box, QStringLiteral("1,5000"));
-    EXPECT_EQ(box.text(), QStringLiteral("1,500"));
-    EXPECT_EQ(told(), QStringLiteral("Expenses: \"1,5000\" is not an amount. Type it in figures, such as 1200.50."));
-    box.clear();
-    type(&box, QStringLiteral("12a3"));
-    EXPECT_EQ(box.text(), QStringLiteral("123"));
     EXPECT_TRUE(MsgBox::History().empty());  // no message box took the keys
-    // A selection typed over: its replacement must be an amount too.
+    // A selection typed over is replaced.
+    box.setText(QStringLiteral("12"));
     box.selectAll();
     type(&box, QStringLiteral("7"));
     EXPECT_EQ(box.text(), QStringLiteral("7"));
-
-    // Where the amount may be below zero, the sign is taken.
-    QLineEdit signedBox;
-    AmountBox::Attach(&signedBox, QStringLiteral("Amount"));
-    type(&signedBox, QStringLiteral("-15.5"));
-    EXPECT_EQ(signedBox.text(), QStringLiteral("-15.5"));
-
-    // A screen's own text (an entry read back) is written as it is.
+    // A screen's own text (an entry read back) is written as it is, untold.
+    AmountBox::Told().clear();
     box.setText(QStringLiteral("UTR778899"));
     EXPECT_EQ(box.text(), QStringLiteral("UTR778899"));
-}
+    EXPECT_TRUE(AmountBox::Told().empty());
 
-// A box of money takes paise at most: a third figure after the point, typed
-// or pasted, is refused where it is typed, never cut when the figure is
-// taken; a box of any figures (a weight) takes them all. A save's check
-// refuses such a text the same way.
-TEST_F(AmountBoxTest, AMoneyBoxRefusesAFigureBeyondThePaise)
-{
-    QLineEdit money;
-    AmountBox::Attach(&money, QStringLiteral("Taxable Amt"), Sign::Any, AmountBox::kPaise);
-    type(&money, QStringLiteral("1000.00"));
-    EXPECT_EQ(told(), QString());
-    type(&money, QStringLiteral("1200"));
-    EXPECT_EQ(money.text(), QStringLiteral("1000.00"));
-    // The message names the figure refused and the one the box shows.
-    EXPECT_EQ(told(), QStringLiteral("Taxable Amt: \"1000.000\" is not taken: an amount has at most 2 "
-                                                 "figures after the point. The box keeps 1000.00."));
-    money.setCursorPosition(4);
-    type(&money, QStringLiteral("5"));
-    EXPECT_EQ(money.text(), QStringLiteral("10005.00"));
-
-    money.show();
-    money.setFocus();
-    QApplication::setActiveWindow(&money);
-    money.clear();
-    QApplication::clipboard()->setText(QStringLiteral("12.345"));
-    money.paste();
-    EXPECT_EQ(money.text(), QString());
-    QApplication::clipboard()->setText(QStringLiteral("12.34"));
-    money.paste();
-    EXPECT_EQ(money.text(), QStringLiteral("12.34"));
-
+    // A box of any figures (a weight) takes them all.
     QLineEdit weight;
     AmountBox::Attach(&weight, QStringLiteral("Weight"));
     type(&weight, QStringLiteral("1.2345"));
     EXPECT_EQ(weight.text(), QStringLiteral("1.2345"));
+    EXPECT_TRUE(told().isEmpty());
 
     using AmountText::Refusal;
     EXPECT_EQ(Refusal({{QStringLiteral("Taxable Amt"), QStringLiteral("1000.001200"), Sign::Any, 2}}),
@@ -180,10 +160,10 @@ TEST_F(AmountBoxTest, AMoneyBoxRefusesAFigureBeyondThePaise)
               QString());
 }
 
-// The message belongs to what the user types or pastes: a figure the screen
-// writes while the box has the focus (a reopened line's) stands without one,
-// for the save to refuse; the same figure pasted is refused with it.
-TEST_F(AmountBoxTest, AFigureTheScreenWritesWhileFocusedIsRefusedByNoMessage)
+// A paste is the user's too: kept whole as pasted, told when it is no amount
+// (the same words as typed), while a figure the screen writes with the focus
+// in the box (a reopened line's) stands untold, for the save to refuse.
+TEST_F(AmountBoxTest, APasteIsKeptAsPastedAndToldLikeTyping)
 {
     QLineEdit money;
     AmountBox::Attach(&money, QStringLiteral("Taxable Amt"), Sign::Any, AmountBox::kPaise);
@@ -193,22 +173,24 @@ TEST_F(AmountBoxTest, AFigureTheScreenWritesWhileFocusedIsRefusedByNoMessage)
     ASSERT_TRUE(money.hasFocus());
     const struct {
         const char *what, *text;
-        bool pasted, kept, told;
+        bool pasted, told;
     } cases[] = {
-        {"the screen writes a third figure", "1000.555", false, true, false},
-        {"the screen writes no amount", "1,00,0.50", false, true, false},
-        {"the screen writes a grouped amount", "1,000.50", false, true, false},
-        {"the screen writes paise", "1000.55", false, true, false},
-        {"a third figure pasted", "1000.555", true, false, true},
-        {"paise pasted", "1000.55", true, true, false},
-        {"a grouped amount pasted", "50,000.12", true, true, false},
-        {"a comma grouping nothing pasted", "5,0.12", true, false, true},
+        {"the screen writes a third figure", "1000.555", false, false},
+        {"the screen writes no amount", "1,00,0.50", false, false},
+        {"the screen writes a grouped amount", "1,000.50", false, false},
+        {"a third figure pasted", "1000.555", true, true},
+        {"paise pasted", "1000.55", true, false},
+        {"a grouped amount pasted", "50,000.12", true, false},
+        {"a comma grouping nothing pasted", "1,2,00", true, true},
+        {"letters pasted", "UTR778899", true, true},
+        {"seventeen nines pasted", "99999999999999999", true, true},
+        {"a figure with a no-break space pasted", "\u00a01,50,000", true, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         money.clear();
         AmountBox::Told().clear();
-        const QString text = QString::fromLatin1(c.text);
+        const QString text = QString::fromUtf8(c.text);
         if (c.pasted) {
             QApplication::clipboard()->setText(text);
             money.paste();
@@ -216,15 +198,15 @@ TEST_F(AmountBoxTest, AFigureTheScreenWritesWhileFocusedIsRefusedByNoMessage)
             money.setText(text);
         }
         QApplication::processEvents();
-        EXPECT_EQ(money.text(), c.kept ? text : QString());
+        EXPECT_EQ(money.text(), text);
         EXPECT_EQ(told().isEmpty(), !c.told);
     }
     EXPECT_TRUE(MsgBox::History().empty());
 }
 
 // A figure the screen wrote that is no amount for the box, put right by the
-// user's Backspace before the edit ended, is the user's figure: nothing is
-// refused, and the box holds what the Backspace left.
+// user's Backspace, is the user's figure: nothing is told, and the box holds
+// what the Backspace left.
 TEST_F(AmountBoxTest, AScreensFigureMadeAnAmountByBackspaceIsNotRefused)
 {
     QLineEdit money;
@@ -245,30 +227,6 @@ TEST_F(AmountBoxTest, AScreensFigureMadeAnAmountByBackspaceIsNotRefused)
         EXPECT_EQ(told(), QString());
         EXPECT_TRUE(MsgBox::History().empty());
     }
-}
-
-TEST_F(AmountBoxTest, PastedTextThatIsNoAmountIsRefused)
-{
-    QLineEdit box;
-    AmountBox::Attach(&box, QStringLiteral("Amount"));
-    box.show();
-    box.setFocus();
-    QApplication::setActiveWindow(&box);
-    QApplication::clipboard()->setText(QStringLiteral("UTR778899"));
-    box.paste();
-    EXPECT_EQ(box.text(), QString());
-    QApplication::processEvents();
-    EXPECT_FALSE(told().isEmpty());
-    QApplication::clipboard()->setText(QStringLiteral("2,5,00"));
-    box.paste();
-    EXPECT_EQ(box.text(), QString());
-    QApplication::clipboard()->setText(QStringLiteral("2,500"));
-    box.paste();
-    EXPECT_EQ(box.text(), QStringLiteral("2,500"));
-    box.clear();
-    QApplication::clipboard()->setText(QStringLiteral("2500.75"));
-    box.paste();
-    EXPECT_EQ(box.text(), QStringLiteral("2500.75"));
 }
 
 // A click that brings the focus into the box: a zero, or a figure the screen

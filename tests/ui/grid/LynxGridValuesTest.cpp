@@ -18,9 +18,13 @@ TEST(GridValues, rValReadsLikeTheGridDoes)
         double value;
     } cases[] = {
         {"", 0}, {"   ", 0}, {"ABC", 0}, {"-", 0}, {"E", 0}, {"YES", 0}, {"TRUE", -1}, {"true", -1},
-        {"  42  ", 42}, {"&H1G", 1}, {"&HFF", 255}, {"&O17", 15}, {"1 234", 1234}, {"Rs 1,250.50", 0},
+        {"  42  ", 42}, {"&H1G", 1}, {"&HFF", 255}, {"&O17", 15}, {"Rs 1,250.50", 0},
         {"$ 1,250.50", 1250.5}, {"12/05/2024", 12052024}, {"50%", 50}, {"1E3", 1000}, {"12-3", 0},
         {"-12.5", -12.5}, {"1,200.50", 1200.5}, {"\xA3" "5", 5}, {"0.5", 0.5}, {"7.5 kg", 7.5},
+        // A cell reads a figure as an amount box does: a sign in front, no-break
+        // blanks around it; figures split by a blank are none.
+        {"+1,234", 1234}, {"\xA0" "1,234", 1234}, {"1,234\xA0", 1234}, {"1,50,000 Dr.", 150000}, {"1 234", 0},
+        {"1,2,00", 0}, {"1+2", 1},
     };
     for (const Case &c : cases)
         EXPECT_DOUBLE_EQ(LynxGrid::rVal(QString::fromLatin1(c.text)), c.value) << c.text;

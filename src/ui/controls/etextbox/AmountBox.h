@@ -1,16 +1,16 @@
 #pragma once
-// The amount box of the entry screens: a line edit that takes only what
-// keeps its text an amount (AmountText), with no more figures after the
-// point than the box allows (paise for money); figures grouped by commas
-// ("1,50,000.50", "150,000.50") are an amount, kept as typed and read whole.
-// A typed character that would not keep an amount is refused with a notice
-// beside the box naming the field and the figure refused: the box keeps
-// what it held, and the keys typed after go on into it (no message box
-// takes them). Pasted or dropped text that is no such amount is refused the
-// same way. Text a screen writes into
-// the box (an entry read back) is left as written, with no message, though
-// the box has the focus: the message belongs to what the user types, and
-// the save checks the rest. A
+// The amount box of the entry screens: a line edit whose text is an amount
+// (AmountText), with no more figures after the point than the box allows
+// (paise for money); figures grouped by commas ("1,50,000.50",
+// "150,000.50") are an amount, kept as typed and read whole. What the user
+// types or pastes is kept as it stands, never cut to another figure: an edit
+// that leaves no amount (a letter, a comma that groups nothing, a third
+// figure after the point, a figure too large) is told beside the box,
+// naming the field, in the words the save refuses it with; the keys typed
+// after go on into the box (no message box takes them). Text a screen
+// writes into the box (an entry read back) is left as written, with no
+// message, though the box has the focus: the message belongs to what the
+// user types, and the save checks the rest. A
 // click that brings the focus into a box holding a figure the screen wrote
 // (proposed, worked out or read back from a saved entry: anything but what
 // the user typed there) or a zero leaves that figure selected, so typing
