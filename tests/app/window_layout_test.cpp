@@ -445,7 +445,10 @@ TEST_F(WindowFitTest, TheAreasCheckedAreTheMainWindowsOnBothScreens)
         if (bar)
             frame.PicSideBar->setVisible(*bar);
         settle();
-        EXPECT_EQ(frame.mdiArea()->viewport()->size(), area);
+        EXPECT_EQ(frame.mdiArea()->viewport()->size(), AreaOf(area));
+        // The sweeps lay every window out in an area of that size.
+        AreaHost host(area);
+        EXPECT_EQ(host.area->size(), frame.mdiArea()->viewport()->size());
     }
     gScreenSize.clear();
     gShowSideBar.clear();
