@@ -167,3 +167,21 @@ void FitToText(QWidget *w)
     if (r != w->geometry())
         w->setGeometry(r);
 }
+
+void WrapBetweenKeys(QLabel *line)
+{
+    if (!line)
+        return;
+    QString text = line->text();
+    bool inside = false;
+    for (QChar &c : text) {
+        if (c == QLatin1Char('['))
+            inside = true;
+        else if (c == QLatin1Char(']'))
+            inside = false;
+        else if (inside && c == QLatin1Char(' '))
+            c = QChar(0x00A0);
+    }
+    line->setText(text);
+    line->setWordWrap(true);
+}

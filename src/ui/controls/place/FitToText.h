@@ -4,6 +4,7 @@
 // for the same caption; FitToText gives them that from the free room beside
 // them, so the caption shows whole and no neighbour is covered.
 
+class QLabel;
 class QSize;
 class QWidget;
 
@@ -20,3 +21,9 @@ QSize CaptionNeed(const QWidget *w);
 // label aligned so) grows by half on each side where it can. Room ends at the nearest sibling in the
 // way (less a gap of 2 px) and at the parent's edge. Never shrinks w.
 void FitToText(QWidget *w);
+
+// A line of key hints ("[F3 - Add Account]  [Esc - Close]") that breaks
+// between its bracketed hints, never inside one, where the window is too
+// narrow for it in one line in the family at hand; in one that fits, it is
+// the line it was.
+void WrapBetweenKeys(QLabel *line);
