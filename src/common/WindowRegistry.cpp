@@ -130,6 +130,10 @@ protected:
 // its MDI frame and keeps its controls as descendants.
 void makeWindowScrollable(QWidget *w, const QSize &least)
 {
+    // Moving the controls into the scrolled content takes the focus from
+    // the box the window opened in; it goes back there, not to the first
+    // button of the focus chain.
+    const QPointer<QWidget> focus = w->focusWidget();
     auto *content = new QWidget;
     content->setObjectName(QStringLiteral("windowContent"));
     const QSize minimum = w->minimumSize();
@@ -156,6 +160,8 @@ void makeWindowScrollable(QWidget *w, const QSize &least)
     auto *box = new QVBoxLayout(w);
     box->setContentsMargins(0, 0, 0, 0);
     box->addWidget(scroll);
+    if (focus && focus->isVisibleTo(w) && focus->isEnabled())
+        focus->setFocus(Qt::OtherFocusReason);
 }
 
 // What a window asked for on its first showing, and the frame size it was
