@@ -24,6 +24,7 @@
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QTextEdit>
@@ -160,8 +161,14 @@ void makeWindowScrollable(QWidget *w, const QSize &least)
     auto *box = new QVBoxLayout(w);
     box->setContentsMargins(0, 0, 0, 0);
     box->addWidget(scroll);
-    if (focus && focus->isVisibleTo(w) && focus->isEnabled())
+    if (focus && focus->isVisibleTo(w) && focus->isEnabled()) {
         focus->setFocus(Qt::OtherFocusReason);
+        // The window opens at its top, as drawn: the area is not laid out
+        // yet, and bringing the box into sight in it would scroll past the
+        // window's heading.
+        scroll->horizontalScrollBar()->setValue(0);
+        scroll->verticalScrollBar()->setValue(0);
+    }
 }
 
 // What a window asked for on its first showing, and the frame size it was
