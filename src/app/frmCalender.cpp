@@ -25,6 +25,7 @@
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "ui/controls/button/lvButtons_H.h"
+#include "ui/controls/place/FitToText.h"
 
 GARNAVO_REGISTER_WINDOW(frmCalender)
 
@@ -252,6 +253,15 @@ void frmCalender::layoutParts()
     lblMonth->setGeometry(calLeft + 4, 12, 132, 24);
     lblDate->setGeometry(calLeft + 4, 38, 132, 62);
     lblDay->setGeometry(calLeft + 4, 100, 132, 24);
+    // A family whose figures stand taller than the 62 px drawn for the date
+    // takes the room the month above and the day below leave beside their
+    // own text; with the fonts the sheet was drawn in nothing moves.
+    if (CaptionNeed(lblDate).height() > lblDate->height() + 2) {
+        lblMonth->setGeometry(calLeft + 4, 12, 132, qMin(24, CaptionNeed(lblMonth).height()));
+        const int dayHeight = qMin(24, CaptionNeed(lblDay).height());
+        lblDay->setGeometry(calLeft + 4, 124 - dayHeight, 132, dayHeight);
+        FitToText(lblDate);
+    }
     const int dealerWidth = qBound(0, w - (calLeft - 10), 320);
     int y = 145;
     for (QLabel *l : {lblDevelopBy, lblCompanyName, lblEmail, lblWebsite, lblTechnical, lblMobile}) {

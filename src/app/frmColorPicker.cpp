@@ -15,6 +15,7 @@
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "common/modWindowHelpers.h"
+#include "ui/controls/place/FitToText.h"
 
 GARNAVO_REGISTER_WINDOW(frmColorPicker)
 
@@ -73,6 +74,10 @@ frmColorPicker::frmColorPicker()
     lblSlider->setObjectName(QStringLiteral("lblSlider"));
     lblSlider->setAlignment(Qt::AlignCenter);
     lblSlider->setGeometry(272, 0, 47, 16);
+    // The blanks only hold the arrows apart, just outside the strip: a wider
+    // family keeps them beside it with fewer.
+    for (int blanks = 5; blanks > 0 && lblSlider->sizeHint().width() > lblSlider->width(); --blanks)
+        lblSlider->setText(QStringLiteral("\u25B6") + QString(blanks, QLatin1Char(' ')) + QStringLiteral("\u25C0"));
     lblSlider->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     picTheColor = new QWidget(this);
@@ -115,6 +120,8 @@ frmColorPicker::frmColorPicker()
     cmdFore = new QPushButton(QStringLiteral("&Font Color"), this);
     cmdFore->setObjectName(QStringLiteral("cmdFore"));
     cmdFore->setGeometry(444, 222, 100, 28);
+    for (QWidget *w : std::initializer_list<QWidget *>{lblSlider, cmdBack, cmdFore})
+        FitToText(w);
     cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
     cmdOk->setGeometry(330, 330, 100, 28);

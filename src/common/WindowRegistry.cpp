@@ -24,6 +24,7 @@
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QTextEdit>
@@ -130,6 +131,10 @@ protected:
 // its MDI frame and keeps its controls as descendants.
 void makeWindowScrollable(QWidget *w, const QSize &least)
 {
+    // Moving the controls into the scrolled content takes the focus from
+    // the box the window opened in; it goes back there, not to the first
+    // button of the focus chain.
+    const QPointer<QWidget> focus = w->focusWidget();
     auto *content = new QWidget;
     content->setObjectName(QStringLiteral("windowContent"));
     const QSize minimum = w->minimumSize();
@@ -156,6 +161,14 @@ void makeWindowScrollable(QWidget *w, const QSize &least)
     auto *box = new QVBoxLayout(w);
     box->setContentsMargins(0, 0, 0, 0);
     box->addWidget(scroll);
+    if (focus && focus->isVisibleTo(w) && focus->isEnabled()) {
+        focus->setFocus(Qt::OtherFocusReason);
+        // The window opens at its top, as drawn: the area is not laid out
+        // yet, and bringing the box into sight in it would scroll past the
+        // window's heading.
+        scroll->horizontalScrollBar()->setValue(0);
+        scroll->verticalScrollBar()->setValue(0);
+    }
 }
 
 // What a window asked for on its first showing, and the frame size it was

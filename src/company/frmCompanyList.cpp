@@ -27,6 +27,7 @@
 #include "company/UpgradeProgressWindow.h"
 #include "ui/controls/button/lvButtons_H.h"
 #include "ui/grid/LynxGrid.h"
+#include "ui/controls/place/FitToText.h"
 
 GARNAVO_REGISTER_WINDOW(frmCompanyList)
 
@@ -288,6 +289,7 @@ frmCompanyList::frmCompanyList(QWidget *parent) : QWidget(parent)
                        QStringLiteral("[F3 - Create a New Company]  [F4 - Set Database Path]  [F5 - Backup My Data]  "
                                       "[F6 - Restore My Data]  [F8 - Change Financial Year]  [F7 - Other Settings]"));
     outer->addWidget(keys);
+    WrapBetweenKeys(keys);
     auto *buttons = new QHBoxLayout;
     cmdNew = button(this, QStringLiteral("cmdNew"), QStringLiteral("F3 - Create A &New Company"));
     cmdclose = button(this, QStringLiteral("cmdclose"), QStringLiteral("&Close"));

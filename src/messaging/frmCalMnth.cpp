@@ -16,6 +16,7 @@
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "messaging/ReminderBook.h"
+#include "ui/controls/place/FitToText.h"
 
 GARNAVO_REGISTER_WINDOW(frmCalMnth)
 
@@ -79,6 +80,9 @@ frmCalMnth::frmCalMnth(QWidget *parent) : QWidget(parent)
     // Each box and tab has a letter: Alt and it reaches the box or tab.
     viewMonth->setBuddy(cboMonth);
     yearLabel->setBuddy(cboYear);
+    // Drawn for one family; another may need a few pixels more.
+    for (QLabel *l : {lblBanner, viewMonth, yearLabel})
+        FitToText(l);
     for (QComboBox *c : {cboMonth, cboYear})
         c->setStyleSheet(QStringLiteral("QComboBox{color:white;background:%1;font-weight:bold;font-size:9pt;}")
                              .arg(calColour(74, 74, 74)));

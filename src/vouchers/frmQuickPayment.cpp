@@ -43,6 +43,7 @@
 #include "vouchers/QuickVoucherPrint.h"
 #include "vouchers/QuickVoucherSms.h"
 #include "ui/controls/picklist/PickList.h"
+#include "ui/controls/place/FitToText.h"
 
 GARNAVO_REGISTER_WINDOW(frmQuickPayment)
 
@@ -562,6 +563,7 @@ void frmQuickPayment::buildList(QVBoxLayout *root)
                                                "[F1 - Edit Account]  [Up - Next Date]  [Down - Prev. Date]  [Esc - Close]"),
                                 this);
     shortcut->setObjectName(QStringLiteral("Label20"));
+    WrapBetweenKeys(shortcut);
     root->addWidget(shortcut);
 
     connect(cmdFirst, &QPushButton::clicked, this, &frmQuickPayment::cmdFirst_Click);

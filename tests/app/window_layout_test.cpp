@@ -426,6 +426,44 @@ TEST_F(WindowFitTest, AWindowCutToTheAreaGrowsWhenTheAreaDoes)
     Windows::SetMdiArea(nullptr);
 }
 
+// A button made before the window's first box, in a window wider than the
+// area: the window opens scrolling, with the focus still in its box.
+class frmLayoutProbeWideButtonFirst : public QWidget {
+public:
+    frmLayoutProbeWideButtonFirst()
+    {
+        auto *h = new QHBoxLayout(this);
+        auto *apply = new QPushButton(QStringLiteral("&Apply"), this);
+        apply->setObjectName(QStringLiteral("cmdApply"));
+        auto *box = new QLineEdit(this);
+        box->setObjectName(QStringLiteral("txtWide"));
+        box->setMinimumWidth(1200);
+        h->addWidget(apply);
+        h->addWidget(box);
+    }
+};
+
+TEST_F(WindowFitTest, AWindowThatOpensScrollingKeepsTheFocusInItsFirstBox)
+{
+    Windows::Register(QStringLiteral("frmLayoutProbeWideButtonFirst"), [] { return new frmLayoutProbeWideButtonFirst; });
+    QMainWindow host;
+    QMdiArea area(&host);
+    host.setCentralWidget(&area);
+    host.resize(1024, 768);
+    host.show();
+    QApplication::setActiveWindow(&host);
+    Windows::SetMdiArea(&area);
+    QWidget *w = Windows::Show(QStringLiteral("frmLayoutProbeWideButtonFirst"));
+    ASSERT_NE(w, nullptr);
+    settle();
+    ASSERT_NE(w->findChild<QScrollArea *>(QStringLiteral("windowScrollArea")), nullptr) << "wider than the area, it scrolls";
+    ASSERT_NE(w->focusWidget(), nullptr);
+    EXPECT_EQ(w->focusWidget()->objectName(), QStringLiteral("txtWide"));
+    Windows::CloseAll();
+    Windows::SetMdiArea(nullptr);
+    host.takeCentralWidget();
+}
+
 TEST_F(WindowFitTest, TheAreasCheckedAreTheMainWindowsOnBothScreens)
 {
     gScreenSize = QStringLiteral("1024x768");
@@ -445,7 +483,10 @@ TEST_F(WindowFitTest, TheAreasCheckedAreTheMainWindowsOnBothScreens)
         if (bar)
             frame.PicSideBar->setVisible(*bar);
         settle();
-        EXPECT_EQ(frame.mdiArea()->viewport()->size(), area);
+        EXPECT_EQ(frame.mdiArea()->viewport()->size(), AreaOf(area));
+        // The sweeps lay every window out in an area of that size.
+        AreaHost host(area);
+        EXPECT_EQ(host.area->size(), frame.mdiArea()->viewport()->size());
     }
     gScreenSize.clear();
     gShowSideBar.clear();

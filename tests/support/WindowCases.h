@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "app/MDIForm1.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "support/TestEnv.h"
@@ -30,7 +31,24 @@ namespace WindowCases {
 // The MDI areas every window must fit: the main window's on the two screens
 // the shops have, 1024x768 (where the shortcut side bar gives way to any
 // window but the home panel) and 1366x768 (where it stays).
+// The sizes name the cases; the height a window gets is the one the main
+// window's menu and status bars leave in this machine's fonts (AreaOf).
 inline const QSize kAreaSizes[] = {QSize(1024, 721), QSize(1194, 721)};
+
+// The MDI area of the case named by nominal: its width, and the height of
+// the main window's area on a 768-pixel screen, measured once.
+inline QSize AreaOf(const QSize &nominal)
+{
+    static const int height = [] {
+        MDIForm1 frame;
+        frame.resize(1024, 768);
+        frame.show();
+        frame.MnuItemEnable();
+        QApplication::processEvents();
+        return frame.mdiArea()->viewport()->height();
+    }();
+    return QSize(nominal.width(), height);
+}
 
 // Lets deferred first loads (timers of a few milliseconds) run.
 inline void settle()
@@ -76,7 +94,7 @@ public:
         auto *centre = new QWidget(this);
         setCentralWidget(centre);
         area = new QMdiArea(centre);
-        area->setGeometry(QRect(QPoint(0, 0), areaSize));
+        area->setGeometry(QRect(QPoint(0, 0), AreaOf(areaSize)));
     }
     QMdiArea *area = nullptr;
 };
