@@ -576,6 +576,29 @@ private:
         return idx;
     }
 
+    // The lines of a box that does not grow all print inside its height:
+    // lines that fit at the font's own spacing keep it; more are set closer,
+    // down to kMinPitchEm of the font's size apart, and beyond that in the
+    // size whose closest spacing fits. A font whose lines stand taller (a
+    // fresh machine's family in place of the layout's) never drops a line
+    // of an address.
+    static constexpr double kMinPitchEm = 1.15;
+    static double emMm(double points) { return points * 25.4 / 72.0; }
+    void fitLines(int &font, double &pitch, int count, double height)
+    {
+        if (count <= int(height / pitch + 0.01))
+            return;
+        pitch = height / count;
+        const FontSpec &given = doc.fonts[size_t(font)];
+        if (pitch >= emMm(given.size) * kMinPitchEm)
+            return;
+        FontSpec f = given;
+        f.size = qMax(1.0, std::floor(pitch / (emMm(1.0) * kMinPitchEm) * 10.0) / 10.0);
+        font = fontIndex(f);
+        measure.ensure(doc);
+        pitch = qMin(pitch, measure.lineHeights[size_t(font)]);
+    }
+
     double firstDetailHeight() const
     {
         double h = 0;
@@ -781,11 +804,9 @@ private:
             int shownFont = font;
             if (lines.size() == 1 && o.w > 0 && isFigure(lines.front()))
                 shownFont = fittedFont(font, lines.front(), o.w);
-            if (!b.canGrow) {
-                const int fit = qMax(1, int(o.h / lineH + 0.01));
-                if (lines.size() > fit)
-                    lines = lines.mid(0, fit);
-            }
+            double pitch = lineH;
+            if (!b.canGrow && lines.size() > 1 && o.h > 0)
+                fitLines(shownFont, pitch, int(lines.size()), o.h);
             const bool placeholders = o.kind == ObjectKind::PageNumber || o.kind == ObjectKind::PageCount ||
                                       o.kind == ObjectKind::PageOfPages;
             for (int li = 0; li < lines.size(); ++li) {
@@ -793,8 +814,8 @@ private:
                 t.kind = PaintOp::Text;
                 t.font = shownFont;
                 t.align = o.align;
-                t.y = float(o.y + li * lineH);
-                t.h = float(qMax(lineH, lines.size() == 1 ? o.h : lineH));
+                t.y = float(o.y + li * pitch);
+                t.h = float(lines.size() == 1 ? qMax(lineH, o.h) : measure.lineHeights[size_t(shownFont)]);
                 t.text = lines[li];
                 t.pageCount = placeholders;
                 out.ops.push_back(std::move(t));

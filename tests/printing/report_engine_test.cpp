@@ -648,3 +648,48 @@ TEST(ReportPagination, ATextKeepsItsLineAndSizeExactlyWhenItsWidthFits)
         }
     }
 }
+
+// Every line of a box in a band that does not grow prints inside the box,
+// whatever the font's line height: lines that fit keep the font's spacing,
+// a few more are set closer, many more in a smaller size, none is left out.
+TEST(ReportPagination, EveryLineOfABoxThatDoesNotGrowPrintsInsideIt)
+{
+    const QString address = QStringLiteral("Shop 4 MG Road\nGandhi Nagar\nBengaluru - 560001");
+    const QStringList lines = address.split(QLatin1Char('\n'));
+    const auto layOut = [&](bool grow, double h) {
+        const QByteArray box = QByteArray::number(h, 'f', 4);
+        const Report::Layout l = Report::ParseLayout(
+            wrapLayout("<band kind=\"detail\" height=\"" + box + "\"" + (grow ? " canGrow=\"1\"" : "") +
+                       "><field column=\"t1\" x=\"0\" y=\"0\" w=\"80\" h=\"" + box + "\"/></band>"),
+            QStringLiteral("h.rpt"));
+        return Report::Paginate(l, Report::ReportData{rowsOf({QStringLiteral("t1")}, {{address}}), {}});
+    };
+    // The font's own line height, from a box that grows.
+    const Report::Document grown = layOut(true, 1);
+    ASSERT_EQ(texts(grown, 0), lines);
+    const double lineH = findText(grown, 0, lines[1])->y - findText(grown, 0, lines[0])->y;
+    ASSERT_GT(lineH, 0);
+    // Three lines in a box of the font's own three lines, in one that
+    // leaves 1.16 of the font's size to each (closer than its own
+    // spacing where that is wider) and in one of half a size to each.
+    const double em = 9 * 25.4 / 72;
+    struct Case {
+        double h;
+        bool ownSize;
+    };
+    for (const Case &c : {Case{3 * lineH, true}, Case{3 * 1.16 * em, true}, Case{1.5 * em, false}}) {
+        const double h = c.h;
+        const bool ownSpacing = h >= 3 * lineH - 1e-6;
+        SCOPED_TRACE(QStringLiteral("box %1 mm high, lines %2 mm").arg(h).arg(lineH).toStdString());
+        const Report::Document doc = layOut(false, h);
+        ASSERT_EQ(texts(doc, 0), lines);
+        const Report::PaintOp *first = findText(doc, 0, lines[0]), *last = findText(doc, 0, lines[2]);
+        const double pitch = findText(doc, 0, lines[1])->y - first->y;
+        const Report::FontSpec &font = doc.fonts[size_t(last->font)];
+        EXPECT_EQ(std::abs(pitch - lineH) < 1e-4, ownSpacing) << pitch;
+        EXPECT_EQ(font.size == 9, c.ownSize) << font.size;
+        EXPECT_LE(last->y + pitch - first->y, h + 1e-3);
+        // Set closer, the lines stay apart by more than their letters' size.
+        EXPECT_GE(pitch, font.size * 25.4 / 72 * 1.1);
+    }
+}
