@@ -610,8 +610,14 @@ Pager::Pager(const Db &db, const Query &query) : m_db(db), m_query(query)
 
 Pager::Pager(const Db &db, const Query &query, const Place &from)
     : m_db(db), m_query(query), m_next(from.next), m_span(from.span), m_lastVoucher(from.lastVoucher), m_any(from.any),
-      m_byLine(from.byLine), m_vouchers(from.vouchers), m_listed(from.listed)
+      m_byLine(from.byLine), m_vouchers(from.vouchers), m_listed(from.listed), m_seenOn(from.seenOn), m_seen(from.seen),
+      m_seenOwn(from.seenOwn)
 {
+}
+
+bool Pager::savedSince(qint64 version, qint64 own) const
+{
+    return m_seenOn != &m_db || version != m_seen || own != m_seenOwn;
 }
 
 bool Searched(const Query &query)
@@ -624,15 +630,17 @@ namespace DayBookDataParts {
 // the list has it already (listed, in order) from a day before the days
 // read now and the voucher has no line on those days any more -- another
 // counter moved it to a later day since, and it stays as it was listed. A
-// voucher that keeps lines on both (its lines dated apart) goes on. Asked
-// on the connection of the read, while its statement is open, so the
-// answer is of the same read; the answer for the last voucher is kept, its
-// lines coming one after another.
+// voucher that keeps lines on both (its lines dated apart) goes on. A read
+// that goes over the days read already too (`again`) takes there the lines
+// of the vouchers not listed yet -- moved there by a save after those days
+// were read -- and none of a voucher listed. Asked on the connection of the
+// read, while its statement is open, so the answer is of the same read; the
+// answer for the last voucher is kept, its lines coming one after another.
 class ListedBefore {
 public:
-    ListedBefore(const std::vector<qint64> *listed, const QDate &from, const QDate &next)
+    ListedBefore(const std::vector<qint64> *listed, const QDate &from, const QDate &next, bool again)
         : m_listed(listed && !listed->empty() ? listed : nullptr), m_from(DbValue::toIsoDate(from)),
-          m_next(DbValue::toIsoDate(next))
+          m_next(DbValue::toIsoDate(next)), m_nextDay(next), m_again(again)
     {
     }
     bool takes(const Db &db, DayBookSql::Reader &r)
@@ -640,11 +648,20 @@ public:
         if (!m_listed || r.isNull(0))
             return true;
         const qint64 id = r.int64(0);
-        if (m_known && id == m_voucher)
-            return m_takes;
-        m_known = true;
-        m_voucher = id;
-        m_takes = !std::binary_search(m_listed->begin(), m_listed->end(), id) || stillListedBefore(db, id);
+        if (!m_known || id != m_voucher) {
+            m_known = true;
+            m_voucher = id;
+            m_isListed = std::binary_search(m_listed->begin(), m_listed->end(), id);
+            m_stillKnown = false;
+        }
+        if (!m_isListed)
+            return true;
+        if (m_again && r.date(1) < m_nextDay)
+            return false;  // listed with these lines already
+        if (!m_stillKnown) {
+            m_stillKnown = true;
+            m_takes = stillListedBefore(db, id);
+        }
         return m_takes;
     }
 
@@ -658,7 +675,9 @@ private:
     }
     const std::vector<qint64> *m_listed;
     QString m_from, m_next;
-    bool m_known = false, m_takes = true;
+    QDate m_nextDay;
+    bool m_again = false;
+    bool m_known = false, m_isListed = false, m_stillKnown = false, m_takes = true;
     qint64 m_voucher = 0;
 };
 }  // namespace DayBookDataParts
@@ -666,19 +685,37 @@ private:
 size_t Pager::readStretch(std::vector<Line> *out, const QDate &last)
 {
     const size_t before = out->size();
+    qint64 seen = 0, seenOwn = 0;
     {
-        QVariantList params{DbValue::toIsoDate(m_next), DbValue::toIsoDate(last.addDays(1))};
+        const bool longStretch = m_next.daysTo(last) > 62;
         const std::vector<qint64> *few = nullptr;
         QString exists;
+        QVariantList boxes;
         if (DayBookDataParts::searched(m_query)) {
             chooseSearch();
             if (m_byLine)
                 exists = QStringLiteral(" AND EXISTS (SELECT 1 FROM Ledger s WHERE s.VoucherID = l.VoucherID AND ") +
-                         DayBookDataParts::matchOf(m_query, "s.", &params) + QLatin1Char(')');
+                         DayBookDataParts::matchOf(m_query, "s.", &boxes) + QLatin1Char(')');
             else if (m_vouchers->size() <= DayBookDataParts::kFewVouchers)
                 few = m_vouchers.get();
         }
-        const bool longStretch = m_next.daysTo(last) > 62;
+        const bool scan = DayBookDataParts::scansTable(m_query, longStretch, few);
+        // The books' version as this read sees them: the statement that
+        // tells it stays open through a read of one statement, which then
+        // reads the same books; a pass in slices lets go of it first.
+        std::optional<DayBookSql::Reader> version(std::in_place, m_db, QStringLiteral("PRAGMA data_version"));
+        seen = version->next() ? version->int64(0) : 0;
+        seenOwn = DayBookDataParts::firstNumber(m_db, QStringLiteral("SELECT total_changes()"));
+        if (scan)
+            version.reset();
+        // A voucher not met yet may have been moved by a save to a day read
+        // already: after any save since the last read, and in every pass in
+        // slices (a save may come between two), the read goes over the days
+        // read already too and takes the vouchers there not listed yet. With
+        // no save beside, a stretch read by the date reads its days alone.
+        const bool again = m_next > m_query.from && (scan || savedSince(seen, seenOwn));
+        QVariantList params{DbValue::toIsoDate(again ? m_query.from : m_next), DbValue::toIsoDate(last.addDays(1))};
+        params += boxes;
         const QString sql = DayBookDataParts::linesSql(m_query, longStretch, few) + exists;
         const bool bySet = m_vouchers && !few;
         const std::vector<qint64> *listed = m_listed.get();
@@ -709,14 +746,14 @@ size_t Pager::readStretch(std::vector<Line> *out, const QDate &last)
         // whose progress is told (a window's list read to its end, with the
         // person waiting for it) on threads beside this one. A search or a
         // print reads on one connection, which a newer key stops at once.
-        if (DayBookDataParts::scansTable(m_query, longStretch, few)) {
+        if (scan) {
             const QString path = m_db.path();
             if (m_step && !path.isEmpty() && path != QLatin1String(":memory:")) {
                 std::vector<DayBookDataParts::SliceLines> slices = DayBookDataParts::slicesAside(
                     m_db, sql, params,
                     // Each slice's read with a look of its own at the vouchers listed before.
                     [&] {
-                        return [&take, look = DayBookDataParts::ListedBefore(listed, from, next)](
+                        return [&take, look = DayBookDataParts::ListedBefore(listed, from, next, again)](
                                    DayBookSql::Reader &r, DayBookDataParts::SliceLines *into, const Db &on) mutable {
                             take(r, into, look, on);
                         };
@@ -726,12 +763,12 @@ size_t Pager::readStretch(std::vector<Line> *out, const QDate &last)
             } else {
                 DayBookDataParts::eachVoucherSlice(
                     m_db, sql, params,
-                    [&, look = std::make_shared<DayBookDataParts::ListedBefore>(listed, from, next)](
+                    [&, look = std::make_shared<DayBookDataParts::ListedBefore>(listed, from, next, again)](
                         DayBookSql::Reader &r) { take(r, out, *look, m_db); },
                     m_step);
             }
         } else {
-            DayBookDataParts::ListedBefore look(listed, from, next);
+            DayBookDataParts::ListedBefore look(listed, from, next, again);
             DayBookSql::Reader r(m_db, sql, params);
             while (r.next())
                 take(r, out, look, m_db);
@@ -748,6 +785,9 @@ size_t Pager::readStretch(std::vector<Line> *out, const QDate &last)
         m_any = true;
     }
     noteListed(*out, before);
+    m_seenOn = &m_db;
+    m_seen = seen;
+    m_seenOwn = seenOwn;
     m_next = last < m_query.to ? last.addDays(1) : QDate();
     return out->size() - before;
 }

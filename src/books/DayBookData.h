@@ -62,8 +62,13 @@ struct Line {
 // read (a long stretch is sliced by voucher number, not by the table's
 // order), and a voucher is listed once: one listed before and met again on
 // a later day, which it was moved to after it was listed, keeps the lines
-// it was listed with. The list is then every voucher as one save left it:
-// none half, none twice, each balanced as it was saved.
+// it was listed with. One not met yet that a save moved to a day read
+// already is not lost: a stretch read after any save (the books' version
+// moved since the read before) reads the days read already too and lists
+// the vouchers there not listed yet, with their lines as they stand, at the
+// head of the stretch. The list is then every voucher as one save left it:
+// none half, none twice, none that stood in the books all along missing,
+// each balanced as it was saved.
 class Pager {
 public:
     Pager(const Db &db, const Query &query);
@@ -77,9 +82,15 @@ public:
         bool byLine = false;
         std::shared_ptr<const std::vector<qint64>> vouchers;
         std::shared_ptr<const std::vector<qint64>> listed;
+        // The books' version as the last read saw them, on that connection.
+        const Db *seenOn = nullptr;
+        qint64 seen = 0, seenOwn = 0;
     };
     Pager(const Db &db, const Query &query, const Place &from);
-    Place place() const { return {m_next, m_span, m_lastVoucher, m_any, m_byLine, m_vouchers, m_listed}; }
+    Place place() const
+    {
+        return {m_next, m_span, m_lastVoucher, m_any, m_byLine, m_vouchers, m_listed, m_seenOn, m_seen, m_seenOwn};
+    }
     // Appends the lines of the following days, whole days, until at least
     // `atLeast` lines have been added or the period is read; false when
     // nothing was left.
@@ -113,6 +124,11 @@ private:
     // The vouchers listed so far, in order.
     std::shared_ptr<const std::vector<qint64>> m_listed;
     void noteListed(const std::vector<Line> &out, size_t from);
+    // The books' version (PRAGMA data_version, and this connection's own
+    // changes) at the last read, and the connection it was read on.
+    const Db *m_seenOn = nullptr;
+    qint64 m_seen = 0, m_seenOwn = 0;
+    bool savedSince(qint64 version, qint64 own) const;
     WorkStep m_step;
 };
 

@@ -914,7 +914,9 @@ TEST_F(DayBookPager, ASearchStartsWithItsKeyWithoutAPause)
 // leaving the books balanced: a voucher whose lines lie apart in the table
 // changed on both sides in place, a voucher given one more line, a voucher
 // moved to another day (one of the period's first days to a later one, or
-// back), a new journal, a voucher deleted. Prints how many saves it made.
+// back, or one of its last days to its first), a new journal, a voucher
+// deleted (never the last: a number is not given again). Prints how many
+// saves it made.
 const char *const kMomentFileVar = "GARNAVO_DAYBOOK_MOMENT_FILE";
 const char *const kMomentStopVar = "GARNAVO_DAYBOOK_MOMENT_STOP";
 
@@ -935,7 +937,7 @@ TEST(DayBookMomentChild, SavesUntilTold)
         const qint64 last = db.scalar(QStringLiteral("SELECT max(VoucherID) FROM Ledger")).toLongLong();
         const qint64 v = 1 + qint64(random() % quint64(last));
         DbTransaction save(db);
-        switch (saves % 6) {
+        switch (saves % 7) {
         case 0: {
             // Lines apart (see the books' setup): a debit and a credit line made 5.00 more.
             const qint64 apart = v - v % 40 + 3;
@@ -959,7 +961,7 @@ TEST(DayBookMomentChild, SavesUntilTold)
         case 2:
         case 3: {
             // A voucher of the period's first days to a later day, or one back there.
-            const bool out = saves % 6 == 2;
+            const bool out = saves % 7 == 2;
             const QVariant moved =
                 out ? db.scalar(QStringLiteral("SELECT VoucherID FROM Ledger WHERE EntryDate >= ? AND EntryDate < ? "
                                                "ORDER BY random() LIMIT 1"),
@@ -977,8 +979,16 @@ TEST(DayBookMomentChild, SavesUntilTold)
                     {last + 1, date, last + 1, date});
             break;
         }
+        case 5: {
+            // A voucher of the period's last days, which a read reaches last, to its first days.
+            const QVariant moved = db.scalar(QStringLiteral("SELECT VoucherID FROM Ledger WHERE EntryDate >= ? "
+                                                            "ORDER BY random() LIMIT 1"),
+                                             {DbValue::toIsoDate(first.addDays(300))});
+            db.exec(QStringLiteral("UPDATE Ledger SET EntryDate = ? WHERE VoucherID = ?"), {day(0, 3), moved});
+            break;
+        }
         default:
-            db.exec(QStringLiteral("DELETE FROM Ledger WHERE VoucherID = ?"), {v});
+            db.exec(QStringLiteral("DELETE FROM Ledger WHERE VoucherID = ? AND VoucherID < ?"), {v, last});
         }
         save.commit();
         if (++saves == 1)
@@ -1016,8 +1026,9 @@ protected:
 
 // What is wrong with a list as the books of one moment: a voucher whose
 // lines don't balance, a line listed twice, a voucher listed in two places,
-// totals apart; empty when nothing is.
-std::string faultsOf(const std::vector<DayBook::Line> &lines)
+// totals apart, a voucher missing that stood in the books all along (one of
+// `stood`); empty when nothing is.
+std::string faultsOf(const std::vector<DayBook::Line> &lines, const std::set<qint64> &stood = {})
 {
     struct Voucher {
         qint64 debit = 0, credit = 0;
@@ -1049,6 +1060,9 @@ std::string faultsOf(const std::vector<DayBook::Line> &lines)
     }
     if (debit != credit)
         out << "totals Dr " << debit << " Cr " << credit << "\n";
+    for (const qint64 id : stood)
+        if (!vouchers.count(id))
+            out << "voucher " << id << " missing\n";
     return out.str();
 }
 
@@ -1056,8 +1070,10 @@ std::string faultsOf(const std::vector<DayBook::Line> &lines)
 // Ctrl+End reads it (its first screens, then the rest on threads), at once
 // on one connection, and a stretch at a time as a print, a workbook or the
 // totals of the rest read it. Each read is the books of one moment: every
-// voucher whole, once, balanced, the totals equal; and the other counter's
-// saves get in meanwhile.
+// voucher whole, once, balanced, the totals equal, none missing that was in
+// the books before the read and after it (one moved from the period's last
+// days to its first as the read runs); and the other counter's saves get in
+// meanwhile.
 TEST_F(DayBookBesideASave, AListReadWhileAnotherCounterSavesHasEveryVoucherWholeAndOnce)
 {
     const QString file = gCompanyDb.path();
@@ -1112,15 +1128,31 @@ TEST_F(DayBookBesideASave, AListReadWhileAnotherCounterSavesHasEveryVoucherWhole
     ASSERT_TRUE(said.contains("saving")) << said.toStdString() << child.readAllStandardError().toStdString();
     Db reader(QStringLiteral("day-book-moment"));
     reader.open(file, false, true);
+    auto vouchersInPeriod = [&] {
+        std::set<qint64> ids;
+        DayBookSql::Reader r(reader,
+                             QStringLiteral("SELECT DISTINCT VoucherID FROM Ledger WHERE EntryDate >= ? AND EntryDate < ? "
+                                            "AND VoucherID IS NOT NULL"),
+                             {DbValue::toIsoDate(q.from), DbValue::toIsoDate(q.to.addDays(1))});
+        while (r.next())
+            ids.insert(r.int64(0));
+        return ids;
+    };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         QElapsedTimer all;
         all.start();
         int rounds = 0;
         for (; rounds < 4 || all.elapsed() < 1500; ++rounds) {
+            const std::set<qint64> before = vouchersInPeriod();
             const std::vector<DayBook::Line> lines = c.read(reader);
+            // The vouchers in the books before the read and after it.
+            std::set<qint64> stood;
+            const std::set<qint64> after = vouchersInPeriod();
+            std::set_intersection(before.begin(), before.end(), after.begin(), after.end(),
+                                  std::inserter(stood, stood.end()));
             EXPECT_GT(lines.size(), 50000u);
-            const std::string faults = faultsOf(lines);
+            const std::string faults = faultsOf(lines, stood);
             EXPECT_EQ(faults, "") << "round " << rounds;
             if (!faults.empty())
                 break;
