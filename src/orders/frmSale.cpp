@@ -814,6 +814,10 @@ frmSale::frmSale()
         gather();
         Orders::ReopenCharge(m_draft, row);
         show();
+        // The charge comes back with its own figures: leaving its box keeps
+        // them.
+        cboBillSundryName->setEditText(m_draft.charge.name);
+        PickList::Taken(cboBillSundryName);
         cboBillSundryName->setFocus();
     });
     PickList::TakeOnClick(LvAccount);
@@ -1168,14 +1172,19 @@ void frmSale::AddValue()
 void frmSale::AddCharge()
 {
     gather();
+    bool added = false;
     try {
         const QString refusal = Orders::AddCharge(m_draft, gCompanyDb);
-        if (!refusal.isEmpty())
+        added = refusal.isEmpty();
+        if (!added)
             message(refusal, MsgBox::vbCritical);
     } catch (const std::exception &e) {
         ShowError(e);
     }
     show();
+    // The box still shows the charge added: leaving it fills it afresh.
+    if (added)
+        PickList::Forget(cboBillSundryName);
     cboBillSundryName->setFocus();
 }
 

@@ -1055,6 +1055,8 @@ void frmPurchaseGST::AddCharge()
         writeCharge();
         showCharges();
         showTotals();
+        // The box still shows the charge added: leaving it fills it afresh.
+        PickList::Forget(cboBillSundryName);
         cboBillSundryName->setFocus();
     } catch (const DbError &e) {
         ShowError(e);
@@ -1067,6 +1069,8 @@ void frmPurchaseGST::TakeChargeBack(int row)
         return;
     m_charge = Purchases::TakeChargeBack(m_draft, row);
     writeCharge();
+    // The charge comes back with its own figures: leaving its box keeps them.
+    PickList::Taken(cboBillSundryName);
     fraBillSundryGST->setVisible(m_charge.gstApplicable);
     showCharges();
     showTotals();

@@ -706,6 +706,9 @@ frmGSTEntry::frmGSTEntry()
         TakeChargeBack(m_draft, row);
         const ChargeEntry &c = m_draft.charge;
         cboBillSundryName->setEditText(c.name);
+        // The charge comes back with its own figures: leaving its box keeps
+        // them.
+        PickList::Taken(cboBillSundryName);
         gstEntrySetText(txtOnValue, c.onValue);
         gstEntrySetText(txtPercentage, c.percentage);
         gstEntrySetText(txtBillSundryType, c.type);
@@ -1159,6 +1162,8 @@ void frmGSTEntry::AddCharge()
         gstEntrySetText(e, QString());
     showCharges();
     showTotals();
+    // The box still shows the charge added: leaving it fills it afresh.
+    PickList::Forget(cboBillSundryName);
     cboBillSundryName->setFocus();
 }
 

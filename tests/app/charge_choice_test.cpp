@@ -15,6 +15,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtGui/QWindow>
 
+#include "common/AmountText.h"
 #include "common/modWindowHelpers.h"
 #include "support/MainWindowTest.h"
 #include "support/PassTime.h"
@@ -66,7 +67,8 @@ protected:
         gCompanyDb.exec(QStringLiteral(
             "INSERT INTO BillSundry (BillSundryID, BillSundryName, Symbol, BillSundryType, AccountID, AccountName, "
             "Percentage, ApplyOn, GSTApplicable) VALUES (80, 'Discount Given', '0', '-', 7, 'Bank Charges', 0, 'Net', "
-            "0), (81, 'Freight', '0', '+', 7, 'Bank Charges', 0, 'Net', 0)"));
+            "0), (81, 'Freight', '0', '+', 7, 'Bank Charges', 0, 'Net', 0), (82, 'Packing', '%', '+', 7, 'Bank Charges', 5, "
+            "'Net', 0)"));
     }
 };
 
@@ -126,6 +128,14 @@ TEST_F(ChargeChoice, AChargeChosenAnyWayFillsWhatEnterFills)
             EXPECT_EQ(type->text(), QStringLiteral("+"));
             // The charge added, the box still shows it: a visit to the box
             // left by a click takes it again.
+            amount->setText(QStringLiteral("50"));
+            auto *add = w->findChild<QAbstractButton *>(QStringLiteral("cmdAdd"));
+            if (!add)
+                add = w->findChild<QAbstractButton *>(QStringLiteral("cmdTotal"));
+            ASSERT_NE(add, nullptr);
+            add->click();
+            settle();
+            EXPECT_EQ(box->currentText(), QStringLiteral("Freight"));
             type->clear();
             box->setFocus(Qt::MouseFocusReason);
             settle();
@@ -138,6 +148,81 @@ TEST_F(ChargeChoice, AChargeChosenAnyWayFillsWhatEnterFills)
             Windows::CloseAll();
             settle();
         }
+    }
+}
+
+// A charge chosen and its rate typed over: the box visited again (Shift+Tab
+// back) and left by Tab keeps the rate typed, as a charge taken back into
+// the boxes keeps its row's rate.
+TEST_F(ChargeChoice, ARevisitedChargeBoxKeepsTheRateTyped)
+{
+    struct Window {
+        const char *name;
+        const char *kind;
+    };
+    const Window windows[] = {{"frmPurchaseGST", "Purchase"}, {"frmGSTEntry", nullptr}, {"frmSale", nullptr}};
+    for (const Window &win : windows) {
+        SCOPED_TRACE(win.name);
+        QWidget *w = Windows::Show(QString::fromLatin1(win.name));
+        ASSERT_NE(w, nullptr);
+        if (win.kind)
+            if (auto *kind = w->findChild<QLineEdit *>(QStringLiteral("txtTranType")))
+                kind->setText(QString::fromLatin1(win.kind));
+        settle();
+        if (auto *charges = w->findChild<QAbstractButton *>(QStringLiteral("cmdCharges")))
+            charges->click();
+        settle();
+        auto *box = w->findChild<QComboBox *>(QStringLiteral("cboBillSundryName"));
+        auto *rate = w->findChild<QLineEdit *>(QStringLiteral("txtPercentage"));
+        ASSERT_TRUE(box && rate);
+        auto keysOf = [box]() -> QWidget * { return box->isEditable() ? static_cast<QWidget *>(box->lineEdit()) : box; };
+        box->setFocus(Qt::MouseFocusReason);
+        settle();
+        while (CloseOpenPickList())
+            settle();
+        box->setCurrentIndex(box->findText(QStringLiteral("Packing")));
+        if (box->isEditable())
+            box->setEditText(QStringLiteral("Packing"));
+        settle();
+        QTest::keyClick(keysOf(), Qt::Key_Tab);
+        settle();
+        ASSERT_EQ(AmountText::Value(rate->text()), 5.0) << "the master's rate";
+        rate->setText(QStringLiteral("7.5"));
+        box->setFocus(Qt::BacktabFocusReason);
+        settle();
+        while (CloseOpenPickList())
+            settle();
+        QTest::keyClick(keysOf(), Qt::Key_Tab);
+        settle();
+        EXPECT_EQ(box->currentText(), QStringLiteral("Packing"));
+        EXPECT_EQ(rate->text(), QStringLiteral("7.5")) << "the rate typed stays";
+        // Added, then taken back into the boxes: leaving the box by Tab keeps
+        // the row's rate.
+        auto *amount = w->findChild<QLineEdit *>(QStringLiteral("txtAmount"));
+        auto *add = w->findChild<QAbstractButton *>(QStringLiteral("cmdAdd"));
+        if (!add)
+            add = w->findChild<QAbstractButton *>(QStringLiteral("cmdTotal"));
+        auto *rows = w->findChild<QAbstractItemView *>(QStringLiteral("Lv2"));
+        ASSERT_TRUE(amount && add && rows);
+        amount->setText(QStringLiteral("50"));
+        add->click();
+        settle();
+        ASSERT_EQ(rows->model()->rowCount(), 1);
+        rate->setText(QStringLiteral("3"));
+        const QModelIndex row = rows->model()->index(0, 1);
+        emit rows->doubleClicked(row);  // as the list's double click tells it
+        settle();
+        ASSERT_EQ(rows->model()->rowCount(), 0) << "taken back";
+        ASSERT_EQ(AmountText::Value(rate->text()), 7.5);
+        box->setFocus(Qt::BacktabFocusReason);
+        settle();
+        while (CloseOpenPickList())
+            settle();
+        QTest::keyClick(keysOf(), Qt::Key_Tab);
+        settle();
+        EXPECT_EQ(AmountText::Value(rate->text()), 7.5) << "the row's rate stays";
+        Windows::CloseAll();
+        settle();
     }
 }
 

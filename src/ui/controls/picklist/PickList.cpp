@@ -210,6 +210,11 @@ public:
 
     static constexpr const char *kName = "pickListChosenWatch";
 
+    // A visit to the box does not choose its entry again: the rate typed
+    // after a charge was chosen stays when the user comes back and leaves.
+    void forget() { m_taken.reset(); }
+    void taken() { m_taken = m_box->currentText(); }
+
     void take(QWidget *wentTo)
     {
         if (m_running)
@@ -231,12 +236,6 @@ protected:
         switch (event->type()) {
         case QEvent::FocusOut:
             m_leftBy = static_cast<QFocusEvent *>(event)->reason();
-            break;
-        case QEvent::FocusIn:
-            // A new visit to the box: the entry it shows is chosen again as
-            // it is left (the window may have cleared what it filled).
-            if (static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason && !m_running)
-                m_taken.reset();
             break;
         case QEvent::Show:
             if (watched == m_view)
@@ -323,6 +322,18 @@ void OnChosen(QComboBox *box, std::function<void()> chosen)
 {
     if (box && chosen && !pick_list::chosenWatchOf(box))
         new pick_list::ChosenWatch(box, std::move(chosen));
+}
+
+void Forget(QComboBox *box)
+{
+    if (pick_list::ChosenWatch *w = pick_list::chosenWatchOf(box))
+        w->forget();
+}
+
+void Taken(QComboBox *box)
+{
+    if (pick_list::ChosenWatch *w = pick_list::chosenWatchOf(box))
+        w->taken();
 }
 
 bool Choose(QComboBox *box)

@@ -24,8 +24,11 @@
 // typed into), or the box left by Tab or a click showing an entry it has not
 // yet taken (a name typed into the shut box, the entry the window put
 // there). The window's own Enter calls Choose. An entry taken is not taken
-// again as the box is left until it shows another or the focus comes back
-// into it (after a charge added, the box still showing it).
+// again as the box is left until it shows another, so a box visited again
+// (Shift+Tab back) and left keeps the figures typed after the choice. The
+// window says when the entry shown is to be chosen afresh (Forget: a charge
+// added, the box still showing it, can be added again) or counts as chosen
+// already (Taken: a charge taken back into the boxes with its own figures).
 
 #include <functional>
 
@@ -48,5 +51,9 @@ void OnChosen(QComboBox *box, std::function<void()> chosen);
 // The entry shown is chosen now (Enter in the shut box): runs what OnChosen
 // was given, or nothing for a box without it. True when it ran.
 bool Choose(QComboBox *box);
+// The entry shown is chosen again as the box is next left.
+void Forget(QComboBox *box);
+// The entry shown counts as chosen: the window filled what its choice fills.
+void Taken(QComboBox *box);
 
 }  // namespace PickList
