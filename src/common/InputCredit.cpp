@@ -32,6 +32,11 @@ bool Counts(const QString &kind, const QString &inputTaxCredit, const QString &t
     return PurchaseSideKind(kind) && (ReverseCharge(taxationType) || !FromUnregistered(inputTaxCredit));
 }
 
+bool TaxIsCost(const QString &kind, const QString &inputTaxCredit, const QString &taxationType)
+{
+    return PurchaseSideKind(kind) && !Counts(kind, inputTaxCredit, taxationType);
+}
+
 QString PartySql(const QString &vat)
 {
     const QString p = vat.isEmpty() ? QString() : vat + QLatin1Char('.');

@@ -22,6 +22,11 @@ bool FromUnregistered(const QString &inputTaxCredit);
 // returns and notes against it, is no credit. Rows that carry no party mark
 // (older books) count as registered.
 bool Counts(const QString &kind, const QString &inputTaxCredit, const QString &taxationType);
+// Whether a row's tax is part of what the goods or service cost the shop: a
+// purchase-side row whose tax does not count (Counts). The books post such
+// tax with the value it was paid on, never to the input tax accounts, so
+// those accounts hold only the credit the returns set off.
+bool TaxIsCost(const QString &kind, const QString &inputTaxCredit, const QString &taxationType);
 // The party half of the rule as an SQL condition over VAT (by its alias, or
 // none): reverse charge, or a supplier not marked unregistered.
 QString PartySql(const QString &vat = QString());

@@ -2,6 +2,7 @@
 
 #include "common/AmountText.h"
 #include "common/Db.h"
+#include "common/InputCredit.h"
 #include "common/VoucherStore.h"
 #include "masters/VoucherNumberingStore.h"
 #include "common/modDates.h"
@@ -44,6 +45,10 @@ struct Lookups {
     Supplier supplier;
     AccountCopy party, cash, sgst, cgst, igst, cess, roundOff, defaultPurchase;
     bool credit = false;
+    // The bill's tax is no input tax credit (InputCredit::TaxIsCost, by the
+    // mark the bill stores): it is posted with the goods and charges it was
+    // paid on, not to the tax accounts.
+    bool taxIsCost = false;
     QString taxationType, purchaseTypeName;
     QDate dueDate;
     qint64 vchNo = 0;
@@ -177,8 +182,9 @@ std::optional<Refused> checkSave(const Db &db, PurchaseDraft &d, bool update, co
         {AmountText::Rupees(t.cessAmount), kCessAccount, "Cess", &k.cess},
         {AmountText::Rupees(t.totalIgst), kIGSTAccount, "IGST", &k.igst},
     };
+    const bool taxIsCost = InputCredit::TaxIsCost(d.kind, k.supplier.inputTaxCredit, k.taxationType);
     for (const auto &[amount, id, role, into] : taxes)
-        if (amount != 0)
+        if (amount != 0 && !taxIsCost)
             if (auto r = fixedAccount(db, id, role, *into))
                 return r;
     if (t.roundOff != 0 || t.eachItemRoundOff != 0)
@@ -270,7 +276,7 @@ void postTotalTaxesRoundOffs(VoucherStore::VoucherWriter &w, const VoucherHead &
     const std::pair<double, const AccountCopy *> taxes[] = {
         {AmountText::Rupees(t.totalSgst), &k.sgst}, {AmountText::Rupees(t.totalCgst), &k.cgst}, {AmountText::Rupees(t.cessAmount), &k.cess}, {AmountText::Rupees(t.totalIgst), &k.igst}};
     for (const auto &[amount, account] : taxes)
-        if (amount != 0)
+        if (amount != 0 && !k.taxIsCost)
             w.post(head, sidedPosting(*account, amount, d.accountName, a));
     const double r = AmountText::Rupees(t.roundOff);
     if (r != 0)
@@ -495,7 +501,9 @@ void postPurchaseAccounts(VoucherStore::VoucherWriter &w, const Db &db, const Vo
                           const Lookups &k)
 {
     QSqlQuery q = db.query(QStringLiteral("SELECT TransactionAccountID, coalesce(TransactionAccountName,''), "
-                                          "coalesce(sum(TaxableAmt),0) FROM Inventory WHERE VoucherID = ? "
+                                          "coalesce(sum(TaxableAmt),0), coalesce(sum(SGSTAmount),0) + "
+                                          "coalesce(sum(CGSTAmount),0) + coalesce(sum(IGSTAmount),0) + "
+                                          "coalesce(sum(AdditionalTaxAmount),0) FROM Inventory WHERE VoucherID = ? "
                                           "GROUP BY TransactionAccountID, TransactionAccountName, VoucherID"),
                            {head.voucherId});
     QHash<qint64, AccountCopy> byId;
@@ -507,7 +515,9 @@ void postPurchaseAccounts(VoucherStore::VoucherWriter &w, const Db &db, const Vo
         if (account.groupId.isNull())
             account.groupId = qint64(0);
         account.name = q.value(1).toString();
-        w.post(head, posting(account, q.value(2).toDouble(), QStringLiteral("D"), d.accountName, narration));
+        // Tax that is no credit is part of what the goods cost.
+        const double value = k.taxIsCost ? Round2(q.value(2).toDouble() + q.value(3).toDouble()) : q.value(2).toDouble();
+        w.post(head, posting(account, value, QStringLiteral("D"), d.accountName, narration));
     }
 }
 
@@ -521,13 +531,14 @@ void writeCharges(VoucherStore::VoucherWriter &w, const Db &db, const VoucherHea
                   const Lookups &k)
 {
     // A charge's ledger line carries its value without tax, on its side; its
-    // taxes went into the bill's tax totals with the same sign.
+    // taxes went into the bill's tax totals with the same sign. Tax that is
+    // no credit stays with the charge it was paid on.
     for (const PurchaseCharge &c : d.charges) {
         AccountCopy account = k.chargeAccounts.value(idOf(c.accountId));
         account.name = c.accountName;
         Posting p;
         p.account = account;
-        p.amount = AmountText::Rupees(c.amount) - chargeTax(c);
+        p.amount = AmountText::Rupees(c.amount) - (k.taxIsCost ? 0.0 : chargeTax(c));
         p.dc = c.type == QLatin1String("+") ? QStringLiteral("D") : QStringLiteral("C");
         p.subType = QStringLiteral("Target");
         Row r = VoucherStore::LedgerRow(head, p);
@@ -615,6 +626,7 @@ PurchaseSaveOutcome SavePurchase(const Db &db, PurchaseDraft &draft, bool update
     // Every line's tax follows its rate, value and the bill's place of
     // supply, by whichever path it came in.
     billPlace(db, draft, update, companyStateCode, k);
+    k.taxIsCost = InputCredit::TaxIsCost(draft.kind, k.supplier.inputTaxCredit, k.taxationType);
     const QString lineTax = LineTaxRefusal(draft, k.supplier.region, k.taxationType);
     if (!lineTax.isEmpty()) {
         draft = shown;

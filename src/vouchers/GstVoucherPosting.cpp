@@ -101,10 +101,11 @@ double figure(const GstPostingInput &in, GstPostAmount a)
 {
     switch (a) {
     case A::PartyTotal: return PartyLineAmount(in);
-    case A::Sgst: return in.sgst;
-    case A::Cgst: return in.cgst;
-    case A::Igst: return in.igst;
-    case A::Cess: return in.cess;
+    // Tax that is no credit is posted with the heads it was paid on.
+    case A::Sgst: return in.taxIsCost ? 0 : in.sgst;
+    case A::Cgst: return in.taxIsCost ? 0 : in.cgst;
+    case A::Igst: return in.taxIsCost ? 0 : in.igst;
+    case A::Cess: return in.taxIsCost ? 0 : in.cess;
     case A::VatTotal: return in.vat;
     case A::LineRoundOff: return in.lineRoundOff;
     case A::BillRoundOff: return in.billRoundOff;
@@ -237,7 +238,7 @@ std::vector<GstPlannedRow> PlanGstPosting(const GstPostingInput &in)
                 GstPlannedRow hr = r;
                 hr.accountId = h.id;
                 hr.accountName = h.name;
-                hr.amount = Round2(h.taxable * l.factor);
+                hr.amount = Round2((in.taxIsCost ? h.taxable + h.tax : h.taxable) * l.factor);
                 hr.dc = QString(QLatin1Char(l.side));
                 hr.withQuantity = true;
                 hr.qty = h.qty;

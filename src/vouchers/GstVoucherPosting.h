@@ -57,10 +57,15 @@ struct GstPostingInput {
     double cess = 0;  // the lines' cess and special cess together
     double lineRoundOff = 0, billRoundOff = 0, qty = 0, weight = 0;
     bool reverseCharge = false, billByBill = false;
+    // The voucher's tax is no input tax credit (InputCredit::TaxIsCost): each
+    // head carries its lines' tax with their value, and no line goes to the
+    // tax accounts.
+    bool taxIsCost = false;
     struct Head {
         qint64 id = 0;
         QString name;
         double taxable = 0, qty = 0, weight = 0;  // taxable signed as stored in VAT
+        double tax = 0;  // the head's lines' tax, cess and special cess, signed as the taxable
     };
     std::vector<Head> heads;
     struct Charge {

@@ -1,6 +1,7 @@
 #include "vouchers/GstVoucherSave.h"
 
 #include "common/Db.h"
+#include "common/InputCredit.h"
 #include "common/VoucherStore.h"
 #include "common/globals.h"
 #include "common/modDates.h"
@@ -115,11 +116,12 @@ GstPostingInput PostingInputOf(const GstVoucherDraft &d, qint64 voucherId, qint6
     in.weight = Hundredths(t.totWeight);
     in.reverseCharge = IsReverseCharge(d.entryKind, d.voucherTaxationType);
     in.billByBill = d.partyBillByBill == QLatin1String("Y");
+    in.taxIsCost = InputCredit::TaxIsCost(d.entryKind, d.partyInputTaxCredit, d.voucherTaxationType);
     // The heads as a grouped read of the stored VAT rows gives them: one per
     // head id and name, in that order, with the taxable values as stored.
     struct HeadSum {
         GstPostingInput::Head head;
-        AmountText::Paise taxable = 0;
+        AmountText::Paise taxable = 0, tax = 0;
     };
     std::map<std::pair<qint64, QString>, HeadSum> heads;
     for (const GstLine &l : d.lines) {
@@ -128,12 +130,14 @@ GstPostingInput PostingInputOf(const GstVoucherDraft &d, qint64 voucherId, qint6
         h.head.id = key.first;
         h.head.name = key.second;
         h.taxable += l.taxableAmt;
+        h.tax += l.sgstAmt + l.cgstAmt + l.igstAmt + l.cessAmt + l.specialCessAmt.value_or(0);
         h.head.qty += l.unit;
         h.head.weight += l.weight;
     }
     for (auto &entry : heads) {
-        const AmountText::Paise taxable = entry.second.taxable;
+        const AmountText::Paise taxable = entry.second.taxable, tax = entry.second.tax;
         entry.second.head.taxable = AmountText::Rupees(sign < 0 ? -taxable : taxable);
+        entry.second.head.tax = AmountText::Rupees(sign < 0 ? -tax : tax);
         in.heads.push_back(entry.second.head);
     }
     for (const GstCharge &c : d.charges) {

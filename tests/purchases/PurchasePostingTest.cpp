@@ -50,6 +50,7 @@ protected:
              "OpBal, DC, OpBal1, Amount1) VALUES "
              "(57, 'ABC Traders', 17, 'Sundry Creditors', '27', '27AAAAA0000A1Z5', 'Pune', 'Dealer', 0, 'C', 0, 0), "
              "(58, 'Local Weaves', 17, 'Sundry Creditors', '24', '', 'Surat', 'Retail', 0, 'C', 0, 0), "
+             "(59, 'Salem Weavers', 17, 'Sundry Creditors', '24', '24AABCS1234K1Z5', 'Surat', 'Dealer', 0, 'C', 0, 0), "
              "(601, 'Purchase Cloth', 22, 'Purchase', NULL, NULL, '', '', 0, 'D', 0, 0), "
              "(602, 'Purchase Thread', 22, 'Purchase', NULL, NULL, '', '', 0, 'D', 0, 0), "
              "(701, 'Freight', 24, 'Direct Expenses', NULL, NULL, '', '', 0, 'D', 0, 0), "
@@ -129,7 +130,9 @@ protected:
         d.kind = kPurchase;
         d.terms = terms;
         d.accountName = supplier;
-        d.accountId = supplier == QLatin1String("ABC Traders") ? QStringLiteral("57") : QStringLiteral("58");
+        d.accountId = supplier == QLatin1String("ABC Traders")     ? QStringLiteral("57")
+                      : supplier == QLatin1String("Salem Weavers") ? QStringLiteral("59")
+                                                                   : QStringLiteral("58");
         d.date = QDate(2025, 6, 10);
         d.dateText = QStringLiteral("10-06-2025");
         // Each bill of a test has its own number: a supplier's bill number
@@ -185,7 +188,7 @@ protected:
 
 TEST_F(PurchasePostingTest, CashBillCreditsCashWithNarrationBAndDebitsTaxesRoundOffAndPurchase)
 {
-    PurchaseDraft d = bill(QStringLiteral("Cash"), QStringLiteral("Local Weaves"), {line("11", 10, 999.60, 24.99, 24.99, 0)});
+    PurchaseDraft d = bill(QStringLiteral("Cash"), QStringLiteral("Salem Weavers"), {line("11", 10, 999.60, 24.99, 24.99, 0)});
     d.cashDetails[0] = QStringLiteral("Walk-in");
     ASSERT_EQ(d.totals.totalAmount, 105000);
     ASSERT_EQ(d.totals.roundOff, 42);
@@ -194,17 +197,17 @@ TEST_F(PurchasePostingTest, CashBillCreditsCashWithNarrationBAndDebitsTaxesRound
     const QString a = QStringLiteral("Bill No. 245 ");
     const QList<LedgerLine> expected = {
         {1, "C", 1050.00, -1050.00, "Purchase", "Bill No. 245 Name: Walk-in  "},
-        {901, "D", 24.99, 24.99, "Local Weaves", a},
-        {902, "D", 24.99, 24.99, "Local Weaves", a},
-        {32, "D", 0.42, 0.42, "Local Weaves", a},
-        {601, "D", 999.60, 999.60, "Local Weaves", "Bill No. 245"},
+        {901, "D", 24.99, 24.99, "Salem Weavers", a},
+        {902, "D", 24.99, 24.99, "Salem Weavers", a},
+        {32, "D", 0.42, 0.42, "Salem Weavers", a},
+        {601, "D", 999.60, 999.60, "Salem Weavers", "Bill No. 245"},
     };
     EXPECT_EQ(ledger(out.voucherId), expected);
     // Cash terms: the header names cash, the party columns the supplier; no reference.
     EXPECT_EQ(value("SELECT AccountID || '/' || AccountName || '/' || PartyID || '/' || PartyName FROM Voucher").toString(),
-              QStringLiteral("1/Cash/58/Local Weaves"));
+              QStringLiteral("1/Cash/59/Salem Weavers"));
     EXPECT_EQ(value("SELECT count(*) FROM Ref").toInt(), 0);
-    EXPECT_EQ(value("SELECT sum(Amount1) FROM Account WHERE AccountID = 58").toDouble(), 0.0);
+    EXPECT_EQ(value("SELECT sum(Amount1) FROM Account WHERE AccountID = 59").toDouble(), 0.0);
     expectStoredBalancesTrue();
 }
 
@@ -235,17 +238,17 @@ TEST_F(PurchasePostingTest, CreditBillCreditsSupplierWithQuantityAndCreditsNegat
 
 TEST_F(PurchasePostingTest, FreightChargeWithGstPostsItsValueAndTaxesBalance)
 {
-    PurchaseDraft d = bill(QStringLiteral("Credit"), QStringLiteral("Local Weaves"), {line("11", 1, 1000, 25, 25, 0)},
+    PurchaseDraft d = bill(QStringLiteral("Credit"), QStringLiteral("Salem Weavers"), {line("11", 1, 1000, 25, 25, 0)},
                            {charge("1", "+", 100, 9, 9, 0)});
     ASSERT_EQ(d.totals.totalAmount, 116800);
     const PurchaseSaveOutcome out = save(d);
     ASSERT_TRUE(out.saved) << out.refusal.toStdString();
     const QString a = QStringLiteral("Bill No. 245 ");
     const QList<LedgerLine> expected = {
-        {58, "C", 1168, -1168, "Purchase", a},
-        {901, "D", 34, 34, "Local Weaves", a},
-        {902, "D", 34, 34, "Local Weaves", a},
-        {601, "D", 1000, 1000, "Local Weaves", "Bill No. 245"},
+        {59, "C", 1168, -1168, "Purchase", a},
+        {901, "D", 34, 34, "Salem Weavers", a},
+        {902, "D", 34, 34, "Salem Weavers", a},
+        {601, "D", 1000, 1000, "Salem Weavers", "Bill No. 245"},
         {701, "D", 100, 100, "<null>", "<null>"},
     };
     EXPECT_EQ(ledger(out.voucherId), expected);
@@ -254,6 +257,54 @@ TEST_F(PurchasePostingTest, FreightChargeWithGstPostsItsValueAndTaxesBalance)
                                                    "ZeroTaxType, OT2 FROM BillSundryTransaction")),
               "Amount=double:118, TaxableAmt=double:100, SGSTAmount=double:9, CGSTAmount=double:9, BillSundryType=QString:+, "
               "HSNCode=QString:9965, ZeroTaxType=QString:, OT2=QString:701");
+}
+
+// A supplier without a GSTIN issues no tax invoice: the tax on his bill is
+// no credit, so it is part of what the goods and the freight cost and never
+// reaches the input tax accounts; under reverse charge the shop pays it and
+// takes it as credit, as from a registered supplier.
+TEST_F(PurchasePostingTest, TaxThatIsNoCreditIsPostedWithWhatItWasPaidOn)
+{
+    const struct {
+        const char *type, *typeId;
+        bool credit;
+    } cases[] = {{"GST Local", "1", false}, {"URD", "2", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.type);
+        PurchaseDraft d = bill(QStringLiteral("Credit"), QStringLiteral("Local Weaves"), {line("11", 1, 1000, 25, 25, 0)},
+                               {charge("1", "+", 100, 9, 9, 0)});
+        d.purchaseTypeName = QString::fromLatin1(c.type);
+        d.purchaseTypeId = QString::fromLatin1(c.typeId);
+        const QString a = QStringLiteral("Bill No. ") + d.billNo + QLatin1Char(' ');
+        const QString b = QStringLiteral("Bill No. ") + d.billNo;
+        // 1,000 @ 5 % and a freight of 100 @ 18 %: without credit the cloth
+        // costs 1,050 and the freight 118; the supplier is owed 1,168 either way.
+        const QList<LedgerLine> expected =
+            c.credit ? QList<LedgerLine>{{58, "C", 1168, -1168, "Purchase", a},
+                                         {901, "D", 34, 34, "Local Weaves", a},
+                                         {902, "D", 34, 34, "Local Weaves", a},
+                                         {601, "D", 1000, 1000, "Local Weaves", b},
+                                         {701, "D", 100, 100, "<null>", "<null>"}}
+                     : QList<LedgerLine>{{58, "C", 1168, -1168, "Purchase", a},
+                                         {601, "D", 1050, 1050, "Local Weaves", b},
+                                         {701, "D", 118, 118, "<null>", "<null>"}};
+        const PurchaseSaveOutcome out = save(d);
+        ASSERT_TRUE(out.saved) << out.refusal.toStdString();
+        EXPECT_EQ(ledger(out.voucherId), expected);
+        EXPECT_TRUE(VoucherStore::VoucherTotals(gCompanyDb, out.voucherId).balanced());
+        // The bill's own tax rows are as before: the returns read them by
+        // the bill's mark.
+        EXPECT_EQ(QueryRows(gCompanyDb, QStringLiteral("SELECT InputTaxCredit, SGSTAmount, CGSTAmount FROM VAT "
+                                                       "WHERE VoucherID = %1").arg(out.voucherId)),
+                  "InputTaxCredit=QString:N, SGSTAmount=double:25, CGSTAmount=double:25");
+        EXPECT_EQ(value("SELECT SGSTAmount || '/' || CGSTAmount FROM Voucher WHERE VoucherID = ?", {out.voucherId}).toString(),
+                  QStringLiteral("34.0/34.0"));
+        // Saved again, the same lines.
+        const PurchaseSaveOutcome again = save(d, true);
+        ASSERT_TRUE(again.saved) << again.refusal.toStdString();
+        EXPECT_EQ(ledger(again.voucherId), expected);
+    }
+    expectStoredBalancesTrue();
 }
 
 TEST_F(PurchasePostingTest, DeductionWithTaxAndChargeCessBalance)
