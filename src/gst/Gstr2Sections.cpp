@@ -149,8 +149,9 @@ Result B2bLoad(const Db &db, const Period &period)
         QStringLiteral("SELECT VoucherID, GSTIN, PurchaseBillNo, EntryDate, StateCode, IGSTPercentage, "
                        "coalesce(sum(TaxableAmt), 0), coalesce(sum(IGSTAmount), 0), coalesce(sum(CGSTAmount), 0), "
                        "coalesce(sum(SGSTAmount), 0), coalesce(sum(AdditionalTaxAmount), 0), TransactionType, InputTaxCredit, "
-                       "TaxationType FROM VAT WHERE ") +
-            kinds + QStringLiteral(" AND ") + days.condition + QStringLiteral(" AND InputTaxCredit = ?") + region +
+                       "TaxationType FROM (") +
+            Gstr3b::InwardTaxRowsSql() + QStringLiteral(") WHERE ") + kinds + QStringLiteral(" AND ") + days.condition +
+            QStringLiteral(" AND InputTaxCredit = ?") + region +
             QStringLiteral(" GROUP BY EntryDate, VoucherID, InputTaxCredit, StateCode, TaxCategory, IGSTPercentage, "
                            "GSTIN, PurchaseBillNo, TotalAmount, TransactionType, TaxationType "
                            "ORDER BY EntryDate, VoucherID, IGSTPercentage, TaxCategory"),
@@ -191,9 +192,9 @@ Result UnregisteredLoad(const Db &db, const Period &period)
     QSqlQuery q = db.query(
         QStringLiteral("SELECT VoucherID, PartyName, PurchaseBillNo, EntryDate, TotalAmount, StateCode, IGSTPercentage, "
                        "TaxableAmt, IGSTAmount, CGSTAmount, SGSTAmount, AdditionalTaxAmount, TransactionType, InputTaxCredit, "
-                       "TaxationType FROM VAT "
-                       "WHERE TransactionType = ? AND ") +
-            days.condition + QStringLiteral(" AND InputTaxCredit = ?") + region + QStringLiteral(" ORDER BY EntryDate, VoucherID, rowid"),
+                       "TaxationType FROM (") +
+            Gstr3b::InwardTaxRowsSql() + QStringLiteral(") WHERE TransactionType = ? AND ") + days.condition +
+            QStringLiteral(" AND InputTaxCredit = ?") + region + QStringLiteral(" ORDER BY EntryDate, VoucherID, RowOrder"),
         params);
     Result res;
     while (q.next()) {

@@ -55,7 +55,84 @@ QVariantList presentKinds(const Db &db)
     return kinds;
 }
 
+// The grouped pass over the period's VAT rows and its charges' tax rows:
+// `take` gets each group with its day (a null day when not read by day).
+template <typename Take>
+void eachGroup(const Db &db, const Balance::DaySpan &days, bool byDay, Take take)
+{
+    const QVariantList kinds = presentKinds(db);
+    if (kinds.isEmpty())
+        return;
+    QString marks;
+    for (qsizetype i = 0; i < kinds.size(); ++i)
+        marks += i ? QStringLiteral(",?") : QStringLiteral("?");
+    QVariantList params = kinds;
+    params << days.values;
+    const QString day = byDay ? QStringLiteral(", EntryDate") : QString();
+    const QString select =
+        QStringLiteral("SELECT TransactionType, coalesce(ZeroTaxType,''), coalesce(TaxationType,''), coalesce(Region,''), "
+                       "coalesce(InputTaxCredit,''), "
+                       "coalesce(sum(TaxableAmt),0), coalesce(sum(IGSTAmount),0), coalesce(sum(CGSTAmount),0), "
+                       "coalesce(sum(SGSTAmount),0), coalesce(sum(AdditionalTaxAmount),0), coalesce(sum(SpecialCessAmt),0)%1 "
+                       "FROM %2 WHERE TransactionType IN (%3) AND %4 GROUP BY 1, 2, 3, 4, 5%1");
+    const QString sources[2] = {QStringLiteral("VAT"), QStringLiteral("(") + ChargeTaxRowsSql() + QStringLiteral(")")};
+    for (const QString &from : sources) {
+        QSqlQuery q = db.query(select.arg(day, from, marks, days.condition), params);
+        while (q.next()) {
+            VatGroup g;
+            g.kind = q.value(0).toString();
+            g.zeroTaxType = q.value(1).toString();
+            g.taxationType = q.value(2).toString();
+            g.region = q.value(3).toString();
+            g.inputTaxCredit = q.value(4).toString();
+            g.sums = {q.value(5).toDouble(), q.value(6).toDouble(), q.value(7).toDouble(),
+                      q.value(8).toDouble(), q.value(9).toDouble(), q.value(10).toDouble()};
+            take(g, byDay ? q.value(11) : QVariant());
+        }
+    }
+}
+
 }  // namespace Gstr3bFiguresParts
+
+QString ChargeTaxRowsSql()
+{
+    static const QString sql = [] {
+        QStringList kinds;
+        for (const char *k : {"Purchase", "Purchase Return", "Debit Note", "Exp. Voucher"}) {
+            Q_ASSERT(InputCredit::PurchaseSideKind(QLatin1String(k)));
+            kinds << QStringLiteral("'%1'").arg(QLatin1String(k));
+        }
+        const QString sign = QStringLiteral("(CASE WHEN b.BillSundryType = '+' THEN 1 ELSE -1 END)");
+        auto signedSum = [&](const char *column) {
+            return QStringLiteral("%1 * coalesce(b.%2,0) AS %2").arg(sign, QLatin1String(column));
+        };
+        return QStringLiteral("SELECT v.VoucherID AS VoucherID, v.TransactionType AS TransactionType, "
+                              "v.EntryDate AS EntryDate, v.GSTIN AS GSTIN, v.PurchaseBillNo AS PurchaseBillNo, "
+                              "v.PartyName AS PartyName, "
+                              "v.StateCode AS StateCode, b.TaxCategory AS TaxCategory, b.ZeroTaxType AS ZeroTaxType, "
+                              "coalesce(b.IGSTPercentage,0) AS IGSTPercentage, %1, %2, %3, %4, %5, "
+                              "0 AS SpecialCessAmt, v.TotalAmount AS TotalAmount, v.InputTaxCredit AS InputTaxCredit, "
+                              "v.TaxationType AS TaxationType, v.Region AS Region, "
+                              "9007199254740992 + b.rowid AS RowOrder "
+                              "FROM BillSundryTransaction b "
+                              "JOIN VAT v ON v.rowid = (SELECT min(rowid) FROM VAT WHERE VoucherID = b.VoucherID) "
+                              "WHERE (coalesce(b.IGSTAmount,0) <> 0 OR coalesce(b.CGSTAmount,0) <> 0 OR "
+                              "coalesce(b.SGSTAmount,0) <> 0 OR coalesce(b.AdditionalTaxAmount,0) <> 0) "
+                              "AND v.TransactionType IN (%6)")
+            .arg(signedSum("TaxableAmt"), signedSum("IGSTAmount"), signedSum("CGSTAmount"), signedSum("SGSTAmount"),
+                 signedSum("AdditionalTaxAmount"), kinds.join(QLatin1Char(',')));
+    }();
+    return sql;
+}
+
+QString InwardTaxRowsSql()
+{
+    return QStringLiteral("SELECT VoucherID, TransactionType, EntryDate, GSTIN, PurchaseBillNo, PartyName, StateCode, "
+                          "TaxCategory, ZeroTaxType, IGSTPercentage, TaxableAmt, IGSTAmount, CGSTAmount, SGSTAmount, "
+                          "AdditionalTaxAmount, SpecialCessAmt, TotalAmount, InputTaxCredit, TaxationType, Region, "
+                          "rowid AS RowOrder FROM VAT UNION ALL ") +
+           ChargeTaxRowsSql();
+}
 
 const QStringList &SaleKinds()
 {
@@ -136,34 +213,8 @@ Figures Gstr3bFigures(const Db &db, const QDate &from, const QDate &to)
 {
     using namespace Gstr3bFiguresParts;
     Figures f;
-    const QVariantList kinds = presentKinds(db);
-    if (kinds.isEmpty())
-        return f;
-    QString marks;
-    for (qsizetype i = 0; i < kinds.size(); ++i)
-        marks += i ? QStringLiteral(",?") : QStringLiteral("?");
-    const Balance::DaySpan days = Balance::DaysOf(QStringLiteral("EntryDate"), from, to);
-    QVariantList params = kinds;
-    params << days.values;
-    QSqlQuery q = db.query(
-        QStringLiteral("SELECT TransactionType, coalesce(ZeroTaxType,''), coalesce(TaxationType,''), coalesce(Region,''), "
-                       "coalesce(InputTaxCredit,''), "
-                       "coalesce(sum(TaxableAmt),0), coalesce(sum(IGSTAmount),0), coalesce(sum(CGSTAmount),0), "
-                       "coalesce(sum(SGSTAmount),0), coalesce(sum(AdditionalTaxAmount),0), coalesce(sum(SpecialCessAmt),0) "
-                       "FROM VAT WHERE TransactionType IN (%1) AND %2 GROUP BY 1, 2, 3, 4, 5")
-            .arg(marks, days.condition),
-        params);
-    while (q.next()) {
-        VatGroup g;
-        g.kind = q.value(0).toString();
-        g.zeroTaxType = q.value(1).toString();
-        g.taxationType = q.value(2).toString();
-        g.region = q.value(3).toString();
-        g.inputTaxCredit = q.value(4).toString();
-        g.sums = {q.value(5).toDouble(), q.value(6).toDouble(), q.value(7).toDouble(),
-                  q.value(8).toDouble(), q.value(9).toDouble(), q.value(10).toDouble()};
-        AddGroup(f, g);
-    }
+    eachGroup(db, Balance::DaysOf(QStringLiteral("EntryDate"), from, to), false,
+              [&f](const VatGroup &g, const QVariant &) { AddGroup(f, g); });
     return f;
 }
 

@@ -48,6 +48,20 @@ struct Figures {
 // The figures of the period from..to, both days included.
 Figures Gstr3bFigures(const Db &db, const QDate &from, const QDate &to);
 
+// The tax on a purchase's charges (freight, packing) as the books post it
+// with the bill's tax: one row per taxed charge of a purchase-side bill, in
+// VAT's column names (VoucherID, TransactionType, EntryDate, GSTIN,
+// PurchaseBillNo, PartyName, StateCode, TaxCategory, ZeroTaxType,
+// IGSTPercentage, TaxableAmt, IGSTAmount, CGSTAmount, SGSTAmount,
+// AdditionalTaxAmount, SpecialCessAmt, TotalAmount, InputTaxCredit,
+// TaxationType, Region) and RowOrder (after every VAT row), the bill's marks
+// taken from its first VAT row and a deduction's figures negative. A return
+// reads its credit from VAT and these rows together.
+QString ChargeTaxRowsSql();
+// VAT's rows (those columns, RowOrder their rowid) and the charges' tax rows
+// together: the source of a return that lists purchase-side bills.
+QString InwardTaxRowsSql();
+
 // The sale-side kinds of table 3.1: sales and the notes and returns that
 // reduce them.
 const QStringList &SaleKinds();

@@ -6,7 +6,10 @@
 #include <functional>
 
 #include "Gstr3bFixture.h"
+#include "gst/Gstr2Sections.h"
 #include "gst/Gstr3bFigures.h"
+#include "purchases/PurchaseDraft.h"
+#include "purchases/PurchasePosting.h"
 
 namespace gstr3b_figures_test {
 
@@ -213,6 +216,111 @@ TEST_F(Gstr3bFiguresTest, AnUnregisteredSuppliersTaxIsNoCredit)
     EXPECT_DOUBLE_EQ(f.itcAllOther.sgst, 90);
     EXPECT_DOUBLE_EQ(f.itcAllKinds.cgst, 90);
     EXPECT_DOUBLE_EQ(f.itcAllKinds.sgst, 90);
+}
+
+// SW-4471 from Salem Weavers: three lines whose CGST and SGST are 125,
+// 75 and 202.47 (402.47 each) and a freight of 250 @ 12 % (30 + 30). The
+// books post 432.47 to each tax account, and the month's credit is what they
+// post: 4(A)(5) and (C) and GSTR-2's B2B credit read the charge's tax with
+// the lines'. A deduction with tax takes its tax off; a
+// supplier without a GSTIN gives no credit and his tax goes to no tax account.
+TEST_F(Gstr3bFiguresTest, ACreditIsTheTaxTheBooksPostWithItsCharges)
+{
+    using namespace Purchases;
+    gCompanyDb.exec(QStringLiteral(
+        "INSERT INTO Account (AccountID, AccountName, AccountsGroupID, AccountsGroupName, UnderGroupID, OT23, OT21, "
+        "PartyType, BillByBill, OpBal, DC, OpBal1, Amount1) VALUES "
+        "(9006, 'Salem Weavers', 17, 'Sundry Creditors', 17, '27', '27AABCS1234K1Z5', 'GST Dealer', 0, 0, 'C', 0, 0), "
+        "(9102, 'Freight Inward', 24, 'Direct Expenses', 24, '', '', '', 0, 0, 'D', 0, 0), "
+        "(9103, 'Discount Received', 27, 'Indirect Incomes', 27, '', '', '', 0, 0, 'C', 0, 0)"));
+    gCompanyDb.exec(QStringLiteral("INSERT INTO Items (ItemID, ItemName, PurchaseAccountID, PurchaseAccountName, HSNCode, "
+                                   "VatSlabID, VatSlabName) VALUES (31, 'Silk Yarn', 5, 'Purchase', '5004', 61, 'GST 18%')"));
+    gCompanyDb.exec(QStringLiteral("INSERT INTO BillSundry (BillSundryID, BillSundryName, BillSundryType, AccountID, "
+                                   "AccountName, HSNCode, TaxCategory) VALUES "
+                                   "(41, 'Freight', '+', 9102, 'Freight Inward', '9965', 'Services'), "
+                                   "(42, 'Discount', '-', 9103, 'Discount Received', '9965', 'Services')"));
+    const auto line = [](double taxable, double rate, double half) {
+        PurchaseLine l;
+        l.itemId = QStringLiteral("31");
+        l.itemName = QStringLiteral("Silk Yarn");
+        l.qty = 1;
+        l.price = taxable;
+        l.basicAmt = l.taxableAmt = AmountText::ToPaise(taxable);
+        l.sgstPercent = l.cgstPercent = rate / 2;
+        l.igstPercent = l.taxPercent = rate;
+        l.sgstAmt = l.cgstAmt = AmountText::ToPaise(half);
+        l.tax = AmountText::ToPaise(2 * half);
+        l.amount = AmountText::ToPaise(taxable + 2 * half);
+        return l;
+    };
+    const auto charge = [](const char *id, const char *type, double taxable, double half) {
+        PurchaseCharge c;
+        c.billSundryId = QString::fromLatin1(id);
+        const bool freight = QLatin1String(id) == QLatin1String("41");
+        c.particulars = freight ? QStringLiteral("Freight") : QStringLiteral("Discount");
+        c.accountId = freight ? QStringLiteral("9102") : QStringLiteral("9103");
+        c.accountName = freight ? QStringLiteral("Freight Inward") : QStringLiteral("Discount Received");
+        c.type = QString::fromLatin1(type);
+        c.symbol = QStringLiteral("0");
+        c.sgstPercent = c.cgstPercent = 6;
+        c.igstPercent = 12;
+        c.taxableAmt = AmountText::ToPaise(taxable);
+        c.sgstAmt = c.cgstAmt = AmountText::ToPaise(half);
+        c.amount = AmountText::ToPaise(taxable + 2 * half);
+        return c;
+    };
+    const struct {
+        const char *name, *supplier;
+        bool deduction;
+        double credit, posted;
+    } cases[] = {
+        {"SW-4471", "Salem Weavers", false, 432.47, 432.47},
+        {"SW-4472", "Salem Weavers", true, 432.47 - 6, 432.47 - 6},
+        {"LW-9", "Local Walkin", false, 0, 0},
+    };
+    const QDate day(2024, 12, 8);
+    double credit = 0;
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        PurchaseDraft d;
+        d.kind = kPurchase;
+        d.terms = QStringLiteral("Credit");
+        d.accountName = QString::fromLatin1(c.supplier);
+        d.date = day;
+        d.dateText = day.toString(QStringLiteral("dd-MM-yyyy"));
+        d.billNo = QString::fromLatin1(c.name);
+        d.purchaseTypeName = QStringLiteral("GST Purchase");
+        d.purchaseTypeId = QStringLiteral("711");
+        d.lines = {line(5000, 5, 125), line(3000, 5, 75), line(3374.50, 12, 202.47)};
+        for (PurchaseLine &l : d.lines)
+            l.transactionId = QString::number(++n);
+        d.charges = {charge("41", "+", 250, 30)};
+        if (c.deduction)
+            d.charges << charge("42", "-", 100, 6);
+        TotQtyAmt(d);
+        Totalcharges(d);
+        const PurchaseSaveOutcome out = SavePurchase(gCompanyDb, d, false, QStringLiteral("27"));
+        ASSERT_TRUE(out.saved) << out.refusal.toStdString();
+        for (const qint64 account : {901, 902})
+            EXPECT_NEAR(gCompanyDb
+                            .scalar(QStringLiteral("SELECT coalesce(sum(Amount1),0) FROM Ledger WHERE VoucherID = ? "
+                                                   "AND AccountID = ?"),
+                                    {out.voucherId, account})
+                            .toDouble(),
+                        c.posted, 1e-9)
+                << account;
+        credit += c.credit;
+        const Figures f = Gstr3b::Gstr3bFigures(gCompanyDb, QDate(2024, 12, 1), QDate(2024, 12, 31));
+        EXPECT_NEAR(f.itcAllOther.sgst, credit, 1e-6);
+        EXPECT_NEAR(f.itcAllOther.cgst, credit, 1e-6);
+        EXPECT_NEAR(f.itcAllKinds.sgst, credit, 1e-6);
+        EXPECT_NEAR(f.itcAllKinds.cgst, credit, 1e-6);
+        EXPECT_EQ(f.itcAllKinds.igst, 0);
+        // GSTR-2's registered bills: the credit cells and the strip's total.
+        const Gstr2Sections::Result b2b = Gstr2Sections::B2bLoad(gCompanyDb, {QDate(2024, 12, 1), QDate(2024, 12, 31)});
+        EXPECT_EQ(b2b.totals.value(6), Format2(2 * (credit)));
+    }
 }
 
 }  // namespace gstr3b_figures_test
