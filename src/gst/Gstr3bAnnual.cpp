@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "common/Db.h"
-#include "common/InputCredit.h"
 #include "common/XlsxBook.h"
 #include "common/globals.h"
 #include "common/modDates.h"
 #include "gst/Gstr3bExport.h"
+#include "gst/Gstr3bFigures.h"
 
 namespace Gstr3bAnnual {
 
@@ -19,17 +19,6 @@ namespace Gstr3bAnnualParts {
 
 const char *const kSaleKinds = "TransactionType IN ('Sale','Sale Return','Credit Note','CREDIT-NOTE')";
 const char *const kPurchaseKinds = "TransactionType IN ('Purchase','Purchase Return','Debit Note','Exp. Voucher')";
-const char *const kInputKinds = "TransactionType IN ('Purchase','Purchase Return','Debit Note','DEBIT-NOTE')";
-const char *const kReverseCharge = "TaxationType = 'Unregistered Dealer'";
-
-// The credit of the year: the input kinds' rows that the one rule of
-// eligible credit lets claim it (no tax from a supplier without a GSTIN).
-const char *inputCredit()
-{
-    static const QByteArray where =
-        (QString::fromLatin1(kInputKinds) + QStringLiteral(" AND ") + InputCredit::PartySql()).toLatin1();
-    return where.constData();
-}
 
 struct Line {
     int sheetRow;
@@ -77,10 +66,27 @@ const std::vector<Block> &blocks()
            "CASE WHEN TaxationType = 'Unregistered Dealer' THEN NULL ELSE TaxableAmt END"},
           {17, "Total", "TaxableAmt"}}},
         {kSaleKinds, taxLines(20)},
-        {inputCredit(), taxLines(27)},
-        {kReverseCharge, taxLines(34)},
     };
     return b;
+}
+
+// The tax rows of one of table 4's figures, month by month: the input tax is
+// the months' net credit (4(C)), the reverse-charge tax their 4(A)(3), each
+// as the month's return counts it (its charges' tax with it).
+void addTaxRows(Summary &out, int first, const std::array<Gstr3b::Figures, 13> &months,
+                Gstr3b::Sums Gstr3b::Figures::*figure)
+{
+    const char *labels[5] = {"IGST", "CGST", "SGST", "CESS", "Total"};
+    for (int i = 0; i < 5; ++i) {
+        Figures values{};
+        for (size_t m = 0; m < 13; ++m) {
+            const Gstr3b::Sums &s = months[m].*figure;
+            const double taxes[5] = {s.igst, s.cgst, s.sgst, s.cessWithSpecial(),
+                                     s.igst + s.cgst + s.sgst + s.cessWithSpecial()};
+            values[m] = taxes[i];
+        }
+        out.rows.append({first + i, QString::fromLatin1(labels[i]), i == 4, values});
+    }
 }
 
 // Column index (0 = April .. 11 = March) of a month number.
@@ -121,6 +127,9 @@ Summary Compute(const Db &db)
                              values[i]});
         }
     }
+    const std::array<Gstr3b::Figures, 13> months = Gstr3b::Gstr3bMonthFigures(db);
+    addTaxRows(out, 27, months, &Gstr3b::Figures::itcAllKinds);
+    addTaxRows(out, 34, months, &Gstr3b::Figures::itcReverseCharge);
     return out;
 }
 

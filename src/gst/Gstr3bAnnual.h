@@ -1,9 +1,12 @@
 #pragma once
 // The GSTR-3B annual summary: the year's sales, purchases, output tax, input
 // tax and reverse-charge tax month by month (April to March) with a yearly
-// column, laid out on one worksheet. Each block is one conditional-sum query
-// grouped by voucher kind and day, which the program adds up by month and for
-// the yearly column (rows without a date count in the year alone). A Null zero-tax kind or taxation type counts as empty text,
+// column, laid out on one worksheet. The sales, purchases and output tax are
+// each one conditional-sum query grouped by voucher kind and day, which the
+// program adds up by month and for the yearly column (rows without a date
+// count in the year alone); the input tax and the reverse-charge tax are each
+// month's table 4 as GSTR-3B counts it (Gstr3b::Gstr3bMonthFigures), so the
+// year is the sum of its months' returns. A Null zero-tax kind or taxation type counts as empty text,
 // so such a sale is an ordinary taxable sale and such a purchase ordinary
 // credit. Database failures throw DbError; a workbook that cannot be written
 // throws std::runtime_error and leaves no file.

@@ -218,4 +218,19 @@ Figures Gstr3bFigures(const Db &db, const QDate &from, const QDate &to)
     return f;
 }
 
+std::array<Figures, 13> Gstr3bMonthFigures(const Db &db)
+{
+    using namespace Gstr3bFiguresParts;
+    std::array<Figures, 13> months{};
+    Balance::DaySpan every;
+    every.condition = QStringLiteral("1 = 1");
+    eachGroup(db, every, true, [&months](const VatGroup &g, const QVariant &stored) {
+        const QDate day = DbValue::fromStoredDate(stored);
+        if (day.isValid())
+            AddGroup(months[size_t(day.month() >= 4 ? day.month() - 4 : day.month() + 8)], g);
+        AddGroup(months[12], g);
+    });
+    return months;
+}
+
 }  // namespace Gstr3b

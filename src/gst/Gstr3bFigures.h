@@ -16,6 +16,8 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <array>
+
 class Db;
 
 namespace Gstr3b {
@@ -47,6 +49,11 @@ struct Figures {
 
 // The figures of the period from..to, both days included.
 Figures Gstr3bFigures(const Db &db, const QDate &from, const QDate &to);
+// The figures of every month of the books, April first, by the same pass and
+// rule as a period's: each day counts in its month whatever its year, and
+// the last entry is every row's, those without a date included (the year of
+// the annual summary, which is the sum of its months' tables).
+std::array<Figures, 13> Gstr3bMonthFigures(const Db &db);
 
 // The tax on a purchase's charges (freight, packing) as the books post it
 // with the bill's tax: one row per taxed charge of a purchase-side bill, in

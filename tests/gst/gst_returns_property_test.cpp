@@ -104,7 +104,7 @@ TEST_F(GstReturnsPropertyTest, ReturnsEqualDirectSums)
         {16, {"TaxableAmt", purchases + " AND coalesce(TaxationType,'') <> 'Unregistered Dealer'"}},
         {17, {"TaxableAmt", purchases}},
         {20, {"IGSTAmount", sales}},
-        {28, {"CGSTAmount", "TransactionType IN ('Purchase','Purchase Return','Debit Note','DEBIT-NOTE') AND " + kCredit}},
+        {28, {"CGSTAmount", purchases + " AND " + kCredit}},
         {37, {"coalesce(AdditionalTaxAmount,0) + coalesce(SpecialCessAmt,0)", "TaxationType = 'Unregistered Dealer'"}},
     };
     for (const Gstr3bAnnual::Row &r : s.rows) {

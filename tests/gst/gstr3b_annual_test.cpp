@@ -20,6 +20,7 @@
 #include "common/WindowRegistry.h"
 #include "common/XlsxReader.h"
 #include "gst/Gstr3bAnnual.h"
+#include "gst/Gstr3bFigures.h"
 #include "gst/frmGSTR3BAnnual.h"
 
 namespace gstr3b_annual_test {
@@ -68,8 +69,9 @@ TEST_F(Gstr3bAnnualTest, FiguresByMonthAndBlock)
     EXPECT_DOUBLE_EQ(row(s, 16).values[1], 200);  // a Null taxation type is ordinary credit
     EXPECT_DOUBLE_EQ(row(s, 17).values[1], 200);
     EXPECT_DOUBLE_EQ(row(s, 15).values[0], 2100);
-    // Reverse-charge tax stands in both tax blocks; expense vouchers' only in the last.
-    EXPECT_DOUBLE_EQ(row(s, 28).values[0], 720 - 36 + 135);
+    // Reverse-charge tax stands in both tax blocks, an expense voucher's too:
+    // the input tax is the month's table 4 credit.
+    EXPECT_DOUBLE_EQ(row(s, 28).values[0], 720 - 36 + 135 + 54);
     EXPECT_DOUBLE_EQ(row(s, 35).values[0], 135 + 54);
     // Each block's total row is the sum of its rows, the months add up to the year.
     for (const auto &[total, first, last] : std::vector<std::tuple<int, int, int>>{{12, 8, 11}, {17, 15, 16}, {24, 20, 23},
@@ -91,6 +93,37 @@ TEST_F(Gstr3bAnnualTest, FiguresByMonthAndBlock)
     const Gstr3bAnnual::Summary undated = Gstr3bAnnual::Compute(gCompanyDb);
     EXPECT_DOUBLE_EQ(row(undated, 12).values[12], row(s, 12).values[12] + 50);
     EXPECT_DOUBLE_EQ(row(undated, 12).values[0], row(s, 12).values[0]);
+}
+
+// The year's input tax and reverse-charge tax are the sums of the months'
+// table 4, month by month: December's credit by hand is 720 (a registered
+// purchase) + 135 and 54 (a purchase and an expense voucher under reverse
+// charge) + 18 (a registered supplier's expense voucher) - 36 (a return) = 891.
+TEST_F(Gstr3bAnnualTest, TheYearsTaxIsTheSumOfTheMonthsTables)
+{
+    for (const QDate &d : {QDate(2024, 4, 10), QDate(2024, 12, 5), QDate(2025, 3, 31)})
+        everyKind(d);
+    post("Exp. Voucher", "Local Dealer", "GST Purchase", Taxable, {200, 0, 18, 18}, QDate(2024, 12, 20));
+    const Gstr3bAnnual::Summary s = Gstr3bAnnual::Compute(gCompanyDb);
+    EXPECT_DOUBLE_EQ(row(s, 28).values[8], 720 + 135 + 54 + 18 - 36);
+    Gstr3b::Figures year;
+    for (int m = 0; m < 12; ++m) {
+        const QDate first(m < 9 ? 2024 : 2025, m < 9 ? m + 4 : m - 8, 1);
+        SCOPED_TRACE(first.toString(Qt::ISODate).toStdString());
+        const Gstr3b::Figures f = Gstr3b::Gstr3bFigures(gCompanyDb, first, first.addMonths(1).addDays(-1));
+        for (const auto &[firstRow, sums] : {std::pair{27, f.itcAllKinds}, std::pair{34, f.itcReverseCharge}}) {
+            const double taxes[5] = {sums.igst, sums.cgst, sums.sgst, sums.cessWithSpecial(),
+                                     sums.igst + sums.cgst + sums.sgst + sums.cessWithSpecial()};
+            for (int i = 0; i < 5; ++i)
+                EXPECT_NEAR(row(s, firstRow + i).values[size_t(m)], taxes[i], 1e-6) << firstRow + i;
+        }
+    }
+    const Gstr3b::Figures whole = Gstr3b::Gstr3bFigures(gCompanyDb, QDate(2024, 4, 1), QDate(2025, 3, 31));
+    EXPECT_NEAR(row(s, 28).values[12], whole.itcAllKinds.cgst, 1e-6);
+    EXPECT_NEAR(row(s, 31).values[12],
+                whole.itcAllKinds.igst + whole.itcAllKinds.cgst + whole.itcAllKinds.sgst + whole.itcAllKinds.cessWithSpecial(),
+                1e-6);
+    EXPECT_NEAR(row(s, 35).values[12], whole.itcReverseCharge.cgst, 1e-6);
 }
 
 TEST_F(Gstr3bAnnualTest, KindsAndTypesCountOnceWhateverTheirCase)

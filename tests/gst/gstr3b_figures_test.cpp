@@ -7,6 +7,7 @@
 
 #include "Gstr3bFixture.h"
 #include "gst/Gstr2Sections.h"
+#include "gst/Gstr3bAnnual.h"
 #include "gst/Gstr3bFigures.h"
 #include "purchases/PurchaseDraft.h"
 #include "purchases/PurchasePosting.h"
@@ -221,8 +222,8 @@ TEST_F(Gstr3bFiguresTest, AnUnregisteredSuppliersTaxIsNoCredit)
 // SW-4471 from Salem Weavers: three lines whose CGST and SGST are 125,
 // 75 and 202.47 (402.47 each) and a freight of 250 @ 12 % (30 + 30). The
 // books post 432.47 to each tax account, and the month's credit is what they
-// post: 4(A)(5) and (C) and GSTR-2's B2B credit read the charge's tax with
-// the lines'. A deduction with tax takes its tax off; a
+// post: 4(A)(5) and (C), GSTR-2's B2B credit and the annual summary read the
+// charge's tax with the lines'. A deduction with tax takes its tax off; a
 // supplier without a GSTIN gives no credit and his tax goes to no tax account.
 TEST_F(Gstr3bFiguresTest, ACreditIsTheTaxTheBooksPostWithItsCharges)
 {
@@ -320,6 +321,11 @@ TEST_F(Gstr3bFiguresTest, ACreditIsTheTaxTheBooksPostWithItsCharges)
         // GSTR-2's registered bills: the credit cells and the strip's total.
         const Gstr2Sections::Result b2b = Gstr2Sections::B2bLoad(gCompanyDb, {QDate(2024, 12, 1), QDate(2024, 12, 31)});
         EXPECT_EQ(b2b.totals.value(6), Format2(2 * (credit)));
+        // The annual summary's December (its ninth column).
+        const Gstr3bAnnual::Summary year = Gstr3bAnnual::Compute(gCompanyDb);
+        for (const Gstr3bAnnual::Row &r : year.rows)
+            if (r.sheetRow == 29 || r.sheetRow == 28)
+                EXPECT_NEAR(r.values[8], credit, 1e-6) << r.sheetRow;
     }
 }
 
