@@ -47,11 +47,27 @@ bool LeftToProgram(const QString &shown, const QString &proposed)
     return !proposed.isEmpty() && (shown.trimmed().isEmpty() || shown == proposed);
 }
 
-QString MovedNumberNotice(const QString &what, const QString &shown, const QString &stored)
+QString MovedNumberNotice(const QString &what, const QString &shown, const QString &stored, const SeriesAtSave &series)
 {
     if (shown.trimmed().isEmpty() || shown == stored)
         return {};
-    return QStringLiteral("Saved as %1 %2: %3 was taken meanwhile.").arg(what, stored, shown);
+    const QString prefix = SeriesPrefix(shown);
+    if (prefix.compare(SeriesPrefix(stored), Qt::CaseInsensitive) != 0)
+        return {};
+    bool numbered = false;
+    const qint64 number = QStringView(shown).mid(prefix.size()).toLongLong(&numbered);
+    const QString head = QStringLiteral("Saved as %1 %2: ").arg(what, stored);
+    // The series went on past the number shown, whoever holds the number
+    // itself: what the other counters saved is the news, not the one number.
+    if (numbered && series.top > number)
+        return head + QStringLiteral("the series had gone on to %1 meanwhile.").arg(prefix + QString::number(series.top));
+    if (!series.takenByKind.isEmpty()) {
+        const QChar first = series.takenByKind.at(0).toLower();
+        const bool vowel = QStringLiteral("aeiou").contains(first);
+        return head + QStringLiteral("%1 was taken by %2 %3 meanwhile.").arg(shown, vowel ? QStringLiteral("an") : QStringLiteral("a"),
+                                                                               series.takenByKind);
+    }
+    return head + QStringLiteral("%1 was no longer the next free number when it was saved.").arg(shown);
 }
 
 const QStringList &AllVoucherTables()

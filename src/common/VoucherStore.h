@@ -98,11 +98,23 @@ QString SeriesPrefix(const QString &billNo);
 // writer holds the write lock, since another counter may have taken it
 // meanwhile; a number typed by hand is kept and checked for duplicates.
 bool LeftToProgram(const QString &shown, const QString &proposed);
+// What the series held, read under the write lock before a save writes,
+// when the number a window showed was left to the program: the kind of the
+// document that holds (or held, since deleted) the number shown, and the
+// largest number the series has printed under the shown number's prefix (0
+// for a kind that numbers by its own count). VoucherNumberingStore reads it.
+struct SeriesAtSave {
+    QString takenByKind;  // empty: no document of the series holds the number shown
+    qint64 top = 0;
+};
 // What a save's message adds when the number the window showed, left to the
-// program, was taken by another voucher meanwhile and the save decided the
-// next free one under the write lock ("Saved as Bill No. S18: S17 was taken
-// meanwhile."): empty when it is stored as shown, or none was shown.
-QString MovedNumberNotice(const QString &what, const QString &shown, const QString &stored);
+// program, was not the one the save could give it under the write lock: the
+// series had gone on past it ("Saved as Bill No. 52: the series had gone on
+// to 51 meanwhile."), or another document took it ("Saved as Bill No. S18:
+// S17 was taken by an Order meanwhile."). Empty when it is stored as shown,
+// none was shown, or the number moved to another series (a prefix chosen
+// after it was shown, which the saved box shows).
+QString MovedNumberNotice(const QString &what, const QString &shown, const QString &stored, const SeriesAtSave &series);
 
 // One row to append: columns in the order they are written.
 using Row = QList<QPair<QString, QVariant>>;

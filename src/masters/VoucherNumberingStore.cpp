@@ -237,6 +237,19 @@ QString FreeBillNo(const Db &db, const QString &kind, const QString &prefix, qin
     }
 }
 
+VoucherStore::SeriesAtSave SeriesAt(const Db &db, const QString &kind, const QString &shown)
+{
+    VoucherStore::SeriesAtSave s;
+    if (shown.trimmed().isEmpty())
+        return s;
+    if (const std::optional<UsedBill> used = UsedBillNo(db, kind, shown))
+        s.takenByKind = used->kind;
+    // A kind of its own numbers by its count, not above a top.
+    if (VoucherStore::SeriesKinds(kind).size() > 1)
+        s.top = RunTop(db, kind, VoucherStore::SeriesPrefix(shown));
+    return s;
+}
+
 QString BillNoRefusal(const Db &db, const QString &kind, const QString &billNo, qint64 exceptVoucherId)
 {
     // A stored bill saved again keeps the number it was made with.

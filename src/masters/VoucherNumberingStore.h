@@ -11,6 +11,8 @@
 #include <QtCore/QStringList>
 #include <optional>
 
+#include "common/VoucherStore.h"
+
 class Db;
 
 namespace VoucherNumberingStore {
@@ -60,6 +62,10 @@ qint64 RunTop(const Db &db, const QString &kind, const QString &prefix);
 // the shop's own printed series (orders, sales, notes) above RunTop too. A
 // writer renews it under the write lock.
 QString FreeBillNo(const Db &db, const QString &kind, const QString &prefix, qint64 from);
+// What the series holds of a number a window showed, for the saved
+// message (VoucherStore::MovedNumberNotice): read by the save under the write
+// lock, before it writes.
+VoucherStore::SeriesAtSave SeriesAt(const Db &db, const QString &kind, const QString &shown);
 // The save's duplicate check of a bill number the user gave (typed, or a
 // proposal kept): refused when a standing document of the series holds it,
 // or when a deleted document of another kind held it (the returns would file

@@ -8,6 +8,7 @@
 #include "common/modDates.h"
 #include "common/modFormat.h"
 #include "company/UserRights.h"
+#include "masters/VoucherNumberingStore.h"
 #include "orders/OrderDraft.h"
 
 #include <QtCore/QHash>
@@ -629,10 +630,12 @@ PostingOutcome SaveOrder(OrderDraft &d, const Db &db, const SaveStepHook &hook)
         VoucherStore::VoucherWriter w(db);
         // Under the write lock: another counter may have taken the proposed
         // numbers, or stored the typed bill number, since the checks above.
-        // A proposal taken so is told in the saved message; one that moved
-        // with the series chosen after it is not news.
-        const bool proposalTaken = !d.updating && VoucherStore::LeftToProgram(d.billNo, d.proposedBillNo) &&
-                                   !AlreadyBillNo(d, db).isEmpty();
+        // A proposal that moved on is told in the saved message, with what
+        // the series held; one that moved with the series chosen after it is
+        // not news.
+        const bool proposalLeft = !d.updating && VoucherStore::LeftToProgram(d.billNo, d.proposedBillNo);
+        const VoucherStore::SeriesAtSave series =
+            proposalLeft ? VoucherNumberingStore::SeriesAt(db, d.tranType, shownBillNo) : VoucherStore::SeriesAtSave{};
         RenewProposedNumbers(d, db);
         const QString duplicate = AlreadyBillNo(d, db, d.updating ? idOf(d.voucherId) : 0);
         if (!duplicate.isEmpty())
@@ -669,8 +672,8 @@ PostingOutcome SaveOrder(OrderDraft &d, const Db &db, const SaveStepHook &hook)
         w.commit();
         out.done = true;
         out.voucherId = id;
-        if (proposalTaken)
-            out.notice = VoucherStore::MovedNumberNotice(QStringLiteral("Bill No."), shownBillNo, d.billNo);
+        if (proposalLeft)
+            out.notice = VoucherStore::MovedNumberNotice(QStringLiteral("Bill No."), shownBillNo, d.billNo, series);
         d.voucherId = QString::number(id);
         d.updating = false;
         // The order is now made with this place of supply.

@@ -274,12 +274,16 @@ GstSaveOutcome SaveGstVoucher(const Db &db, const GstVoucherDraft &draft, const 
         vchNo = NextVchNo(db, d.entryKind, NumberingMode(db, d.entryKind), d.saleTypeId);
         d.vchNo = d.proposedVchNo = QString::number(vchNo);
     }
+    QString moved;
     if (ProposesBillNo(d.entryKind)) {
         const bool billLeft = d.billNo.trimmed().isEmpty() ||
                               (!d.updating && VoucherStore::LeftToProgram(d.billNo, d.proposedBillNo));
         if (billLeft) {
+            const QString shown = d.updating ? QString() : d.billNo;
+            const VoucherStore::SeriesAtSave series = VoucherNumberingStore::SeriesAt(db, d.entryKind, shown);
             const QString prefix = FindEntryKind(d.entryKind)->side == Side::Sales ? d.billNoPrefix : QString();
             d.billNo = d.proposedBillNo = VoucherNumberingStore::FreeBillNo(db, d.entryKind, prefix, vchNo);
+            moved = VoucherStore::MovedNumberNotice(QStringLiteral("Bill No."), shown, d.billNo, series);
         }
         const QString duplicate = VoucherNumberingStore::BillNoRefusal(db, d.entryKind, d.billNo, updateId);
         if (!duplicate.isEmpty())
@@ -447,6 +451,7 @@ GstSaveOutcome SaveGstVoucher(const Db &db, const GstVoucherDraft &draft, const 
     out.voucherId = id;
     out.vchNo = vchNo;
     out.billNo = d.billNo;
+    out.moved = moved;
     return out;
 }
 

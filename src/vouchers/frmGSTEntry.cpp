@@ -1289,10 +1289,8 @@ void frmGSTEntry::SaveRecord()
         cboOriginalInvoiceNo->setFocus();
         return;
     }
-    // The number shown, when left to the program: the save decides it again
-    // under the write lock, and tells when another counter took it.
-    const QString shownBillNo =
-        !update && VoucherStore::LeftToProgram(m_draft.billNo, m_draft.proposedBillNo) ? m_draft.billNo : QString();
+    // A number left to the program is decided again by the save under the
+    // write lock, which tells when it moved on.
     GstSaveOutcome out;
     try {
         out = SaveGstVoucher(gCompanyDb, m_draft);
@@ -1323,7 +1321,7 @@ void frmGSTEntry::SaveRecord()
         }
     }
     gPrintFormatType = QStringLiteral("GST Voucher");
-    const QString moved = VoucherStore::MovedNumberNotice(QStringLiteral("Bill No."), shownBillNo, m_draft.billNo);
+    const QString &moved = out.moved;
     ::MsgBox::Show(m_draft.entryKind + QStringLiteral(" Entry Saved") + (moved.isEmpty() ? QString() : QStringLiteral("\r") + moved),
                    ::MsgBox::vbInformation);
     leaveUpdateMode();

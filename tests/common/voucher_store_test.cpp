@@ -255,6 +255,41 @@ TEST_F(VoucherStoreTest, AProposedBillNumberIsOneTheSeriesDoesNotHold)
     EXPECT_EQ(VoucherNumberingStore::FreeBillNo(db(), "Sale", "ST-", 1), "ST-10");
 }
 
+// The saved message of a number left to the program says what the series
+// held when the save decided it again: the number shown taken by another
+// document, or the series gone on past it (the number shown may be free
+// still, or taken long before). Read from the books as they stand.
+TEST_F(VoucherStoreTest, AMovedNumberIsToldByWhatTheSeriesHeld)
+{
+    const struct {
+        qint64 id;
+        const char *kind, *billNo;
+    } rows[] = {
+        {1, "Order", "1"}, {2, "Order", "51"}, {3, "Sale", "ST-1"}, {4, "Debit Note", "5"}, {5, "Sale", "ST-300"},
+    };
+    for (const auto &r : rows)
+        db().exec("INSERT INTO Voucher (VoucherID, TransactionType, VchNo, PurchaseBillNo) VALUES (?,?,1,?)",
+                  {r.id, r.kind, r.billNo});
+    const struct {
+        const char *kind, *shown, *stored, *expected;
+    } cases[] = {
+        {"Sale Return", "1", "52", "Saved as Bill No. 52: the series had gone on to 51 meanwhile."},
+        {"Sale Return", "51", "52", "Saved as Bill No. 52: 51 was taken by an Order meanwhile."},
+        {"Credit Note", "ST-53", "ST-301", "Saved as Bill No. ST-301: the series had gone on to ST-300 meanwhile."},
+        {"Order", "ST-300", "ST-301", "Saved as Bill No. ST-301: ST-300 was taken by a Sale meanwhile."},
+        // A kind of its own numbers by its count: the one number is the news.
+        {"Debit Note", "5", "6", "Saved as Bill No. 6: 5 was taken by a Debit Note meanwhile."},
+        {"Debit Note", "4", "6", "Saved as Bill No. 6: 4 was no longer the next free number when it was saved."},
+        {"Sale", "ST-301", "ST-301", ""},   // stored as shown
+        {"Sale", "", "ST-301", ""},         // none shown
+        {"Sale", "R/1", "ST-301", ""},      // another series chosen after it was shown
+    };
+    for (const auto &c : cases) {
+        const VoucherStore::SeriesAtSave series = VoucherNumberingStore::SeriesAt(db(), c.kind, c.shown);
+        EXPECT_EQ(VoucherStore::MovedNumberNotice("Bill No.", c.shown, c.stored, series), c.expected) << c.kind << " " << c.shown;
+    }
+}
+
 TEST_F(VoucherStoreTest, RewriteKeepsTheIdReplacesEveryRowAndRefreshesAccountsNoLongerPosted)
 {
     db().exec("UPDATE Account SET OpBal1 = 0, Amount1 = 0 WHERE AccountID IN (1, 4, 32)");

@@ -378,40 +378,72 @@ TEST_F(GstVoucherSaveWindowTest, ANewVoucherAfterAnUpdatePostsItsLineToThePropos
     }
 }
 
-// Another counter takes the bill number this window proposed before its
-// Save: the bill is saved under the next one, the saved message says so, and
-// the bill staged for print carries the number stored.
+// Another counter saves into the series after this window proposed its bill
+// number: the bill is saved under the next free one, the saved message says
+// what happened (the number shown taken, or the series gone on past it), and
+// the bill staged for print carries the number stored. The proposal itself
+// reads the whole series, whichever kinds printed it.
 TEST_F(GstVoucherSaveWindowTest, ANumberTakenMeanwhileIsToldAndPrinted)
 {
+    struct Case {
+        const char *name, *kind;
+        int before;                 // orders INV/1.. in the books as the window opens
+        int othersFrom, othersTo;   // the orders the other counter saves meanwhile
+        const char *shown, *stored, *message;
+    };
+    const Case cases[] = {
+        {"the number shown taken", "Sale", 0, 1, 1, "INV/1", "INV/2",
+         "Sale Entry Saved\rSaved as Bill No. INV/2: INV/1 was taken by an Order meanwhile."},
+        {"the series gone on past it", "Sale Return", 0, 1, 51,
+         "INV/1", "INV/52", "Sale Return Entry Saved\rSaved as Bill No. INV/52: the series had gone on to INV/51 meanwhile."},
+        {"a number above the one shown", "Credit Note", 52, 302, 302, "INV/53", "INV/303",
+         "Credit Note Entry Saved\rSaved as Bill No. INV/303: the series had gone on to INV/302 meanwhile."},
+    };
     MDIForm1 frame;
     frame.resize(1366, 768);
     frame.show();
-    auto *w = qobject_cast<frmGSTEntry *>(Windows::Show(QStringLiteral("frmGSTEntry")));
-    ASSERT_NE(w, nullptr);
-    head(w, QString(), QStringLiteral("Aarav Textiles"), QStringLiteral("A GST Sale"));
-    ASSERT_EQ(w->txtPurchaseBillNo->text(), QStringLiteral("INV/1"));
-    addLine(w, QStringLiteral("GST 5%"), QStringLiteral("1000"));
-    {
-        Db other(QStringLiteral("gst-window-other-counter"));
-        other.open(gCompanyDb.path());
-        other.exec(QStringLiteral("INSERT INTO Voucher (VoucherID, TransactionType, VchNo, PurchaseBillNo, EntryDate, "
-                                  "SaleTypeID, SubType) VALUES (8000, 'Sale', 1, 'INV/1', ?, 901, 'GST Entry')"),
-                   {DbValue::isoDate(w->dtpDate->date())});
-        other.close();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        gCompanyDb.exec(QStringLiteral("DELETE FROM Voucher"));
+        gCatalogDb.exec(QStringLiteral("DELETE FROM Printing"));
+        const QVariant day = gCompanyDb.scalar(QStringLiteral("SELECT StartDate FROM FinancialYear"));
+        const auto order = [&](const Db &db, qint64 id, int n) {
+            db.exec(QStringLiteral("INSERT INTO Voucher (VoucherID, TransactionType, VchNo, PurchaseBillNo, EntryDate, "
+                                   "SaleTypeID) VALUES (?, 'Order', ?, ?, ?, 901)"),
+                    {id, n, QStringLiteral("INV/%1").arg(n), day});
+        };
+        for (int n = 1; n <= c.before; ++n)
+            order(gCompanyDb, 7000 + n, n);
+        auto *w = qobject_cast<frmGSTEntry *>(Windows::Show(QStringLiteral("frmGSTEntry")));
+        ASSERT_NE(w, nullptr);
+        head(w, QString::fromLatin1(c.kind), QStringLiteral("Aarav Textiles"), QStringLiteral("A GST Sale"));
+        ASSERT_EQ(w->txtPurchaseBillNo->text(), QString::fromLatin1(c.shown));
+        addLine(w, QStringLiteral("GST 5%"), QStringLiteral("1000"));
+        {
+            // The other counter, on a connection of its own.
+            Db other(QStringLiteral("gst-window-other-counter"));
+            other.open(gCompanyDb.path());
+            for (int n = c.othersFrom; n <= c.othersTo; ++n)
+                order(other, 8000 + n, n);
+            other.close();
+        }
+        ::MsgBox::History().clear();
+        const bool note = QByteArray(c.kind) != "Sale";
+        if (note)
+            ::MsgBox::ScriptAnswer(::MsgBox::vbYes);  // saved without naming its invoice
+        ::MsgBox::ScriptAnswer(::MsgBox::vbOK);
+        ::MsgBox::ScriptAnswer(::MsgBox::vbNo);
+        w->cmdNew->click();
+        ASSERT_GE(::MsgBox::History().size(), note ? 2u : 1u);
+        EXPECT_EQ(::MsgBox::History()[note ? 1 : 0].text, QString::fromLatin1(c.message));
+        EXPECT_EQ(value(QStringLiteral("SELECT PurchaseBillNo FROM Voucher WHERE TransactionType = ?"),
+                        {QString::fromLatin1(c.kind)})
+                      .toString(),
+                  QString::fromLatin1(c.stored));
+        EXPECT_EQ(gCatalogDb.scalar(QStringLiteral("SELECT group_concat(DISTINCT t10) FROM Printing")).toString(),
+                  QString::fromLatin1(c.stored));
+        Windows::CloseAll();
     }
-    ::MsgBox::History().clear();
-    ::MsgBox::ScriptAnswer(::MsgBox::vbOK);
-    ::MsgBox::ScriptAnswer(::MsgBox::vbNo);
-    w->cmdNew->click();
-    ASSERT_GE(::MsgBox::History().size(), 1u);
-    EXPECT_EQ(::MsgBox::History().front().text,
-              QStringLiteral("Sale Entry Saved\rSaved as Bill No. INV/2: INV/1 was taken meanwhile."));
-    EXPECT_EQ(value(QStringLiteral("SELECT PurchaseBillNo FROM Voucher WHERE VoucherID = (SELECT max(VoucherID) FROM "
-                                   "Voucher WHERE VoucherID <> 8000)"))
-                  .toString(),
-              QStringLiteral("INV/2"));
-    EXPECT_EQ(gCatalogDb.scalar(QStringLiteral("SELECT group_concat(DISTINCT t10) FROM Printing")).toString(),
-              QStringLiteral("INV/2"));
 }
 
 }  // namespace gst_voucher_save_window_test
