@@ -5,17 +5,22 @@
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFileInfo>
+#include <QtCore/QPointer>
+#include <QtCore/QSet>
 #include <QtCore/QProcess>
 #include <QtCore/QUrl>
 #include <QtGui/QClipboard>
 #include <QtGui/QDesktopServices>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QWindow>
 #include <QtPrintSupport/QPrintDialog>
 #include <QtPrintSupport/QPrinter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QInputDialog>
 #include <QtWidgets/QMessageBox>
+#include <algorithm>
 
 #include "common/Db.h"
 #include "common/ErrorBox.h"
@@ -94,38 +99,176 @@ Quiet::~Quiet()
 
 namespace {
 
-// How long after a question is first drawn a key is still taken as typed
-// before it showed, in milliseconds: no one reads a question and answers
-// it sooner.
-constexpr int kQuestionSettles = 400;
+// A key pressed this long or longer after the key before it follows a
+// pause in the typing, in milliseconds; keys closer together are one run of
+// typing (at 8 to 10 keys a second they come 100 to 125 ms apart).
+constexpr qint64 kTypingPause = 700;
 
-// A question takes no key typed before it showed. Keys the user typed for
-// the window behind (a name going on into Item Name) reach the question
-// while it is not yet drawn, or in the moment after; its letters ("Yes" by
-// its Y) would answer it unread.
-class TypedBeforeShown : public QObject {
+qint64 g_keyClock = -1;  // the test's clock; -1 for the real one
+
+qint64 keyClockNow()
+{
+    if (g_keyClock >= 0)
+        return g_keyClock;
+    static QElapsedTimer since;
+    if (!since.isValid())
+        since.start();
+    return since.elapsed();
+}
+
+// The keys the user has pressed, in any window of the program.
+struct Typing {
+    bool any = false;
+    qint64 last = 0;  // the last press
+    int run = 0;      // presses up to the last, each less than a pause after the one before
+
+    void press(qint64 at)
+    {
+        run = (any && at - last < kTypingPause) ? run + 1 : 1;
+        last = at;
+        any = true;
+    }
+    bool pausedBefore(qint64 at) const { return !any || at - last >= kTypingPause; }
+    // Typing going on: two keys or more in a run, the last of them just now.
+    bool typingAt(qint64 at) const { return !pausedBefore(at) && run >= 2; }
+};
+Typing g_typing;
+
+// A question on the screen and the keys it takes. No key of a run of typing
+// begun before it showed answers it: keys typed on for the window behind
+// ("grey yarn" going on into Item Name) reach the question, and its letters
+// ("Yes" by its Y) would answer it unread. Keys that reach it before it is
+// drawn are typed before it could be read, and begin such a run. It takes
+// a key once the typing has paused; a key held down from before (its
+// repeats) answers nothing. A deliberate key (one after a pause) that
+// brought the question, and Enter right after it, are the user's: the
+// question takes that Enter at once, as it takes a click.
+class OpenQuestion {
 public:
-    explicit TypedBeforeShown(QWidget *box) : m_box(box) { qApp->installEventFilter(this); }
+    explicit OpenQuestion(QWidget *box) : m_box(box) { all().push_back(this); }
+    ~OpenQuestion() { all().erase(std::remove(all().begin(), all().end(), this), all().end()); }
+    OpenQuestion(const OpenQuestion &) = delete;
+    OpenQuestion &operator=(const OpenQuestion &) = delete;
+
+    // The question whose box the event is aimed at: the box's window, the
+    // box or a control in it.
+    static OpenQuestion *of(QObject *watched)
+    {
+        for (auto q = all().rbegin(); q != all().rend(); ++q) {
+            QWidget *box = (*q)->m_box;
+            if (watched->isWindowType()) {
+                if (static_cast<QObject *>(box->windowHandle()) == watched)
+                    return *q;
+            } else if (watched->isWidgetType()) {
+                auto *w = static_cast<QWidget *>(watched);
+                if (w == box || box->isAncestorOf(w))
+                    return *q;
+            }
+        }
+        return nullptr;
+    }
+
+    void drawn(qint64 at)
+    {
+        if (m_drawn)
+            return;
+        m_drawn = true;
+        m_carried = m_carried || g_typing.typingAt(at);
+    }
+
+    // Whether the question takes a key pressed at the moment, the typing
+    // before it as it stands; with decide the press is counted in what the
+    // question has seen.
+    bool takesPress(qint64 at, int key, bool autoRepeat, bool decide)
+    {
+        bool carried = m_carried;
+        bool take = false;
+        if (!m_drawn) {
+            carried = true;  // typed before it could be read
+        } else if (autoRepeat) {
+            // A key held: the question takes its repeats only when it took its press.
+            take = m_taken.contains(key);
+            carried = carried || !take;
+        } else {
+            // The first key after a pause ends the run.
+            if (carried && g_typing.pausedBefore(at))
+                carried = false;
+            take = !carried;
+        }
+        if (decide) {
+            m_carried = carried;
+            if (take)
+                m_taken.insert(key);
+        }
+        return take;
+    }
+    bool takesRelease(int key) const { return m_taken.contains(key); }
+
+private:
+    static std::vector<OpenQuestion *> &all()
+    {
+        static std::vector<OpenQuestion *> open;
+        return open;
+    }
+
+    QWidget *m_box;
+    bool m_drawn = false;
+    bool m_carried = false;  // a run of typing from before goes on
+    QSet<int> m_taken;       // the keys whose press it took
+};
+
+// Hears every key the program is sent, to time the user's typing, and
+// drops the keys an open question does not take. One for the program,
+// from its start: a question must know the typing before it.
+class KeyWatch : public QObject {
+public:
+    static void install()
+    {
+        static QPointer<KeyWatch> watch;
+        if (!watch && qApp)
+            watch = new KeyWatch;
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         switch (event->type()) {
         case QEvent::Paint:
-            if (watched == m_box && !m_drawn.isValid())
-                m_drawn.start();
+        case QEvent::Expose:
+            // Its window shown on the screen, or any of it painted.
+            if (OpenQuestion *q = OpenQuestion::of(watched))
+                q->drawn(keyClockNow());
             return false;
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
         case QEvent::ShortcutOverride: {
-            auto *w = qobject_cast<QWidget *>(watched);
-            if (!w || (w != m_box && !m_box->isAncestorOf(w)))
+            OpenQuestion *q = OpenQuestion::of(watched);
+            const auto *k = static_cast<QKeyEvent *>(event);
+            if (!q || q->takesPress(keyClockNow(), k->key(), k->isAutoRepeat(), false))
                 return false;
-            if (m_drawn.isValid() && m_drawn.elapsed() >= kQuestionSettles)
-                return false;
-            // Taken here and dropped: no shortcut of the box acts on it.
-            event->accept();
+            event->accept();  // no shortcut of the box acts on it
             return true;
+        }
+        case QEvent::KeyPress: {
+            const auto *k = static_cast<QKeyEvent *>(event);
+            // A press handed on from the window to the control and up to its
+            // parents is one press: judged and counted once.
+            const Sight sight{k->timestamp(), k->key(), k->isAutoRepeat()};
+            if (sight.timestamp != 0 && sight == m_lastPress)
+                return drop(event, m_dropLast);
+            const qint64 now = keyClockNow();
+            OpenQuestion *q = OpenQuestion::of(watched);
+            const bool dropped = q && !q->takesPress(now, k->key(), k->isAutoRepeat(), true);
+            // The user's keys come from the window system; a key the program
+            // sends itself (Enter handed on by a list) is no typing.
+            if (event->spontaneous() || watched->isWindowType()) {
+                g_typing.press(now);
+                m_lastPress = sight;
+                m_dropLast = dropped;
+            }
+            return drop(event, dropped);
+        }
+        case QEvent::KeyRelease: {
+            OpenQuestion *q = OpenQuestion::of(watched);
+            return drop(event, q && !q->takesRelease(static_cast<QKeyEvent *>(event)->key()));
         }
         default:
             return false;
@@ -133,11 +276,39 @@ protected:
     }
 
 private:
-    QWidget *m_box;
-    QElapsedTimer m_drawn;
+    KeyWatch() : QObject(qApp) { qApp->installEventFilter(this); }
+
+    static bool drop(QEvent *event, bool dropped)
+    {
+        if (dropped)
+            event->accept();
+        return dropped;
+    }
+
+    struct Sight {
+        quint64 timestamp = 0;
+        int key = 0;
+        bool autoRepeat = false;
+        bool operator==(const Sight &o) const = default;
+    };
+    Sight m_lastPress;
+    bool m_dropLast = false;
 };
 
+void installKeyWatch()
+{
+    KeyWatch::install();
+}
+
 }  // namespace
+
+void SetKeyClockForTest(qint64 ms)
+{
+    // The typing timed on one clock means nothing on the other.
+    if ((ms < 0) != (g_keyClock < 0))
+        g_typing = Typing();
+    g_keyClock = ms < 0 ? -1 : ms;
+}
 
 int Show(const QString &shownText, int style, const QString &title)
 {
@@ -196,7 +367,8 @@ int Show(const QString &shownText, int style, const QString &title)
     for (const B &b : buttons)
         if (b.answer == def)
             box.setDefaultButton(b.b);
-    TypedBeforeShown typedBefore(&box);
+    KeyWatch::install();
+    OpenQuestion asking(&box);
     const auto result = static_cast<QMessageBox::StandardButton>(box.exec());
     for (const B &b : buttons)
         if (b.b == result)
@@ -223,6 +395,13 @@ QString LastText()
 }
 
 }  // namespace MsgBox
+
+// The program's typing is timed from its first key.
+static void watchTheProgramsKeys()
+{
+    MsgBox::installKeyWatch();
+}
+Q_COREAPP_STARTUP_FUNCTION(watchTheProgramsKeys)
 
 void ShowError(int number, const QString &description)
 {

@@ -56,6 +56,10 @@ int Show(const QString &text, int style = vbOKOnly, const QString &title = QStri
 void ScriptAnswer(int answer);
 std::vector<Shown> &History();
 QString LastText();
+// Test hook: the clock, in milliseconds, by which a question times the keys
+// it is sent against the typing before it; a negative value gives back the
+// real clock.
+void SetKeyClockForTest(qint64 ms);
 
 // While one lives, Show shows nothing and answers a question with Cancel or
 // No (a plain message with OK): a list

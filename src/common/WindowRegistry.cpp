@@ -692,6 +692,11 @@ void Close(const QString &name)
     Close(Find(name));
 }
 
+bool ClosingAll()
+{
+    return g_closingWithoutAsking > 0;
+}
+
 void CloseAll()
 {
     ++g_closingWithoutAsking;

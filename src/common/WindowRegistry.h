@@ -48,6 +48,8 @@ void Close(QWidget *window);
 // Closes every loaded window without asking: for the windows left once the
 // user has answered for the entries (see CloseEntries), and for tests.
 void CloseAll();
+// True while CloseAll is closing the windows.
+bool ClosingAll();
 
 // An entry window names what it holds unsaved. Every way of closing it then
 // passes one question, "Do You Want to Cancel Entry?", asked only while it

@@ -1,6 +1,9 @@
 #include "messaging/frmAutoBackup.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
+#include <QtGui/QCloseEvent>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHBoxLayout>
@@ -165,11 +168,30 @@ void frmAutoBackup::leave(bool startSynchroniser)
         }
     }
     // The main window closes every window of the company (this one too),
-    // closes the company's file and shows the company list.
+    // closes the company's file and shows the company list. An entry the
+    // user keeps there keeps the company open, and this window with it.
+    QPointer<frmAutoBackup> self(this);
+    m_leaving = true;
     if (gMainWindow)
         QMetaObject::invokeMethod(gMainWindow, "ReturnToCompanyList");
     else
         Windows::Close(this);
+    if (self)
+        m_leaving = false;
+}
+
+void frmAutoBackup::closeEvent(QCloseEvent *event)
+{
+    // Closed by the program (the company left, every window closed at the
+    // program's end) or with no company open: the window just goes.
+    if (m_leaving || !gMainWindow || !gCompanyDb.isOpen() || Windows::ClosingAll()) {
+        CentredWindow::closeEvent(event);
+        return;
+    }
+    // Closed by the user: the window stays until the company is left, so
+    // an entry kept open keeps it too.
+    event->ignore();
+    QTimer::singleShot(0, this, [this] { LeaveWithoutBackup(); });
 }
 
 void frmAutoBackup::escapePressed()

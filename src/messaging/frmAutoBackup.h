@@ -4,7 +4,7 @@
 // archives it, returns to the company list and hands a synchronisation run
 // to the cloud companion when the company asked for one on close; "@ &Email
 // Backup" archives it and puts the archive into the attachment e-mail window;
-// "X" or Esc returns to the company list without an archive. The time of the
+// "X", the close box of its frame or Esc returns to the company list without an archive. The time of the
 // last backup is stamped only once the archive is complete in the backup
 // folder and has been read back.
 
@@ -43,7 +43,11 @@ protected:
     // Esc leaves without an archive, as "X" does.
     void escapePressed() override;
     void firstShown() override;
+    // The close box of the window's frame leaves as "X" does: the company
+    // is left and its list shown, never a closed company's screen behind.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void leave(bool startSynchroniser);
+    bool m_leaving = false;  // the main window is closing the company's windows, this one too
 };

@@ -5,13 +5,18 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QWindow>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QWidget>
 #include <functional>
 #include <stdexcept>
+#include <vector>
 
 #include "common/Db.h"
 #include "common/ErrorBox.h"
@@ -66,6 +71,152 @@ TEST(MsgBoxTest, AQuestionTakesNoKeyTypedBeforeItShowed)
     Facades::setTestMode(true);
     EXPECT_TRUE(stillAsking) << "the \"y\" typed as it opened answered it";
     EXPECT_EQ(answer, MsgBox::vbNo);
+}
+
+// One key of a session on the test's clock: typed (pressed and let go),
+// held down, repeated while held, let go, or a click on the question's No.
+struct TimedKey {
+    enum Kind { Tap, Hold, Repeat, LetGo, ClickNo };
+    int at;  // ms
+    int key;
+    const char *text;
+    Kind kind = Tap;
+};
+
+// Sends a key as the window system does: to the window, which hands it to
+// its control, stamped with its own moment.
+void sendTimedKey(QWidget *window, const TimedKey &k)
+{
+    MsgBox::SetKeyClockForTest(k.at);
+    QWindow *to = window->windowHandle();
+    ASSERT_NE(to, nullptr);
+    const QString text = QString::fromLatin1(k.text);
+    const auto send = [&](QEvent::Type type, bool repeat, int stamp) {
+        QKeyEvent e(type, k.key, Qt::NoModifier, text, repeat);
+        e.setTimestamp(quint64(k.at) * 4 + quint64(stamp));
+        QApplication::sendEvent(to, &e);
+    };
+    switch (k.kind) {
+    case TimedKey::Tap:
+        send(QEvent::KeyPress, false, 1);
+        send(QEvent::KeyRelease, false, 2);
+        break;
+    case TimedKey::Hold: send(QEvent::KeyPress, false, 1); break;
+    case TimedKey::Repeat:
+        send(QEvent::KeyRelease, true, 1);
+        send(QEvent::KeyPress, true, 2);
+        break;
+    case TimedKey::LetGo: send(QEvent::KeyRelease, false, 1); break;
+    case TimedKey::ClickNo:
+        if (auto *box = qobject_cast<QMessageBox *>(window))
+            QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+        break;
+    }
+}
+
+// A question takes no key of a run of typing that began before it showed:
+// "Do You Want to Cancel Entry?" asked while the user types on at 9 keys a
+// second drops the keys until the typing pauses, and the key after the
+// pause answers ("grey yarn" answered Yes by its second "y", 500 ms after
+// the question showed, and the bill was gone). A click answers at once; a
+// key held down from before answers nothing; Enter right after a deliberate
+// key (one after a pause) that brought the question is the user's answer.
+// The keys are timed on the test's clock, so no load can make them late.
+TEST(MsgBoxTest, NoKeyOfARunOfTypingBegunBeforeAQuestionAnswersIt)
+{
+    using K = TimedKey;
+    // "grey yarn" at 9 keys a second, the question shown after "gr".
+    const std::vector<K> gr = {{0, Qt::Key_G, "g"}, {110, Qt::Key_R, "r"}};
+    const std::vector<K> eyYarn = {{220, Qt::Key_E, "e"}, {330, Qt::Key_Y, "y"}, {440, Qt::Key_Space, " "},
+                                   {550, Qt::Key_Y, "y"}, {660, Qt::Key_A, "a"}, {770, Qt::Key_R, "r"},
+                                   {880, Qt::Key_N, "n"}};
+    const auto then = [](std::vector<K> keys, std::initializer_list<K> more) {
+        keys.insert(keys.end(), more);
+        return keys;
+    };
+    // Enter held down from the press that brought the question: it repeats
+    // 25 times a second after 660 ms.
+    std::vector<K> repeats;
+    for (int at = 690; at <= 1490; at += 40)
+        repeats.push_back({at, Qt::Key_Return, "\r", K::Repeat});
+    repeats.push_back({1500, Qt::Key_Return, "\r", K::LetGo});
+    const struct {
+        const char *name;
+        std::vector<K> behind;  // typed for the window behind
+        int shownAt;
+        std::vector<K> asked;   // reaching the question
+        int answer;
+        int answeredBy;  // the key of asked that answered, -1 for none
+    } sessions[] = {
+        {"typing on into the question, then a deliberate y", gr, 120, then(eyYarn, {{1700, Qt::Key_Y, "y"}}),
+         MsgBox::vbYes, 7},
+        {"typing on into the question, then a deliberate n", gr, 120, then(eyYarn, {{1600, Qt::Key_N, "n"}}),
+         MsgBox::vbNo, 7},
+        {"a gap shorter than a pause goes on with the run", gr, 120,
+         then(eyYarn, {{1400, Qt::Key_Y, "y"}, {2200, Qt::Key_N, "n"}}), MsgBox::vbNo, 8},
+        {"a click answers at once", gr, 120, {{220, Qt::Key_E, "e"}, {330, Qt::Key_Y, "y"}, {400, 0, "", K::ClickNo}},
+         MsgBox::vbNo, 2},
+        {"Enter typed on is no answer", then(gr, {{220, Qt::Key_Return, "\r"}}), 230,
+         {{330, Qt::Key_Return, "\r"}, {440, Qt::Key_Y, "y"}, {1300, Qt::Key_N, "n"}}, MsgBox::vbNo, 2},
+        {"Enter right after a deliberate key that brought the question", then(gr, {{2000, Qt::Key_Escape, "\x1b"}}),
+         2020, {{2120, Qt::Key_Return, "\r"}}, MsgBox::vbNo, 0},
+        {"a deliberate key after a pause answers at once", gr, 5000, {{5100, Qt::Key_Y, "y"}}, MsgBox::vbYes, 0},
+        {"a key held down from before repeats into the question", {{30, Qt::Key_Return, "\r", K::Hold}}, 40,
+         then(repeats, {{2300, Qt::Key_N, "n"}}), MsgBox::vbNo, int(repeats.size())},
+        {"a key held in a run repeats past a pause's length", gr, 150,
+         {{220, Qt::Key_Y, "y", K::Hold}, {1100, Qt::Key_Y, "y", K::Repeat}, {1140, Qt::Key_Y, "y", K::Repeat},
+          {1150, Qt::Key_Y, "y", K::LetGo}, {2000, Qt::Key_N, "n"}},
+         MsgBox::vbNo, 4},
+    };
+    for (const auto &s : sessions) {
+        SCOPED_TRACE(s.name);
+        Facades::resetForTest();
+        QWidget form;
+        auto *name = new QLineEdit(&form);
+        form.show();
+        name->setFocus();
+        for (const K &k : s.behind)
+            sendTimedKey(&form, k);
+        MsgBox::SetKeyClockForTest(s.shownAt);
+        int answeredBy = -1;
+        bool driven = false;
+        std::function<void()> drive = [&] {
+            QWidget *box = QApplication::activeModalWidget();
+            if (!box) {
+                QTimer::singleShot(5, qApp, drive);
+                return;
+            }
+            driven = true;
+            // Drawn at the moment it showed: the test's clock stands still
+            // until it is.
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(box));
+            QApplication::processEvents();
+            for (size_t i = 0; i < s.asked.size() && answeredBy < 0; ++i) {
+                sendTimedKey(box, s.asked[i]);
+                const auto buttons = box->findChildren<QPushButton *>();
+                const bool answered = !box->isVisible() ||
+                                      std::any_of(buttons.begin(), buttons.end(), [](QPushButton *b) { return b->isDown(); });
+                if (answered)
+                    answeredBy = int(i);
+            }
+            if (answeredBy < 0)
+                box->close();
+        };
+        QTimer::singleShot(0, qApp, drive);
+        // Should the box be left open by a fault, it is shut rather than left.
+        QTimer::singleShot(10000, qApp, [] {
+            if (QWidget *box = QApplication::activeModalWidget())
+                box->close();
+        });
+        Facades::setTestMode(false);
+        const int answer = MsgBox::Show(QStringLiteral("Do You Want to Cancel Entry?"),
+                                        MsgBox::vbYesNo | MsgBox::vbQuestion | MsgBox::vbDefaultButton2);
+        Facades::setTestMode(true);
+        MsgBox::SetKeyClockForTest(-1);
+        EXPECT_TRUE(driven);
+        EXPECT_EQ(answeredBy, s.answeredBy);
+        EXPECT_EQ(answer, s.answer);
+    }
 }
 
 // A message has no number 0: a failure without a number is its text alone,

@@ -12,11 +12,14 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
+#include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTreeWidget>
+#include <functional>
 
+#include "app/LoginLogic.h"
 #include "app/MDIForm1.h"
 #include "common/Db.h"
 #include "common/Facades.h"
@@ -204,6 +207,52 @@ TEST_F(BackupWindows, XLeavesWithoutArchiveStampOrOpenWindows)
     EXPECT_EQ(Windows::Find(QStringLiteral("frmAutoBackup")), nullptr);
     EXPECT_TRUE(Companions::History().empty());
     EXPECT_TRUE(MsgBox::History().empty());
+}
+
+// After Close Company every way of shutting the backup window without an
+// archive leaves the company as its "X" does: the company's file closed,
+// its windows gone, the company list shown. The close box of the window's
+// frame left the closed company's screen with no list to choose from.
+TEST_F(BackupWindows, EveryCloseOfTheBackupWindowReturnsToTheCompanyList)
+{
+    const QString folder = gCompanyPath;
+    const struct {
+        const char *name;
+        std::function<void(frmAutoBackup *)> close;
+    } cases[] = {
+        {"the close box of its frame", [](frmAutoBackup *w) { qobject_cast<QMdiSubWindow *>(w->parentWidget())->close(); }},
+        {"Esc",
+         [](frmAutoBackup *w) {
+             QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+             QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : w, &esc);
+         }},
+        {"its own X", [](frmAutoBackup *w) { w->LeaveWithoutBackup(); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!gCompanyDb.isOpen()) {
+            Windows::CloseAll();
+            settle();
+            OpenCompany::OpenCompanyFolder(folder);
+            main->MnuItemEnable();
+        }
+        Windows::Show(QStringLiteral("frmWriteDiary"));
+        ASSERT_TRUE(main->RunMenuCommand("mnuCloseCompany"));
+        settle();
+        auto *w = Windows::Find<frmAutoBackup>();
+        ASSERT_NE(w, nullptr);
+        ASSERT_NE(qobject_cast<QMdiSubWindow *>(w->parentWidget()), nullptr);
+        w->activateWindow();
+        w->cmdClose->setFocus();
+        c.close(w);
+        settle();
+        EXPECT_FALSE(gCompanyDb.isOpen());
+        EXPECT_EQ(Windows::Find(QStringLiteral("frmAutoBackup")), nullptr);
+        EXPECT_EQ(Windows::Find(QStringLiteral("frmWriteDiary")), nullptr);
+        EXPECT_NE(Windows::Find(QStringLiteral("frmCompanyList")), nullptr);
+        EXPECT_EQ(main->windowTitle(), LoginLogic::ProgramName());
+        EXPECT_TRUE(QDir(backupFolder()).entryList(QDir::Files).isEmpty());
+    }
 }
 
 TEST_F(BackupWindows, AFailedBackupStampsNothingAndTheBarStays)
