@@ -11,17 +11,17 @@ namespace AmountText {
 namespace {
 
 // The figures of an amount text the one reading takes (ReadFigure, as
-// typed), gathered exactly: its sign, its whole rupees (commas left out)
-// and the figures after the point. No value for a text that is none; empty
-// figures for an empty or blank text.
+// typed), as views into the text: its sign, its whole rupees (commas and
+// leading zeros still in) and the figures after the point. No value for a
+// text that is none; empty figures for an empty or blank text. Nothing is
+// copied: every box read by a keystroke or a save comes through here.
 struct Figures {
     bool negative = false;
-    QString whole, after;
+    QStringView whole, after;
 };
 
-std::optional<Figures> figuresOf(QStringView text)
+std::optional<Figures> figuresOf(QStringView t)
 {
-    const QStringView t = text.trimmed();
     Figures f;
     if (t.isEmpty())
         return f;
@@ -30,29 +30,38 @@ std::optional<Figures> figuresOf(QStringView text)
     qsizetype i = 0;
     if (t.at(0) == QLatin1Char('+') || t.at(0) == QLatin1Char('-'))
         f.negative = t.at(i++) == QLatin1Char('-');
-    for (; i < t.size() && t.at(i) != QLatin1Char('.'); ++i)
-        if (t.at(i) != QLatin1Char(','))
-            f.whole.append(t.at(i));
-    if (i < t.size())
-        f.after = t.sliced(i + 1).toString();
-    while (f.whole.startsWith(QLatin1Char('0')))
-        f.whole.remove(0, 1);
+    const qsizetype point = t.indexOf(QLatin1Char('.'), i);
+    f.whole = t.sliced(i, (point < 0 ? t.size() : point) - i);
+    if (point >= 0)
+        f.after = t.sliced(point + 1);
     return f;
+}
+
+bool anyNonZero(QStringView figures)
+{
+    for (QChar c : figures)
+        if (c != QLatin1Char('0') && c != QLatin1Char(','))
+            return true;
+    return false;
 }
 
 // Whether the figures are past kLargest, on the figures as written: a
 // double can't tell 1000000000000000.01 from 10^15.
 bool pastLargest(const Figures &f)
 {
-    static const QString largest = QStringLiteral("1000000000000000");
-    if (f.whole.size() != largest.size())
-        return f.whole.size() > largest.size();
-    if (f.whole != largest)
-        return f.whole > largest;
-    for (QChar c : f.after)
-        if (c != QLatin1Char('0'))
-            return true;
-    return false;
+    // The significant whole figures: commas and leading zeros are none.
+    qsizetype from = 0;
+    while (from < f.whole.size() && (f.whole.at(from) == QLatin1Char('0') || f.whole.at(from) == QLatin1Char(',')))
+        ++from;
+    int count = 0;
+    for (qsizetype i = from; i < f.whole.size(); ++i)
+        count += f.whole.at(i) != QLatin1Char(',');
+    constexpr int largestFigures = 16;  // 1000000000000000
+    if (count != largestFigures)
+        return count > largestFigures;
+    // Sixteen figures: past unless they are a one and fifteen zeros with
+    // nothing but zeros after the point.
+    return f.whole.at(from) != QLatin1Char('1') || anyNonZero(f.whole.sliced(from + 1)) || anyNonZero(f.after);
 }
 
 // The paise of figures within kLargest, exact: the figures after the
@@ -62,7 +71,8 @@ Paise paiseOf(const Figures &f)
 {
     Paise p = 0;
     for (QChar c : f.whole)
-        p = p * 10 + (c.unicode() - '0');
+        if (c != QLatin1Char(','))
+            p = p * 10 + (c.unicode() - '0');
     for (int k = 0; k < kPaise; ++k)
         p = p * 10 + (k < f.after.size() ? f.after.at(k).unicode() - '0' : 0);
     if (f.after.size() > kPaise && f.after.at(kPaise) >= QLatin1Char('5'))
@@ -74,12 +84,19 @@ Paise paiseOf(const Figures &f)
 
 std::optional<double> Read(const QString &text, Sign sign)
 {
-    const std::optional<Figures> f = figuresOf(text);
-    if (!f || pastLargest(*f))
-        return std::nullopt;
-    const std::optional<double> v = ReadFigure(text);
-    if (!v)
+    const QStringView t = QStringView(text).trimmed();
+    if (t.isEmpty())
         return 0.0;  // an empty box is no amount typed: 0
+    const std::optional<double> v = ReadFigure(t);
+    if (!v)
+        return std::nullopt;
+    // Past kLargest on the figures as written: only a figure whose double
+    // lies next to 10^15 needs its figures counted.
+    const double size = std::fabs(*v);
+    if (size > kLargest * (1 + 1e-9))
+        return std::nullopt;
+    if (size >= kLargest * (1 - 1e-9) && pastLargest(*figuresOf(t)))
+        return std::nullopt;
     if (sign == Sign::NotNegative && *v < 0)
         return std::nullopt;
     return v;
@@ -87,24 +104,18 @@ std::optional<double> Read(const QString &text, Sign sign)
 
 std::optional<Paise> ReadPaise(const QString &text, Sign sign)
 {
-    const std::optional<Figures> f = figuresOf(text);
+    const std::optional<Figures> f = figuresOf(QStringView(text).trimmed());
     if (!f || pastLargest(*f))
         return std::nullopt;
     // Below zero is any figure but zero after a minus, as Read takes it.
-    const auto nonZero = [](const QString &figures) {
-        for (QChar c : figures)
-            if (c != QLatin1Char('0'))
-                return true;
-        return false;
-    };
-    if (sign == Sign::NotNegative && f->negative && (nonZero(f->whole) || nonZero(f->after)))
+    if (sign == Sign::NotNegative && f->negative && (anyNonZero(f->whole) || anyNonZero(f->after)))
         return std::nullopt;
     return paiseOf(*f);
 }
 
 bool TooLarge(const QString &text)
 {
-    const std::optional<Figures> f = figuresOf(text);
+    const std::optional<Figures> f = figuresOf(QStringView(text).trimmed());
     return f && pastLargest(*f);
 }
 

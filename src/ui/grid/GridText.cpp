@@ -308,15 +308,17 @@ double LynxGrid::rVal(QStringView vString)
             (hex && u >= 'A' && u <= 'F')) {
             if (n >= 140) return 0;
             buf[n++] = char(u);
-        } else if (u == ' ' && n > 0 && !hex) {
+        } else if (d[i].isSpace() && n > 0 && !hex) {
             // A blank ends the figure ("1,50,000 Dr."); figures after it
             // make the cell no figure ("1 234", which no amount box takes),
-            // never the figures run together.
+            // never the figures run together. A blank is any the box takes
+            // as one: a no-break or narrow no-break space copied from a bill
+            // ("1<no-break space>234") is no figure either, never 1.
             qsizetype k = i;
-            while (k < b && d[k] == QLatin1Char(' ')) ++k;
+            while (k < b && d[k].isSpace()) ++k;
             if (k < b && d[k].unicode() >= '0' && d[k].unicode() <= '9') return 0;
             break;
-        } else if (u == '$' || u == 0xA3 || u == ' ' || u == '/') {
+        } else if (u == '$' || u == 0xA3 || d[i].isSpace() || u == '/') {
             continue;
         } else {
             break;

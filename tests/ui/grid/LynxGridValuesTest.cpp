@@ -7,6 +7,7 @@
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
 
+#include "common/AmountText.h"
 #include "common/Facades.h"
 
 namespace {
@@ -28,6 +29,45 @@ TEST(GridValues, rValReadsLikeTheGridDoes)
     };
     for (const Case &c : cases)
         EXPECT_DOUBLE_EQ(LynxGrid::rVal(QString::fromLatin1(c.text)), c.value) << c.text;
+}
+
+// Every blank a figure may carry is read as the amount box reads it: the
+// plain space, the no-break and narrow no-break spaces copied from a bill,
+// a thin space and a tab. Around a figure it is no part of it; between
+// figures it makes the cell no figure, never the figures before it.
+TEST(GridValues, EveryKindOfSpaceIsReadAsTheBoxReadsIt)
+{
+    const struct {
+        const char *name;
+        QChar blank;
+    } blanks[] = {{"space", QChar(u' ')},
+                  {"no-break space", QChar(0x00A0)},
+                  {"narrow no-break space", QChar(0x202F)},
+                  {"thin space", QChar(0x2009)},
+                  {"tab", QChar(u'\t')}};
+    for (const auto &b : blanks) {
+        const QString sp(b.blank);
+        const struct {
+            QString text;
+            double value;
+        } cases[] = {
+            {QStringLiteral("1") + sp + QStringLiteral("234"), 0},
+            {QStringLiteral("1,234") + sp + QStringLiteral("567"), 0},
+            {QStringLiteral("12.50") + sp + sp + QStringLiteral("3"), 0},
+            {sp + QStringLiteral("1,234") + sp, 1234},
+            {QStringLiteral("1,50,000") + sp + QStringLiteral("Dr."), 150000},
+            {QStringLiteral("7.5") + sp + QStringLiteral("kg"), 7.5},
+        };
+        for (const auto &c : cases) {
+            EXPECT_DOUBLE_EQ(LynxGrid::rVal(c.text), c.value) << b.name << ": " << qPrintable(c.text);
+            // Where the box takes the text as an amount, the cell holds that
+            // amount; a text split by a blank the box takes as no amount.
+            if (AmountText::IsAmount(c.text))
+                EXPECT_DOUBLE_EQ(LynxGrid::rVal(c.text), AmountText::Value(c.text)) << b.name;
+            else if (c.value == 0)
+                EXPECT_FALSE(AmountText::IsAmount(c.text)) << b.name;
+        }
+    }
 }
 
 TEST(GridValues, FormatsNumbersAndDates)
