@@ -260,8 +260,8 @@ QString PanFromGstin(const QString &gstin)
 GstinRule OnGstinLeft(const QString &typed, const QString &companyStateCode)
 {
     GstinRule r;
-    r.gstin = typed.toUpper();
-    r.partyType = r.gstin.isEmpty() ? QStringLiteral("Un-Registered Person") : QStringLiteral("GST Dealer");
+    r.gstin = Gstin::Of(typed).toUpper();
+    r.partyType = !Gstin::Registered(r.gstin) ? QStringLiteral("Un-Registered Person") : QStringLiteral("GST Dealer");
     if (companyStateCode.isEmpty())
         r.partyType = QStringLiteral("N.A.");
     r.pan = PanFromGstin(r.gstin);
@@ -380,6 +380,10 @@ SaveResult SaveAccount(const Db &db, const AccountForm &form, bool isNew)
 
     // The group first, so that the row and every copy carry the same group.
     AccountForm f = form;
+    // A GSTIN of blanks is none: the user typed nothing that names a
+    // registration, and a real one is kept without the blanks around it.
+    const QString gstinBox = QStringLiteral("txtGSTNo");
+    f[gstinBox] = Gstin::Of(f.value(gstinBox));
     if (const auto g = FindGroup(db, f.value(QStringLiteral("cboAccountsGroupName")))) {
         f[QStringLiteral("txtAccountsGroupID")] = QString::number(g->groupId);
         f[QStringLiteral("txtUnderGroupID")] = g->underGroupId;

@@ -2,6 +2,7 @@
 
 #include "common/Db.h"
 #include "common/GstLineTax.h"
+#include "common/Gstin.h"
 #include "common/globals.h"
 #include "common/modDates.h"
 #include "common/modFormat.h"
@@ -46,7 +47,7 @@ std::optional<PartyRecord> LookupParty(const Db &db, const QString &name)
     p.id = q.value(0).toLongLong();
     p.name = q.value(1).toString();
     p.stateCode = q.value(2).toString();
-    p.gstin = q.value(3).toString();
+    p.gstin = Gstin::Of(q.value(3).toString());
     p.partyType = q.value(4).toString();
     p.billByBill = q.value(5).toInt() != 0;
     return p;
@@ -76,7 +77,7 @@ void ApplyParty(GstVoucherDraft &d, const std::optional<PartyRecord> &party, con
         d.partyRegistrationType = party->partyType;
         d.partyRegion =
             GstLineTax::RegionOf(party->stateCode, companyStateCode, GstLineTax::Variant::GstVoucher(false));
-        d.partyInputTaxCredit = party->gstin.isEmpty() ? QStringLiteral("N") : QStringLiteral("Y");
+        d.partyInputTaxCredit = Gstin::Registered(party->gstin) ? QStringLiteral("Y") : QStringLiteral("N");
     }
     gPartyStateCode = d.partyStateCode;
     gPartyGSTIN = d.partyGstin;
