@@ -64,13 +64,19 @@ void ApplyParty(GstVoucherDraft &d, const std::optional<PartyRecord> &party, con
     const QString before = d.partyRegion;
     if (KeepsOwnPlaceOfSupply(d, party->id)) {
         // A bill keeps the place of supply it was made with, whatever the
-        // master says now: the invoice may already be filed.
+        // master says now: the invoice may already be filed. Whether its
+        // party is registered is the master's as the bill is saved again:
+        // that is how a shop takes right a bill saved before the party's
+        // GSTIN was typed, or after it was taken off (the account's save
+        // names such bills); a registered party's bill keeps the GSTIN it
+        // carried.
         const GstVoucherDraft::StoredPlace &p = d.storedPlace;
+        const bool registered = Gstin::Registered(party->gstin);
         d.partyStateCode = p.stateCode;
-        d.partyGstin = p.gstin;
+        d.partyGstin = registered == Gstin::Registered(p.gstin) ? p.gstin : party->gstin;
         d.partyRegistrationType = p.registrationType;
         d.partyRegion = p.region;
-        d.partyInputTaxCredit = p.inputTaxCredit;
+        d.partyInputTaxCredit = registered ? QStringLiteral("Y") : QStringLiteral("N");
     } else {
         d.partyStateCode = party->stateCode;
         d.partyGstin = party->gstin;

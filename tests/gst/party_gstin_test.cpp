@@ -3,7 +3,8 @@
 // blank cell, a text an earlier release stored) is no GSTIN for the purchase's
 // and the GST voucher's marks, the order's, the account's party type and
 // stored GSTIN, GSTR-1's B2B and GSTR-2's B2B; a real GSTIN with blanks around
-// it is that GSTIN.
+// it is that GSTIN. The account's save names the bills whose mark differs
+// from the master once a GSTIN is added or taken off.
 #include <QtCore/QChar>
 #include <QtSql/QSqlQuery>
 
@@ -165,6 +166,74 @@ TEST_F(PartyGstinTest, AGstinOfBlanksIsNoGstinInEveryPlace)
         EXPECT_EQ(sold, c.registered);
         gCompanyDb.exec("DELETE FROM VAT");
     }
+}
+
+// A bill keeps its mark; the account's save names the taxed purchase-side
+// bills its GSTIN now reads otherwise, with how to take them right, and only
+// when the GSTIN was added, changed or taken off.
+TEST_F(PartyGstinTest, TheAccountsSaveNamesTheBillsMarkedOtherwise)
+{
+    const qint64 id = party(QStringLiteral("Ganesh"), QStringLiteral("   "));
+    auto bill = [&](qint64 voucher, const char *kind, const char *billNo, const char *date, const char *mark,
+                    const char *taxation, double tax) {
+        Insert(gCompanyDb, "VAT",
+               {{"VoucherID", voucher}, {"TransactionType", kind}, {"TaxSystem", "GST"}, {"EntryDate", date},
+                {"PartyID", id}, {"PartyName", "Ganesh"}, {"InputTaxCredit", mark}, {"TaxationType", taxation},
+                {"PurchaseBillNo", billNo}, {"VchNo", voucher}, {"TaxableAmt", 1000.0}, {"CGSTAmount", tax},
+                {"SGSTAmount", tax}});
+    };
+    bill(1, "Purchase", "G-7", "2025-12-02", "N", "Taxable", 25);
+    bill(2, "Exp. Voucher", "", "2025-12-03", "N", "Taxable", 9);
+    bill(3, "Purchase", "G-9", "2025-12-04", "N", "Unregistered Dealer", 25);  // reverse charge: credit either way
+    bill(4, "Purchase", "G-10", "2025-12-05", "N", "Taxable", 0);              // no tax
+    bill(5, "Sale", "S-1", "2025-12-05", "N", "Taxable", 25);                  // a sale: no credit
+    bill(6, "Purchase", "G-11", "2025-12-06", "Y", "Taxable", 25);             // already marked
+
+    auto save = [&](const QString &gstin) {
+        auto form = AccountMaster::LoadAccount(gCompanyDb, id);
+        EXPECT_TRUE(form);
+        (*form)["txtGSTNo"] = gstin;
+        return AccountMaster::SaveAccount(gCompanyDb, *form, false);
+    };
+    // Saved again with blanks: no GSTIN before or after, nothing to say.
+    AccountMaster::SaveResult r = save(QStringLiteral(" "));
+    ASSERT_TRUE(r.ok);
+    EXPECT_TRUE(r.marksDiffer.isEmpty());
+    EXPECT_TRUE(r.marksNotice.isEmpty());
+
+    // The GSTIN typed later: the earlier bills without credit are named.
+    r = save(kReal);
+    ASSERT_TRUE(r.ok);
+    QList<qint64> ids;
+    for (const AccountMaster::MarkedBill &b : r.marksDiffer)
+        ids << b.voucherId;
+    EXPECT_EQ(ids, (QList<qint64>{1, 2}));
+    ASSERT_EQ(r.marksDiffer.size(), 2);
+    EXPECT_EQ(r.marksDiffer[0].billNo, "G-7");
+    EXPECT_EQ(r.marksDiffer[1].billNo, "2");  // no bill number: the voucher's
+    EXPECT_EQ(r.marksDiffer[0].date, QDate(2025, 12, 2));
+    EXPECT_FALSE(r.marksDiffer[0].markedRegistered);
+    EXPECT_TRUE(r.marksNotice.startsWith("2 saved bills of this party were taken while the party had no GSTIN"))
+        << r.marksNotice.toStdString();
+    EXPECT_TRUE(r.marksNotice.contains("Purchase G-7 of 02-12-2025")) << r.marksNotice.toStdString();
+    EXPECT_TRUE(r.marksNotice.contains("GSTR-2 reads it \"Ineligible\""));
+    EXPECT_TRUE(r.marksNotice.contains("open the bill and save it again"));
+    // The bills keep their marks.
+    EXPECT_EQ(gCompanyDb.scalar("SELECT count(*) FROM VAT WHERE InputTaxCredit = 'N'").toInt(), 5);
+
+    // Saved again with the same GSTIN: nothing changed, nothing said.
+    r = save(kReal);
+    EXPECT_TRUE(r.marksNotice.isEmpty());
+
+    // The GSTIN taken off: the bill counted as credit is named.
+    r = save(QString());
+    ASSERT_TRUE(r.ok);
+    ASSERT_EQ(r.marksDiffer.size(), 1);
+    EXPECT_EQ(r.marksDiffer[0].voucherId, 6);
+    EXPECT_TRUE(r.marksDiffer[0].markedRegistered);
+    EXPECT_TRUE(r.marksNotice.startsWith("1 saved bill of this party was taken while the party had a GSTIN"))
+        << r.marksNotice.toStdString();
+    EXPECT_TRUE(r.marksNotice.contains("did not carry a GSTIN"));
 }
 
 // Books of the release before, where a GSTIN of three spaces made a
