@@ -4,6 +4,32 @@
 
 namespace Gstin {
 
+QString Of(const QString &text)
+{
+    // QString::trimmed() takes off QChar::isSpace(), Unicode's white space:
+    // the set OfSql() names below.
+    return text.trimmed();
+}
+
+bool Registered(const QString &text)
+{
+    return !Of(text).isEmpty();
+}
+
+QString OfSql(const QString &column)
+{
+    // Unicode's white space, as QChar::isSpace() reads it.
+    static const QString blanks = QStringLiteral(
+        "char(9, 10, 11, 12, 13, 32, 133, 160, 5760, 8192, 8193, 8194, 8195, 8196, 8197, 8198, 8199, 8200, 8201, "
+        "8202, 8232, 8233, 8239, 8287, 12288)");
+    return QStringLiteral("trim(coalesce(%1, ''), %2)").arg(column, blanks);
+}
+
+QString RegisteredSql(const QString &column)
+{
+    return QStringLiteral("(%1 <> '')").arg(OfSql(column));
+}
+
 QChar CheckCharacter(const QString &first14)
 {
     static const QString kChars = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ");

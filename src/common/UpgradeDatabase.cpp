@@ -1,6 +1,7 @@
 #include "common/UpgradeDatabase.h"
 
 #include "common/Db.h"
+#include "common/Gstin.h"
 #include "common/ItemBatches.h"
 #include "common/ProgramFolder.h"
 #include "common/globals.h"
@@ -640,6 +641,28 @@ void UpgradeDatabase(Db &companyDb, const UpgradeProgress &progress)
     tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixLedgerCashBook ON Ledger(AccountID, EntryDate, VoucherID, ON5, "
                        "TranType, OT5, OM6, DC, Amount) WHERE AccountID = 1");
     DropServedIndexes(companyDb);
+    // A GSTIN of blanks is none. Accounts an earlier release saved with one
+    // keep none, and the tax rows it marked as from a registered party by
+    // such a GSTIN (the row's own copy of it is blanks) are marked as what
+    // they are: the invoice carried no GSTIN. The accounts are looked at
+    // first, so books without such an account read no tax row.
+    if (companyDb.isOpen()) {
+        try {
+            const QString blanks = QStringLiteral("(coalesce(%1, '') <> '' AND %2 = '')");
+            const QString account = blanks.arg(QStringLiteral("OT21"), Gstin::OfSql(QStringLiteral("OT21")));
+            if (companyDb.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM Account WHERE %1)").arg(account)).toBool()) {
+                if (progress)
+                    progress(layoutStep, ++statements, 0);
+                DbTransaction tx(companyDb);
+                companyDb.exec(QStringLiteral("UPDATE VAT SET InputTaxCredit = 'N', GSTIN = '' "
+                                              "WHERE upper(InputTaxCredit) = 'Y' AND %1")
+                                   .arg(blanks.arg(QStringLiteral("GSTIN"), Gstin::OfSql(QStringLiteral("GSTIN")))));
+                companyDb.exec(QStringLiteral("UPDATE Account SET OT21 = '' WHERE %1").arg(account));
+                tx.commit();
+            }
+        } catch (...) {
+        }
+    }
     // The ledger's sums per account, which balances at a date start from.
     EnsureLedgerTotals(companyDb, progress);
     // The stock's sums per batch, month and day, which the valuation at a date

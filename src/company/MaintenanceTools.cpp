@@ -3,6 +3,7 @@
 #include <QtSql/QSqlQuery>
 
 #include "common/Db.h"
+#include "common/Gstin.h"
 #include "common/VoucherStore.h"
 #include "common/modDates.h"
 #include "common/modFormat.h"
@@ -162,9 +163,10 @@ QList<Row> AccountRun(const Db &db)
     out.append(heading(QStringLiteral("Checking Account Masters"), Run::Accounts));
     out.append(heading(QStringLiteral("Checking GST Numbers"), Run::Accounts));
     {
-        QSqlQuery q = db.query(QStringLiteral(
-            "SELECT AccountID, AccountName, OT21 FROM Account "
-            "WHERE coalesce(OT21, '') <> '' AND length(OT21) <> 15 ORDER BY AccountName"));
+        const QString gstin = Gstin::OfSql(QStringLiteral("OT21"));
+        QSqlQuery q = db.query(QStringLiteral("SELECT AccountID, AccountName, OT21 FROM Account "
+                                              "WHERE %1 <> '' AND length(%1) <> 15 ORDER BY AccountName")
+                                   .arg(gstin));
         while (q.next())
             out.append(finding(QStringLiteral("     Party Name :  ") + q.value(1).toString() +
                                    QStringLiteral("    |   GST Number = ") + q.value(2).toString(),

@@ -4,6 +4,7 @@
 #include <QtSql/QSqlQuery>
 
 #include "common/Db.h"
+#include "common/Gstin.h"
 #include "common/modJson.h"
 #include "gst/EBillData.h"
 
@@ -43,7 +44,7 @@ EInvoiceItemFacts readEInvoiceItemFacts(const Db &company, qint64 voucherId)
 std::shared_ptr<JsonDictionary> partySection(const QSqlRecord &p, bool buyer)
 {
     auto d = NewDictionary();
-    d->add(QStringLiteral("Gstin"), buyer ? Text(p, "OT21").trimmed() : Text(p, "OT21"));
+    d->add(QStringLiteral("Gstin"), buyer ? Gstin::Of(Text(p, "OT21")) : Text(p, "OT21"));
     d->add(QStringLiteral("LglNm"), Text(p, "AccountName"));
     d->add(QStringLiteral("TrdNm"), Text(p, "AccountName"));
     if (buyer)

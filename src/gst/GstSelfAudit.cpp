@@ -3,6 +3,7 @@
 #include <QtSql/QSqlQuery>
 
 #include "common/Db.h"
+#include "common/Gstin.h"
 #include "common/modFormat.h"
 #include "common/modUpdateMasterBalance.h"
 #include "gst/GstKinds.h"
@@ -71,7 +72,7 @@ QList<Line> Load(const Db &db, Side side, const QDate &from, const QDate &to, co
             continue;
         l.stateMarked = side == Side::Sale && l.stateCode.isEmpty();
         // A missing flag counts as registered; only "N" is spared.
-        l.gstinMarked = l.itc != QLatin1String("N") && l.gstin.size() != 15;
+        l.gstinMarked = l.itc != QLatin1String("N") && Gstin::Of(l.gstin).size() != 15;
         lines.append(l);
     }
     return lines;

@@ -3,6 +3,7 @@
 #include <QtSql/QSqlQuery>
 
 #include "common/Db.h"
+#include "common/Gstin.h"
 #include "common/modFormat.h"
 #include "common/modUpdateMasterBalance.h"
 #include "gst/GstKinds.h"
@@ -36,7 +37,7 @@ double noteNumber(const QVariant &v)
 // The party's GSTIN is its account's, else the one its tax row carries; the
 // cess is the additional tax plus the cess typed by hand on the line.
 const char *const kNoteSelect =
-    "SELECT v.VoucherID, coalesce(nullif(trim(a.OT21), ''), trim(v.GSTIN)), v.PartyName, h.OriginalInvoiceNo, "
+    "SELECT v.VoucherID, coalesce(nullif(%2, ''), %3), v.PartyName, h.OriginalInvoiceNo, "
     "h.OriginalInvoiceDate, v.PurchaseBillNo, v.EntryDate, v.StateCode, v.TotalAmount, v.IGSTPercentage, v.TaxableAmt, "
     "coalesce(v.AdditionalTaxAmount, 0) + coalesce(v.SpecialCessAmt, 0), v.IGSTAmount, v.CGSTAmount, v.SGSTAmount, "
     "v.TaxationType, %1 "
@@ -53,7 +54,8 @@ QSqlQuery noteQuery(const Db &db, const char *registered, const QDate &from, con
         QStringList{"Credit-Note", "Credit.Note", "Sale Return", "Credit Note"}, params);
     // Only a note to an unregistered party is filed by the invoice it names.
     const QString select = QString::fromLatin1(kNoteSelect)
-                               .arg(*registered == 'N' ? Gstr1Sections::B2clNoteTest(QStringLiteral("v")) : QStringLiteral("0"));
+                               .arg(*registered == 'N' ? Gstr1Sections::B2clNoteTest(QStringLiteral("v")) : QStringLiteral("0"),
+                                    Gstin::OfSql(QStringLiteral("a.OT21")), Gstin::OfSql(QStringLiteral("v.GSTIN")));
     return db.query(select + days.condition + QStringLiteral(" AND ") + kinds +
                         QStringLiteral(" ORDER BY v.EntryDate, v.VchNo, v.rowid"),
                     params);

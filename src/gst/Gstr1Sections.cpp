@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "common/Db.h"
+#include "common/Gstin.h"
 #include "common/VoucherStore.h"
 #include "common/modFormat.h"
 #include "common/modUpdateMasterBalance.h"
@@ -91,10 +92,10 @@ Rows B2bload(const Db &db, const QDate &from, const QDate &to, bool zeroRate, bo
         "SELECT v.EntryDate, v.VoucherID, v.IGSTPercentage, v.CGSTPercentage, v.SGSTPercentage, v.TotalAmount, "
         "v.PurchaseBillNo, v.TaxationType, sum(v.TaxableAmt), sum(v.IGSTAmount), sum(v.CGSTAmount), "
         "sum(v.SGSTAmount), sum(v.AdditionalTaxAmount), sum(v.SpecialCessAmt), "
-        "coalesce(nullif(trim(a.OT21), ''), trim(max(v.GSTIN))), coalesce(a.AccountName, max(v.PartyName)), "
+        "coalesce(nullif(%1, ''), %2), coalesce(a.AccountName, max(v.PartyName)), "
         "coalesce(nullif(trim(v.StateCode), ''), a.OT23), v.AccountID "
         "FROM VAT v LEFT JOIN Account a ON a.AccountID = v.AccountID "
-        "WHERE ") + days.condition + QStringLiteral(" AND v.TransactionType = 'Sale' AND v.TaxSystem = 'GST' "
+        "WHERE ").arg(Gstin::OfSql(QStringLiteral("a.OT21")), Gstin::OfSql(QStringLiteral("max(v.GSTIN)"))) + days.condition + QStringLiteral(" AND v.TransactionType = 'Sale' AND v.TaxSystem = 'GST' "
         "AND v.InputTaxCredit = 'Y'");
     if (!zeroRate)
         sql += QStringLiteral(" AND coalesce(v.IGSTPercentage, 0) <> 0");

@@ -5,6 +5,7 @@
 #include <QtSql/QSqlQuery>
 
 #include "common/Db.h"
+#include "common/Gstin.h"
 #include "common/modFormat.h"
 #include "common/modUpdateMasterBalance.h"
 #include "gst/GstKinds.h"
@@ -146,10 +147,11 @@ Result B2bLoad(const Db &db, const Period &period)
     // One row per voucher, rate and tax category: a voucher's date, party,
     // bill number and total are the same on all its rows.
     QSqlQuery q = db.query(
-        QStringLiteral("SELECT VoucherID, GSTIN, PurchaseBillNo, EntryDate, StateCode, IGSTPercentage, "
+        QStringLiteral("SELECT VoucherID, %1, PurchaseBillNo, EntryDate, StateCode, IGSTPercentage, "
                        "coalesce(sum(TaxableAmt), 0), coalesce(sum(IGSTAmount), 0), coalesce(sum(CGSTAmount), 0), "
                        "coalesce(sum(SGSTAmount), 0), coalesce(sum(AdditionalTaxAmount), 0), TransactionType, InputTaxCredit, "
-                       "TaxationType FROM (") +
+                       "TaxationType FROM (")
+                .arg(Gstin::OfSql(QStringLiteral("GSTIN"))) +
             Gstr3b::InwardTaxRowsSql() + QStringLiteral(") WHERE ") + kinds + QStringLiteral(" AND ") + days.condition +
             QStringLiteral(" AND InputTaxCredit = ?") + region +
             QStringLiteral(" GROUP BY EntryDate, VoucherID, InputTaxCredit, StateCode, TaxCategory, IGSTPercentage, "
@@ -281,10 +283,11 @@ Result NotesLoad(const Db &db, const Period &period, Supplier supplier)
     // The original invoice comes from the note's own Voucher row (joined: a
     // tax row without one lists with empty original-invoice cells).
     QSqlQuery q = db.query(
-        QStringLiteral("SELECT v.VoucherID, v.GSTIN, v.PurchaseBillNo, v.EntryDate, h.OriginalInvoiceNo, "
+        QStringLiteral("SELECT v.VoucherID, %1, v.PurchaseBillNo, v.EntryDate, h.OriginalInvoiceNo, "
                        "h.OriginalInvoiceDate, v.TotalAmount, v.IGSTPercentage, v.TaxableAmt, v.IGSTAmount, "
                        "v.CGSTAmount, v.SGSTAmount, v.AdditionalTaxAmount, v.TransactionType, v.InputTaxCredit, v.TaxationType "
-                       "FROM VAT v LEFT JOIN Voucher h ON h.VoucherID = v.VoucherID WHERE v.InputTaxCredit = ? AND ") +
+                       "FROM VAT v LEFT JOIN Voucher h ON h.VoucherID = v.VoucherID WHERE v.InputTaxCredit = ? AND ")
+                .arg(Gstin::OfSql(QStringLiteral("v.GSTIN"))) +
             kinds + QStringLiteral(" AND ") + days.condition +
             QStringLiteral(" ORDER BY v.EntryDate, v.VoucherID, v.rowid"),
         params);

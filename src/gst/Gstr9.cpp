@@ -14,6 +14,7 @@
 #include "gst/Gstr1Notes.h"
 #include "gst/Gstr1Sections.h"
 #include "gst/Gstr3bExport.h"
+#include "gst/Gstr3bFigures.h"
 #include "gst/Gstr3bStatement.h"
 
 namespace Gstr9 {
@@ -52,7 +53,7 @@ Rows Table4(const Db &db, const QDate &from, const QDate &to)
     // unregistered ones (CDNUR), shown as the amount the sub-total takes off.
     // Columns of the sums: taxable, central, state, integrated tax, cess.
     QHash<int, std::array<double, 5>> sums;
-    for (int r : {0, 1, 7, 8, 9, 12, 13})
+    for (int r : {0, 1, 6, 7, 8, 9, 12, 13})
         sums[r] = {0, 0, 0, 0, 0};
     auto take = [&sums](int row, const Gstr1Sections::Rows &rows, std::array<int, 5> columns) {
         for (const QStringList &r : rows)
@@ -73,13 +74,20 @@ Rows Table4(const Db &db, const QDate &from, const QDate &to)
         take(8, ListOfCDNR(db, from, to), {CdnrTaxable, CdnrCgst, CdnrSgst, CdnrIgst, CdnrCess});
         take(8, FiledCdnur(Lv1Load(db, from, to)), {CdnurTaxable, CdnurCgst, CdnurSgst, CdnurIgst, CdnurCess});
     }
+    // The inward supplies under reverse charge (G) are those GSTR-3B counts
+    // in 3.1(d), by its own reader: the tax the shop pays on them is payable
+    // as the tax on its supplies is.
+    {
+        const Gstr3b::Sums g = Gstr3b::Gstr3bFigures(db, from, to).isupRev;
+        sums[6] = {g.taxable, g.cgst, g.sgst, g.igst, g.cessWithSpecial()};
+    }
     // The books hold no debit notes issued to buyers (J) and no amendments
-    // (K, L); exports, supplies to SEZs, advances and inward supplies under
-    // reverse charge (C to G) are not told apart from A and B.
+    // (K, L); exports, supplies to SEZs and advances (C to F) are not told
+    // apart from A and B.
     for (int c = 0; c < 5; ++c) {
-        for (int r : {0, 1, 8})
+        for (int r : {0, 1, 6, 8})
             sums[r][c] = Round15(sums[r][c]);
-        sums[7][c] = Round15(sums[0][c] + sums[1][c]);   // H = A to G
+        sums[7][c] = Round15(sums[0][c] + sums[1][c] + sums[6][c]);  // H = A to G
         sums[12][c] = Round15(sums[9][c] - sums[8][c]);  // M = J + K - I - L
         sums[13][c] = Round15(sums[7][c] + sums[12][c]); // N = H + M
     }

@@ -2,7 +2,8 @@
 // The annual return GSTR-9 as grid rows of text: table 4 read from the
 // sections GSTR-1 files, each by its own reader (A: B2C small with its
 // netted notes and B2C large; B: B2B; I: the credit notes of CDNR and the
-// filed CDNUR; the sub-totals H, M and N), tables 5 and 6
+// filed CDNUR; G: the inward supplies under reverse charge as GSTR-3B's
+// 3.1(d) counts them; the sub-totals H, M and N), tables 5 and 6
 // as their labelled rows,
 // and the HSN tables 17 (outward) and 18 (inward), one row per code and rate.
 // An HSN table is one grouped query, one unit look-up for all its codes and
@@ -22,7 +23,7 @@ namespace Gstr9 {
 using Rows = QList<QStringList>;
 
 // 14 rows of seven cells: section, nature, taxable, central, state,
-// integrated tax, cess; A, B, H, I, J, M and N carry figures, the other rows
+// integrated tax, cess; A, B, G, H, I, J, M and N carry figures, the other rows
 // none (empty cells).
 Rows Table4(const Db &db, const QDate &from, const QDate &to);
 // The labelled rows of tables 5 (14 rows) and 6 (22 rows), figures empty.

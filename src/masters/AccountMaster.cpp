@@ -9,6 +9,7 @@
 #include "common/Db.h"
 #include "common/FreezeSettings.h"
 #include "common/Gstin.h"
+#include "common/InputCredit.h"
 #include "common/modDates.h"
 #include "common/modFormat.h"
 
@@ -260,8 +261,8 @@ QString PanFromGstin(const QString &gstin)
 GstinRule OnGstinLeft(const QString &typed, const QString &companyStateCode)
 {
     GstinRule r;
-    r.gstin = typed.toUpper();
-    r.partyType = r.gstin.isEmpty() ? QStringLiteral("Un-Registered Person") : QStringLiteral("GST Dealer");
+    r.gstin = Gstin::Of(typed).toUpper();
+    r.partyType = !Gstin::Registered(r.gstin) ? QStringLiteral("Un-Registered Person") : QStringLiteral("GST Dealer");
     if (companyStateCode.isEmpty())
         r.partyType = QStringLiteral("N.A.");
     r.pan = PanFromGstin(r.gstin);
@@ -380,6 +381,10 @@ SaveResult SaveAccount(const Db &db, const AccountForm &form, bool isNew)
 
     // The group first, so that the row and every copy carry the same group.
     AccountForm f = form;
+    // A GSTIN of blanks is none: the user typed nothing that names a
+    // registration, and a real one is kept without the blanks around it.
+    const QString gstinBox = QStringLiteral("txtGSTNo");
+    f[gstinBox] = Gstin::Of(f.value(gstinBox));
     if (const auto g = FindGroup(db, f.value(QStringLiteral("cboAccountsGroupName")))) {
         f[QStringLiteral("txtAccountsGroupID")] = QString::number(g->groupId);
         f[QStringLiteral("txtUnderGroupID")] = g->underGroupId;
@@ -420,7 +425,8 @@ SaveResult SaveAccount(const Db &db, const AccountForm &form, bool isNew)
                 values);
     } else {
         r.accountId = ownId;
-        QSqlQuery old = db.query(QStringLiteral("SELECT coalesce(OpBal1,0), coalesce(Amount1,0) FROM Account WHERE AccountID = ?"),
+        QSqlQuery old = db.query(QStringLiteral("SELECT coalesce(OpBal1,0), coalesce(Amount1,0), coalesce(OT21,'') "
+                                                "FROM Account WHERE AccountID = ?"),
                                  {ownId});
         if (!old.next()) {
             r.message = QStringLiteral("This account no longer exists");
@@ -428,6 +434,7 @@ SaveResult SaveAccount(const Db &db, const AccountForm &form, bool isNew)
         }
         const double oldOpBal1 = old.value(0).toDouble();
         const double oldAmount1 = old.value(1).toDouble();
+        const QString oldGstin = Gstin::Of(old.value(2).toString());
         old.finish();
         if (openingsFrozen && Round15(opBal1) != Round15(oldOpBal1)) {
             r.message = FreezeSettings::AccountOpeningsRefusal();
@@ -444,10 +451,84 @@ SaveResult SaveAccount(const Db &db, const AccountForm &form, bool isNew)
             sets << c + QStringLiteral(" = ?");
         values << ownId;
         db.exec(QStringLiteral("UPDATE Account SET %1 WHERE AccountID = ?").arg(sets.join(QLatin1Char(','))), values);
+        // Each bill keeps the mark it was saved with; a GSTIN added, changed
+        // or taken off leaves the earlier bills as they were, so the save
+        // names those that the master now reads otherwise.
+        if (oldGstin.compare(f.value(gstinBox), Qt::CaseInsensitive) != 0) {
+            r.marksDiffer = BillsMarkedOtherwise(db, ownId);
+            r.marksNotice = MarksNotice(r.marksDiffer, Gstin::Registered(f.value(gstinBox)));
+        }
     }
     tx.commit();
     r.ok = true;
     return r;
+}
+
+QList<MarkedBill> BillsMarkedOtherwise(const Db &db, qint64 accountId)
+{
+    QSqlQuery a = db.query(QStringLiteral("SELECT coalesce(AccountName,''), coalesce(OT21,'') FROM Account WHERE AccountID = ?"),
+                           {accountId});
+    if (!a.next())
+        return {};
+    const QString name = a.value(0).toString();
+    const bool registered = Gstin::Registered(a.value(1).toString());
+    a.finish();
+    // The party's tax rows by its name copy (an index), its id where stored;
+    // a bill counts once, by its first row's mark.
+    QSqlQuery q = db.query(
+        QStringLiteral("SELECT VoucherID, min(TransactionType), min(EntryDate), max(coalesce(PurchaseBillNo,'')), "
+                       "max(VchNo), min(coalesce(InputTaxCredit,'')), min(coalesce(TaxationType,'')) "
+                       "FROM VAT WHERE PartyName = ? AND TransactionType IN ('Purchase','Purchase Return','Debit Note',"
+                       "'Exp. Voucher') AND (coalesce(PartyID, 0) IN (0, ?)) GROUP BY VoucherID "
+                       "HAVING sum(abs(coalesce(IGSTAmount,0)) + abs(coalesce(CGSTAmount,0)) + abs(coalesce(SGSTAmount,0)) "
+                       "+ abs(coalesce(AdditionalTaxAmount,0))) <> 0 ORDER BY min(EntryDate), VoucherID"),
+        {name, accountId});
+    QList<MarkedBill> out;
+    while (q.next()) {
+        if (InputCredit::ReverseCharge(q.value(6).toString()))
+            continue;
+        MarkedBill b;
+        b.voucherId = q.value(0).toLongLong();
+        b.kind = q.value(1).toString();
+        b.date = DbValue::fromStoredDate(q.value(2));
+        b.billNo = q.value(3).toString().trimmed();
+        if (b.billNo.isEmpty())
+            b.billNo = numberText(q.value(4));
+        b.markedRegistered = !InputCredit::FromUnregistered(q.value(5).toString());
+        if (b.markedRegistered != registered)
+            out << b;
+    }
+    return out;
+}
+
+QString MarksNotice(const QList<MarkedBill> &bills, bool registeredNow)
+{
+    if (bills.isEmpty())
+        return {};
+    constexpr int kNamed = 20;
+    QStringList lines;
+    for (int i = 0; i < bills.size() && i < kNamed; ++i) {
+        const MarkedBill &b = bills.at(i);
+        lines << QStringLiteral("    %1 %2 of %3").arg(b.kind, b.billNo, b.date.toString(QStringLiteral("dd-MM-yyyy")));
+    }
+    if (bills.size() > kNamed)
+        lines << QStringLiteral("    and %1 more").arg(bills.size() - kNamed);
+    const QString count = bills.size() == 1 ? QStringLiteral("1 saved bill of this party was")
+                                            : QStringLiteral("%1 saved bills of this party were").arg(bills.size());
+    if (registeredNow)
+        return count +
+               QStringLiteral(" taken while the party had no GSTIN: a supplier without one issues no tax invoice, so "
+                              "the tax on such a bill is no input tax credit. GSTR-3B leaves it out of table 4 and "
+                              "GSTR-2 reads it \"Ineligible\".\n") +
+               lines.join(QLatin1Char('\n')) +
+               QStringLiteral("\nWhere a bill's invoice did carry the GSTIN, open the bill and save it again: it then "
+                              "counts as input tax credit.");
+    return count +
+           QStringLiteral(" taken while the party had a GSTIN, and its tax counts as input tax credit.\n") +
+           lines.join(QLatin1Char('\n')) +
+           QStringLiteral("\nThe party has no GSTIN now: a supplier without one issues no tax invoice, so the tax on "
+                          "his bill is no input tax credit. Where a bill's invoice did not carry a GSTIN, open the bill "
+                          "and save it again: GSTR-3B then leaves it out of table 4 and GSTR-2 reads it \"Ineligible\".");
 }
 
 std::optional<AccountForm> LoadAccount(const Db &db, qint64 accountId)

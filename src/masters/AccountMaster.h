@@ -97,6 +97,17 @@ std::optional<qint64> AccountNamed(const Db &db, const QString &name, qint64 exc
 
 // ---- save -----------------------------------------------------------------
 
+// A saved purchase-side bill of the party (purchase, its return, a debit
+// note, an expense voucher) whose party mark (VAT.InputTaxCredit) is not what
+// the party's GSTIN now gives: a bill keeps the mark it was saved with.
+struct MarkedBill {
+    qint64 voucherId = 0;
+    QString kind;    // its TransactionType
+    QString billNo;  // the supplier's bill number, else the voucher number
+    QDate date;
+    bool markedRegistered = false;  // counted as from a supplier with a GSTIN
+};
+
 // Why a save was refused (the text the window shows) or the saved id.
 struct SaveResult {
     bool ok = false;
@@ -104,7 +115,21 @@ struct SaveResult {
     QString message;  // refusal text when not ok
     QString title;
     QString focus;  // the box the refusal is about, when it is one box
+    // A save that adds, changes or takes off the party's GSTIN: its taxed
+    // bills whose mark now differs from the master (reverse charge aside,
+    // whose tax counts either way), oldest first, and the words the window
+    // shows after its saved message (empty when there are none).
+    QList<MarkedBill> marksDiffer;
+    QString marksNotice;
 };
+
+// The party's taxed purchase-side bills whose mark differs from what its
+// GSTIN, as stored now, gives (Gstin::Registered), oldest first.
+QList<MarkedBill> BillsMarkedOtherwise(const Db &db, qint64 accountId);
+// What the account's save tells the shop of such bills: which they are and
+// how to take them right (each saved again where its invoice carried the
+// GSTIN, or did not). Empty for no bills.
+QString MarksNotice(const QList<MarkedBill> &bills, bool registeredNow);
 
 // The account's boxes that hold an amount or a count, by their captions: a
 // save refuses a text in them that is no amount, or money with more figures

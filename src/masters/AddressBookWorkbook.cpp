@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "common/Db.h"
+#include "common/Gstin.h"
 #include "common/ProgramFolder.h"
 #include "common/XlsxBook.h"
 #include "common/XlsxReader.h"
@@ -499,7 +500,7 @@ RowValues commonValues(const Db &db, const XlsxReader &x, int r, const QString &
     v.add("CreditDaysSale", x.number(r, 27), {27});
     v.add("CreditDaysPurchase", x.number(r, 28), {28});
     v.add("PrintName", x.text(r, 39), {39});
-    v.add("OT21", x.text(r, 40), {40});
+    v.add("OT21", Gstin::Of(x.text(r, 40)), {40});
     v.add("ON3", x.number(r, 41), {41});
     v.add("OT22", x.text(r, 44), {44});
     v.add("OT23", x.text(r, 45), {45});

@@ -672,10 +672,13 @@ void frmAccounts::cmdAdd_Click()
     m_savedName = txtAccountName->text();
     Windows::SettleForm(this);
     if (!txtEntryFocus->text().isEmpty()) {
+        if (!m_marksNotice.isEmpty())
+            MsgBox::Show(m_marksNotice, MsgBox::vbInformation, QString());
         close();
         return;
     }
-    MsgBox::Show(isNew ? QStringLiteral("New Account has been Added.") : QStringLiteral("Account has been Updated."),
+    const QString saved = isNew ? QStringLiteral("New Account has been Added.") : QStringLiteral("Account has been Updated.");
+    MsgBox::Show(m_marksNotice.isEmpty() ? saved : saved + QStringLiteral("\n\n") + m_marksNotice,
                  MsgBox::vbInformation, QString());
     // The button reads "New" from the save on, so a click on it readies the
     // form and never saves an empty one.
@@ -695,6 +698,7 @@ bool frmAccounts::GetSaveRecord()
     for (QWidget *w : std::initializer_list<QWidget *>{txtAccountID, cboDC})
         form[w->objectName()] = textOf(w);
     const bool isNew = cmdAdd->text() == kSave;
+    m_marksNotice.clear();
     try {
         const AccountMaster::SaveResult r = AccountMaster::SaveAccount(gCompanyDb, form, isNew);
         if (!r.ok) {
@@ -704,6 +708,7 @@ bool frmAccounts::GetSaveRecord()
             return false;
         }
         txtAccountID->setText(QString::number(r.accountId));
+        m_marksNotice = r.marksNotice;
         if (isNew)
             txtTag->setText(QStringLiteral("Y"));
         GETGroupID();

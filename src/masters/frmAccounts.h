@@ -85,6 +85,7 @@ private:
     void removePhoto();
 
     QString m_savedName;
+    QString m_marksNotice;  // the last save's words on bills marked otherwise
     QString m_defaultStateName;
     QString m_defaultStateCode;
     int m_fieldCount = 0;

@@ -4,6 +4,7 @@
 
 #include "common/VoucherStore.h"
 #include "common/GstLineTax.h"
+#include "common/Gstin.h"
 #include "common/Db.h"
 #include "common/Facades.h"
 #include "common/ProgramFolder.h"
@@ -1042,7 +1043,7 @@ void PlaceOfSupply(OrderDraft &d, const QString &companyStateCode)
                        ? QStringLiteral("Local")
                        : QStringLiteral("Central");
     }
-    d.inputTaxCredit = d.partyGSTIN.isEmpty() ? QStringLiteral("N") : QStringLiteral("Y");
+    d.inputTaxCredit = Gstin::Registered(d.partyGSTIN) ? QStringLiteral("Y") : QStringLiteral("N");
     if (d.region != before)
         RetaxLines(d);
 }
@@ -1077,9 +1078,9 @@ bool draftReadParty(OrderDraft &d, const Db &db, bool pick)
     d.accountId = draftTextOf(q.value(0));
     d.partyCity = draftTextOf(q.value(2));
     d.partyStateCode = draftTextOf(q.value(3));
-    d.partyGSTIN = draftTextOf(q.value(4));
+    d.partyGSTIN = Gstin::Of(draftTextOf(q.value(4)));
     d.partyEmail = draftTextOf(q.value(5));
-    d.gstLabel = QStringLiteral("GST No.: ") + (d.partyGSTIN.isEmpty() ? QStringLiteral(" UNREGISTER  ") : d.partyGSTIN);
+    d.gstLabel = QStringLiteral("GST No.: ") + (!Gstin::Registered(d.partyGSTIN) ? QStringLiteral(" UNREGISTER  ") : d.partyGSTIN);
     if (pick) {
         d.account = draftTextOf(q.value(1));
         d.partyType = draftTextOf(q.value(6));

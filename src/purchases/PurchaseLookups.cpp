@@ -6,6 +6,7 @@
 #include "masters/VoucherNumberingStore.h"
 #include "common/Db.h"
 #include "common/Facades.h"
+#include "common/Gstin.h"
 #include "common/modDates.h"
 #include "common/modFormat.h"
 #include "common/modUpdateMasterBalance.h"
@@ -100,7 +101,7 @@ QList<SupplierRow> SupplierList(const Db &db, const QString &terms, const QStrin
         r.address2 = purchaseLookupsText(q.value(6));
         r.phone = purchaseLookupsText(q.value(7));
         r.mobile = purchaseLookupsText(q.value(8));
-        r.gstin = purchaseLookupsText(q.value(9));
+        r.gstin = Gstin::Of(purchaseLookupsText(q.value(9)));
         r.pan = purchaseLookupsText(q.value(10));
         r.aadhaar = purchaseLookupsText(q.value(11));
         r.stateCode = purchaseLookupsText(q.value(12));
@@ -122,7 +123,7 @@ std::optional<Supplier> FindSupplier(const Db &db, const QString &name, const QS
     s.name = purchaseLookupsText(q.value(1));
     s.city = purchaseLookupsText(q.value(2));
     s.stateCode = purchaseLookupsText(q.value(3));
-    s.gstin = purchaseLookupsText(q.value(4));
+    s.gstin = Gstin::Of(purchaseLookupsText(q.value(4)));
     s.email = purchaseLookupsText(q.value(5));
     s.partyType = purchaseLookupsText(q.value(6));
     s.discountRate = purchaseLookupsNumber(q.value(7));
@@ -130,8 +131,8 @@ std::optional<Supplier> FindSupplier(const Db &db, const QString &name, const QS
     // and a supplier without a code is Local only to a company without one.
     const bool local = s.stateCode == companyStateCode;
     s.region = local ? QStringLiteral("Local") : QStringLiteral("Central");
-    s.inputTaxCredit = s.gstin.isEmpty() ? QStringLiteral("N") : QStringLiteral("Y");
-    s.gstLine = QStringLiteral("GST No.: ") + (s.gstin.isEmpty() ? QStringLiteral(" UNREGISTER  ") : s.gstin);
+    s.inputTaxCredit = Gstin::Registered(s.gstin) ? QStringLiteral("Y") : QStringLiteral("N");
+    s.gstLine = QStringLiteral("GST No.: ") + (!Gstin::Registered(s.gstin) ? QStringLiteral(" UNREGISTER  ") : s.gstin);
     s.partyTypeLine = QStringLiteral("Party Type : ") + (local ? QStringLiteral("(W)") : QStringLiteral("(O)"));
     s.taxCaption = local ? QStringLiteral("SGST + CGST") : QStringLiteral("IGST");
     return s;

@@ -2,6 +2,7 @@
 
 #include "common/Db.h"
 #include "common/GstLineTax.h"
+#include "common/Gstin.h"
 #include "common/modFormat.h"
 #include "vouchers/GstVoucherDraft.h"
 #include "vouchers/GstVoucherParty.h"
@@ -142,7 +143,7 @@ std::optional<GstVoucherDraft> ReadGstVoucherForEdit(const Db &db, qint64 vouche
             placeRead = true;
             place.region = v.value(25).toString();
             place.stateCode = v.value(26).toString();
-            place.gstin = v.value(27).toString();
+            place.gstin = Gstin::Of(v.value(27).toString());
             place.inputTaxCredit = v.value(28).toString();
             place.registrationType = v.value(29).toString();
         }
@@ -189,7 +190,7 @@ std::optional<GstVoucherDraft> ReadGstVoucherForEdit(const Db &db, qint64 vouche
     if (placeRead && place.region.isEmpty() && !place.stateCode.isEmpty())
         place.region = GstLineTax::RegionOf(place.stateCode, companyStateCode, GstLineTax::Variant::GstVoucher(false));
     if (place.inputTaxCredit.isEmpty())
-        place.inputTaxCredit = place.gstin.isEmpty() ? QStringLiteral("N") : QStringLiteral("Y");
+        place.inputTaxCredit = Gstin::Registered(place.gstin) ? QStringLiteral("Y") : QStringLiteral("N");
     d.storedPlace = placeRead ? place : GstVoucherDraft::StoredPlace{};
     d.updating = true;
     ApplyParty(d, party, companyStateCode);

@@ -2,6 +2,7 @@
 
 #include "common/Db.h"
 #include "common/GstLineTax.h"
+#include "common/Gstin.h"
 #include "common/globals.h"
 #include "common/modDates.h"
 #include "common/modFormat.h"
@@ -46,7 +47,7 @@ std::optional<PartyRecord> LookupParty(const Db &db, const QString &name)
     p.id = q.value(0).toLongLong();
     p.name = q.value(1).toString();
     p.stateCode = q.value(2).toString();
-    p.gstin = q.value(3).toString();
+    p.gstin = Gstin::Of(q.value(3).toString());
     p.partyType = q.value(4).toString();
     p.billByBill = q.value(5).toInt() != 0;
     return p;
@@ -63,20 +64,26 @@ void ApplyParty(GstVoucherDraft &d, const std::optional<PartyRecord> &party, con
     const QString before = d.partyRegion;
     if (KeepsOwnPlaceOfSupply(d, party->id)) {
         // A bill keeps the place of supply it was made with, whatever the
-        // master says now: the invoice may already be filed.
+        // master says now: the invoice may already be filed. Whether its
+        // party is registered is the master's as the bill is saved again:
+        // that is how a shop takes right a bill saved before the party's
+        // GSTIN was typed, or after it was taken off (the account's save
+        // names such bills); a registered party's bill keeps the GSTIN it
+        // carried.
         const GstVoucherDraft::StoredPlace &p = d.storedPlace;
+        const bool registered = Gstin::Registered(party->gstin);
         d.partyStateCode = p.stateCode;
-        d.partyGstin = p.gstin;
+        d.partyGstin = registered == Gstin::Registered(p.gstin) ? p.gstin : party->gstin;
         d.partyRegistrationType = p.registrationType;
         d.partyRegion = p.region;
-        d.partyInputTaxCredit = p.inputTaxCredit;
+        d.partyInputTaxCredit = registered ? QStringLiteral("Y") : QStringLiteral("N");
     } else {
         d.partyStateCode = party->stateCode;
         d.partyGstin = party->gstin;
         d.partyRegistrationType = party->partyType;
         d.partyRegion =
             GstLineTax::RegionOf(party->stateCode, companyStateCode, GstLineTax::Variant::GstVoucher(false));
-        d.partyInputTaxCredit = party->gstin.isEmpty() ? QStringLiteral("N") : QStringLiteral("Y");
+        d.partyInputTaxCredit = Gstin::Registered(party->gstin) ? QStringLiteral("Y") : QStringLiteral("N");
     }
     gPartyStateCode = d.partyStateCode;
     gPartyGSTIN = d.partyGstin;

@@ -75,8 +75,11 @@ TEST_F(GstReturnsPropertyTest, ReturnsEqualDirectSums)
         // buyers, and against large bills to unregistered ones).
         const QString outward =
             QStringLiteral("TransactionType IN ('Sale','Sale Return','Credit Note','Credit.Note','CREDIT-NOTE')");
+        // G, the inward supplies under reverse charge, is GSTR-3B's 3.1(d).
         const Gstr9::Rows t4 = Gstr9::Table4(gCompanyDb, from, to);
-        EXPECT_NEAR(t4[13][2].toDouble(), sum("TaxableAmt", outward + " AND InputTaxCredit IN ('Y','N')", from, to), 0.02);
+        EXPECT_NEAR(t4[6][2].toDouble(), f.isupRev.taxable, 0.005);
+        EXPECT_NEAR(t4[13][2].toDouble(),
+                    sum("TaxableAmt", outward + " AND InputTaxCredit IN ('Y','N')", from, to) + f.isupRev.taxable, 0.02);
         EXPECT_NEAR(t4[1][2].toDouble(), sum("TaxableAmt", "TransactionType = 'Sale' AND InputTaxCredit = 'Y'", from, to),
                     0.02);
         EXPECT_NEAR(t4[8][2].toDouble(),
@@ -84,7 +87,8 @@ TEST_F(GstReturnsPropertyTest, ReturnsEqualDirectSums)
                                            "(InputTaxCredit = 'N' AND " + Gstr1Sections::B2clNoteTest("VAT") + "))",
                          from, to),
                     0.02);
-        EXPECT_NEAR(t4[13][2].toDouble(), t4[0][2].toDouble() + t4[1][2].toDouble() - t4[8][2].toDouble(), 0.011);
+        EXPECT_NEAR(t4[13][2].toDouble(),
+                    t4[0][2].toDouble() + t4[1][2].toDouble() + t4[6][2].toDouble() - t4[8][2].toDouble(), 0.011);
         // Each HSN table's taxable total.
         for (const auto &[table, kinds] :
              {std::pair{Gstr9::Hsn::Outward, QStringLiteral("'Sale','Sale Return','Credit Note','Credit.Note','CREDIT-NOTE'")},

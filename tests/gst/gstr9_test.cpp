@@ -16,6 +16,7 @@
 #include "common/Facades.h"
 #include "common/WindowRegistry.h"
 #include "common/XlsxReader.h"
+#include "gst/Gstr3bFigures.h"
 #include "gst/Gstr9.h"
 #include "gst/ReturnFiles.h"
 #include "gst/frmGSTR9.h"
@@ -70,7 +71,7 @@ TEST_F(Gstr9Test, Table4RowsAandB)
     EXPECT_EQ(t[0].mid(0, 2), (QStringList{"A", "Supplies made to un-regstered persons (B2C)"}));
     // The rows the books decide show 0.00; the others stay empty.
     for (int r = 0; r < 14; ++r)
-        EXPECT_EQ(t[r].mid(2), QStringList(5, QString::fromLatin1(QByteArray("ABHIJMN").contains(t[r][0].toLatin1())
+        EXPECT_EQ(t[r].mid(2), QStringList(5, QString::fromLatin1(QByteArray("ABGHIJMN").contains(t[r][0].toLatin1())
                                                                       ? "0.00"
                                                                       : "")))
             << r;
@@ -117,7 +118,7 @@ TEST_F(Gstr9Test, Table4KeepsTheNotesToRegisteredBuyersApartAndSumsItsSubTotals)
     const Row rows[] = {
         {0, "A", {"4600.00", "0.00", "0.00", "552.00", "20.00"}},
         {1, "B", {"11000.00", "990.00", "990.00", "0.00", "0.00"}},
-        {6, "G", QStringList(5, QString())},
+        {6, "G", QStringList(5, "0.00")},
         {7, "H", {"15600.00", "990.00", "990.00", "552.00", "20.00"}},
         {8, "I", {"1000.00", "90.00", "90.00", "0.00", "0.00"}},
         {9, "J", QStringList(5, "0.00")},
@@ -140,6 +141,43 @@ TEST_F(Gstr9Test, Table4KeepsTheNotesToRegisteredBuyersApartAndSumsItsSubTotals)
             else
                 EXPECT_DOUBLE_EQ(cell.number, r.figures[c].toDouble()) << r.section << c;
         }
+}
+
+// Row G holds the year's inward supplies under reverse charge as GSTR-3B's
+// 3.1(d) counts them, and H and N take them in: the tax the shop pays on them
+// is payable with the tax on its supplies. By hand, with a sale of 3,00,000 @
+// 5 % (CGST = SGST 7,500) beside the bill OT-3 of 2,000 @ 5 % under reverse
+// charge (50 + 50): G 2,000 / 50 / 50; H 3,02,000 / 7,550 / 7,550; N the same
+// (no notes). A purchase from a registered supplier is none of G.
+TEST_F(Gstr9Test, Table4RowGHoldsTheReverseChargePurchasesThatGstr3bCounts)
+{
+    const QDate d(2024, 11, 5);
+    vatRow("Sale", "", "Taxable", "Local", d, {300000, 0, 7500, 7500, 0, 0}, "N");
+    vatRow("Purchase", "", "Unregistered Dealer", "Local", d, {2000, 0, 50, 50, 0, 0}, "N");
+    vatRow("Purchase", "", "Taxable", "Local", d, {10000, 0, 250, 250, 0, 0}, "Y");
+    const Gstr3b::Sums rev = Gstr3b::Gstr3bFigures(gCompanyDb, kFrom, kTo).isupRev;
+    EXPECT_DOUBLE_EQ(rev.taxable, 2000);
+    const Gstr9::Rows t = Gstr9::Table4(gCompanyDb, kFrom, kTo);
+    const struct {
+        int row;
+        const char *section;
+        QStringList figures;  // taxable, central, state, integrated, cess
+    } rows[] = {
+        {0, "A", {"300000.00", "7500.00", "7500.00", "0.00", "0.00"}},
+        {6, "G", {"2000.00", "50.00", "50.00", "0.00", "0.00"}},
+        {7, "H", {"302000.00", "7550.00", "7550.00", "0.00", "0.00"}},
+        {13, "N", {"302000.00", "7550.00", "7550.00", "0.00", "0.00"}},
+    };
+    for (const auto &r : rows) {
+        EXPECT_EQ(t[r.row][0], QString::fromLatin1(r.section));
+        EXPECT_EQ(t[r.row].mid(2), r.figures) << r.section;
+    }
+    // The workbook follows the window: it is written from these rows.
+    const QString path = home() + "/gstr9-rcm.xlsx";
+    Gstr9::WriteWorkbook(path, t, {}, {});
+    XlsxReader four(path, "4 Outward");
+    EXPECT_DOUBLE_EQ(four.cell(7 + 6, 6).number, 2000);
+    EXPECT_DOUBLE_EQ(four.cell(7 + 13, 7).number, 7550);
 }
 
 // Table 4 reads the sections GSTR-1 files: a note against a B2C large bill

@@ -282,6 +282,54 @@ TEST_F(AccountWindowsTest, TheGroupAndTheGstinDecideTheirBoxesAndAnUpdateSaysSo)
     SaveWindowPng(w, QStringLiteral("frmAccounts_group_and_gstin"));
 }
 
+// A space typed into the GSTIN box is no GSTIN: the party is unregistered
+// and nothing is stored. Its GSTIN typed later, the save's message names the
+// bill taken before without credit and says how to take it right.
+TEST_F(AccountWindowsTest, AGstinTypedLaterNamesTheBillsTakenWithoutIt)
+{
+    frmAccounts *w = openMaster();
+    w->txtAccountName->setText(QStringLiteral("Ganesh Traders"));
+    leave(w->txtAccountName);
+    w->cboAccountsGroupName->setCurrentText(QStringLiteral("Sundry Creditors"));
+    leave(w->cboAccountsGroupName);
+    w->cboState->setEditText(QStringLiteral("Maharashtra"));
+    w->txtGSTNo->setFocus();
+    QTest::keyClicks(w->txtGSTNo, QStringLiteral(" "));
+    leave(w->txtGSTNo);
+    EXPECT_EQ(w->cboPartyType->currentText(), QStringLiteral("Un-Registered Person"));
+    w->cmdAdd->click();
+    ASSERT_EQ(MsgBox::LastText(), QStringLiteral("New Account has been Added."));
+    const qint64 id = value(QStringLiteral("SELECT AccountID FROM Account WHERE AccountName = 'Ganesh Traders'")).toLongLong();
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(value(QStringLiteral("SELECT OT21 FROM Account WHERE AccountID = ?"), {id}).toString(), QString());
+
+    gCompanyDb.exec(QStringLiteral("INSERT INTO VAT (VoucherID, TransactionType, EntryDate, PartyID, PartyName, "
+                                   "InputTaxCredit, TaxationType, PurchaseBillNo, TaxableAmt, CGSTAmount, SGSTAmount) "
+                                   "VALUES (70001, 'Purchase', '2025-11-04', ?, 'Ganesh Traders', 'N', 'Taxable', "
+                                   "'G-7', 1000, 25, 25)"),
+                    {id});
+    ASSERT_TRUE(w->ShowAccount(id));
+    w->txtGSTNo->setFocus();
+    w->txtGSTNo->selectAll();
+    QTest::keyClicks(w->txtGSTNo, QStringLiteral("27AAPFU0939F1ZV"));
+    leave(w->txtGSTNo);
+    EXPECT_EQ(w->cboPartyType->currentText(), QStringLiteral("GST Dealer"));
+    w->cmdAdd->click();
+    const QString said = MsgBox::LastText();
+    EXPECT_TRUE(said.startsWith(QStringLiteral("Account has been Updated.\n\n1 saved bill of this party was taken "
+                                               "while the party had no GSTIN")))
+        << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("Purchase G-7 of 04-11-2025"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("open the bill and save it again"))) << said.toStdString();
+    EXPECT_EQ(value(QStringLiteral("SELECT InputTaxCredit FROM VAT WHERE VoucherID = 70001")).toString(), QStringLiteral("N"));
+    SaveWindowPng(w, QStringLiteral("frmAccounts_gstin_typed_later"));
+
+    // Saved again unchanged: only the saved message.
+    ASSERT_TRUE(w->ShowAccount(id));
+    w->cmdAdd->click();
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Account has been Updated."));
+}
+
 TEST_F(AccountWindowsTest, DuplicateNameIsRefusedOnEnterAndOnSave)
 {
     frmAccounts *w = openMaster();

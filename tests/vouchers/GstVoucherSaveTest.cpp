@@ -1062,6 +1062,35 @@ TEST_F(GstVoucherSaveTest, ANoteNamesTheInvoiceItCorrects)
               QStringLiteral("INV/2 null"));
 }
 
+// A bill keeps its party mark until it is saved again: a purchase taken
+// while the supplier had no GSTIN carries no credit after the GSTIN is typed;
+// reopened and saved again it is marked as from a registered supplier with
+// the GSTIN (its invoice did carry it), and back again once it is taken off.
+TEST_F(GstVoucherSaveTest, ABillSavedAgainTakesWhetherItsPartyIsRegisteredFromTheMaster)
+{
+    const qint64 id = saved(makeDraft("Purchase", "Chirag Stores", "GST Purchase", {{5, 1000, 25, 25}}));
+    auto stored = [&] {
+        return value(QStringLiteral("SELECT InputTaxCredit || ' ' || coalesce(GSTIN, '') FROM VAT WHERE VoucherID = ? "
+                                    "ORDER BY rowid LIMIT 1"),
+                     {id})
+            .toString();
+    };
+    EXPECT_EQ(stored(), QStringLiteral("N "));
+    const struct {
+        const char *gstin, *after;
+    } steps[] = {{"27AAPFU0939F1ZV", "Y 27AAPFU0939F1ZV"}, {"  ", "N "}};
+    for (const auto &step : steps) {
+        gCompanyDb.exec(QStringLiteral("UPDATE Account SET OT21 = ? WHERE AccountID = 9003"), {QString::fromLatin1(step.gstin)});
+        EXPECT_NE(stored(), QString::fromLatin1(step.after)) << "a bill keeps its mark until saved again";
+        GstVoucherDraft base;
+        const auto back = ReadGstVoucherForEdit(gCompanyDb, id, base, QStringLiteral("27"));
+        ASSERT_TRUE(back.has_value());
+        const GstSaveOutcome o = save(*back);
+        ASSERT_TRUE(o.saved) << o.refusal.toStdString();
+        EXPECT_EQ(stored(), QString::fromLatin1(step.after)) << step.gstin;
+    }
+}
+
 // A bill's place of supply is the bill's own: after the party's master moves
 // it to another state, the reopened bill keeps its SGST + CGST split and
 // saves with only its transport changed; its rows keep the state code they
