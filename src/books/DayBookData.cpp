@@ -680,12 +680,153 @@ private:
     bool m_known = false, m_isListed = false, m_stillKnown = false, m_takes = true;
     qint64 m_voucher = 0;
 };
+
+// A line of a read appended to the lines (the columns of linesSql).
+template <typename Lines>
+void appendLine(DayBookSql::Reader &r, Lines *into)
+{
+    Line &l = into->emplace_back();
+    l.voucherId = r.int64(0);
+    l.date = r.date(1);
+    l.tranType = r.shared(2);
+    l.accountName = r.shared(3);
+    if (!r.isNull(4))
+        l.narration = r.text(4);
+    const std::string_view dc = r.raw(5);
+    l.side = dc.empty() ? 0 : ushort(QChar::toUpper(uint(uchar(dc.front()))));
+    l.debit = dc == "D";
+    l.amount = r.number(6);
+    l.stored = r.int64(7);
+}
+
+// Whether the file keeps the log of the vouchers whose lines were written
+// (its table and both triggers), asked again only when the connection's
+// file or its layout changes.
+bool keepsWrittenLog(const Db &db)
+{
+    thread_local struct {
+        const Db *db = nullptr;
+        QString path;
+        qint64 layout = -1;
+        bool kept = false;
+    } known;
+    const qint64 layout = firstNumber(db, QStringLiteral("PRAGMA schema_version"));
+    if (known.db != &db || known.path != db.path() || known.layout != layout) {
+        known.db = &db;
+        known.path = db.path();
+        known.layout = layout;
+        known.kept = firstNumber(db, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name IN ('LedgerChange', "
+                                                    "'trLedgerChangeInsert', 'trLedgerChangeUpdate')")) == 3;
+    }
+    return known.kept;
+}
+
+// The log of written vouchers as a read sees it: its newest and oldest
+// entries. The statement that reads them is left open in `open`, so the
+// statements run meanwhile on the connection read the same books.
+struct WrittenLog {
+    bool kept = false;
+    qint64 newest = 0, oldest = 0;
+    // Whether the log holds every entry after `seen` (the newest one an
+    // earlier read saw): the oldest go only once far more have come, so
+    // the log holds them unless a read has fallen that far behind.
+    bool tellsSince(qint64 seen) const
+    {
+        return kept && seen >= 0 && newest >= seen && (newest == seen || oldest <= seen + 1);
+    }
+};
+
+WrittenLog writtenLog(const Db &db, std::optional<DayBookSql::Reader> *open)
+{
+    WrittenLog log;
+    log.kept = keepsWrittenLog(db);
+    if (!log.kept)
+        return log;
+    open->emplace(db, QStringLiteral("SELECT coalesce((SELECT max(Seq) FROM LedgerChange), 0), "
+                                     "coalesce((SELECT min(Seq) FROM LedgerChange), 0)"));
+    if ((*open)->next()) {
+        log.newest = (*open)->int64(0);
+        log.oldest = (*open)->int64(1);
+    }
+    return log;
+}
+
+// The entries of the log a list read again takes at most in one read: the
+// lines of about as many vouchers, each found by its index.
+constexpr qint64 kWrittenAtOnce = 2048;
+
+// The statement of the lines of the vouchers written between two entries
+// of the log (?3, after, and ?4, up to) on a stretch of days (?1 the first,
+// ?2 the day after the last), of the query's view: each voucher of the log
+// found by its index.
+QString writtenLinesSql(const Query &query)
+{
+    QString sql = QStringLiteral(
+        "SELECT l.VoucherID, l.EntryDate, l.TranType, l.AccountName, l.OM6, l.DC, l.Amount, l.rowid FROM Ledger l "
+        "INDEXED BY ixLedgerVoucher WHERE l.VoucherID IN (SELECT VoucherID FROM LedgerChange WHERE Seq > ?3 AND "
+        "Seq <= ?4) AND l.EntryDate >= ?1 AND l.EntryDate < ?2");
+    if (query.view == QLatin1String("MY DAY BOOK"))
+        sql += QStringLiteral(" AND l.TranType IN ") + QLatin1String(kMyBookKinds);
+    else if (query.view == QLatin1String("DAY BOOK"))
+        sql += QStringLiteral(" AND coalesce(l.TranType, '') NOT IN ") + QLatin1String(kMyBookKinds);
+    return sql;
+}
 }  // namespace DayBookDataParts
+
+void Pager::readWritten(std::vector<Line> *out, qint64 after, qint64 upTo, const QVariantList &boxes,
+                        const QString &exists)
+{
+    QVariantList params{DbValue::toIsoDate(m_query.from), DbValue::toIsoDate(m_next), after, upTo};
+    params += boxes;
+    DayBookDataParts::ListedBefore look(m_listed.get(), m_query.from, m_next, true);
+    const std::vector<qint64> *vouchers = m_vouchers.get();
+    DayBookSql::Reader r(m_db, DayBookDataParts::writtenLinesSql(m_query) + exists, params);
+    while (r.next()) {
+        if (vouchers && !std::binary_search(vouchers->begin(), vouchers->end(), r.int64(0)))
+            continue;
+        if (look.takes(m_db, r))
+            DayBookDataParts::appendLine(r, out);
+    }
+}
+
+bool Pager::catchUpWritten(std::vector<Line> *out, const QVariantList &boxes, const QString &exists)
+{
+    for (;;) {
+        const size_t share = out->size();
+        {
+            std::optional<DayBookSql::Reader> open;
+            const DayBookDataParts::WrittenLog log = DayBookDataParts::writtenLog(m_db, &open);
+            if (!log.tellsSince(m_logSeen))
+                return false;
+            if (log.newest - m_logSeen <= DayBookDataParts::kWrittenAtOnce)
+                return true;
+            readWritten(out, m_logSeen, m_logSeen + DayBookDataParts::kWrittenAtOnce, boxes, exists);
+        }
+        // Taken once: a voucher written again in a later share is listed.
+        noteListed(*out, share);
+        m_logSeen += DayBookDataParts::kWrittenAtOnce;
+    }
+}
 
 size_t Pager::readStretch(std::vector<Line> *out, const QDate &last)
 {
     const size_t before = out->size();
-    qint64 seen = 0, seenOwn = 0;
+    qint64 seen = 0, seenOwn = 0, logSeen = -1;
+    // A read that fails leaves the pager where it was (the lines read of
+    // the log's shares are the caller's to let go).
+    struct KeepPlace {
+        Pager *pager;
+        std::shared_ptr<const std::vector<qint64>> listed;
+        qint64 logSeen;
+        bool done = false;
+        ~KeepPlace()
+        {
+            if (!done) {
+                pager->m_listed = std::move(listed);
+                pager->m_logSeen = logSeen;
+            }
+        }
+    } keep{this, m_listed, m_logSeen};
     {
         const bool longStretch = m_next.daysTo(last) > 62;
         const std::vector<qint64> *few = nullptr;
@@ -699,24 +840,54 @@ size_t Pager::readStretch(std::vector<Line> *out, const QDate &last)
             else if (m_vouchers->size() <= DayBookDataParts::kFewVouchers)
                 few = m_vouchers.get();
         }
-        const bool scan = DayBookDataParts::scansTable(m_query, longStretch, few);
+        // A voucher not met yet may have been moved by a save to a day read
+        // already. The log of written vouchers tells which were written
+        // since the read before.
+        const bool behind = m_next > m_query.from;
         // The books' version as this read sees them: the statement that
         // tells it stays open through a read of one statement, which then
-        // reads the same books; a pass in slices lets go of it first.
-        std::optional<DayBookSql::Reader> version(std::in_place, m_db, QStringLiteral("PRAGMA data_version"));
-        seen = version->next() ? version->int64(0) : 0;
-        seenOwn = DayBookDataParts::firstNumber(m_db, QStringLiteral("SELECT total_changes()"));
-        if (scan)
+        // reads the same books; a pass in slices lets go of it first. So
+        // does the statement that reads the log.
+        std::optional<DayBookSql::Reader> version, logRead;
+        DayBookDataParts::WrittenLog log;
+        for (int round = 0;; ++round) {
+            version.emplace(m_db, QStringLiteral("PRAGMA data_version"));
+            seen = version->next() ? version->int64(0) : 0;
+            seenOwn = DayBookDataParts::firstNumber(m_db, QStringLiteral("SELECT total_changes()"));
+            log = DayBookDataParts::writtenLog(m_db, &logRead);
+            // A list far behind the log takes what was written a share at
+            // a time, each a read of its own, then reads its stretch (with
+            // what came meanwhile, however much a counter saving faster
+            // than the list reads wrote).
+            if (!behind || round == 4 || DayBookDataParts::scansTable(m_query, longStretch, few) ||
+                !log.tellsSince(m_logSeen) || log.newest - m_logSeen <= DayBookDataParts::kWrittenAtOnce)
+                break;
             version.reset();
-        // A voucher not met yet may have been moved by a save to a day read
-        // already: after any save since the last read, and in every pass in
-        // slices (a save may come between two), the read goes over the days
-        // read already too and takes the vouchers there not listed yet. With
-        // no save beside, a stretch read by the date reads its days alone.
-        const bool again = m_next > m_query.from && (scan || savedSince(seen, seenOwn));
+            logRead.reset();
+            catchUpWritten(out, boxes, exists);
+        }
+        logSeen = log.kept ? log.newest : -1;
+        const bool logTells = behind && log.tellsSince(m_logSeen);
+        // After a save the log can't tell of, the days read already are read
+        // again: in slices of the table where the view allows.
+        const bool readAgain = behind && !logTells && savedSince(seen, seenOwn);
+        const bool readsLong = longStretch || (readAgain && DayBookDataParts::scansTable(m_query, true, few));
+        const bool scan = DayBookDataParts::scansTable(m_query, readsLong, few);
+        if (scan) {
+            version.reset();
+            logRead.reset();
+        }
+        // In every pass in slices (a save may come between two), the read
+        // goes over the days read already too and takes the vouchers there
+        // not listed yet; so does a read after a save the log can't tell
+        // of. With no save beside, a stretch read by the date reads its
+        // days alone, and after saves the log tells of, its days and the
+        // lines of the vouchers written since on the days read already.
+        const bool again = behind && (scan || readAgain);
+        const bool written = !scan && !again && logTells && log.newest > m_logSeen;
         QVariantList params{DbValue::toIsoDate(again ? m_query.from : m_next), DbValue::toIsoDate(last.addDays(1))};
         params += boxes;
-        const QString sql = DayBookDataParts::linesSql(m_query, longStretch, few) + exists;
+        const QString sql = DayBookDataParts::linesSql(m_query, readsLong, few) + exists;
         const bool bySet = m_vouchers && !few;
         const std::vector<qint64> *listed = m_listed.get();
         const QDate from = m_query.from, next = m_next;
@@ -727,20 +898,8 @@ size_t Pager::readStretch(std::vector<Line> *out, const QDate &last)
                                                          DayBookDataParts::ListedBefore &listedBefore, const Db &on) {
             if (bySet && (r.isNull(0) || !std::binary_search(vouchers->begin(), vouchers->end(), r.int64(0))))
                 return;
-            if (!listedBefore.takes(on, r))
-                return;
-            Line &l = into->emplace_back();
-            l.voucherId = r.int64(0);
-            l.date = r.date(1);
-            l.tranType = r.shared(2);
-            l.accountName = r.shared(3);
-            if (!r.isNull(4))
-                l.narration = r.text(4);
-            const std::string_view dc = r.raw(5);
-            l.side = dc.empty() ? 0 : ushort(QChar::toUpper(uint(uchar(dc.front()))));
-            l.debit = dc == "D";
-            l.amount = r.number(6);
-            l.stored = r.int64(7);
+            if (listedBefore.takes(on, r))
+                DayBookDataParts::appendLine(r, into);
         };
         // A stretch read by one pass over the table is read in slices; one
         // whose progress is told (a window's list read to its end, with the
@@ -768,6 +927,8 @@ size_t Pager::readStretch(std::vector<Line> *out, const QDate &last)
                     m_step);
             }
         } else {
+            if (written)
+                readWritten(out, m_logSeen, log.newest, boxes, exists);
             DayBookDataParts::ListedBefore look(listed, from, next, again);
             DayBookSql::Reader r(m_db, sql, params);
             while (r.next())
@@ -788,6 +949,8 @@ size_t Pager::readStretch(std::vector<Line> *out, const QDate &last)
     m_seenOn = &m_db;
     m_seen = seen;
     m_seenOwn = seenOwn;
+    m_logSeen = logSeen;
+    keep.done = true;
     m_next = last < m_query.to ? last.addDays(1) : QDate();
     return out->size() - before;
 }

@@ -8,6 +8,7 @@
 #include <QtCore/QDate>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <QtCore/QVariant>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -66,7 +67,12 @@ struct Line {
 // already is not lost: a stretch read after any save (the books' version
 // moved since the read before) reads the days read already too and lists
 // the vouchers there not listed yet, with their lines as they stand, at the
-// head of the stretch. The list is then every voucher as one save left it:
+// head of the stretch. Those are found by the books' log of the vouchers
+// whose lines were written (LedgerChange): the vouchers written since the
+// stretch before, read by their index, so a stretch beside a busy counter
+// reads what moved, not every day again; a file that keeps no log, or a
+// read that has fallen behind what the log keeps, reads those days again,
+// in slices. The list is then every voucher as one save left it:
 // none half, none twice, none that stood in the books all along missing,
 // each balanced as it was saved.
 class Pager {
@@ -85,11 +91,15 @@ public:
         // The books' version as the last read saw them, on that connection.
         const Db *seenOn = nullptr;
         qint64 seen = 0, seenOwn = 0;
+        // The newest entry of the books' log of written vouchers the last
+        // read saw (-1: none seen, or the file keeps no log).
+        qint64 logSeen = -1;
     };
     Pager(const Db &db, const Query &query, const Place &from);
     Place place() const
     {
-        return {m_next, m_span, m_lastVoucher, m_any, m_byLine, m_vouchers, m_listed, m_seenOn, m_seen, m_seenOwn};
+        return {m_next,   m_span,   m_lastVoucher, m_any,     m_byLine, m_vouchers,
+                m_listed, m_seenOn, m_seen,        m_seenOwn, m_logSeen};
     }
     // Appends the lines of the following days, whole days, until at least
     // `atLeast` lines have been added or the period is read; false when
@@ -129,6 +139,18 @@ private:
     const Db *m_seenOn = nullptr;
     qint64 m_seen = 0, m_seenOwn = 0;
     bool savedSince(qint64 version, qint64 own) const;
+    // The newest entry of the log of written vouchers seen (-1: none).
+    qint64 m_logSeen = -1;
+    // The lines, on the days read already, of the vouchers not listed yet
+    // that the log holds after the entry `after` up to `upTo`, in the read
+    // open (or one of their own).
+    void readWritten(std::vector<Line> *out, qint64 after, qint64 upTo, const QVariantList &boxes,
+                     const QString &exists);
+    // The same a share of the log at a time, each share a read of its own,
+    // while the log holds many more entries than the last one seen: a list
+    // read again after a long pause beside a busy counter holds no read
+    // long. Gives false when the log can't tell what was written since.
+    bool catchUpWritten(std::vector<Line> *out, const QVariantList &boxes, const QString &exists);
     WorkStep m_step;
 };
 

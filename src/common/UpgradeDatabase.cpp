@@ -459,7 +459,8 @@ QStringList StockTotalsTables()
 const QStringList &TablesTheUpgradeAdds()
 {
     static const QStringList tables =
-        QStringList{QStringLiteral("DeletedVoucher"), QStringLiteral("LedgerMonthTotal"), QStringLiteral("LedgerDayTotal")} +
+        QStringList{QStringLiteral("DeletedVoucher"), QStringLiteral("LedgerMonthTotal"), QStringLiteral("LedgerDayTotal"),
+                    QStringLiteral("LedgerChange")} +
         StockTotalsTables();
     return tables;
 }
@@ -514,6 +515,31 @@ void UpgradeDatabase(Db &companyDb, const UpgradeProgress &progress)
                             "CREATE INDEX IF NOT EXISTS ixTran1Voucher ON Tran1(VoucherID)",
                             "CREATE INDEX IF NOT EXISTS ixVoucherMasterVoucher ON VoucherMaster(VoucherID)"})
         tryExec(companyDb, sql);
+    // The log of the vouchers whose lines were written, which a list read
+    // beside another counter asks what moved (the layout's own section, so
+    // the file gets the same table and triggers as a new one).
+    if (companyDb.isOpen()) {
+        if (progress)
+            progress(layoutStep, ++statements, 0);
+        const QString schema = ProgramFolder::SchemaScript(QStringLiteral("company"));
+        const qsizetype from = schema.indexOf(QLatin1String("-- BEGIN ledger changes"));
+        const qsizetype to = schema.indexOf(QLatin1String("-- END ledger changes"));
+        // Asked first without the write lock, which an opening of a file
+        // that has them never takes.
+        const auto held = [&companyDb] {
+            return companyDb.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name IN ('LedgerChange', "
+                                                   "'trLedgerChangeInsert', 'trLedgerChangeUpdate')"))
+                       .toInt() == 3;
+        };
+        try {
+            if (from >= 0 && to > from && !held()) {
+                DbTransaction tx(companyDb);
+                companyDb.execScript(schema.mid(from, to - from));
+                tx.commit();
+            }
+        } catch (...) {
+        }
+    }
     // The log of deleted vouchers, read as the cancelled documents of GSTR-1.
     tryExec(companyDb, "CREATE TABLE IF NOT EXISTS DeletedVoucher (VoucherID INTEGER, TransactionType TEXT COLLATE NOCASE, "
                        "SaleTypeID INTEGER, VchNo INTEGER, PurchaseBillNo TEXT COLLATE NOCASE, EntryDate TEXT COLLATE NOCASE, "

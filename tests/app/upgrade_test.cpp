@@ -131,6 +131,11 @@ TEST_F(UpgradeDatabaseTest, EveryEarlierReleasesFileIsBroughtUpToDate)
         told.clear();
         UpgradeDatabase(db, [&](const QString &step, qint64 done, qint64 total) { told.append({step, done, total}); });
         EXPECT_TRUE(std::none_of(told.begin(), told.end(), [](const Told &t) { return t.step.startsWith(QLatin1String("Summing")); }));
+        // The log of written vouchers, which a list read beside a saver
+        // asks what moved, keeps a line written from now on.
+        db.exec(QStringLiteral("INSERT INTO Ledger (VoucherID, EntryDate, AccountID, Amount, DC) VALUES (987654, "
+                               "'2025-04-01', 1, 10, 'D')"));
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT VoucherID FROM LedgerChange ORDER BY Seq DESC LIMIT 1")).toLongLong(), 987654);
         db.close();
     }
 }

@@ -46,6 +46,7 @@
 #include "printing/ReportEngine.h"
 #include "printing/ReportLayout.h"
 #include "support/BooksGenerator.h"
+#include "support/StatementLog.h"
 #include "support/TestEnv.h"
 #include "ui/controls/period/PeriodPanel.h"
 #include "support/XlsxShown.h"
@@ -998,6 +999,52 @@ TEST(DayBookMomentChild, SavesUntilTold)
     std::cout << "saves " << saves << std::endl;
 }
 
+// The child above started beside: began() once it has saved; stop() tells
+// it to stop and gives the number of saves it made (0 when it said none).
+class MomentChild {
+public:
+    explicit MomentChild(const QString &file)
+    {
+        m_stop = m_dir.filePath(QStringLiteral("stop"));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(kMomentFileVar), file);
+        env.insert(QString::fromLatin1(kMomentStopVar), m_stop);
+        m_child.setProcessEnvironment(env);
+        m_child.start(QCoreApplication::applicationFilePath(),
+                      {QStringLiteral("--gtest_filter=DayBookMomentChild.SavesUntilTold"), QStringLiteral("--gtest_color=no")});
+        if (!m_child.waitForStarted(10000))
+            return;
+        QElapsedTimer waited;
+        waited.start();
+        while (!m_said.contains("saving") && waited.elapsed() < 30000 && m_child.state() == QProcess::Running) {
+            m_child.waitForReadyRead(100);
+            m_said += m_child.readAllStandardOutput();
+        }
+    }
+    ~MomentChild()
+    {
+        if (m_child.state() != QProcess::NotRunning)
+            stop();
+    }
+    bool began() const { return m_said.contains("saving"); }
+    std::string said() { return (m_said + m_child.readAllStandardError()).toStdString(); }
+    int stop()
+    {
+        QFile(m_stop).open(QIODevice::WriteOnly);
+        if (!m_child.waitForFinished(30000))
+            m_child.kill();
+        m_said += m_child.readAllStandardOutput();
+        const QList<QByteArray> words = m_said.mid(m_said.indexOf("saves ")).simplified().split(' ');
+        return words.size() >= 2 && words[0] == "saves" ? words[1].toInt() : 0;
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_stop;
+    QProcess m_child;
+    QByteArray m_said;
+};
+
 // Books whose list takes many reads; every fortieth voucher has its credit
 // lines moved to the table's end, as a line given to a voucher later lies.
 class DayBookBesideASave : public CompanyTest {
@@ -1108,24 +1155,8 @@ TEST_F(DayBookBesideASave, AListReadWhileAnotherCounterSavesHasEveryVoucherWhole
              return lines;
          }},
     };
-    QTemporaryDir dir;
-    const QString stop = dir.filePath(QStringLiteral("stop"));
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QString::fromLatin1(kMomentFileVar), file);
-    env.insert(QString::fromLatin1(kMomentStopVar), stop);
-    child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=DayBookMomentChild.SavesUntilTold"), QStringLiteral("--gtest_color=no")});
-    ASSERT_TRUE(child.waitForStarted(10000));
-    QByteArray said;
-    QElapsedTimer waited;
-    waited.start();
-    while (!said.contains("saving") && waited.elapsed() < 30000 && child.state() == QProcess::Running) {
-        child.waitForReadyRead(100);
-        said += child.readAllStandardOutput();
-    }
-    ASSERT_TRUE(said.contains("saving")) << said.toStdString() << child.readAllStandardError().toStdString();
+    MomentChild child(file);
+    ASSERT_TRUE(child.began()) << child.said();
     Db reader(QStringLiteral("day-book-moment"));
     reader.open(file, false, true);
     auto vouchersInPeriod = [&] {
@@ -1159,15 +1190,144 @@ TEST_F(DayBookBesideASave, AListReadWhileAnotherCounterSavesHasEveryVoucherWhole
         }
         std::cout << c.name << ": " << rounds << " reads" << std::endl;
     }
-    QFile(stop).open(QIODevice::WriteOnly);
-    ASSERT_TRUE(child.waitForFinished(30000));
-    said += child.readAllStandardOutput();
-    const QList<QByteArray> words = said.mid(said.indexOf("saves ")).simplified().split(' ');
-    ASSERT_GE(words.size(), 2) << said.toStdString();
-    std::cout << "saves beside: " << words[1].toInt() << std::endl;
-    EXPECT_GT(words[1].toInt(), 100);
+    const int saves = child.stop();
+    std::cout << "saves beside: " << saves << std::endl;
+    EXPECT_GT(saves, 100);
     // A single read after: the books every save left.
     EXPECT_EQ(faultsOf(DayBook::Load(gCompanyDb, q)), "");
+}
+
+// The year's day book read again and again, a stretch at a time, while
+// another process saves (a voucher moved, one more line, a new journal...)
+// between the stretches: as a print or a workbook reads it (stretches of
+// 2,048 lines) and as the window's list scrolled to its end reads it (200).
+// Each stretch after a save reads the vouchers written since the stretch
+// before, not every day read already again: the rows the reads give are
+// about the lines listed, and every statement of a stretch finds its rows
+// by an index. The list is still the books of one moment.
+TEST_F(DayBookBesideASave, AStretchAfterASaveReadsWhatMovedNotEveryDayAgain)
+{
+    const QString file = gCompanyDb.path();
+    DayBook::Query q;
+    q.from = QDate(2025, 4, 1);
+    q.to = QDate(2026, 3, 31);
+    q.view = QStringLiteral("FULL DAY BOOK");
+    Db reader(QStringLiteral("day-book-stretches"));
+    reader.open(file, false, true);
+    // The rows the engine hands the reader, statement by statement.
+    struct Rows {
+        qint64 rows = 0;
+        static int onRow(unsigned, void *self, void *, void *)
+        {
+            ++static_cast<Rows *>(self)->rows;
+            return 0;
+        }
+    };
+    // The lines written by the other counter, as the books' log counts them.
+    auto logTop = [&]() -> qint64 {
+        try {
+            return reader.scalar(QStringLiteral("SELECT coalesce(max(Seq), 0) FROM LedgerChange")).toLongLong();
+        } catch (const DbError &) {
+            return 0;
+        }
+    };
+    MomentChild child(file);
+    ASSERT_TRUE(child.began()) << child.said();
+    for (const size_t stretchLines : {size_t(2048), size_t(200)}) {
+        SCOPED_TRACE(stretchLines);
+        const qint64 logBefore = logTop();
+        Rows counted;
+        std::vector<DayBook::Line> lines;
+        QStringList statements;
+        std::pair<Rows *, QStringList *> both(&counted, &statements);
+        {
+            sqlite3_trace_v2(reader.handle(), SQLITE_TRACE_STMT | SQLITE_TRACE_ROW,
+                             [](unsigned kind, void *self, void *statement, void *) {
+                                 auto *both = static_cast<std::pair<Rows *, QStringList *> *>(self);
+                                 if (kind == SQLITE_TRACE_ROW)
+                                     return Rows::onRow(kind, both->first, statement, nullptr);
+                                 if (const char *sql = sqlite3_sql(static_cast<sqlite3_stmt *>(statement)))
+                                     *both->second << QString::fromUtf8(sql);
+                                 return 0;
+                             },
+                             &both);
+            DayBook::Pager pager(reader, q);
+            // A save or more between two stretches.
+            while (pager.fetch(&lines, stretchLines))
+                QThread::msleep(3);
+            sqlite3_trace_v2(reader.handle(), 0, nullptr, nullptr);
+        }
+        const qint64 written = logTop() - logBefore;
+        EXPECT_EQ(faultsOf(lines), "");
+        EXPECT_GT(lines.size(), 50000u);
+        EXPECT_GT(written, 20) << "the other counter saved too little meanwhile to tell";
+        // Each line once, and the lines of the vouchers written meanwhile
+        // on the days read already (a few lines each); reading every day
+        // again after each save gave many times the lines.
+        EXPECT_LT(counted.rows, qint64(lines.size()) + 3 * qint64(lines.size()) / 10 + 20 * written)
+            << lines.size() << " lines, " << written << " lines written beside";
+        statements.removeDuplicates();
+        for (const QString &sql : statements) {
+            if (sql.startsWith(QLatin1String("PRAGMA")) || sql.contains(QLatin1String("sqlite_master")))
+                continue;
+            for (const QString &step : QueryPlan(reader, sql))
+                EXPECT_FALSE(step.startsWith(QLatin1String("SCAN")) && !step.contains(QLatin1String("CONSTANT ROW")))
+                    << step.toStdString() << " in " << sql.toStdString();
+        }
+        std::cout << stretchLines << "-line stretches: " << lines.size() << " lines, " << counted.rows
+                  << " rows read, " << written << " lines written beside" << std::endl;
+    }
+    std::cout << "saves beside: " << child.stop() << std::endl;
+}
+
+// A voucher of the year's last day moved to its first while a list read a
+// stretch at a time has read that day: listed once, whole, at the head of
+// the next stretch, however much else was written meanwhile -- a few lines
+// (read with the stretch), more than the list takes in one read (taken a
+// share at a time first), or more than the books' log keeps (the days read
+// already read again).
+TEST_F(DayBookBesideASave, AVoucherMovedToADayReadIsListedOnceHoweverMuchWasWrittenMeanwhile)
+{
+    DayBook::Query q;
+    q.from = QDate(2025, 4, 1);
+    q.to = QDate(2026, 3, 31);
+    q.view = QStringLiteral("FULL DAY BOOK");
+    const struct {
+        const char *name;
+        int written;  // lines given another narration besides the move
+    } cases[] = {{"a few lines written", 10}, {"more than one read takes", 9000}, {"more than the log keeps", 70000}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Db reader(QStringLiteral("day-book-moved-back"));
+        reader.open(gCompanyDb.path(), false, true);
+        std::vector<DayBook::Line> lines;
+        DayBook::Pager pager(reader, q);
+        ASSERT_TRUE(pager.fetch(&lines, 2048));
+        const qint64 moved =
+            gCompanyDb.scalar(QStringLiteral("SELECT VoucherID FROM Ledger WHERE EntryDate = (SELECT max(EntryDate) FROM "
+                                             "Ledger) ORDER BY VoucherID LIMIT 1"))
+                .toLongLong();
+        {
+            DbTransaction save(gCompanyDb);
+            gCompanyDb.exec(QStringLiteral("UPDATE Ledger SET OM6 = coalesce(OM6, '') || '.' WHERE rowid IN (SELECT rowid "
+                                           "FROM Ledger WHERE VoucherID <> ? ORDER BY rowid DESC LIMIT ?)"),
+                            {moved, c.written});
+            gCompanyDb.exec(QStringLiteral("UPDATE Ledger SET EntryDate = ? WHERE VoucherID = ?"),
+                            {DbValue::toIsoDate(q.from), moved});
+            save.commit();
+        }
+        const size_t first = lines.size();
+        while (pager.fetch(&lines, 2048)) {
+        }
+        EXPECT_EQ(faultsOf(lines, {moved}), "");
+        ASSERT_GT(lines.size(), first);
+        EXPECT_EQ(lines[first].voucherId, moved) << "at the head of the stretch after the move";
+        EXPECT_EQ(lines[first].date, q.from);
+        const auto listed = std::count_if(lines.begin(), lines.end(), [&](const DayBook::Line &l) {
+            return l.voucherId == moved && l.firstOfVoucher;
+        });
+        EXPECT_EQ(listed, 1);
+    }
 }
 
 }  // namespace DayBookPagerTest

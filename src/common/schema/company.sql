@@ -1458,6 +1458,30 @@ CREATE TABLE IF NOT EXISTS VoucherNumbering (
 CREATE INDEX IF NOT EXISTS ixLedgerAccountDate ON Ledger(AccountID, EntryDate, Amount1, ON5);
 CREATE INDEX IF NOT EXISTS ixLedgerVoucher ON Ledger(VoucherID);
 CREATE INDEX IF NOT EXISTS ixLedgerDate ON Ledger(EntryDate);
+-- BEGIN ledger changes
+-- The vouchers whose lines were written, newest last, for a list read in
+-- stretches beside another counter: a voucher that a save put on a day the
+-- list has read already is found among those written since the list's last
+-- stretch, by this key and the voucher's index, without reading those days
+-- again. Each line added, or changed in what decides whether and where a
+-- list shows it, adds its voucher. The oldest go once there are 65,536 more
+-- (a list that far behind reads its days again); the newest always stays,
+-- so the key only grows and a number seen tells what came after it.
+CREATE TABLE IF NOT EXISTS LedgerChange (Seq INTEGER PRIMARY KEY, VoucherID INTEGER);
+CREATE TRIGGER IF NOT EXISTS trLedgerChangeInsert AFTER INSERT ON Ledger WHEN NEW.VoucherID IS NOT NULL
+BEGIN
+    INSERT INTO LedgerChange (VoucherID) VALUES (NEW.VoucherID);
+    DELETE FROM LedgerChange WHERE last_insert_rowid() % 1024 = 0 AND Seq <= last_insert_rowid() - 65536;
+END;
+CREATE TRIGGER IF NOT EXISTS trLedgerChangeUpdate AFTER UPDATE OF VoucherID, EntryDate, TranType, AccountName, OM6, DC,
+    Amount ON Ledger WHEN NEW.VoucherID IS NOT NULL AND (NEW.VoucherID IS NOT OLD.VoucherID OR
+    NEW.EntryDate IS NOT OLD.EntryDate OR NEW.TranType IS NOT OLD.TranType OR NEW.AccountName IS NOT OLD.AccountName OR
+    NEW.OM6 IS NOT OLD.OM6 OR NEW.DC IS NOT OLD.DC OR NEW.Amount IS NOT OLD.Amount)
+BEGIN
+    INSERT INTO LedgerChange (VoucherID) VALUES (NEW.VoucherID);
+    DELETE FROM LedgerChange WHERE last_insert_rowid() % 1024 = 0 AND Seq <= last_insert_rowid() - 65536;
+END;
+-- END ledger changes
 -- A group's lines, and the final accounts' group sums from the index alone.
 CREATE INDEX IF NOT EXISTS ixLedgerGroupCopies ON Ledger(AccountsGroupID, UnderGroupID, EntryDate, ON5, Amount1);
 -- The lines of the kinds the trial balance's alphabetical closing view
