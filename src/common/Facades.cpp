@@ -225,7 +225,7 @@ public:
     static void install()
     {
         static QPointer<KeyWatch> watch;
-        if (!watch && qApp)
+        if (!watch && QCoreApplication::instance())
             watch = new KeyWatch;
     }
 
@@ -276,7 +276,10 @@ protected:
     }
 
 private:
-    KeyWatch() : QObject(qApp) { qApp->installEventFilter(this); }
+    KeyWatch() : QObject(QCoreApplication::instance())
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
 
     static bool drop(QEvent *event, bool dropped)
     {

@@ -129,6 +129,11 @@ frmPayment::frmPayment()
         readyVchNo();
         cboLoadAccount();
     });
+    // An account chosen however it is chosen (a click on its row, the box
+    // left showing it) shows its balance and, in an empty Amount, the amount
+    // that balances the voucher, as the Enter walk shows them on its way: a
+    // click on Add Line then adds what the boxes show.
+    PickList::OnChosen(cboAccountName, [this] { AccountChosen(); });
     txtAmount = new QLineEdit(trans);
     txtAmount->setObjectName(QStringLiteral("txtAmount"));
     txtAmount->setAlignment(Qt::AlignRight);
@@ -482,6 +487,16 @@ void frmPayment::GetPartyBalance()
 void frmPayment::FollowSaves()
 {
     m_balance->refresh();
+}
+
+void frmPayment::AccountChosen()
+{
+    GetPartyBalance();
+    // Nothing to balance (the first line) proposes nothing: a 0 standing in
+    // the box would stay before a figure typed after a click into it.
+    const AmountText::Paise balancing = PlainVouchers::ProposedAmount(m_draft);
+    if (balancing != 0 && txtAmount->text().trimmed().isEmpty())
+        txtAmount->setText(AmountText::ShownPlain(balancing));
 }
 
 void frmPayment::GETAccountID()

@@ -44,6 +44,9 @@ public:
     // After a save anywhere: the balance line of the account box again.
     Q_INVOKABLE void FollowSaves();
     Q_INVOKABLE void GETAccountID();
+    // The account box's entry chosen: its balance, and the amount that
+    // balances the voucher (when there is one) in an empty Amount box.
+    void AccountChosen();
     Q_INVOKABLE void loadnarration();
     Q_INVOKABLE void datepickaa();
     Q_INVOKABLE void datepicker();

@@ -14,6 +14,7 @@
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QWidget>
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <vector>
@@ -194,8 +195,8 @@ TEST(MsgBoxTest, NoKeyOfARunOfTypingBegunBeforeAQuestionAnswersIt)
             for (size_t i = 0; i < s.asked.size() && answeredBy < 0; ++i) {
                 sendTimedKey(box, s.asked[i]);
                 const auto buttons = box->findChildren<QPushButton *>();
-                const bool answered = !box->isVisible() ||
-                                      std::any_of(buttons.begin(), buttons.end(), [](QPushButton *b) { return b->isDown(); });
+                const bool answered = !box->isVisible() || std::any_of(buttons.begin(), buttons.end(),
+                                                                       [](QPushButton *b) { return b->isDown(); });
                 if (answered)
                     answeredBy = int(i);
             }

@@ -710,6 +710,61 @@ TEST_F(VoucherMouseWalkTest, TheBalanceUnderAnAccountIsTheAccountPicked)
     SaveWindowPng(b, QStringLiteral("voucher_mouse_balance_bank_entry"));
 }
 
+// An account picked from its list straight before Add Line: the first click
+// adds the line, with the amount that balances the voucher, shown in its box
+// as the account was picked (as the Enter walk shows it on its way). The
+// first click used to only put the caret into the empty Amount, and the
+// second added the line. The first line has nothing to balance: Add Line
+// sends the caret to its empty Amount, where the figure is typed.
+TEST_F(VoucherMouseWalkTest, AddLineRightAfterAnAccountIsPickedAddsTheLine)
+{
+    const struct {
+        const char *menu;
+        const char *debit, *credit;
+    } kinds[] = {{"mnuPayment", "Shop Rent", "Cash"},
+                 {"mnuJournal", "Shop Rent", "Sharma Cloth House"},
+                 {"mnuReceipt", "Cash", "Sharma Cloth House"}};
+    for (const auto &k : kinds) {
+        SCOPED_TRACE(k.menu);
+        open(k.menu);
+        auto *w = shown<frmPayment>();
+        ASSERT_NE(w, nullptr);
+        QPushButton *add = w->findChild<QPushButton *>(QStringLiteral("cmdAddLine"));
+        ASSERT_NE(add, nullptr);
+        mwPick(w->cboDC, QStringLiteral("D"));
+        mwPick(w->cboAccountName, QString::fromLatin1(k.debit));
+        EXPECT_EQ(w->txtAmount->text(), QString());
+        mwButton(add);
+        EXPECT_EQ(w->Lv1->topLevelItemCount(), 0);
+        EXPECT_EQ(QApplication::focusWidget(), w->txtAmount);
+        mwType(QStringLiteral("500"));
+        mwButton(add);
+        ASSERT_EQ(w->Lv1->topLevelItemCount(), 1);
+        mwPick(w->cboDC, QStringLiteral("C"));
+        mwPick(w->cboAccountName, QString::fromLatin1(k.credit));
+        EXPECT_EQ(w->txtAmount->text(), QStringLiteral("500")) << "the balancing amount is shown as the account is picked";
+        mwButton(add);
+        EXPECT_EQ(MsgBox::LastText(), QString());
+        ASSERT_EQ(w->Lv1->topLevelItemCount(), 2) << "the first click on Add Line added nothing";
+        EXPECT_EQ(w->Lv1->topLevelItem(1)->text(2), QString::fromLatin1(k.credit));
+        EXPECT_EQ(w->Lv1->topLevelItem(1)->text(4), QStringLiteral("500.00"));
+        SaveWindowPng(w, QStringLiteral("voucher_mouse_add_line_after_pick_%1").arg(QLatin1String(k.menu)));
+        Windows::CloseAll();
+        mwSettle();
+    }
+
+    // The GST voucher's line, its slab picked from its list last.
+    frmGSTEntry *g = nullptr;
+    newSaleBill(&g);
+    ASSERT_NE(g, nullptr);
+    mwFill(g->txtDescription, QStringLiteral("Alteration"));
+    mwFill(g->txtBasicAmt, QStringLiteral("400"));
+    mwPick(g->cboVatSlabName, QStringLiteral("GST 5%"));
+    mwButton(g->cmdAddLine);
+    EXPECT_EQ(g->Lv1->topLevelItemCount(), 1) << "the first click on Add Line added nothing";
+    SaveWindowPng(g, QStringLiteral("voucher_mouse_add_line_after_pick_gst"));
+}
+
 // The plain voucher window opened from the menu over another kind shows the
 // next number of the kind it now is, never the one proposed for the kind it
 // was; the accounts it offers are the new kind's, the account shown kept
