@@ -261,11 +261,10 @@ bool frmOpeningBalances::GetSaveRecord()
     }
     try {
         const QList<OpeningBalances::Row> rows = rowsOf(Grid);
-        if (const auto bad = OpeningBalances::CheckCells(rows)) {
+        if (const auto bad = OpeningBalances::Save(gCompanyDb, rows)) {
             MsgBox::Show(bad->message(), MsgBox::vbInformation);
             return false;
         }
-        OpeningBalances::Save(gCompanyDb, rows);
     } catch (const std::exception &e) {
         ShowError(e);
         return false;

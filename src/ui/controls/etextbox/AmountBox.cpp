@@ -101,6 +101,16 @@ void Attach(QLineEdit *box, const QString &field, AmountText::Sign sign, int pla
     box->installEventFilter(new amount_box::ClickSelect(box));
 }
 
+void AttachNotNegativeLead(QLineEdit *box, const QString &field)
+{
+    if (!box)
+        return;
+    QObject::connect(box, &QLineEdit::textEdited, box, [box, field](const QString &t) {
+        if (t.trimmed().startsWith(QLatin1Char('-')))
+            amount_box::tell(box, AmountText::BelowZeroMessage(field));
+    });
+}
+
 std::vector<QString> &Told()
 {
     static std::vector<QString> told;
