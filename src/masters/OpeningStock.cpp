@@ -145,7 +145,7 @@ double OpeningQuantity(double packs, double loose, double factor)
     return Round15((packs * f + loose) / f);
 }
 
-QString BadCell::message() const
+QString BadCell::cellMessage() const
 {
     QString what;
     switch (why) {
@@ -162,7 +162,12 @@ QString BadCell::message() const
         what = QStringLiteral("finer than a paisa: type the amount in rupees and paise, such as 1200.50");
         break;
     }
-    return QStringLiteral("Row %1: \"%2\" holds \"%3\", which is %4. Nothing has been saved.").arg(row + 1).arg(column, text, what);
+    return QStringLiteral("\"%1\" holds \"%2\", which is %3.").arg(column, text, what);
+}
+
+QString BadCell::message() const
+{
+    return QStringLiteral("Row %1: %2 Nothing has been saved.").arg(row + 1).arg(cellMessage());
 }
 
 std::optional<BadCell::Why> CellFault(const QString &text)

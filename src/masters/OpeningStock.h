@@ -62,7 +62,10 @@ struct BadCell {
     QString column;
     QString text;
     Why why = Why::NotANumber;
+    // The refusal of the save, naming the row, and what the cell is, as a
+    // tip beside the cell tells it while it is typed.
     QString message() const;
+    QString cellMessage() const;
 };
 // A cell that is no figure, by the reading every money box takes, or one
 // past what the books can hold (NotANumber, TooLarge); no value for an

@@ -23,7 +23,7 @@ bool mayBecome(const QString &text, AmountText::Sign sign, int places)
 // The refusal is told beside the box, not in a message box: the keys typed
 // after it go on into the box (a message box would take them, and Enter or
 // Space would close it unread).
-void tell(QLineEdit *box, const QString &message)
+void tell(QWidget *box, const QString &message)
 {
     if (!box)
         return;
@@ -109,6 +109,11 @@ void AttachNotNegativeLead(QLineEdit *box, const QString &field)
         if (t.trimmed().startsWith(QLatin1Char('-')))
             amount_box::tell(box, AmountText::BelowZeroMessage(field));
     });
+}
+
+void Tell(QWidget *beside, const QString &message)
+{
+    amount_box::tell(beside, message);
 }
 
 std::vector<QString> &Told()
