@@ -88,4 +88,13 @@ struct Field {
 // amount. The check every save runs before it reads its boxes as numbers.
 QString Refusal(std::initializer_list<Field> fields);
 
+// A price (an item's sale, purchase, cutting or sewing rate; a line's price
+// and its price with tax): money for one unit, never below zero, to the
+// paisa at most, as it is stored and shown ("0.00"). The one rule of every
+// box that holds a price and of every save that reads one: "0.005" is
+// refused, never taken as the 0.01 or 0.00 it would be shown as.
+inline constexpr Sign kPriceSign = Sign::NotNegative;
+inline constexpr int kPricePlaces = kPaise;
+inline Field Price(const QString &name, const QString &text) { return Field{name, text, kPriceSign, kPricePlaces}; }
+
 }  // namespace AmountText

@@ -352,16 +352,19 @@ SaveResult SaveAccount(const Db &db, const AccountForm &form, bool isNew)
     }
 
     // A box's text that is no amount is refused, never read as the number it
-    // begins with (an opening of "1,25,000" as 1), and money with more than
-    // paise is refused, never stored with a figure no window shows. A figure
-    // an account already holds (an earlier release took any places, and a
-    // year's closing carries them on) is no new figure: an account reopened
-    // and saved again keeps it.
+    // begins with (an opening of "1,25,000" as 1), a figure below zero is
+    // refused naming its box (an opening's side is the Dr./Cr. box: "-50"
+    // Dr. would be stored as a debit of -50), and money with more than paise
+    // is refused, never stored with a figure no window shows. A figure an
+    // account already holds with more places (an earlier release took any,
+    // and a year's closing carries them on) is no new figure: an account
+    // reopened and saved again keeps it. One below zero an earlier release
+    // stored opens as it was and is refused until the shop puts it right.
     std::optional<AccountForm> stored;
     for (const AmountBoxCaption &b : AmountBoxes()) {
         const QString text = form.value(QLatin1String(b.control));
-        r.message = AmountText::Refusal({{QLatin1String(b.caption), text, AmountText::Sign::Any, b.places}});
-        if (!r.message.isEmpty() && !isNew && AmountText::IsAmount(text)) {
+        r.message = AmountText::Refusal({{QLatin1String(b.caption), text, b.sign, b.places}});
+        if (!r.message.isEmpty() && !isNew && AmountText::IsAmount(text, b.sign)) {
             if (!stored)
                 stored = LoadAccount(db, ownId);
             if (stored && Val(text) == Val(stored->value(QLatin1String(b.control))))

@@ -12,6 +12,8 @@
 #include <QtCore/QString>
 #include <optional>
 
+#include "common/AmountText.h"
+
 class Db;
 
 namespace AccountMaster {
@@ -132,12 +134,14 @@ QList<MarkedBill> BillsMarkedOtherwise(const Db &db, qint64 accountId);
 QString MarksNotice(const QList<MarkedBill> &bills, bool registeredNow);
 
 // The account's boxes that hold an amount or a count, by their captions: a
-// save refuses a text in them that is no amount, or money with more figures
-// after the point than paise.
+// save refuses a text in them that is no amount, a figure below zero, or
+// money with more figures after the point than paise. Every one is
+// unsigned: the opening's side is the Dr./Cr. box, never a minus.
 struct AmountBoxCaption {
     const char *control;
     const char *caption;
     int places = -1;  // the figures after the point it takes; -1: any
+    AmountText::Sign sign = AmountText::Sign::NotNegative;
 };
 const QList<AmountBoxCaption> &AmountBoxes();
 

@@ -362,6 +362,24 @@ double amountCell(const XlsxReader &x, int row, int column)
     return *v;
 }
 
+// An amount that is never below zero (an opening or a bill, whose side is
+// a column of its own; a limit; a count of days), refused as the account
+// window refuses it: "-50" with the side D would be stored as a debit of
+// -50, a credit the sheet never meant.
+double unsignedCell(double value, const XlsxReader &x, int row, int column, const QString &sideColumn = QString())
+{
+    if (value < 0)
+        throw RowFailure(row, column,
+                         QStringLiteral("\"%1\" is less than zero: %2")
+                             .arg(x.text(row, column).left(40),
+                                  sideColumn.isEmpty()
+                                      ? QStringLiteral("it is never below zero")
+                                      : QStringLiteral("write the amount without a sign and its side (Dr. or Cr.) in "
+                                                       "column %1")
+                                            .arg(sideColumn)));
+    return value;
+}
+
 QString sideCell(const XlsxReader &x, int row, int column, bool emptyIsDebit)
 {
     const QString t = x.text(row, column);
@@ -436,7 +454,7 @@ RowValues commonValues(const Db &db, const XlsxReader &x, int r, const QString &
     v.add("AccountsGroupName", groupName, {2});
     v.add("UnderGroupID", g.underGroupId.isEmpty() ? QVariant(0) : QVariant(g.underGroupId.toLongLong()));
     v.add("UnderGroupName", g.underGroupName);
-    const double opBal = amountCell(x, r, 3);
+    const double opBal = unsignedCell(amountCell(x, r, 3), x, r, 3, XlsxColumnName(4));
     const QString side = sideCell(x, r, 4, true);
     v.opBal1 = side == QLatin1String("D") ? opBal : -opBal;
     v.add("OpBal", opBal, {3});
@@ -495,10 +513,10 @@ RowValues commonValues(const Db &db, const XlsxReader &x, int r, const QString &
     v.add("DlNo1", x.text(r, 22), {22});
     v.add("DLNo2", x.text(r, 23), {23});
     v.add("BillByBill", yesNoCell(x, r, 24), {24});
-    v.add("CreditLimit", amountCell(x, r, 25), {25});
-    v.add("BillLimit", amountCell(x, r, 26), {26});
-    v.add("CreditDaysSale", x.number(r, 27), {27});
-    v.add("CreditDaysPurchase", x.number(r, 28), {28});
+    v.add("CreditLimit", unsignedCell(amountCell(x, r, 25), x, r, 25), {25});
+    v.add("BillLimit", unsignedCell(amountCell(x, r, 26), x, r, 26), {26});
+    v.add("CreditDaysSale", unsignedCell(x.number(r, 27), x, r, 27), {27});
+    v.add("CreditDaysPurchase", unsignedCell(x.number(r, 28), x, r, 28), {28});
     v.add("PrintName", x.text(r, 39), {39});
     v.add("OT21", Gstin::Of(x.text(r, 40)), {40});
     v.add("ON3", x.number(r, 41), {41});
@@ -652,7 +670,7 @@ ImportResult ImportBills(const Db &db, const QString &path)
         const double amount1 = a.value(4).toDouble();
         a.finish();
         const QString side = sideCell(x, r, 8, false);
-        const double amount = amountCell(x, r, 7);
+        const double amount = unsignedCell(amountCell(x, r, 7), x, r, 7, XlsxColumnName(8));
         const QVariant entry = dateCell(x, r, 5);
         const QVariant due = dateCell(x, r, 6);
         const qint64 last = db.scalar(QStringLiteral("SELECT max(RefID) FROM Ref WHERE RefID >= ?"), {kImportedRefBase}).toLongLong();

@@ -2,6 +2,7 @@
 
 #include <QtSql/QSqlQuery>
 
+#include "common/AmountText.h"
 #include "common/Db.h"
 #include "common/modFormat.h"
 
@@ -98,12 +99,32 @@ std::optional<qint64> ChargeNamed(const Db &db, const QString &name)
     return v.toLongLong();
 }
 
+const QList<FigureBox> &FigureBoxes()
+{
+    static const QList<FigureBox> boxes = {
+        {"txtApplyOnPercentage", "Apply On", &ChargeForm::applyOnPercentage},
+        {"txtPercentage", "Calculate @", &ChargeForm::percentage},
+    };
+    return boxes;
+}
+
 SaveResult SaveCharge(const Db &db, const ChargeForm &form, bool update)
 {
     SaveResult r;
     if (form.name.isEmpty()) {
         r.message = QStringLiteral("Enter Charges Name");
         return r;
+    }
+    // A figure below zero is refused naming its box: a "-" head takes off by
+    // its Type, never by a minus rate. (The figure is the box's leading
+    // number: "12.5%" is 12.5.)
+    for (const FigureBox &b : FigureBoxes()) {
+        if (Val(form.*b.text) < 0)
+            r.message = AmountText::BelowZeroMessage(QLatin1String(b.caption));
+        if (!r.message.isEmpty()) {
+            r.focus = QLatin1String(b.control);
+            return r;
+        }
     }
     DbTransaction tx(db);
     // Look-ups first: the account and, with GST, the slab whose rates are

@@ -64,9 +64,21 @@ struct SaveResult {
     qint64 id = 0;
     bool added = false;
     QString message;
+    QString focus;  // the box the refusal is about, when it is one box
 };
+// The head's figures, as the box takes them and the save checks them: the
+// default rate and the share of the base are never below zero (the head's
+// Type says whether it adds or takes off).
+struct FigureBox {
+    const char *control;
+    const char *caption;
+    QString ChargeForm::*text;
+};
+const QList<FigureBox> &FigureBoxes();
 // Saves a new head, or with update set rewrites the stored head form.id
-// under its id; a key no head has any more saves a new head. With GST
+// under its id; a key no head has any more saves a new head. A figure box
+// whose leading number is below zero is refused (focus names it) with
+// nothing written. With GST
 // unticked the slab, its rates, tax category and HSN code are left empty.
 // Throws DbError (nothing is then written).
 SaveResult SaveCharge(const Db &db, const ChargeForm &form, bool update);

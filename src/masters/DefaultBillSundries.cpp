@@ -1,5 +1,7 @@
 #include "masters/DefaultBillSundries.h"
 
+#include "common/AmountText.h"
+
 #include <QtSql/QSqlQuery>
 
 #include "common/Db.h"
@@ -23,6 +25,13 @@ const QStringList &EntryTypes()
 }
 
 double RateOf(const QString &typed) { return Val(typed); }
+
+QString RateRefusal(double rate)
+{
+    return rate < 0 ? AmountText::BelowZeroMessage(QStringLiteral("Calculate @")) : QString();
+}
+
+QString RateRefusal(const QString &typed) { return RateRefusal(RateOf(typed)); }
 
 QStringList ChargeNames(const Db &db) { return BillSundries::ChargeNames(db); }
 
@@ -74,10 +83,19 @@ std::optional<Setting> LoadSetting(const Db &db, qint64 settingId)
     return s;
 }
 
-std::optional<qint64> SaveSetting(const Db &db, const QString &entryType, const QList<Line> &lines, bool update, qint64 heldId)
+std::optional<qint64> SaveSetting(const Db &db, const QString &entryType, const QList<Line> &lines, bool update, qint64 heldId,
+                                  QString *refused)
 {
     if (lines.isEmpty())
         return std::nullopt;
+    // A line below zero (typed past the window, or stored by an earlier
+    // release and taken back) is refused, naming its head.
+    for (const Line &l : lines)
+        if (const QString why = RateRefusal(l.percentage); !why.isEmpty()) {
+            if (refused)
+                *refused = QStringLiteral("%1: %2").arg(l.billSundryName, why);
+            return std::nullopt;
+        }
     DbTransaction tx(db);
     const qint64 id = update && heldId > 0 ? heldId : db.NextIdMaxPlusOne(QStringLiteral("Setting"), QStringLiteral("SettingID"));
     if (update)

@@ -28,6 +28,10 @@ struct Line {
 // The rate a typed text stands for: its leading number ("12.5%" 12.5,
 // "abc" 0).
 double RateOf(const QString &typed);
+// The refusal of a rate below zero (a head takes off by its Type, never by a
+// minus rate), naming the box; empty for any other text.
+QString RateRefusal(const QString &typed);
+QString RateRefusal(double rate);
 
 // The charge heads by name, and the voucher types of an entry type by name
 // (sale types for "Sales", purchase types otherwise).
@@ -57,8 +61,10 @@ std::optional<Setting> LoadSetting(const Db &db, qint64 settingId);
 
 // Saves the lines: with update and a held id, the setting is rewritten under
 // that id; else a new setting under max+1. Gives the id, or no value when
-// there are no lines (nothing is then written). Throws DbError.
-std::optional<qint64> SaveSetting(const Db &db, const QString &entryType, const QList<Line> &lines, bool update, qint64 heldId);
+// there are no lines or a line's rate is below zero (refused: its words,
+// naming the line's head); nothing is then written. Throws DbError.
+std::optional<qint64> SaveSetting(const Db &db, const QString &entryType, const QList<Line> &lines, bool update, qint64 heldId,
+                                  QString *refused = nullptr);
 void DeleteSetting(const Db &db, qint64 settingId);
 
 // One row of the list page: every stored line, as the database returns them.

@@ -84,12 +84,12 @@ const QList<AmountField> &AmountFields()
 {
     using AmountText::Sign;
     static const QList<AmountField> fields = {
-        {"txtSalePrice", "Sale Price", Sign::NotNegative, AmountText::kPaise, &ItemForm::salePrice},
-        {"txtPurchasePrice", "Purchase Price", Sign::NotNegative, AmountText::kPaise, &ItemForm::purchasePrice},
-        {"txtCuttingPrice", "Cutting Rate", Sign::NotNegative, AmountText::kPaise, &ItemForm::cuttingPrice},
-        {"txtSewingPrice", "Sewing Rate", Sign::NotNegative, AmountText::kPaise, &ItemForm::sewingPrice},
-        {"txtOpStock", "Op. Stock", Sign::Any, -1, &ItemForm::opStock},
-        {"txtOpValue", "Op. Value", Sign::Any, AmountText::kPaise, &ItemForm::opValue},
+        {"txtSalePrice", "Sale Price", AmountText::kPriceSign, AmountText::kPricePlaces, &ItemForm::salePrice},
+        {"txtPurchasePrice", "Purchase Price", AmountText::kPriceSign, AmountText::kPricePlaces, &ItemForm::purchasePrice},
+        {"txtCuttingPrice", "Cutting Rate", AmountText::kPriceSign, AmountText::kPricePlaces, &ItemForm::cuttingPrice},
+        {"txtSewingPrice", "Sewing Rate", AmountText::kPriceSign, AmountText::kPricePlaces, &ItemForm::sewingPrice},
+        {"txtOpStock", "Op. Stock", Sign::NotNegative, -1, &ItemForm::opStock},
+        {"txtOpValue", "Op. Value", Sign::NotNegative, AmountText::kPaise, &ItemForm::opValue},
     };
     return fields;
 }

@@ -48,9 +48,10 @@ struct ItemForm {
 bool MissingRequired(const ItemForm &form);
 
 // The boxes that hold figures, as the box takes them and the save checks
-// them (AmountText): the prices and rates are money, never below zero; the
-// opening value is money; the opening stock a quantity of any figures after
-// the point.
+// them (AmountText): the prices and rates by the one rule of prices
+// (AmountText::Price); the opening value is money, the opening stock a
+// quantity of any figures after the point, neither below zero (as the
+// opening stock editor takes them).
 struct AmountField {
     const char *control;
     const char *caption;

@@ -1,5 +1,7 @@
 #include "masters/ItemMasters.h"
 
+#include "common/AmountText.h"
+
 #include <QtSql/QSqlQuery>
 
 #include "common/Db.h"
@@ -381,11 +383,40 @@ bool PriceRangeOption(const Db &db)
     return on;
 }
 
+const QList<SlabFigure> &SlabFigures()
+{
+    static const QList<SlabFigure> figures = {
+        {"txtIGSTPercentage", "IGST %", &SlabForm::igst, false},
+        {"txtSGSTPercentage", "SGST %", &SlabForm::sgst, false},
+        {"txtCGSTPercentage", "CGST %", &SlabForm::cgst, false},
+        {"txtAdditionalTaxPercentage", "Cess (%)", &SlabForm::additionalTax, false},
+        {"txtSpecialCess", "Special Cess", &SlabForm::specialCess, false},
+        {"txtPriceFrom", "Price Range From", &SlabForm::priceFrom, true},
+        {"txtPriceTo", "Price Range To", &SlabForm::priceTo, true},
+        {"txtVatPercentage", "Tax Percentage (%)", &SlabForm::vatPercentage, false},
+        {"txtSurchargePercentage", "Surcharge %", &SlabForm::surcharge, false},
+    };
+    return figures;
+}
+
 Outcome SaveSlab(const Db &db, const SlabForm &form, bool update)
 {
     using namespace ItemMasters_impl;
     if (form.name.isEmpty())
         return Outcome::Refused(QStringLiteral("Enter Slab Name"), MsgBox::vbInformation);
+    // A rate below zero would take tax off every line of the slab; a price
+    // of the range is a price as every price box takes one.
+    for (const SlabFigure &s : SlabFigures()) {
+        const QString text = form.*s.text;
+        const QString refusal = s.price ? AmountText::Refusal({AmountText::Price(QLatin1String(s.caption), text)})
+                                : Val(text) < 0 ? AmountText::BelowZeroMessage(QLatin1String(s.caption))
+                                                : QString();
+        if (!refusal.isEmpty()) {
+            Outcome o = Outcome::Refused(refusal, MsgBox::vbExclamation);
+            o.field = QLatin1String(s.control);
+            return o;
+        }
+    }
     const qint64 exclude = update ? form.id : 0;
     DbTransaction tx(db);  // the name is checked under the write lock
     if (NameTaken(db, QStringLiteral("VatSlab"), QStringLiteral("VatSlabID"), QStringLiteral("VatSlabName"), form.name, exclude))

@@ -111,7 +111,19 @@ std::optional<SlabForm> ReadSlab(const Db &db, qint64 id);
 std::optional<SlabForm> ReadSlabByName(const Db &db, const QString &name);  // exact, any case
 // Whether the price range applies (Options.YN8).
 bool PriceRangeOption(const Db &db);
-// update false saves a new slab (max + 1). An update keeps TaxSystem and
+// The slab's figure boxes as the box takes them and the save checks them:
+// every rate is never below zero (its leading number is stored, as the
+// window has always read it); the price range is a pair of prices, by the
+// one rule of prices (AmountText::Price).
+struct SlabFigure {
+    const char *control;
+    const char *caption;
+    QString SlabForm::*text;
+    bool price;
+};
+const QList<SlabFigure> &SlabFigures();
+// update false saves a new slab (max + 1). A figure box refused by its rule
+// is named (Outcome::field) with nothing written. An update keeps TaxSystem and
 // rewrites the name in Items, VAT and Inventory. A GST slab stores its four
 // VAT columns empty; the zero tax type is stored only while its box is on.
 Outcome SaveSlab(const Db &db, const SlabForm &form, bool update);

@@ -110,15 +110,26 @@ std::optional<OpeningStock::BadCell> CheckCells(const QList<Row> &rows)
         const Row &r = rows.at(i);
         const std::pair<const char *, const QString *> cells[] = {
             {"Dr. Balance", &r.dr}, {"Cr. Balance", &r.cr}, {"My Dr. Bal", &r.myDr}, {"My Cr. Bal", &r.myCr}};
-        for (const auto &[heading, text] : cells)
+        for (const auto &[heading, text] : cells) {
+            // A cell's side is its column: a figure below zero is refused,
+            // never taken as the other side nor left out without a word.
             if (!AmountText::IsAmount(*text))
-                return OpeningStock::BadCell{i, QLatin1String(heading), *text};
+                return OpeningStock::BadCell{i, QLatin1String(heading), *text,
+                                             AmountText::TooLarge(*text) ? OpeningStock::BadCell::Why::TooLarge
+                                                                         : OpeningStock::BadCell::Why::NotANumber};
+            if (AmountText::Value(*text) < 0)
+                return OpeningStock::BadCell{i, QLatin1String(heading), *text, OpeningStock::BadCell::Why::BelowZero};
+            if (AmountText::Places(*text) > AmountText::kPaise)
+                return OpeningStock::BadCell{i, QLatin1String(heading), *text, OpeningStock::BadCell::Why::FinerThanPaisa};
+        }
     }
     return std::nullopt;
 }
 
-void Save(const Db &db, const QList<Row> &rows)
+std::optional<OpeningStock::BadCell> Save(const Db &db, const QList<Row> &rows)
 {
+    if (const auto bad = CheckCells(rows))
+        return bad;
     DbTransaction tx(db);
     for (const Row &r : rows) {
         if (const auto main = FromCells(r.dr, r.cr))
@@ -130,6 +141,7 @@ void Save(const Db &db, const QList<Row> &rows)
                     {my->amount, my->dc, my->signedAmount, r.accountId});
     }
     tx.commit();
+    return std::nullopt;
 }
 
 QPair<QString, QString> Totals(const QList<Row> &rows, bool myBooks)

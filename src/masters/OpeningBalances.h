@@ -52,13 +52,16 @@ std::optional<BookOpening> FromCells(const QString &dr, const QString &cr);
 // The first cell of either book that holds text and no amount (an amount as
 // every money box reads it: "1,50,000.50" is one, "12,50" is not), with its
 // 0-based row and the column's heading; nothing when every cell is sound.
-// The save refuses the whole grid on such a cell.
+// A figure below zero is such a cell too (a balance's side is its column),
+// as is one finer than a paisa. The save refuses the whole grid on such a
+// cell.
 std::optional<OpeningStock::BadCell> CheckCells(const QList<Row> &rows);
 
-// Writes the openings of both books of every row, in one transaction. The
-// cached balance Amount1 moves with a change of the main opening. Throws
-// DbError (nothing is then written).
-void Save(const Db &db, const QList<Row> &rows);
+// Checks every cell (CheckCells), then writes the openings of both books of
+// every row, in one transaction: the refused cell, with nothing written, or
+// no value once written. The cached balance Amount1 moves with a change of
+// the main opening. Throws DbError (nothing is then written).
+std::optional<OpeningStock::BadCell> Save(const Db &db, const QList<Row> &rows);
 
 // Debit and credit totals of a column pair, in the "0.00" form ("0" when
 // there is no row).

@@ -6,6 +6,7 @@
 #include <QtCore/QSet>
 #include <QtSql/QSqlError>
 #include <QtSql/QSqlQuery>
+#include <array>
 #include <cmath>
 
 #include "common/Db.h"
@@ -144,39 +145,99 @@ double OpeningQuantity(double packs, double loose, double factor)
     return Round15((packs * f + loose) / f);
 }
 
+QString BadCell::cellMessage() const
+{
+    QString what;
+    switch (why) {
+    case Why::NotANumber:
+        what = QStringLiteral("not a number");
+        break;
+    case Why::TooLarge:
+        what = QStringLiteral("larger than an amount the books can hold");
+        break;
+    case Why::BelowZero:
+        what = QStringLiteral("less than zero: an opening is written without a sign");
+        break;
+    case Why::FinerThanPaisa:
+        what = QStringLiteral("finer than a paisa: type the amount in rupees and paise, such as 1200.50");
+        break;
+    }
+    return QStringLiteral("\"%1\" holds \"%2\", which is %3.").arg(column, text, what);
+}
+
 QString BadCell::message() const
 {
-    return QStringLiteral("Row %1: \"%2\" holds \"%3\", which is %4. Nothing has been saved.")
-        .arg(row + 1)
-        .arg(column, text, tooLarge ? QStringLiteral("larger than an amount the books can hold") : QStringLiteral("not a number"));
+    return QStringLiteral("Row %1: %2 Nothing has been saved.").arg(row + 1).arg(cellMessage());
 }
+
+std::optional<BadCell::Why> CellFault(const QString &text)
+{
+    using namespace OpeningStock_impl;
+    if (!cellIsNumber(text))
+        return BadCell::Why::NotANumber;
+    // No cell holds a figure past what the books can hold (as an amount box
+    // takes it).
+    const std::optional<double> v = ReadFigure(text, FigureForm::Written);
+    if (v && (std::fabs(*v) > AmountText::kLargest || AmountText::TooLarge(text)))
+        return BadCell::Why::TooLarge;
+    return std::nullopt;
+}
+
+std::optional<BadCell::Why> OpeningFault(const QString &text, int places)
+{
+    const std::optional<double> v = ReadFigure(text, FigureForm::Written);
+    if (v && *v < 0)
+        return BadCell::Why::BelowZero;
+    if (places >= 0 && AmountText::IsAmount(text) && AmountText::Places(text) > places)
+        return BadCell::Why::FinerThanPaisa;
+    return std::nullopt;
+}
+
+namespace {
+// The cells of a row with their headings, and the figures after the point a
+// value (money) may have.
+struct EditorCell {
+    const char *heading;
+    const QString *text;
+    int places;
+};
+std::array<EditorCell, 7> editorCells(const EditorRow &r)
+{
+    return {{{"Op. Packs", &r.packs, -1},
+             {"Op. Loose", &r.loose, -1},
+             {"Op. Value", &r.value, AmountText::kPaise},
+             {"My. Packs", &r.myPacks, -1},
+             {"My. Loose", &r.myLoose, -1},
+             {"My. Value", &r.myValue, AmountText::kPaise},
+             {"Factor", &r.factor, -1}}};
+}
+}  // namespace
 
 std::optional<BadCell> CheckCells(const QList<EditorRow> &rows)
 {
-    using namespace OpeningStock_impl;
-    for (int i = 0; i < rows.size(); ++i) {
-        const EditorRow &r = rows.at(i);
-        const std::pair<const char *, const QString *> cells[] = {
-            {"Op. Packs", &r.packs},  {"Op. Loose", &r.loose},  {"Op. Value", &r.value},
-            {"My. Packs", &r.myPacks}, {"My. Loose", &r.myLoose}, {"My. Value", &r.myValue},
-            {"Factor", &r.factor}};
-        for (const auto &[heading, text] : cells) {
-            if (!cellIsNumber(*text))
-                return BadCell{i, QLatin1String(heading), *text};
-            // No cell holds a figure past what the books can hold (as an
-            // amount box takes it).
-            const std::optional<double> v = ReadFigure(*text, FigureForm::Written);
-            if (v && (std::fabs(*v) > AmountText::kLargest || AmountText::TooLarge(*text)))
-                return BadCell{i, QLatin1String(heading), *text, true};
-        }
-    }
+    for (int i = 0; i < rows.size(); ++i)
+        for (const EditorCell &c : editorCells(rows.at(i)))
+            if (const auto why = CellFault(*c.text))
+                return BadCell{i, QLatin1String(c.heading), *c.text, *why};
+    return std::nullopt;
+}
+
+std::optional<BadCell> CheckOpenings(const QList<EditorRow> &rows)
+{
+    for (int i = 0; i < rows.size(); ++i)
+        for (const EditorCell &c : editorCells(rows.at(i)))
+            if (const auto why = OpeningFault(*c.text, c.places))
+                return BadCell{i, QLatin1String(c.heading), *c.text, *why};
     return std::nullopt;
 }
 
 ItemMasters::Outcome SaveEditorRows(const Db &db, const QList<EditorRow> &rows)
 {
     using namespace OpeningStock_impl;
-    if (const auto bad = CheckCells(rows))
+    std::optional<BadCell> bad = CheckCells(rows);
+    if (!bad)
+        bad = CheckOpenings(rows);
+    if (bad)
         return ItemMasters::Outcome::Refused(bad->message(), MsgBox::vbInformation);
     if (FreezeSettings::ItemOpeningsFrozen(db))
         return ItemMasters::Outcome::Refused(FreezeSettings::ItemOpeningsRefusal(), MsgBox::vbCritical);

@@ -51,19 +51,36 @@ double EffectiveFactor(double factor);
 // (packs x factor + loose) / factor with the effective factor.
 double OpeningQuantity(double packs, double loose, double factor);
 
-// A numeric cell that is not a number (a comma included): the first one found,
-// 0-based row, with the column's heading; nothing when every cell is sound.
+// A numeric cell that is not a number (a comma included), or a figure no
+// opening can be: the first one found, 0-based row, with the column's
+// heading; nothing when every cell is sound. An opening's quantity, value
+// and factor are never below zero (a book's side is its own column) and a
+// value has paise at most.
 struct BadCell {
+    enum class Why { NotANumber, TooLarge, BelowZero, FinerThanPaisa };
     int row = 0;
     QString column;
     QString text;
-    bool tooLarge = false;  // a figure past what the books can hold
+    Why why = Why::NotANumber;
+    // The refusal of the save, naming the row, and what the cell is, as a
+    // tip beside the cell tells it while it is typed.
     QString message() const;
+    QString cellMessage() const;
 };
+// A cell that is no figure, by the reading every money box takes, or one
+// past what the books can hold (NotANumber, TooLarge); no value for an
+// empty cell or a figure.
+std::optional<BadCell::Why> CellFault(const QString &text);
 std::optional<BadCell> CheckCells(const QList<EditorRow> &rows);
-// Checks every cell, then writes every row's Batch columns and the sums of
-// their items (over all their batches, by one grouped statement) in one
-// transaction. A bad cell refuses the whole save (not ok, its message).
+// A figure no opening can be (BelowZero, FinerThanPaisa where the cell is
+// money: places, the figures after the point it may have, -1 for any); no
+// value for any other text.
+std::optional<BadCell::Why> OpeningFault(const QString &text, int places);
+// The first cell of the rows whose figure is no opening.
+std::optional<BadCell> CheckOpenings(const QList<EditorRow> &rows);
+// Checks every cell (CheckCells, then CheckOpenings), then writes every
+// row's Batch columns and the sums of their items (over all their batches,
+// by one grouped statement) in one transaction. A bad cell refuses the whole save (not ok, its message).
 // Throws DbError.
 ItemMasters::Outcome SaveEditorRows(const Db &db, const QList<EditorRow> &rows);
 

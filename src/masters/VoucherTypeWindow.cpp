@@ -23,6 +23,7 @@
 #include "masters/MasterWindowParts.h"
 #include "masters/MastersUi.h"
 #include "common/modFormat.h"
+#include "ui/controls/etextbox/AmountBox.h"
 
 
 namespace {
@@ -345,6 +346,11 @@ VoucherTypeWindow::VoucherTypeWindow(VoucherTypes::TypeKind kind) : m_kind(kind)
     for (QWidget *w : findChildren<QWidget *>())
         if (w->focusPolicy() != Qt::NoFocus)
             w->installEventFilter(this);
+    // The rate, the first number and the days are never below zero: a minus
+    // is told at once.
+    for (const VoucherTypes::FigureBox &b : VoucherTypes::FigureBoxes(m_kind))
+        if (auto *box = findChild<QLineEdit *>(QLatin1String(b.control)))
+            AmountBox::AttachNotNegativeLead(box, QLatin1String(b.caption));
 
     ResetEntry();
     TabOrderFollowsLayout(this);

@@ -1,5 +1,7 @@
 #include "masters/VoucherTypes.h"
 
+#include "common/AmountText.h"
+
 #include <QtSql/QSqlQuery>
 
 #include "common/Db.h"
@@ -235,6 +237,16 @@ std::optional<TypeForm> LoadTypeNamed(const Db &db, TypeKind kind, const QString
     return id ? LoadType(db, kind, *id) : std::nullopt;
 }
 
+QList<FigureBox> FigureBoxes(TypeKind kind)
+{
+    QList<FigureBox> boxes = {{"txtTaxPercentage", "Tax (In %)", &TypeForm::taxPercentage},
+                              {"txtON1", "Start From", &TypeForm::startFrom}};
+    if (kind == TypeKind::Sale)
+        boxes << FigureBox{"txtON3", "Days to Delivery Date", &TypeForm::deliveryDays}
+              << FigureBox{"txtON4", "Days to Try Date", &TypeForm::tryDays};
+    return boxes;
+}
+
 SaveResult SaveType(const Db &db, TypeKind kind, const TypeForm &form, bool update)
 {
     const bool sale = kind == TypeKind::Sale;
@@ -245,6 +257,13 @@ SaveResult SaveType(const Db &db, TypeKind kind, const TypeForm &form, bool upda
         r.style = 64;
         return r;
     }
+    // The tax rate, the first number and the days are never below zero.
+    for (const FigureBox &b : FigureBoxes(kind))
+        if (Val(form.*b.text) < 0) {
+            r.message = AmountText::BelowZeroMessage(QLatin1String(b.caption));
+            r.style = 64;
+            return r;
+        }
 
     DbTransaction tx(db);
     // Only a type that is still stored is rewritten; a stale or empty key

@@ -109,6 +109,16 @@ std::optional<TypeForm> LoadTypeNamed(const Db &db, TypeKind kind, const QString
 // wildcards plain characters.
 std::optional<qint64> TypeNamed(const Db &db, TypeKind kind, const QString &name, qint64 exceptId = 0);
 
+// The type's figure boxes the save reads by their leading number, each never
+// below zero: the tax rate, the number the type's bills start from, and for
+// a sale type the days to the delivery and try dates.
+struct FigureBox {
+    const char *control;
+    const char *caption;
+    QString TypeForm::*text;
+};
+QList<FigureBox> FigureBoxes(TypeKind kind);
+
 struct SaveResult {
     bool ok = false;
     qint64 id = 0;

@@ -425,7 +425,7 @@ void frmAccounts::build()
     // the window's own filter so that a refused key never reaches it.
     for (const AccountMaster::AmountBoxCaption &b : AccountMaster::AmountBoxes())
         if (auto *box = findChild<QLineEdit *>(QLatin1String(b.control)))
-            AmountBox::Attach(box, QLatin1String(b.caption), AmountText::Sign::Any, b.places);
+            AmountBox::Attach(box, QLatin1String(b.caption), b.sign, b.places);
     for (QLabel *l : {imgPhoto, imgRemovePicture, lblAuto, lblVerify, lblClose4}) {
         l->installEventFilter(this);
         l->setCursor(Qt::PointingHandCursor);

@@ -19,6 +19,7 @@
 #include "masters/MastersUi.h"
 #include "masters/MasterHandBack.h"
 #include "masters/MasterReopen.h"
+#include "ui/controls/etextbox/AmountBox.h"
 #include "ui/grid/LynxGrid.h"
 
 GARNAVO_REGISTER_WINDOW(frmBillSundry)
@@ -197,6 +198,11 @@ frmBillSundry::frmBillSundry()
     for (QWidget *w : fraInformation->findChildren<QWidget *>())
         if (w->focusPolicy() != Qt::NoFocus)
             w->installEventFilter(this);
+    // The rate and the share of the base are never below zero: a minus is
+    // told at once.
+    for (const BillSundries::FigureBox &b : BillSundries::FigureBoxes())
+        if (auto *box = findChild<QLineEdit *>(QLatin1String(b.control)))
+            AmountBox::AttachNotNegativeLead(box, QLatin1String(b.caption));
 
     try {
         LoadAccount();
@@ -371,6 +377,8 @@ void frmBillSundry::cmdNew_Click()
         const BillSundries::SaveResult r = BillSundries::SaveCharge(gCompanyDb, Gather(), update);
         if (!r.ok) {
             MsgBox::Show(r.message, MsgBox::vbInformation);
+            if (auto *box = r.focus.isEmpty() ? nullptr : findChild<QLineEdit *>(r.focus))
+                box->setFocus();
             return;
         }
         m_heldId = r.id;

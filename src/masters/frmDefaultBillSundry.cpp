@@ -19,6 +19,7 @@
 #include "masters/MastersUi.h"
 #include "common/modFormat.h"
 #include "common/modWindowHelpers.h"
+#include "ui/controls/etextbox/AmountBox.h"
 
 GARNAVO_REGISTER_WINDOW(frmDefaultBillSundry)
 
@@ -200,6 +201,7 @@ frmDefaultBillSundry::frmDefaultBillSundry()
         connect(e, &QLineEdit::textChanged, this, &frmDefaultBillSundry::FilterList);
     for (QWidget *w : std::initializer_list<QWidget *>{cboTransactionType, cboBillSundryName, cboVoucherTypeName, txtPercentage, Lv1})
         w->installEventFilter(this);
+    AmountBox::AttachNotNegativeLead(txtPercentage, QStringLiteral("Calculate @"));
 
     cboTransactionType->blockSignals(true);
     cboTransactionType->setCurrentIndex(0);
@@ -323,6 +325,11 @@ void frmDefaultBillSundry::cmdAddItem_Click()
         cboBillSundryName->setFocus();
         return;
     }
+    if (const QString why = DefaultBillSundries::RateRefusal(txtPercentage->text()); !why.isEmpty()) {
+        MsgBox::Show(why, MsgBox::vbInformation);
+        txtPercentage->setFocus();
+        return;
+    }
     addLine(DefaultBillSundries::Line{static_cast<qint64>(Val(txtBillSundryID->text())), cboBillSundryName->currentText(),
                  static_cast<qint64>(Val(txtVoucherTypeID->text())), cboVoucherTypeName->currentText(), DefaultBillSundries::RateOf(txtPercentage->text())});
     txtPercentage->clear();
@@ -390,7 +397,11 @@ void frmDefaultBillSundry::cmdNew_Click()
     }
     try {
         const bool update = m_mode == Mode::Update && m_heldId > 0;
-        const std::optional<qint64> id = DefaultBillSundries::SaveSetting(gCompanyDb, cboTransactionType->currentText(), lines, update, m_heldId);
+        QString refused;
+        const std::optional<qint64> id =
+            DefaultBillSundries::SaveSetting(gCompanyDb, cboTransactionType->currentText(), lines, update, m_heldId, &refused);
+        if (!refused.isEmpty())
+            MsgBox::Show(refused, MsgBox::vbInformation);
         if (!id)
             return;
         m_heldId = *id;

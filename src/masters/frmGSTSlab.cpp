@@ -19,6 +19,7 @@
 #include "masters/ItemsUi.h"
 #include "masters/MastersUi.h"
 #include "masters/ModVoucherUpdate.h"
+#include "ui/controls/etextbox/AmountBox.h"
 #include "ui/grid/LynxGrid.h"
 
 GARNAVO_REGISTER_WINDOW(frmGSTSlab)
@@ -210,6 +211,15 @@ frmGSTSlab::frmGSTSlab()
     });
     for (QWidget *w : findChildren<QWidget *>())
         w->installEventFilter(this);
+    // The rates are never below zero and the price range holds prices: a
+    // minus, and a price that is no price, are told at once.
+    for (const ItemMasters::SlabFigure &s : ItemMasters::SlabFigures())
+        if (auto *box = findChild<QLineEdit *>(QLatin1String(s.control))) {
+            if (s.price)
+                AmountBox::AttachPrice(box, QLatin1String(s.caption));
+            else
+                AmountBox::AttachNotNegativeLead(box, QLatin1String(s.caption));
+        }
 
     resize(620, 520);
     cboZeroTaxType->hide();

@@ -21,6 +21,7 @@
 #include "masters/MastersHooks.h"
 #include "masters/MastersUi.h"
 #include "masters/OpeningBalances.h"
+#include "ui/controls/etextbox/AmountBox.h"
 
 GARNAVO_REGISTER_WINDOW(frmOpeningBalances)
 
@@ -129,6 +130,17 @@ frmOpeningBalances::frmOpeningBalances()
             return;
         m_dirty = true;
         TotAmt();
+        // A cell typed with what the save refuses (a figure below zero, no
+        // figure) is told at once, in the save's words.
+        OpeningBalances::Row r;
+        QString *cells[] = {&r.dr, &r.cr, &r.myDr, &r.myCr};
+        if (item->column() - 5 < 4) {
+            *cells[item->column() - 5] = item->text();
+            if (const auto bad = OpeningBalances::CheckCells({r})) {
+                QWidget *at = QApplication::focusWidget() ? QApplication::focusWidget() : Grid->viewport();
+                AmountBox::Tell(at, bad->cellMessage());
+            }
+        }
     });
     lblAutoUpdate->installEventFilter(this);
     lblAutoUpdate1->installEventFilter(this);
@@ -261,11 +273,10 @@ bool frmOpeningBalances::GetSaveRecord()
     }
     try {
         const QList<OpeningBalances::Row> rows = rowsOf(Grid);
-        if (const auto bad = OpeningBalances::CheckCells(rows)) {
+        if (const auto bad = OpeningBalances::Save(gCompanyDb, rows)) {
             MsgBox::Show(bad->message(), MsgBox::vbInformation);
             return false;
         }
-        OpeningBalances::Save(gCompanyDb, rows);
     } catch (const std::exception &e) {
         ShowError(e);
         return false;

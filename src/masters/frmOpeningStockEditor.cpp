@@ -2,6 +2,7 @@
 
 #include <QtGui/QKeyEvent>
 #include <QtSql/QSqlQuery>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -18,6 +19,7 @@
 #include "masters/ItemsUi.h"
 #include "masters/MastersUi.h"
 #include "masters/OpeningStock.h"
+#include "ui/controls/etextbox/AmountBox.h"
 #include "ui/grid/LynxGrid.h"
 
 GARNAVO_REGISTER_WINDOW(frmOpeningStockEditor)
@@ -162,6 +164,25 @@ frmOpeningStockEditor::frmOpeningStockEditor()
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
     connect(Grid, &LynxGrid::SelectionChanged, this, &frmOpeningStockEditor::TotalSum);
     connect(Grid, &LynxGrid::RequestUpdate, this, [this](int, int, QString &, bool &) { TotalSum(); });
+    connect(Grid, &LynxGrid::AfterEdit, this, [this](int row, int col, QString &text, bool &) {
+        // A cell typed or pasted with what the save refuses (no figure, one
+        // below zero, a value finer than a paisa) is told at once, in its
+        // words.
+        if (row < 0 || row >= Grid->ItemCount() || col < colPacks || col > colMyValue)
+            return;
+        // The cell alone, the others empty: its own fault, in its column's name.
+        QList<OpeningStock::EditorRow> cell(1);
+        QString *cells[] = {&cell[0].packs, &cell[0].loose, &cell[0].value, &cell[0].factor,
+                            &cell[0].myPacks, &cell[0].myLoose, &cell[0].myValue};
+        *cells[col - colPacks] = text;
+        std::optional<OpeningStock::BadCell> bad = OpeningStock::CheckCells(cell);
+        if (!bad)
+            bad = OpeningStock::CheckOpenings(cell);
+        if (bad) {
+            QWidget *at = QApplication::focusWidget() ? QApplication::focusWidget() : Grid;
+            AmountBox::Tell(at, bad->cellMessage());
+        }
+    });
     lblAutoUpdate->installEventFilter(this);
     ItemsUi::WatchKeys(this, this);
     resize(980, 560);

@@ -273,6 +273,48 @@ bool TypedBasicContradicts(const LineEntry &e)
     return e.basicTyped && GstLineTax::BasicFollows(qty, price) && Val(Format2(Num(e.basicAmount))) != GstLineTax::BasicOf(qty, price);
 }
 
+namespace {
+bool orderDraftTaken(const QString &text, AmountText::Sign sign = AmountText::Sign::Any, int places = -1)
+{
+    return AmountText::Refusal({{QString(), text, sign, places}}).isEmpty();
+}
+
+// No figure is worked out from a box whose text Add Line refuses ("1,2,00",
+// a price below zero or finer than a paisa, a figure with an exponent): what
+// it would give is left empty, as the boxes it feeds show nothing until it
+// is put right, never the figure an earlier text gave nor one read from
+// part of the text. A tax the series takes typed stays the user's. Run at
+// the end of each step a box of the line runs (never over the listed lines,
+// whose texts the line's own boxes do not feed).
+void orderDraftBlankWhatIsRefused(OrderDraft &d)
+{
+    LineEntry &e = d.entry;
+    // The basic follows the quantity and the price once a price is typed;
+    // without one it is the user's own figure.
+    const bool basicKnown = e.selectedPrice.trimmed().isEmpty() ||
+                            (orderDraftTaken(e.qty) && AmountText::Refusal({AmountText::Price(QString(), e.selectedPrice)}).isEmpty());
+    const bool rateKnown = orderDraftTaken(e.discountRate);
+    if (!basicKnown)
+        e.basicAmount.clear();
+    if (!rateKnown)
+        e.discountAmt.clear();
+    if (basicKnown && rateKnown && orderDraftTaken(e.basicAmount, AmountText::Sign::Any, AmountText::kPaise) &&
+        orderDraftTaken(e.discountAmt, AmountText::Sign::Any, AmountText::kPaise))
+        return;
+    e.taxableAmt.clear();
+    e.subtotal.clear();
+    if (!SeriesTakesTypedTax(d.taxationType))
+        for (QString *box : {&e.sgstAmt, &e.cgstAmt, &e.igstAmt, &e.taxAmt})
+            box->clear();
+}
+}  // namespace
+
+void RetaxEntry(OrderDraft &d, const Db *db)
+{
+    CalculateTax(d, db);
+    orderDraftBlankWhatIsRefused(d);
+}
+
 void CalculatAsBasicAmt(OrderDraft &d, const Db *db)
 {
     LineEntry &e = d.entry;
@@ -281,23 +323,27 @@ void CalculatAsBasicAmt(OrderDraft &d, const Db *db)
     e.basicTyped = e.taxTyped = false;
     draftTaxable(d);
     CalculateTax(d, db);
+    orderDraftBlankWhatIsRefused(d);
 }
 
 void OnPriceChanged(OrderDraft &d, const Db *db)
 {
     CalculatAsBasicAmt(d, db);
     CalculateTax(d, db);
+    orderDraftBlankWhatIsRefused(d);
 }
 
 void OnQtyChanged(OrderDraft &d, const Db *db)
 {
     if (Num(d.entry.selectedPrice) != 0) {
         CalculatAsBasicAmt(d, db);
+        orderDraftBlankWhatIsRefused(d);
         return;
     }
     d.entry.taxTyped = false;
     draftTaxable(d);
     CalculateTax(d, db);
+    orderDraftBlankWhatIsRefused(d);
 }
 
 void OnBasicAmountChanged(OrderDraft &d, const Db *db)
@@ -306,6 +352,7 @@ void OnBasicAmountChanged(OrderDraft &d, const Db *db)
     d.entry.taxTyped = false;
     draftTaxable(d);
     CalculateTax(d, db);
+    orderDraftBlankWhatIsRefused(d);
 }
 
 void OnDiscountAmtChanged(OrderDraft &d, const Db *db)
@@ -313,6 +360,7 @@ void OnDiscountAmtChanged(OrderDraft &d, const Db *db)
     d.entry.taxTyped = false;
     draftTaxable(d);
     CalculateTax(d, db);
+    orderDraftBlankWhatIsRefused(d);
 }
 
 void OnDiscountRateChanged(OrderDraft &d, const Db *db)
@@ -321,6 +369,7 @@ void OnDiscountRateChanged(OrderDraft &d, const Db *db)
     OnDiscountAmtChanged(d, db);
     draftTaxable(d);
     CalculateTax(d, db);
+    orderDraftBlankWhatIsRefused(d);
 }
 
 void OnTaxAmtChanged(OrderDraft &d, const Db *db)
@@ -331,6 +380,7 @@ void OnTaxAmtChanged(OrderDraft &d, const Db *db)
         return;  // the series works the tax out; the line takes that
     d.entry.taxTyped = true;
     CalculateTax(d, db);
+    orderDraftBlankWhatIsRefused(d);
 }
 
 void GetCalculateNetRate(OrderDraft &d, const Db *db)
@@ -343,6 +393,7 @@ void GetCalculateNetRate(OrderDraft &d, const Db *db)
     OnPriceChanged(d, db);
     CalculatAsBasicAmt(d, db);
     e.netRateShown = false;
+    orderDraftBlankWhatIsRefused(d);
 }
 
 // ---------------------------------------------------------------- lines
@@ -375,7 +426,7 @@ QString AddValue(OrderDraft &d, const Db &db)
     // A box's text that is no amount is refused, never read as the number it
     // begins with ("1,250" as 1).
     const QString notAmount = AmountText::Refusal({{QStringLiteral("Qty"), e.qty},
-                                                   {QStringLiteral("Price"), e.selectedPrice},
+                                                   AmountText::Price(QStringLiteral("Price"), e.selectedPrice),
                                                    {QStringLiteral("Basic Amt"), e.basicAmount, AmountText::Sign::Any, AmountText::kPaise},
                                                    {QStringLiteral("Dis. [%]"), e.discountRate},
                                                    {QStringLiteral("Dis Amt."), e.discountAmt, AmountText::Sign::Any, AmountText::kPaise},

@@ -185,6 +185,10 @@ void CalculatAsBasicAmt(OrderDraft &d, const Db *db = nullptr);
 // under "Tax Manual" until the user types one) and splits it over the place
 // of supply.
 void CalculateTax(OrderDraft &d, const Db *db = nullptr);
+// The line being typed taxed again as its box is left (CalculateTax), with
+// nothing worked out from a box whose text Add Line refuses: every step a
+// box of the line runs leaves such figures empty.
+void RetaxEntry(OrderDraft &d, const Db *db = nullptr);
 // Every listed line's tax worked out again from its rates and taxable value
 // under the order's series and place of supply as they are now; a change of
 // series (GetSaleTypeID) or of the party's place of supply (PlaceOfSupply)

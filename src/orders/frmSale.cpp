@@ -685,11 +685,13 @@ frmSale::frmSale()
              {txtCardAmt, QStringLiteral("Card Amt.")},
              {txteWalletAmt, QStringLiteral("eWallet Amt")},
              {txtChequeAmt, QStringLiteral("Cheque Amt")}})
-        // The quantity and the prices take any figures; the amounts are
+        // The quantity takes any figures; the prices are prices (the one
+        // rule of prices: never below zero, paise at most) and the amounts
         // money: paise at most.
-        AmountBox::Attach(amountBox, field, AmountText::Sign::Any,
-                          amountBox == txtQty || amountBox == txtSelectedPrice || amountBox == txtNetRate ? -1
-                                                                                                          : AmountBox::kPaise);
+        if (amountBox == txtSelectedPrice || amountBox == txtNetRate)
+            AmountBox::AttachPrice(amountBox, field);
+        else
+            AmountBox::Attach(amountBox, field, AmountText::Sign::Any, amountBox == txtQty ? -1 : AmountBox::kPaise);
     EntryDateBox::Attach(txtDate, {[this](const QString &typed) {
                                        Orders::OrderDraft probe;
                                        probe.date = m_draft.date;
@@ -1542,7 +1544,7 @@ bool frmSale::eventFilter(QObject *watched, QEvent *event)
         if (watched == txtBillNo)
             fraNavigation->setVisible(in);
         if (!in && watched == txtSelectedPrice && reason != Qt::ActiveWindowFocusReason && isVisible())
-            lineChanged(&Orders::CalculateTax);
+            lineChanged(&Orders::RetaxEntry);
     }
     if (event->type() == QEvent::FocusIn && watched == txtAccount) {
         fraLvTemp->hide();

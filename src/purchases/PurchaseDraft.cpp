@@ -160,6 +160,70 @@ QStringList PurchaseCharge::columns() const
 
 // ---- The item row ------------------------------------------------------------
 
+namespace {
+
+// The line's boxes as Add Line checks them, in the order they stand: the
+// quantity, the price (the one rule of prices), the basic amount and the
+// discount are never below zero; the money has paise at most.
+struct PurchaseLineBox {
+    const char *caption;
+    QString LineEntry::*text;
+    AmountText::Sign sign;
+    int places;
+};
+const PurchaseLineBox kPurchaseLineBoxes[] = {
+    {"Qty", &LineEntry::qty, AmountText::Sign::NotNegative, -1},
+    {"Price", &LineEntry::price, AmountText::kPriceSign, AmountText::kPricePlaces},
+    {"Basic Amt", &LineEntry::basicAmount, AmountText::Sign::NotNegative, AmountText::kPaise},
+    {"Dis. [%]", &LineEntry::discountRate, AmountText::Sign::Any, -1},
+    {"Dis Amt.", &LineEntry::discountAmt, AmountText::Sign::NotNegative, AmountText::kPaise},
+    {"Tax Amt", &LineEntry::taxAmt, AmountText::Sign::Any, AmountText::kPaise},
+    {"Amount", &LineEntry::subtotal, AmountText::Sign::Any, AmountText::kPaise},
+};
+
+QString purchaseDraftBoxRefusal(const LineEntry &e, const PurchaseLineBox &b)
+{
+    return AmountText::Refusal({{QLatin1String(b.caption), e.*b.text, b.sign, b.places}});
+}
+
+bool purchaseDraftBoxTaken(const LineEntry &e, QString LineEntry::*text)
+{
+    for (const PurchaseLineBox &b : kPurchaseLineBoxes)
+        if (b.text == text)
+            return purchaseDraftBoxRefusal(e, b).isEmpty();
+    return true;
+}
+
+bool purchaseDraftTaxTyped(const QString &taxationType);
+
+// No figure is worked out from a box whose text Add Line refuses ("1,2,00",
+// a price below zero or finer than a paisa): what it would give is left
+// empty, as the boxes it feeds show nothing until it is put right, never
+// the figure an earlier text gave nor one read from part of the text. A tax
+// the user types (a type that works none out) stays the user's.
+void purchaseDraftBlankWhatIsRefused(const PurchaseDraft &draft, LineEntry &e)
+{
+    // The basic follows the quantity and the price once a price is typed;
+    // without one it is the user's own figure.
+    const bool basicKnown = e.price.trimmed().isEmpty() ||
+                            (purchaseDraftBoxTaken(e, &LineEntry::qty) && purchaseDraftBoxTaken(e, &LineEntry::price));
+    const bool rateKnown = purchaseDraftBoxTaken(e, &LineEntry::discountRate);
+    if (!basicKnown)
+        e.basicAmount.clear();
+    if (!rateKnown)
+        e.discountAmt.clear();
+    if (basicKnown && rateKnown && purchaseDraftBoxTaken(e, &LineEntry::basicAmount) &&
+        purchaseDraftBoxTaken(e, &LineEntry::discountAmt))
+        return;
+    e.taxableAmt.clear();
+    e.subtotal.clear();
+    if (!purchaseDraftTaxTyped(draft.billTaxationType))
+        for (QString *box : {&e.sgstAmt, &e.cgstAmt, &e.igstAmt, &e.cessAmt, &e.taxAmt})
+            box->clear();
+}
+
+}  // namespace
+
 void CalculateTax(const PurchaseDraft &draft, LineEntry &entry)
 {
     using GstLineTax::BoxFigure;
@@ -175,6 +239,7 @@ void CalculateTax(const PurchaseDraft &draft, LineEntry &entry)
     entry.cessAmt = BoxText(b.cessAmt, entry.cessAmt);
     entry.taxAmt = BoxText(b.tax, entry.taxAmt);
     entry.subtotal = AmountText::Shown(b.amount);
+    purchaseDraftBlankWhatIsRefused(draft, entry);
 }
 
 namespace {
@@ -495,16 +560,9 @@ std::optional<Refusal> AddValue(PurchaseDraft &draft, LineEntry &entry, const st
     // below zero. The sign of what follows from them is left to the line's
     // own rules: a discount above the basic amount leaves an amount below
     // zero.
-    using AmountText::Sign;
-    const QString notAmount = AmountText::Refusal({{QStringLiteral("Qty"), entry.qty, Sign::NotNegative},
-                                                   {QStringLiteral("Price"), entry.price, Sign::NotNegative},
-                                                   {QStringLiteral("Basic Amt"), entry.basicAmount, Sign::NotNegative, AmountText::kPaise},
-                                                   {QStringLiteral("Dis. [%]"), entry.discountRate},
-                                                   {QStringLiteral("Dis Amt."), entry.discountAmt, Sign::NotNegative, AmountText::kPaise},
-                                                   {QStringLiteral("Tax Amt"), entry.taxAmt, AmountText::Sign::Any, AmountText::kPaise},
-                                                   {QStringLiteral("Amount"), entry.subtotal, AmountText::Sign::Any, AmountText::kPaise}});
-    if (!notAmount.isEmpty())
-        return Refusal{notAmount, QString(), 64};
+    for (const PurchaseLineBox &b : kPurchaseLineBoxes)
+        if (const QString notAmount = purchaseDraftBoxRefusal(entry, b); !notAmount.isEmpty())
+            return Refusal{notAmount, QString(), 64};
     // Without a confirmed supplier the place of supply is unknown and the
     // line would silently carry no tax.
     if (draft.accountId.isEmpty() || draft.billRegion.isEmpty())

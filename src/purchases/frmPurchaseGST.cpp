@@ -596,19 +596,20 @@ frmPurchaseGST::frmPurchaseGST()
     using AmountText::Sign;
     for (const auto &[amountBox, field, sign] : std::initializer_list<std::tuple<QLineEdit *, QString, Sign>>{
              {txtQty, QStringLiteral("Qty"), Sign::NotNegative},
-             {txtSelectedPrice, QStringLiteral("Price"), Sign::NotNegative},
+             {txtSelectedPrice, QStringLiteral("Price"), AmountText::kPriceSign},
              {txtBasicAmount, QStringLiteral("Basic Amt"), Sign::NotNegative},
              {txtDiscountAmt, QStringLiteral("Dis Amt."), Sign::NotNegative},
              {txtTaxAmt, QStringLiteral("Tax Amt"), Sign::Any},
              {txtSubtotal, QStringLiteral("Amount"), Sign::NotNegative},
-             {txtNetRate, QStringLiteral("Net Price"), Sign::Any},
+             {txtNetRate, QStringLiteral("Net Price"), AmountText::kPriceSign},
              {txtOnValue, QStringLiteral("On Value"), Sign::Any},
              {txtAmount, QStringLiteral("Charge Amount"), Sign::Any}})
-        // The quantity and the prices take any figures; the amounts are
-        // money: paise at most.
+        // The quantity takes any figures; the prices are prices (the one
+        // rule of prices) and the amounts money: paise at most.
         AmountBox::Attach(amountBox, field, sign,
-                          amountBox == txtQty || amountBox == txtSelectedPrice || amountBox == txtNetRate ? -1
-                                                                                                          : AmountBox::kPaise);
+                          amountBox == txtQty                                    ? -1
+                          : amountBox == txtSelectedPrice || amountBox == txtNetRate ? AmountText::kPricePlaces
+                                                                                     : AmountBox::kPaise);
     EntryDateBox::Attach(txtDate, {[this](const QString &typed) {
                                        const Purchases::DateEntry d = Purchases::CompleteBillDate(
                                            typed, dtpDate->minimumDate(), dtpDate->maximumDate(), dtpDate->date(),

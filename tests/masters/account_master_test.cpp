@@ -6,6 +6,7 @@
 
 #include "common/AmountText.h"
 #include "common/globals.h"
+#include "common/modFormat.h"
 #include "masters/AccountMaster.h"
 #include "support/TestEnv.h"
 
@@ -177,7 +178,9 @@ TEST_F(AccountMasterTest, MoneyWithMoreThanPaiseIsRefusedAndPaiseStored)
             continue;
         }
         EXPECT_FALSE(stored.isValid()) << "nothing is written";
-        EXPECT_EQ(r.message, AmountText::TooManyPlacesMessage(QLatin1String(c.caption), QLatin1String(c.text), 2));
+        // A figure below zero is refused for its sign first.
+        EXPECT_EQ(r.message, c.text[0] == '-' ? AmountText::BelowZeroMessage(QLatin1String(c.caption))
+                                              : AmountText::TooManyPlacesMessage(QLatin1String(c.caption), QLatin1String(c.text), 2));
         EXPECT_EQ(r.focus, QLatin1String(c.control));
     }
 }
@@ -362,6 +365,65 @@ TEST_F(AccountMasterTest, ChangedAccountKeepsTagAndMovesCachedBalanceWithItsOpen
 // An account an earlier release saved with more than paise (or whose
 // closing carried them into the year) saves again as it is shown; a new
 // figure with a third decimal is still refused.
+// Every amount box of the account is unsigned: an opening's side is the
+// Dr./Cr. box, and a limit, a rate or a count of days is never below zero.
+// "-50" is refused naming its box, with nothing written.
+TEST_F(AccountMasterTest, EveryUnsignedBoxRefusesAFigureBelowZero)
+{
+    int n = 0;
+    for (const AccountMaster::AmountBoxCaption &b : AccountMaster::AmountBoxes()) {
+        for (const char *side : {"Dr.", "Cr."}) {
+            SCOPED_TRACE(std::string(b.control) + " " + side);
+            const QString name = QStringLiteral("Minus %1").arg(++n);
+            AccountMaster::AccountForm f = partyForm(name);
+            f[QStringLiteral("cboDC")] = QLatin1String(side);
+            f[QLatin1String(b.control)] = QStringLiteral("-50");
+            const AccountMaster::SaveResult r = AccountMaster::SaveAccount(gCompanyDb, f, true);
+            EXPECT_FALSE(r.ok);
+            EXPECT_EQ(r.message, AmountText::BelowZeroMessage(QLatin1String(b.caption)));
+            EXPECT_EQ(r.focus, QLatin1String(b.control));
+            EXPECT_FALSE(value(QStringLiteral("SELECT 1 FROM Account WHERE AccountName = ?"), {name}).isValid());
+        }
+    }
+    // The same figures without a sign are taken, the opening on its side.
+    AccountMaster::AccountForm f = partyForm(QStringLiteral("Plus"));
+    for (const AccountMaster::AmountBoxCaption &b : AccountMaster::AmountBoxes())
+        f[QLatin1String(b.control)] = QStringLiteral("50");
+    f[QStringLiteral("cboDC")] = QStringLiteral("Cr.");
+    const qint64 id = save(f);
+    QSqlQuery q = gCompanyDb.query(QStringLiteral("SELECT OpBal, DC, OpBal1, CreditLimit FROM Account WHERE AccountID = ?"), {id});
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ((QVariantList{q.value(0).toDouble(), q.value(1), q.value(2).toDouble(), q.value(3).toDouble()}),
+              (QVariantList{50.0, "C", -50.0, 50.0}));
+}
+
+// An account an earlier release stored with an opening below zero (-50 on
+// the Dr. side) still opens as stored; saved as it stands it is refused
+// naming the opening, and once the shop puts it right (50 Cr.) it saves.
+TEST_F(AccountMasterTest, AnOpeningStoredBelowZeroOpensAndSavesOncePutRight)
+{
+    const qint64 id = save(partyForm(QStringLiteral("Old Minus")));
+    gCompanyDb.exec(QStringLiteral("UPDATE Account SET OpBal = -50, DC = 'D', OpBal1 = -50, Amount1 = -50, CreditLimit = -10 "
+                                   "WHERE AccountID = ?"),
+                    {id});
+    AccountMaster::AccountForm f = *AccountMaster::LoadAccount(gCompanyDb, id);
+    EXPECT_EQ(Val(f.value(QStringLiteral("txtOpBal"))), -50);
+    AccountMaster::SaveResult r = AccountMaster::SaveAccount(gCompanyDb, f, false);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.focus, QStringLiteral("txtOpBal"));
+    f[QStringLiteral("txtOpBal")] = QStringLiteral("50");
+    f[QStringLiteral("cboDC")] = QStringLiteral("Cr.");
+    r = AccountMaster::SaveAccount(gCompanyDb, f, false);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.focus, QStringLiteral("txtCreditLimit"));
+    f[QStringLiteral("txtCreditLimit")] = QStringLiteral("10");
+    r = AccountMaster::SaveAccount(gCompanyDb, f, false);
+    ASSERT_TRUE(r.ok) << r.message.toStdString();
+    QSqlQuery q = gCompanyDb.query(QStringLiteral("SELECT OpBal, DC, OpBal1 FROM Account WHERE AccountID = ?"), {id});
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ((QVariantList{q.value(0).toDouble(), q.value(1), q.value(2).toDouble()}), (QVariantList{50.0, "C", -50.0}));
+}
+
 TEST_F(AccountMasterTest, AnAccountHoldingMoreThanPaiseSavesAgainUntilTheFigureChanges)
 {
     const qint64 id = save(partyForm(QStringLiteral("Old Figures")));

@@ -577,6 +577,21 @@ TEST_F(AccountWindowsTest, OpeningBalanceEditorSavesAndWarnsBeforeASearchDropsTy
                                                  "Nothing has been saved.")
                                       .arg(row + 1));
     EXPECT_DOUBLE_EQ(gCompanyDb.scalar(QStringLiteral("SELECT OpBal FROM Account WHERE AccountID = 2001")).toDouble(), 0);
+
+    // A figure below zero: a balance's side is its column. The cell tells it
+    // at once and the save refuses it, never leaves it out without a word.
+    AmountBox::Told().clear();
+    w->Grid->item(row, 5)->setText(QStringLiteral("-50"));
+    ASSERT_FALSE(AmountBox::Told().empty());
+    EXPECT_EQ(AmountBox::Told().back(),
+              QStringLiteral("\"Dr. Balance\" holds \"-50\", which is less than zero: an opening is written without a sign."));
+    w->Grid->item(row, 6)->setText(QStringLiteral("450"));
+    w->cmdSave->click();
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Row %1: \"Dr. Balance\" holds \"-50\", which is less than zero: an opening is "
+                                                 "written without a sign. Nothing has been saved.")
+                                      .arg(row + 1));
+    EXPECT_DOUBLE_EQ(gCompanyDb.scalar(QStringLiteral("SELECT OpBal FROM Account WHERE AccountID = 2001")).toDouble(), 0);
+    w->Grid->item(row, 5)->setText(QStringLiteral("0"));
     w->Grid->item(row, 6)->setText(QStringLiteral("450"));
 
     w->cmdSave->click();

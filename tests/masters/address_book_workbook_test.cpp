@@ -463,6 +463,51 @@ TEST_F(WorkbookTest, AmountsTheBooksCannotHoldAreRefusedNamingTheirCell)
     }
 }
 
+// An opening, a limit, a count of days and a bill are never below zero:
+// such a cell refuses the import in plain words naming its row and column
+// (an opening or a bill also says where its side goes), nothing imported.
+TEST_F(WorkbookTest, AFigureBelowZeroIsRefusedNamingItsRow)
+{
+    const qint64 a = saveAccount("Asha", debtors, 100, true, 1);
+    enum Import { New, Overwrite, Bills };
+    const struct {
+        const char *what;
+        Import import;
+        QStringList row;
+        const char *cell;
+        const char *why;
+    } cases[] = {
+        {"opening -50 Dr", New, accountRow({{1, "Ravi"}, {2, debtors}, {3, "-50"}, {4, "Dr"}}), "Row 2, column C",
+         "\"-50\" is less than zero: write the amount without a sign and its side (Dr. or Cr.) in column D"},
+        {"opening -50 as a number", Overwrite, accountRow({{1, "Asha"}, {2, debtors}, {3, "#-50"}, {47, QString("#%1").arg(a)}}),
+         "Row 2, column C", "is less than zero"},
+        {"credit limit", New, accountRow({{1, "Ravi"}, {2, debtors}, {3, "#5"}, {25, "#-10"}}), "Row 2, column Y",
+         "is less than zero: it is never below zero"},
+        {"bill limit", New, accountRow({{1, "Ravi"}, {2, debtors}, {26, "-1,000"}}), "Row 2, column Z", "is less than zero"},
+        {"credit days", New, accountRow({{1, "Ravi"}, {2, debtors}, {27, "#-30"}}), "Row 2, column AA", "is less than zero"},
+        {"bill of -50", Bills, {"Asha", "Sale", "New Ref", "B-1", "", "", "#-50", "D"}, "Row 2, column G",
+         "write the amount without a sign and its side (Dr. or Cr.) in column H"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto accounts = snapshot();
+        const auto refs = snapshot("Ref", "rowid");
+        QList<QStringList> rows;
+        rows << (c.import == Bills ? QStringList{"Asha", "Sale", "New Ref", "B-0", "", "", "#10", "D"} : AddressBookWorkbook::Headers());
+        rows << c.row;
+        const QString p = sheet("minus.xlsx", rows);
+        const AddressBookWorkbook::ImportResult r = c.import == New        ? AddressBookWorkbook::ImportNewAccounts(gCompanyDb, p, 2)
+                                                    : c.import == Overwrite ? AddressBookWorkbook::ImportOverwrite(gCompanyDb, p, 2)
+                                                                            : AddressBookWorkbook::ImportBills(gCompanyDb, p);
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.error.startsWith(QLatin1String(c.cell))) << r.error.toStdString();
+        EXPECT_TRUE(r.error.contains(QLatin1String(c.why))) << r.error.toStdString();
+        EXPECT_TRUE(r.error.endsWith("Nothing was imported.")) << r.error.toStdString();
+        EXPECT_EQ(snapshot(), accounts);
+        EXPECT_EQ(snapshot("Ref", "rowid"), refs);
+    }
+}
+
 // Another program holds the file's write lock for longer than an import
 // waits: each import says the books are busy (no row is to blame) and
 // imports nothing.

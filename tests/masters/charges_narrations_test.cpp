@@ -66,14 +66,30 @@ TEST_F(ChargesTest, RatesStoreTheirLeadingNumber)
 {
     struct Case {
         const char *typed;
-        double stored;
-    } cases[] = {{"12abc", 12}, {"12.5%", 12.5}, {"", 0}, {"abc", 0}, {"-2", -2}};
+        double stored;  // below zero: refused, naming the box
+    } cases[] = {{"12abc", 12}, {"12.5%", 12.5}, {"", 0}, {"abc", 0}, {"-2", -2}, {"-0.5%", -0.5}};
     int n = 0;
     for (const Case &c : cases) {
         ChargeForm f;
         f.name = QStringLiteral("Charge %1").arg(++n);
         f.percentage = f.applyOnPercentage = QString::fromLatin1(c.typed);
         const auto r = BillSundries::SaveCharge(gCompanyDb, f, false);
+        if (c.stored < 0) {
+            // A head takes off by its Type, never by a rate below zero.
+            EXPECT_FALSE(r.ok) << c.typed;
+            EXPECT_EQ(r.message, QStringLiteral("Apply On can't be less than zero."));
+            EXPECT_EQ(r.focus, QStringLiteral("txtApplyOnPercentage"));
+            f.applyOnPercentage = QStringLiteral("100");
+            const auto again = BillSundries::SaveCharge(gCompanyDb, f, false);
+            EXPECT_FALSE(again.ok);
+            EXPECT_EQ(again.message, QStringLiteral("Calculate @ can't be less than zero."));
+            EXPECT_EQ(again.focus, QStringLiteral("txtPercentage"));
+            EXPECT_FALSE(gCompanyDb.scalar(QStringLiteral("SELECT 1 FROM BillSundry WHERE BillSundryName = ?"), {f.name}).isValid());
+            EXPECT_EQ(DefaultBillSundries::RateRefusal(QString::fromLatin1(c.typed)),
+                      QStringLiteral("Calculate @ can't be less than zero."));
+            continue;
+        }
+        EXPECT_TRUE(DefaultBillSundries::RateRefusal(QString::fromLatin1(c.typed)).isEmpty());
         ASSERT_TRUE(r.ok);
         EXPECT_DOUBLE_EQ(chargeColumn(r.id, "Percentage").toDouble(), c.stored) << c.typed;
         EXPECT_DOUBLE_EQ(chargeColumn(r.id, "ON1").toDouble(), c.stored) << c.typed;
@@ -227,6 +243,22 @@ TEST_F(DefaultChargesTest, SettingsAreNumberedAndRewrittenWhole)
     DeleteSetting(gCompanyDb, 1);
     EXPECT_FALSE(LoadSetting(gCompanyDb, 1));
     EXPECT_EQ(*SaveSetting(gCompanyDb, QStringLiteral("Sales"), lines({"Freight"}), false, 0), 3);
+}
+
+// A line below zero (taken back from a setting an earlier release stored,
+// or typed past the window) is refused naming its head, nothing written.
+TEST_F(DefaultChargesTest, ALineBelowZeroIsRefusedNamingItsHead)
+{
+    using namespace DefaultBillSundries;
+    ASSERT_TRUE(SaveSetting(gCompanyDb, QStringLiteral("Sales"), lines({"Freight", "Packing"}), false, 0));
+    QList<Line> l = LoadSetting(gCompanyDb, 1)->lines;
+    l[1].percentage = -5;
+    QString refused;
+    EXPECT_FALSE(SaveSetting(gCompanyDb, QStringLiteral("Sales"), l, true, 1, &refused));
+    EXPECT_EQ(refused, QStringLiteral("Packing: Calculate @ can't be less than zero."));
+    EXPECT_EQ(stored(1), (QStringList{"1 Freight Sales", "2 Packing Sales"}));
+    EXPECT_FALSE(SaveSetting(gCompanyDb, QStringLiteral("Purchase"), l, false, 0));
+    EXPECT_EQ(SettingRows(gCompanyDb).size(), 2);
 }
 
 TEST_F(DefaultChargesTest, LookUpsFollowTheEntryType)

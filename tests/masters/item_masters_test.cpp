@@ -103,7 +103,17 @@ TEST_F(ItemMastersTest, BoxRules)
         {&ItemMaster::ItemForm::cuttingPrice, "txtCuttingPrice", "Cutting Rate", " 7.12", No, "BasicPrice", 7.12},
         {&ItemMaster::ItemForm::sewingPrice, "txtSewingPrice", "Sewing Rate", "", No, "MRP", 0},
         {&ItemMaster::ItemForm::opStock, "txtOpStock", "Op. Stock", "2.125", No, "OpStock", 2.125},
-        {&ItemMaster::ItemForm::opValue, "txtOpValue", "Op. Value", "-100.5", No, "OpStockValue", -100.5},
+        // An opening is never below zero, as the opening stock editor takes it.
+        {&ItemMaster::ItemForm::opValue, "txtOpValue", "Op. Value", "-100.5", BelowZero},
+        {&ItemMaster::ItemForm::opStock, "txtOpStock", "Op. Stock", "-50", BelowZero},
+        // Every price by the one rule of prices: never below zero, to the
+        // paisa at most.
+        {&ItemMaster::ItemForm::salePrice, "txtSalePrice", "Sale Price", "0.005", Places},
+        {&ItemMaster::ItemForm::purchasePrice, "txtPurchasePrice", "Purchase Price", "0.005", Places},
+        {&ItemMaster::ItemForm::cuttingPrice, "txtCuttingPrice", "Cutting Rate", "0.005", Places},
+        {&ItemMaster::ItemForm::sewingPrice, "txtSewingPrice", "Sewing Rate", "0.005", Places},
+        {&ItemMaster::ItemForm::salePrice, "txtSalePrice", "Sale Price", "-50", BelowZero},
+        {&ItemMaster::ItemForm::purchasePrice, "txtPurchasePrice", "Purchase Price", "-50", BelowZero},
         {&ItemMaster::ItemForm::salePrice, "txtSalePrice", "Sale Price", "12.50 rupees", NotAnAmount},
         {&ItemMaster::ItemForm::purchasePrice, "txtPurchasePrice", "Purchase Price", "Rs 10", NotAnAmount},
         // Figures grouped as shops write them are the figure written.
@@ -406,6 +416,30 @@ TEST_F(ItemMastersTest, SlabSaveRenameAndGuard)
     ASSERT_FALSE(rows.isEmpty());
     EXPECT_EQ(rows.last().name, QStringLiteral("Old"));
     EXPECT_EQ(rows.last().system, QStringLiteral("VAT"));
+}
+
+// A slab's rates are never below zero and its price range holds prices by
+// the one rule of prices: each is refused naming its box, nothing written.
+TEST_F(ItemMastersTest, ASlabRefusesARateBelowZeroAndARangeThatIsNoPrice)
+{
+    for (const ItemMasters::SlabFigure &fig : ItemMasters::SlabFigures()) {
+        for (const char *text : {"-50", "0.005"}) {
+            SCOPED_TRACE(std::string(fig.control) + " " + text);
+            ItemMasters::SlabForm f;
+            f.name = QStringLiteral("Slab %1 %2").arg(QLatin1String(fig.control), QLatin1String(text));
+            f.system = QStringLiteral("VAT");
+            f.*fig.text = QLatin1String(text);
+            const auto o = ItemMasters::SaveSlab(gCompanyDb, f, false);
+            const bool refused = text[0] == '-' || fig.price;
+            EXPECT_EQ(o.ok, !refused) << o.message.toStdString();
+            if (!refused)
+                continue;
+            EXPECT_EQ(o.field, QLatin1String(fig.control));
+            EXPECT_EQ(o.message, text[0] == '-' ? AmountText::BelowZeroMessage(QLatin1String(fig.caption))
+                                                : AmountText::TooManyPlacesMessage(QLatin1String(fig.caption), QLatin1String(text), 2));
+            EXPECT_FALSE(value("SELECT 1 FROM VatSlab WHERE VatSlabName = ?", {f.name}).isValid());
+        }
+    }
 }
 
 TEST_F(ItemMastersTest, ItemListSearch)

@@ -40,6 +40,7 @@
 #include "masters/frmOpeningStockEditor.h"
 #include "masters/frmUnit.h"
 #include "support/TestEnv.h"
+#include "ui/controls/etextbox/AmountBox.h"
 #include "support/MainWindowTest.h"
 #include "support/PassTime.h"
 #include "ui/grid/LynxGrid.h"
@@ -618,6 +619,26 @@ TEST_F(ItemWindowsTest, OpeningStockEditorAndList)
     EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Row 1: \"Op. Value\" holds \"12,50\", which is not a number. Nothing "
                                                  "has been saved."));
     EXPECT_DOUBLE_EQ(gCompanyDb.scalar("SELECT OpStockValue FROM Batch WHERE BatchID = 2").toDouble(), 150000);
+    // A figure below zero pasted into a cell is told at once and refused by
+    // the save, naming the row and column.
+    editor->Grid->setCellText(0, 8, QStringLiteral("50"));
+    const QString packs = editor->Grid->CellText(0, 6);
+    editor->Grid->ForceCellEdit(0, 6, true);
+    cellBox = editor->Grid->findChild<QLineEdit *>(QStringLiteral("txtEdit"));
+    ASSERT_NE(cellBox, nullptr);
+    AmountBox::Told().clear();
+    QApplication::clipboard()->setText(QStringLiteral("-50"));
+    cellBox->selectAll();
+    cellBox->paste();
+    QTest::keyClick(cellBox, Qt::Key_Return);
+    EXPECT_EQ(editor->Grid->CellText(0, 6), QStringLiteral("-50"));
+    ASSERT_FALSE(AmountBox::Told().empty());
+    EXPECT_EQ(AmountBox::Told().back(),
+              QStringLiteral("\"Op. Packs\" holds \"-50\", which is less than zero: an opening is written without a sign."));
+    editor->cmdSave->click();
+    EXPECT_TRUE(MsgBox::LastText().startsWith(QStringLiteral("Row 1: \"Op. Packs\" holds \"-50\", which is less than zero")))
+        << MsgBox::LastText().toStdString();
+    editor->Grid->setCellText(0, 6, packs);
     editor->Grid->setCellText(0, 8, QStringLiteral("50"));
     editor->cmdSave->click();
 

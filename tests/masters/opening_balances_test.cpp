@@ -143,12 +143,50 @@ TEST_F(OpeningBalancesTest, SaveWritesBothBooksKeepsOddSidesAndMovesTheCachedBal
     rows[2].dr = QStringLiteral("0");
     rows[2].cr = QStringLiteral("40");
     rows[2].myDr = QStringLiteral("12");
-    rows[0].dr = QStringLiteral("-3");
-    rows[0].cr = QStringLiteral("0");
-    OpeningBalances::Save(gCompanyDb, rows);
+    // A pair left empty keeps the stored opening.
+    rows[0].dr.clear();
+    rows[0].cr.clear();
+    ASSERT_FALSE(OpeningBalances::Save(gCompanyDb, rows));
     EXPECT_EQ(account(2001), (QVariantList{40.0, "C", -40.0, 20.0, 12.0, "D", 12.0}));  // postings of 60 kept
     EXPECT_EQ(account(2002), (QVariantList{75.0, "Dr.", -75.0, -75.0, 5.0, "?", -5.0}));
     EXPECT_EQ(account(2003), (QVariantList{30.0, "C", -30.0, -30.0, 0.0, "C", 0.0}));
+}
+
+// A balance's side is its column: a figure below zero in any of the four
+// columns, or one finer than a paisa, refuses the save naming its row and
+// column, with nothing written (it was left out without a word, and the
+// window said the openings were updated).
+TEST_F(OpeningBalancesTest, AFigureBelowZeroOrFinerThanAPaisaRefusesTheSave)
+{
+    addAccount(gCompanyDb, 2001, QStringLiteral("One"), 16, 100, QStringLiteral("D"));
+    addAccount(gCompanyDb, 2002, QStringLiteral("Two"), 16, 30, QStringLiteral("C"));
+    const struct {
+        QString OpeningBalances::Row::*cell;
+        const char *heading, *text, *why;
+    } cases[] = {
+        {&OpeningBalances::Row::dr, "Dr. Balance", "-50", "less than zero"},
+        {&OpeningBalances::Row::cr, "Cr. Balance", "-50", "less than zero"},
+        {&OpeningBalances::Row::myDr, "My Dr. Bal", "-50", "less than zero"},
+        {&OpeningBalances::Row::myCr, "My Cr. Bal", "-0.50", "less than zero"},
+        {&OpeningBalances::Row::dr, "Dr. Balance", "0.005", "finer than a paisa"},
+        {&OpeningBalances::Row::myCr, "My Cr. Bal", "12.125", "finer than a paisa"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.heading) + " " + c.text);
+        QList<OpeningBalances::Row> rows = OpeningBalances::Load(gCompanyDb, {{QStringLiteral("Group"), QStringLiteral("G16")}});
+        ASSERT_EQ(rows.size(), 2);
+        rows[0].dr = QStringLiteral("75");  // a change the refusal keeps out too
+        rows[1].*c.cell = QLatin1String(c.text);
+        const auto bad = OpeningBalances::Save(gCompanyDb, rows);
+        ASSERT_TRUE(bad.has_value());
+        EXPECT_EQ(bad->row, 1);
+        EXPECT_EQ(bad->column, QLatin1String(c.heading));
+        EXPECT_TRUE(bad->message().startsWith(QStringLiteral("Row 2: \"%1\" holds \"%2\", which is %3")
+                                                   .arg(QLatin1String(c.heading), QLatin1String(c.text), QLatin1String(c.why))))
+            << bad->message().toStdString();
+        EXPECT_EQ(account(2001), (QVariantList{100.0, "D", 100.0, 100.0, 0.0, "D", 0.0}));
+        EXPECT_EQ(account(2002), (QVariantList{30.0, "C", -30.0, -30.0, 0.0, "D", 0.0}));
+    }
 }
 
 TEST_F(OpeningBalancesTest, PreviousYearClosingIsMatchedByIdAndSkipsRevenueGroups)

@@ -64,6 +64,42 @@ TEST_F(OpeningStockTest, EditorRowsAndTotals)
     EXPECT_EQ(none.packs + none.loose + none.value, QStringLiteral("000"));
 }
 
+// An opening's quantities, values and factor are never below zero and a
+// value has paise at most: each cell with "-50" (or a value of "0.005")
+// refuses the whole save naming its row and column, nothing written.
+TEST_F(OpeningStockTest, EveryCellRefusesAFigureBelowZeroAndAValueFinerThanAPaisa)
+{
+    batches();
+    using Row = OpeningStock::EditorRow;
+    const struct {
+        QString Row::*cell;
+        const char *heading, *text, *why;
+    } cases[] = {
+        {&Row::packs, "Op. Packs", "-50", "less than zero"},   {&Row::loose, "Op. Loose", "-50", "less than zero"},
+        {&Row::value, "Op. Value", "-50", "less than zero"},   {&Row::myPacks, "My. Packs", "-50", "less than zero"},
+        {&Row::myLoose, "My. Loose", "-50", "less than zero"}, {&Row::myValue, "My. Value", "-50", "less than zero"},
+        {&Row::factor, "Factor", "-50", "less than zero"},     {&Row::value, "Op. Value", "0.005", "finer than a paisa"},
+        {&Row::myValue, "My. Value", "12.125", "finer than a paisa"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.heading) + " " + c.text);
+        QList<Row> rows = OpeningStock::LoadEditorRows(gCompanyDb, "Shirt");
+        ASSERT_EQ(rows.size(), 3);
+        rows[0].packs = "5";
+        rows[2].*c.cell = QLatin1String(c.text);
+        const auto refused = OpeningStock::SaveEditorRows(gCompanyDb, rows);
+        EXPECT_FALSE(refused.ok);
+        EXPECT_TRUE(refused.message.startsWith(
+            QStringLiteral("Row 3: \"%1\" holds \"%2\", which is %3").arg(QLatin1String(c.heading), QLatin1String(c.text), QLatin1String(c.why))))
+            << refused.message.toStdString();
+        EXPECT_DOUBLE_EQ(value("SELECT ON1 FROM Batch WHERE BatchID = 1").toDouble(), 1);
+    }
+    // Quantities keep any figures after the point.
+    QList<Row> rows = OpeningStock::LoadEditorRows(gCompanyDb, "Shirt");
+    rows[0].loose = "0.125";
+    EXPECT_TRUE(OpeningStock::SaveEditorRows(gCompanyDb, rows).ok);
+}
+
 TEST_F(OpeningStockTest, SaveChecksCellsThenWritesBatchesAndItemSums)
 {
     batches();

@@ -309,6 +309,27 @@ TEST_F(VoucherTypesTest, NumberBoxesStoreTheirLeadingNumber)
     }
 }
 
+// Each figure box of a type is never below zero: "-5" is refused naming
+// the box, with nothing written, on both kinds.
+TEST_F(VoucherTypesTest, AFigureBelowZeroIsRefusedNamingItsBox)
+{
+    int n = 0;
+    for (const VoucherTypes::TypeKind kind : {VoucherTypes::TypeKind::Sale, VoucherTypes::TypeKind::Purchase}) {
+        const QList<VoucherTypes::FigureBox> boxes = VoucherTypes::FigureBoxes(kind);
+        EXPECT_EQ(boxes.size(), kind == VoucherTypes::TypeKind::Sale ? 4 : 2);
+        for (const VoucherTypes::FigureBox &b : boxes) {
+            SCOPED_TRACE(b.control);
+            VoucherTypes::TypeForm f = VoucherTypes::NewTypeForm(gCompanyDb, kind);
+            f.name = QStringLiteral("Minus %1").arg(++n);
+            f.*b.text = QStringLiteral("-5");
+            const VoucherTypes::SaveResult r = VoucherTypes::SaveType(gCompanyDb, kind, f, false);
+            EXPECT_FALSE(r.ok);
+            EXPECT_EQ(r.message, QStringLiteral("%1 can't be less than zero.").arg(QLatin1String(b.caption)));
+            EXPECT_FALSE(VoucherTypes::TypeNamed(gCompanyDb, kind, f.name));
+        }
+    }
+}
+
 TEST_F(VoucherTypesTest, ATypeLoadsBackAsItWasSaved)
 {
     VoucherTypes::TypeForm f = VoucherTypes::NewTypeForm(gCompanyDb, VoucherTypes::TypeKind::Sale);

@@ -206,6 +206,53 @@ TEST_F(OrderLineRules, ABasicTypedAgainstQuantityAndPriceIsRefusedAndOneWithoutA
     saved(d);
 }
 
+// No figure of the line is worked out from a text the box refuses, typed
+// after a figure that was one or pasted whole: the boxes it feeds show
+// nothing, never the figures of the text before nor of part of it. Add Line
+// refuses the same texts, a price by the one rule of prices.
+TEST_F(OrderLineRules, NoFigureIsWorkedOutFromARefusedTextAndAddLineRefusesIt)
+{
+    const struct {
+        const char *price, *refusal;
+    } cases[] = {
+        {"1,2,00", "Price: \"1,2,00\" is not an amount. Type it in figures, such as 1200.50."},
+        {"-50", "Price can't be less than zero."},
+        {"0.005", "Price: \"0.005\" has more than 2 figures after the point. Type the amount in rupees and paise, such as 1200.50."},
+        {"1e3", "Price: \"1e3\" is not an amount. Type it in figures, such as 1200.50."},
+    };
+    for (const auto &c : cases) {
+        for (const bool pasted : {false, true}) {
+            SCOPED_TRACE(std::string(c.price) + (pasted ? " pasted" : " typed"));
+            OrderDraft d = begin("D Kumar");
+            draftLine(d, "Trouser", "2.5", pasted ? QString() : QStringLiteral("1"));
+            if (!pasted)
+                ASSERT_EQ(d.entry.subtotal, "2.62");
+            d.entry.selectedPrice = QLatin1String(c.price);
+            OnPriceChanged(d, &db());
+            for (const QString *box : {&d.entry.basicAmount, &d.entry.taxableAmt, &d.entry.taxAmt, &d.entry.sgstAmt,
+                                       &d.entry.cgstAmt, &d.entry.subtotal})
+                EXPECT_EQ(*box, QString());
+            // Leaving the box taxes the line again: still nothing.
+            RetaxEntry(d, &db());
+            EXPECT_EQ(d.entry.subtotal, QString());
+            EXPECT_EQ(d.entry.taxAmt, QString());
+            EXPECT_EQ(AddValue(d, db()), QLatin1String(c.refusal));
+            EXPECT_TRUE(d.lines.empty());
+        }
+    }
+    // A quantity that is no amount after a price: the same.
+    OrderDraft d = begin("D Kumar");
+    draftLine(d, "Trouser", "2", "100");
+    d.entry.qty = "1,2,00";
+    OnQtyChanged(d, &db());
+    EXPECT_EQ(d.entry.basicAmount, QString());
+    EXPECT_EQ(d.entry.subtotal, QString());
+    d.entry.qty = "1,200";
+    OnQtyChanged(d, &db());
+    EXPECT_EQ(d.entry.basicAmount, "120000.00");
+    ASSERT_EQ(AddValue(d, db()), QString());
+}
+
 // A line whose stored figures contradict each other is refused by the save,
 // naming the line; the books stay as they were.
 TEST_F(OrderLineRules, TheSaveRefusesALineWhoseAmountContradictsItsQuantityAndPrice)

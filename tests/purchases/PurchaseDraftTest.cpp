@@ -61,7 +61,9 @@ TEST(PurchaseLineValue, BasicAmountDiscountAndTaxable)
         const char *qty, *price, *rate;
         const char *basic, *discount, *taxable;
     } cases[] = {
-        {"1", "0.125", "", "0.13", "0.00", "0.13"},
+        // A price finer than a paisa is refused: nothing is worked out of it.
+        {"1", "0.125", "", "", "0.00", ""},
+        {"1", "0.13", "", "0.13", "0.00", "0.13"},
         {"4", "25", "12.5", "100.00", "12.50", "87.5"},
         {"", "25", "", "0.00", "0.00", "0"},
     };
@@ -208,6 +210,82 @@ TEST(PurchaseLines, RefusalsOfTheRow)
                                          "VAT\nKindly configure your Tax Slab under GST system"));
     EXPECT_TRUE(e3.qty.isEmpty());
     EXPECT_TRUE(d.lines.isEmpty());
+}
+
+// No figure is worked out from a text the box refuses, however it came
+// (typed key by key after a figure that was one, or pasted whole): the
+// boxes it feeds show nothing, never the figures of the text before nor
+// those of part of it ("1,2,00" as 1, "-50" as minus fifty). Add Line
+// refuses the same texts, in the words the box tips with.
+TEST(PurchaseLines, NoFigureIsWorkedOutFromARefusedTextAndAddLineRefusesIt)
+{
+    const struct {
+        QString LineEntry::*box;
+        const char *text, *refusal;
+    } cases[] = {
+        {&LineEntry::price, "1,2,00", "Price: \"1,2,00\" is not an amount. Type it in figures, such as 1200.50."},
+        {&LineEntry::price, "-50", "Price can't be less than zero."},
+        {&LineEntry::price, "0.005", "Price: \"0.005\" has more than 2 figures after the point. Type the amount in rupees and paise, such as 1200.50."},
+        {&LineEntry::qty, "-2.5", "Qty can't be less than zero."},
+        {&LineEntry::qty, "2,5", "Qty: \"2,5\" is not an amount. Type it in figures, such as 1200.50."},
+        {&LineEntry::discountRate, "1,0", "Dis. [%]: \"1,0\" is not an amount. Type it in figures, such as 1200.50."},
+    };
+    for (const auto &c : cases) {
+        for (const bool pasted : {false, true}) {
+            SCOPED_TRACE(std::string(c.text) + (pasted ? " pasted" : " typed"));
+            PurchaseDraft d = localDraft();
+            LineEntry e = entryFor(shirting(), QStringLiteral("2.5"), QStringLiteral("1"));
+            if (!pasted) {
+                // The figures of the text before: 2.5 x 1.
+                CalculatAsBasicAmt(d, e);
+                ASSERT_EQ(e.subtotal, QStringLiteral("2.62"));
+            }
+            e.*c.box = QLatin1String(c.text);
+            c.box == &LineEntry::discountRate ? DiscountRateChanged(d, e) : CalculatAsBasicAmt(d, e);
+            if (c.box != &LineEntry::discountRate)
+                EXPECT_EQ(e.basicAmount, QString());
+            else
+                EXPECT_EQ(e.discountAmt, QString());
+            EXPECT_EQ(e.taxableAmt, QString());
+            EXPECT_EQ(e.taxAmt, QString());
+            EXPECT_EQ(e.sgstAmt, QString());
+            EXPECT_EQ(e.cgstAmt, QString());
+            EXPECT_EQ(e.subtotal, QString());
+            const auto r = AddValue(d, e, shirting());
+            ASSERT_TRUE(r);
+            EXPECT_EQ(r->message, QLatin1String(c.refusal));
+            EXPECT_TRUE(d.lines.isEmpty());
+        }
+    }
+    // Put right, the line is worked out and taken.
+    PurchaseDraft d = localDraft();
+    LineEntry e = entryFor(shirting(), QStringLiteral("2.5"), QStringLiteral("1,2,00"));
+    CalculatAsBasicAmt(d, e);
+    e.price = QStringLiteral("1,200");
+    CalculatAsBasicAmt(d, e);
+    EXPECT_EQ(e.basicAmount, QStringLiteral("3000.00"));
+    EXPECT_EQ(e.subtotal, QStringLiteral("3150.00"));
+    ASSERT_FALSE(AddValue(d, e, shirting()));
+    ASSERT_EQ(d.lines.size(), 1);
+    EXPECT_DOUBLE_EQ(d.lines[0].price, 1200);
+}
+
+// A basic typed by hand with no price is the user's figure: a quantity
+// that is no amount leaves it as typed, and only what follows from a
+// refused box is left empty.
+TEST(PurchaseLines, ABasicTypedWithoutAPriceStaysWhateverTheQuantity)
+{
+    PurchaseDraft d = localDraft();
+    LineEntry e = entryFor(shirting(), QStringLiteral("abc"), QString());
+    e.basicAmount = QStringLiteral("100");
+    RecalculateTaxable(d, e);
+    EXPECT_EQ(e.basicAmount, QStringLiteral("100"));
+    EXPECT_EQ(e.subtotal, QStringLiteral("105.00"));
+    e.basicAmount = QStringLiteral("-100");
+    RecalculateTaxable(d, e);
+    EXPECT_EQ(e.basicAmount, QStringLiteral("-100"));
+    EXPECT_EQ(e.taxableAmt, QString());
+    EXPECT_EQ(e.subtotal, QString());
 }
 
 TEST(PurchaseLines, ATypedNameTakesItsOwnItemNotTheLastPick)

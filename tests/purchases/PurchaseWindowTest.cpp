@@ -6,6 +6,7 @@
 #include "printing/ReportEngine.h"
 #include "purchases/frmPurchaseGST.h"
 
+#include <QtGui/QClipboard>
 #include <QtGui/QKeyEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -18,6 +19,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTreeWidget>
 
+#include "common/AmountText.h"
 #include "common/Db.h"
 #include "common/Facades.h"
 #include "common/WindowRegistry.h"
@@ -684,6 +686,67 @@ TEST_F(PurchaseWindowTest, ATextThatIsNoAmountIsRefusedNotReadAsItsLeadingNumber
     EXPECT_EQ(MsgBox::LastText(),
               QStringLiteral("Charge Amount: \"1,18\" is not an amount. Type it in figures, such as 1200.50."));
     EXPECT_EQ(w->Lv2->topLevelItemCount(), 0);
+}
+
+// The line's figures follow only a price the box takes: "1" after a
+// quantity of 2.5 shows 2.50 / 0.12 / 2.62; typed on to "1,2,00", or
+// "-50" and "0.005" pasted, the box tips and Basic, Tax and Amount show
+// nothing (never the figures of "1", nor minus figures); Add Line refuses
+// the text in the tip's words.
+TEST_F(PurchaseWindowTest, ThePriceGivesNoFigureWhileItIsNoPrice)
+{
+    frmPurchaseGST *w = open(Purchases::kPurchase);
+    ASSERT_NE(w, nullptr);
+    focusIn(w->txtAccount);
+    type(w->txtAccount, QStringLiteral("mehta mills"));
+    key(w->txtAccount, Qt::Key_Return);
+    w->cboPurchaseType->setCurrentText(QStringLiteral("GST Purchase"));
+    key(w->cboPurchaseType, Qt::Key_Return);
+    w->txtBillNo->setText(QStringLiteral("M-2"));
+    focusIn(w->txtItemName);
+    type(w->txtItemName, QStringLiteral("shirt"));
+    key(w->txtItemName, Qt::Key_Return);
+    w->txtQty->clear();
+    type(w->txtQty, QStringLiteral("2.5"));
+    w->txtSelectedPrice->clear();
+    type(w->txtSelectedPrice, QStringLiteral("1"));
+    EXPECT_EQ(w->txtBasicAmount->text(), QStringLiteral("2.50"));
+    EXPECT_EQ(w->txtTaxAmt->text(), QStringLiteral("0.12"));
+    EXPECT_EQ(w->txtSubtotal->text(), QStringLiteral("2.62"));
+    const struct {
+        const char *text;
+        bool pasted;
+        const char *told;
+    } cases[] = {
+        {",2,00", false, "Price: \"1,2,\" is not an amount. Type it in figures, such as 1200.50."},
+        {"-50", true, "Price can't be less than zero."},
+        {"0.005", true, "Price: \"0.005\" has more than 2 figures after the point. Type the amount in rupees and paise, such as 1200.50."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        AmountBox::Told().clear();
+        if (c.pasted) {
+            w->txtSelectedPrice->selectAll();
+            QApplication::clipboard()->setText(QLatin1String(c.text));
+            w->txtSelectedPrice->paste();
+        } else {
+            // Typed on after the "1" the box holds, key by key.
+            for (const QChar k : QString::fromLatin1(c.text))
+                key(w->txtSelectedPrice, 0, QString(k));
+            EXPECT_EQ(w->txtSelectedPrice->text(), QStringLiteral("1,2,00"));
+        }
+        ASSERT_FALSE(AmountBox::Told().empty());
+        EXPECT_EQ(AmountBox::Told().front(), QLatin1String(c.told));
+        EXPECT_EQ(w->txtBasicAmount->text(), QString());
+        EXPECT_EQ(w->txtTaxAmt->text(), QString());
+        EXPECT_EQ(w->txtSubtotal->text(), QString());
+        MsgBox::History().clear();
+        key(w->txtSubtotal, Qt::Key_Return);
+        EXPECT_FALSE(MsgBox::LastText().isEmpty());
+        EXPECT_EQ(MsgBox::LastText(), AmountText::Refusal({AmountText::Price(QStringLiteral("Price"), w->txtSelectedPrice->text())}));
+        EXPECT_EQ(w->Lv1->topLevelItemCount(), 0);
+    }
+    SaveWindowPng(w, QStringLiteral("purchase_price_gives_no_figure"));
 }
 
 }  // namespace purchase_window_test

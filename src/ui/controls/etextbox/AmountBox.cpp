@@ -23,7 +23,7 @@ bool mayBecome(const QString &text, AmountText::Sign sign, int places)
 // The refusal is told beside the box, not in a message box: the keys typed
 // after it go on into the box (a message box would take them, and Enter or
 // Space would close it unread).
-void tell(QLineEdit *box, const QString &message)
+void tell(QWidget *box, const QString &message)
 {
     if (!box)
         return;
@@ -99,6 +99,21 @@ void Attach(QLineEdit *box, const QString &field, AmountText::Sign sign, int pla
     box->setProperty(amount_box::kAttached, true);
     new amount_box::EditWatch(box, field, sign, places);
     box->installEventFilter(new amount_box::ClickSelect(box));
+}
+
+void AttachNotNegativeLead(QLineEdit *box, const QString &field)
+{
+    if (!box)
+        return;
+    QObject::connect(box, &QLineEdit::textEdited, box, [box, field](const QString &t) {
+        if (t.trimmed().startsWith(QLatin1Char('-')))
+            amount_box::tell(box, AmountText::BelowZeroMessage(field));
+    });
+}
+
+void Tell(QWidget *beside, const QString &message)
+{
+    amount_box::tell(beside, message);
 }
 
 std::vector<QString> &Told()

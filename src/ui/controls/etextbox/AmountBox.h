@@ -25,6 +25,7 @@
 #include "common/AmountText.h"
 
 class QLineEdit;
+class QWidget;
 
 namespace AmountBox {
 
@@ -33,6 +34,19 @@ inline constexpr int kPaise = AmountText::kPaise;
 
 // places: the figures after the point the box takes; -1 for any.
 void Attach(QLineEdit *box, const QString &field, AmountText::Sign sign = AmountText::Sign::Any, int places = -1);
+// A box that holds a price, by the one rule of prices (AmountText::Price).
+inline void AttachPrice(QLineEdit *box, const QString &field)
+{
+    Attach(box, field, AmountText::kPriceSign, AmountText::kPricePlaces);
+}
+// A box whose figure is its leading number (a rate that may carry a "%",
+// "12.5%"), never below zero: a minus typed or pasted in front is told at
+// once, naming the field, in the words the save refuses it with.
+void AttachNotNegativeLead(QLineEdit *box, const QString &field);
+// A refusal told beside a widget that holds a figure and is no line edit
+// (a grid's cell being typed), as an amount box tells one: no message box
+// takes the keys typed after it.
+void Tell(QWidget *beside, const QString &message);
 // Whether the box was made an amount box.
 bool IsAttached(const QLineEdit *box);
 
