@@ -170,16 +170,11 @@ size_t readYear(int kind, const QString &workbook)
     const DayBook::Query q = yearQuery();
     switch (kind) {
     case 1: {
-        // As the print reads them: a stretch at a time, summed as printed.
+        // As the print and the totals of the rest read them: a stretch at
+        // a time, summed.
         DayBook::Pager pager(gCompanyDb, q);
-        std::vector<DayBook::Line> stretch;
-        size_t lines = 0;
-        while (pager.fetch(&stretch, 4096)) {
-            lines += stretch.size();
-            benchmark::DoNotOptimize(DayBook::Total(stretch));
-            stretch.clear();
-        }
-        return lines;
+        benchmark::DoNotOptimize(DayBook::Total(std::vector<DayBook::Line>{}, &pager));
+        return 0;
     }
     case 2: {
         // As the window's list reads them scrolled to its end: a screen's

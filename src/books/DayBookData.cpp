@@ -590,8 +590,10 @@ constexpr size_t kFewVouchers = 4096;
 constexpr qint64 kMostLinesRoomed = 50'000'000;
 
 // The lines of a day stretch held at most at once by a reader that only
-// sums or prints them.
-constexpr size_t kStretch = 4096;
+// sums or prints them, each stretch a read of its own: few enough that a
+// save of another counter, which waits for the read under way to end,
+// waits a few milliseconds, as it does beside no reader.
+constexpr size_t kStretch = 1024;
 size_t gStretch = kStretch;
 }  // namespace DayBookDataParts
 

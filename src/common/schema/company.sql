@@ -1464,14 +1464,16 @@ CREATE INDEX IF NOT EXISTS ixLedgerDate ON Ledger(EntryDate);
 -- list has read already is found among those written since the list's last
 -- stretch, by this key and the voucher's index, without reading those days
 -- again. Each line added, or changed in what decides whether and where a
--- list shows it, adds its voucher. The oldest go once there are 65,536 more
--- (a list that far behind reads its days again); the newest always stays,
--- so the key only grows and a number seen tells what came after it.
+-- list shows it, adds its voucher. The oldest goes as each entry comes once
+-- there are 65,536 (a list that far behind reads its days again): one row
+-- at the bottom of the key, where a larger share at a time would make
+-- every save step over the rows waiting to go. The newest always stays, so
+-- the key only grows and a number seen tells what came after it.
 CREATE TABLE IF NOT EXISTS LedgerChange (Seq INTEGER PRIMARY KEY, VoucherID INTEGER);
 CREATE TRIGGER IF NOT EXISTS trLedgerChangeInsert AFTER INSERT ON Ledger WHEN NEW.VoucherID IS NOT NULL
 BEGIN
     INSERT INTO LedgerChange (VoucherID) VALUES (NEW.VoucherID);
-    DELETE FROM LedgerChange WHERE last_insert_rowid() % 1024 = 0 AND Seq <= last_insert_rowid() - 65536;
+    DELETE FROM LedgerChange WHERE Seq <= last_insert_rowid() - 65536;
 END;
 CREATE TRIGGER IF NOT EXISTS trLedgerChangeUpdate AFTER UPDATE OF VoucherID, EntryDate, TranType, AccountName, OM6, DC,
     Amount ON Ledger WHEN NEW.VoucherID IS NOT NULL AND (NEW.VoucherID IS NOT OLD.VoucherID OR
@@ -1479,7 +1481,7 @@ CREATE TRIGGER IF NOT EXISTS trLedgerChangeUpdate AFTER UPDATE OF VoucherID, Ent
     NEW.OM6 IS NOT OLD.OM6 OR NEW.DC IS NOT OLD.DC OR NEW.Amount IS NOT OLD.Amount)
 BEGIN
     INSERT INTO LedgerChange (VoucherID) VALUES (NEW.VoucherID);
-    DELETE FROM LedgerChange WHERE last_insert_rowid() % 1024 = 0 AND Seq <= last_insert_rowid() - 65536;
+    DELETE FROM LedgerChange WHERE Seq <= last_insert_rowid() - 65536;
 END;
 -- END ledger changes
 -- A group's lines, and the final accounts' group sums from the index alone.
