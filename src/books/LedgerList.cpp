@@ -1,5 +1,6 @@
 #include "books/LedgerList.h"
 
+#include <QtCore/QHash>
 #include <QtSql/QSqlQuery>
 #include <optional>
 
@@ -10,6 +11,12 @@
 #include "common/modUpdateMasterBalance.h"
 
 namespace LedgerList {
+
+const Balance::Variant &ShownBalance()
+{
+    static const Balance::Variant v{Balance::Opening::BySide, Balance::Books::Main, Balance::Bound::None};
+    return v;
+}
 
 const QStringList &Headings()
 {
@@ -51,20 +58,29 @@ QList<Row> LoadAllAccount(const Db &db, const Search &search)
     term(orZero("mobile"), search.mobile);
     term(orZero("OT21"), search.gstNo);
     term(orZero("State"), search.state);
-    QSqlQuery q = db.query(QStringLiteral("SELECT AccountID, AccountName, AccountsGroupName, OT20, City, Amount1, OT7 "
+    QSqlQuery q = db.query(QStringLiteral("SELECT AccountID, AccountName, AccountsGroupName, OT20, City, OT7 "
                                           "FROM Account WHERE %1 ORDER BY AccountName, AccountID")
                                .arg(where),
                            params);
     QList<Row> rows;
+    // Every account's balance at once, from the stored sums of its lines:
+    // one read however many rows the search keeps.
+    QHash<qint64, double> balances;
+    bool read = false;
     while (q.next()) {
+        if (!read) {
+            for (const auto &[id, balance] : Balance::OfAllAccounts(db, ShownBalance()))
+                balances.insert(id, balance);
+            read = true;
+        }
         Row r;
         r.id = q.value(0).toLongLong();
         r.name = q.value(1).toString();
         r.group = q.value(2).toString();
         r.area = q.value(3).toString();
         r.city = q.value(4).toString();
-        r.balance = LedgerView::BalanceText(q.value(5).isNull() ? 0.0 : q.value(5).toDouble());
-        r.measurement = q.value(6).toString();
+        r.balance = LedgerView::BalanceText(balances.value(r.id));
+        r.measurement = q.value(5).toString();
         rows << r;
     }
     return rows;
@@ -99,11 +115,10 @@ std::optional<Details> DetailsOf(const Db &db, qint64 accountId)
     d.totalDebit = Format2(s.value(0).toDouble());
     d.totalCredit = Format2(s.value(1).toDouble());
     // The balance of the lines the totals beside it sum (the main books, all
-    // days) after the opening, from the balance service: the stored Amount1
-    // is only as fresh as the last refresh, and read 0.00 beside totals that
-    // differed by lakhs.
-    const Balance::Variant v{Balance::Opening::BySide, Balance::Books::Main, Balance::Bound::None};
-    d.balance = LedgerView::BalanceText(Balance::OfAccount(db, accountId, v).value_or(0.0));
+    // days) after the opening, the one the list beside it shows: the stored
+    // Amount1 is only as fresh as the last refresh, and read 0.00 beside
+    // totals that differed by lakhs.
+    d.balance = LedgerView::BalanceText(Balance::OfAccount(db, accountId, ShownBalance()).value_or(0.0));
     return d;
 }
 

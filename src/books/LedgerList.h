@@ -2,8 +2,8 @@
 // The list of all accounts behind Reports > Ledger: seven live searches
 // (account name, group, city, area, mobile, GST number, state), each the
 // box's text followed by "*" in the pattern language with its wildcards
-// live, and an empty city, area, mobile, GSTIN or state taken as "0"; the
-// stored balance Amount1 as balance text; the details of one account; the
+// live, and an empty city, area, mobile, GSTIN or state taken as "0"; each
+// account's balance as balance text; the details of one account; the
 // refresh of every stored balance; and the list's workbook.
 
 #include <QtCore/QDate>
@@ -11,6 +11,8 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <optional>
+
+#include "common/modUpdateMasterBalance.h"
 
 class Db;
 
@@ -23,16 +25,25 @@ struct Search {
 struct Row {
     qint64 id = 0;
     QString name, group, area, city;
-    QString balance;      // Amount1 as "1234.50 Dr."
+    QString balance;      // ShownBalance as "1234.50 Dr."
     QString measurement;  // OT7
 };
+
+// The one balance the window shows of an account, in the list's "Closing
+// Bal." and the panel's "Balance Amt" alike: the main books (the books the
+// ledger opens on, and the lines the panel's totals sum), the opening by its
+// side and every line whatever its day, from the balance service. The
+// stored Amount1 is whatever the last save or refresh left (a save moves it
+// by both books' lines), so it is read by neither.
+const Balance::Variant &ShownBalance();
 
 // The seven list headings, hidden ones included.
 const QStringList &Headings();
 // Widths of the seven columns in twips (0 hides a column).
 const QList<int> &ColumnTwips();
 
-// The matching accounts in name order. Throws DbError.
+// The matching accounts in name order, each with its ShownBalance. Throws
+// DbError.
 QList<Row> LoadAllAccount(const Db &db, const Search &search);
 // "LIST OF ALL ACCOUNTS (n)".
 QString HeaderText(int rows);
@@ -41,7 +52,7 @@ QString HeaderText(int rows);
 struct Details {
     QString accountName, groupName, gstNo, pan, city, phone, mobile, contactPerson, email;
     QString totalDebit, totalCredit;  // sums of its main-books debit and credit lines
-    QString balance;                  // the main books' balance (opening by side and every line), as balance text
+    QString balance;                  // ShownBalance, as balance text
     QString accountNo, bankDetail;    // OT2, OT1
     QString auditUpto;                // TDSCategoryName
 };

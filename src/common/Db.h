@@ -126,6 +126,15 @@ public:
     // held and asked on the program's one descriptor of the file (see
     // DbFileHold), never one opened and closed beside the engine's.
     static bool OpenElsewhere(const QString &path);
+    // Whether a program of an earlier release has the file open: another
+    // program holds the open mark, which every release takes, and none holds
+    // the mark this release takes beside it (the releases before number
+    // credit notes and sale returns apart from the orders and sales, so they
+    // print numbers this release's series carries). The marks are shared
+    // locks, of which only whether another program holds one can be seen:
+    // where a program of this release has the file open too, an earlier one
+    // beside it can't be told, and this says no.
+    bool earlierReleaseBeside() const;
     // A journal left beside the file by a save that was killed is the
     // engine's to play back: a connection that may write opens the file,
     // reads it (which plays the journal back) and closes, writing nothing

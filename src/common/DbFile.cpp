@@ -101,11 +101,16 @@ int shortBusyWait(void *timeout, int count)
 // the next "a connection of this release may have the file in the log's
 // mode" (from its opening until it has taken the file into the rollback
 // journal). The earlier release takes the open mark too, and never the
-// last: it is what tells an opener of this release, which takes the file
+// third: it is what tells an opener of this release, which takes the file
 // out of the log in a moment, from an earlier release that keeps it there.
+// The fourth says "open here by a program that numbers the documents a shop
+// issues in one series" (this release); held with the open mark, taken
+// before it and let go after it. Every earlier release holds the open mark
+// without it.
 constexpr off_t kOpenMarkByte = 0x40000000 + 0x300;
 constexpr off_t kWaitMarkByte = 0x40000000 + 0x301;
 constexpr off_t kLogMarkByte = 0x40000000 + 0x302;
+constexpr off_t kSeriesMarkByte = 0x40000000 + 0x303;
 
 // Sets or lets go a mark (F_OFD_SETLK: 0 or -1), or tells whether another
 // descriptor holds a lock that `type` would meet (F_OFD_GETLK: 1 or 0).
@@ -133,6 +138,11 @@ int openMarkLock(int fd, short type, int cmd)
 int logMarkLock(int fd, short type, int cmd)
 {
     return markLock(fd, kLogMarkByte, type, cmd);
+}
+
+int seriesMarkLock(int fd, short type, int cmd)
+{
+    return markLock(fd, kSeriesMarkByte, type, cmd);
 }
 
 // Whether the waiting connection holds the file's write lock already (it
@@ -408,6 +418,7 @@ DbFileHold::DbFileHold(const QString &path, bool connection, bool mayKeepLog)
             it->second.spare.push_back(fd);
         } else {
             it = files.emplace(key, HeldFile{fd, 0, 0, 0, {}}).first;
+            seriesMarkLock(fd, F_RDLCK, F_OFD_SETLK);
             openMarkLock(fd, F_RDLCK, F_OFD_SETLK);
         }
     }
@@ -440,6 +451,8 @@ DbFileHold::~DbFileHold()
         return;
     for (const int fd : it->second.spare)
         ::close(fd);
+    // The open mark goes first: no moment shows it without the series mark.
+    openMarkLock(it->second.fd, F_UNLCK, F_OFD_SETLK);
     ::close(it->second.fd);
     files.erase(it);
 }
@@ -517,6 +530,15 @@ bool Db::OpenElsewhere(const QString &path)
     // has the file open is one elsewhere too.
     const DbFileHold hold(path);
     return hold.held() && (hold.connections() > 0 || openMarkLock(hold.descriptor(), F_WRLCK, F_OFD_GETLK) == 1);
+}
+
+bool Db::earlierReleaseBeside() const
+{
+    if (!m_hold || !m_hold->held())
+        return false;
+    // Asked on the program's own descriptor, whose marks are no other's.
+    const int fd = m_hold->descriptor();
+    return openMarkLock(fd, F_WRLCK, F_OFD_GETLK) == 1 && seriesMarkLock(fd, F_WRLCK, F_OFD_GETLK) == 0;
 }
 
 void Db::PlayBackJournal(const QString &path, int busyTimeoutMs)

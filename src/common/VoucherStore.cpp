@@ -70,6 +70,15 @@ QString MovedNumberNotice(const QString &what, const QString &shown, const QStri
     return head + QStringLiteral("%1 was no longer the next free number when it was saved.").arg(shown);
 }
 
+QString EarlierCounterNotice(const Db &db, const QString &kind)
+{
+    if (SeriesKinds(kind).size() < 2 || !db.earlierReleaseBeside())
+        return {};
+    return QStringLiteral("Another counter has these books open with an earlier release of the program, which numbers "
+                          "credit notes and sale returns apart from the orders and sales: the bills it prints may carry "
+                          "numbers this series already carries. Update every counter to this release.");
+}
+
 const QStringList &AllVoucherTables()
 {
     static const QStringList t = {

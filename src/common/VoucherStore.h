@@ -116,6 +116,13 @@ struct SeriesAtSave {
 // after it was shown, which the saved box shows).
 QString MovedNumberNotice(const QString &what, const QString &shown, const QString &stored, const SeriesAtSave &series);
 
+// What a save of a document of the shop's one printed series (SeriesKinds)
+// adds to its message while a counter of an earlier release has the books
+// open (Db::earlierReleaseBeside): that counter numbers credit notes and sale
+// returns apart from the orders and sales, so it may print a number the
+// series carries already. Empty for other kinds, or when none is seen.
+QString EarlierCounterNotice(const Db &db, const QString &kind);
+
 // One row to append: columns in the order they are written.
 using Row = QList<QPair<QString, QVariant>>;
 // Appends the row to the table with bound values. Throws DbError.

@@ -640,6 +640,7 @@ PostingOutcome SaveOrder(OrderDraft &d, const Db &db, const SaveStepHook &hook)
         const QString duplicate = AlreadyBillNo(d, db, d.updating ? idOf(d.voucherId) : 0);
         if (!duplicate.isEmpty())
             throw VoucherStore::VoucherError(duplicate, QString::fromLatin1(kDuplicateTitle), QStringLiteral("txtBillNo"));
+        const QString earlier = VoucherStore::EarlierCounterNotice(db, d.tranType);
         if (d.updating) {
             const qint64 id = idOf(d.voucherId);
             if (id <= 0)
@@ -674,6 +675,8 @@ PostingOutcome SaveOrder(OrderDraft &d, const Db &db, const SaveStepHook &hook)
         out.voucherId = id;
         if (proposalLeft)
             out.notice = VoucherStore::MovedNumberNotice(QStringLiteral("Bill No."), shownBillNo, d.billNo, series);
+        if (!earlier.isEmpty())
+            out.notice += (out.notice.isEmpty() ? QString() : QStringLiteral("\r")) + earlier;
         d.voucherId = QString::number(id);
         d.updating = false;
         // The order is now made with this place of supply.

@@ -288,6 +288,9 @@ GstSaveOutcome SaveGstVoucher(const Db &db, const GstVoucherDraft &draft, const 
         const QString duplicate = VoucherNumberingStore::BillNoRefusal(db, d.entryKind, d.billNo, updateId);
         if (!duplicate.isEmpty())
             return s::refused(duplicate, QStringLiteral("Duplicate Bill No. Not Allowed"));
+        const QString earlier = VoucherStore::EarlierCounterNotice(db, d.entryKind);
+        if (!earlier.isEmpty())
+            moved += (moved.isEmpty() ? QString() : QStringLiteral("\r")) + earlier;
     }
     in.billNo = d.billNo;
     if (d.updating) {
@@ -451,7 +454,7 @@ GstSaveOutcome SaveGstVoucher(const Db &db, const GstVoucherDraft &draft, const 
     out.voucherId = id;
     out.vchNo = vchNo;
     out.billNo = d.billNo;
-    out.moved = moved;
+    out.notice = moved;
     return out;
 }
 

@@ -49,9 +49,10 @@ struct GstSaveOutcome {
     bool saved = false;
     qint64 voucherId = 0, vchNo = 0;
     QString billNo;  // as stored (a proposed number may have moved on)
-    // What the saved message adds when the number shown, left to the
-    // program, moved on under the write lock (VoucherStore::MovedNumberNotice).
-    QString moved;
+    // What the saved message adds: the number shown, left to the program,
+    // moved on under the write lock (VoucherStore::MovedNumberNotice), a
+    // counter of an earlier release beside (VoucherStore::EarlierCounterNotice).
+    QString notice;
     // A save refused before any write: the message and its title.
     QString refusal, title;
 };

@@ -1321,7 +1321,7 @@ void frmGSTEntry::SaveRecord()
         }
     }
     gPrintFormatType = QStringLiteral("GST Voucher");
-    const QString &moved = out.moved;
+    const QString &moved = out.notice;
     ::MsgBox::Show(m_draft.entryKind + QStringLiteral(" Entry Saved") + (moved.isEmpty() ? QString() : QStringLiteral("\r") + moved),
                    ::MsgBox::vbInformation);
     leaveUpdateMode();

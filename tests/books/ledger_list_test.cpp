@@ -1,5 +1,6 @@
-// The list of all accounts: the seven live searches, the balance text of the
-// stored balance, the details panel, type-ahead and the list's workbook.
+// The list of all accounts: the seven live searches, the balance text of each
+// account's main-books balance, the details panel, type-ahead and the list's
+// workbook.
 #include "books/LedgerList.h"
 #include "common/XlsxReader.h"
 #include "ledger_fixture.h"
@@ -64,14 +65,21 @@ TEST_F(LedgerListTest, SearchesByCase)
 
 TEST_F(LedgerListTest, BalancesDetailsAndTypeAhead)
 {
+    // The list shows the balance the panel shows (the main books' opening
+    // by its side and lines), never the stored Amount1 a save or a refresh
+    // left: Rakesh Kumar's stored 1234.50 is no figure of his lines.
     gCompanyDb.exec(QStringLiteral("UPDATE Account SET Amount1 = NULL WHERE AccountID = 4"));
+    gCompanyDb.exec(QStringLiteral("UPDATE Account SET OpBal = 12345.678, DC = 'C' WHERE AccountID = 2"));
+    gCompanyDb.exec(QStringLiteral("UPDATE Account SET OpBal = 1234.5, DC = 'D' WHERE AccountID = 5"));
+    gCompanyDb.exec(QStringLiteral("UPDATE Account SET OpBal = NULL, DC = NULL WHERE AccountID = 4"));
     QHash<QString, QString> balance;
     for (const Row &r : LoadAllAccount(gCompanyDb, {}))
         balance.insert(r.name, r.balance);
-    EXPECT_EQ(balance.value("Rakesh Kumar"), QStringLiteral("1234.50 Dr."));
+    EXPECT_EQ(balance.value("Asha"), QStringLiteral("1234.50 Dr."));
     EXPECT_EQ(balance.value("RAVI Tailors"), QStringLiteral("12345.68 Cr."));
     EXPECT_EQ(balance.value("Sundar Rao"), QStringLiteral("0.00 Cr."));
     EXPECT_EQ(balance.value("D'Souza Fabrics"), QStringLiteral("0.00 Cr."));
+    EXPECT_EQ(balance.value("Rakesh Kumar"), QStringLiteral("0.00 Cr."));
 
     gCompanyDb.exec(QStringLiteral("UPDATE Account SET OT1 = 'State Bank', OT2 = '00123', ContactPerson = 'Meena', "
                                    "ON1 = 7, ON2 = 9, TDSCategoryName = '31-03-2025' WHERE AccountID = 1"));
@@ -85,8 +93,10 @@ TEST_F(LedgerListTest, BalancesDetailsAndTypeAhead)
     EXPECT_EQ(d->contactPerson, QStringLiteral("Meena"));
     EXPECT_EQ(d->totalDebit, QStringLiteral("300.00"));
     EXPECT_EQ(d->totalCredit, QStringLiteral("120.50"));
-    // The balance of the lines the totals sum, not the stale stored 1234.50.
+    // The balance of the lines the totals sum, not the stale stored 1234.50,
+    // in the list beside it too.
     EXPECT_EQ(d->balance, QStringLiteral("179.50 Dr."));
+    EXPECT_EQ(LoadAllAccount(gCompanyDb, Search{"rakesh"}).value(0).balance, d->balance);
     EXPECT_EQ(d->auditUpto, QStringLiteral("31-03-2025"));
     EXPECT_FALSE(DetailsOf(gCompanyDb, 99).has_value());
     // With an opening credit of 500 (by its side), after a refresh left the
@@ -98,6 +108,7 @@ TEST_F(LedgerListTest, BalancesDetailsAndTypeAhead)
     ASSERT_TRUE(credit.has_value());
     EXPECT_EQ(credit->totalCredit, QStringLiteral("1120.50"));
     EXPECT_EQ(credit->balance, QStringLiteral("1320.50 Cr."));
+    EXPECT_EQ(LoadAllAccount(gCompanyDb, Search{"rakesh"}).value(0).balance, credit->balance);
 
     EXPECT_EQ(TypeAhead(QStringLiteral("ra"), QLatin1Char('k'), false), QStringLiteral("rak"));
     EXPECT_EQ(TypeAhead(QStringLiteral("ra"), QLatin1Char('5'), false), QStringLiteral("ra"));

@@ -207,6 +207,27 @@ TEST_F(LedgerWindowsTest, FromTheMenuThroughTheListIntoTheLedger)
 // The list entered by Tab shows its current row marked (the first after a
 // reload let the current row go), and Down moves on to the next row, as a
 // list does, also after a search reloaded the list.
+// The list's "Closing Bal." and the panel's "Balance Amt" of an account with
+// lines in both books are one figure, the main books' (the books the ledger
+// opens on and the panel's totals sum), whatever the stored balance a save
+// of either books last left.
+TEST_F(LedgerWindowsTest, TheListAndItsPanelShowOneBalanceOfAnAccount)
+{
+    // As the saves leave it: the opening and the lines of both books.
+    gCompanyDb.exec(QStringLiteral("UPDATE Account SET OpBal1 = 1500, Amount1 = 1200 WHERE AccountID = 5007"));
+    ASSERT_TRUE(main->RunMenuCommand(QStringLiteral("mnuLedger")));
+    auto *list = Windows::Find<frmLedgerList>();
+    ASSERT_NE(list, nullptr);
+    list->txtSearch1->setText(QStringLiteral("ravi"));
+    ASSERT_EQ(list->RowCount(), 1);
+    list->SelectRow(0);
+    EXPECT_EQ(list->lblTotalDebit->text(), QStringLiteral("120.00"));
+    EXPECT_EQ(list->lblTotalCredit->text(), QStringLiteral("500.00"));
+    EXPECT_EQ(list->lblBalanceAmt->text(), QStringLiteral("1120.00 Dr."));
+    EXPECT_EQ(list->RowText(0, 5), list->lblBalanceAmt->text());
+    SaveWindowPng(list, QStringLiteral("frmLedgerList_one_balance"));
+}
+
 TEST_F(LedgerWindowsTest, TheListEnteredByTabMarksItsRowAndDownMovesOn)
 {
     ASSERT_TRUE(main->RunMenuCommand(QStringLiteral("mnuLedger")));
@@ -354,12 +375,15 @@ TEST_F(LedgerWindowsTest, MastersRefreshRightsAndTheHandOverByName)
     auto *list = Windows::Find<frmLedgerList>();
     list->txtSearch1->setText(QStringLiteral("Ravi"));
     ASSERT_EQ(list->RowCount(), 1);
-    EXPECT_EQ(list->RowText(0, 5), QStringLiteral("0.00 Cr."));
+    // The list reads the main books, not the stored balance no refresh has
+    // written yet.
+    EXPECT_EQ(list->RowText(0, 5), QStringLiteral("1120.00 Dr."));
 
     // Refresh Balance stores the main-books balance and says so.
     Clock::setNow(QDateTime(QDate(2025, 6, 3), QTime(10, 0)));
     list->cmdRefresh->click();
     EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Master Balances Updated Scuessfully"));
+    EXPECT_DOUBLE_EQ(gCompanyDb.scalar(QStringLiteral("SELECT Amount1 FROM Account WHERE AccountID = 5007")).toDouble(), 1120.0);
     EXPECT_EQ(list->RowText(0, 5), QStringLiteral("1120.00 Dr."));
     Clock::setNow(QDateTime());
 

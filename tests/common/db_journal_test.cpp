@@ -32,6 +32,7 @@
 
 #include "common/Db.h"
 #include "common/DbRowReader.h"
+#include "common/VoucherStore.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -161,6 +162,34 @@ TEST(JournalChild, EarlierReleaseHoldingTheLog)
     while (std::getline(std::cin, word) && word != "close") {
     }
     sqlite3_close(h);
+}
+
+// A counter of the release before: the books in the rollback journal as this
+// release keeps them, marked open as every release marks them (a shared lock
+// of the byte 0x300 on a descriptor of its own) and with no other mark of
+// this release's, open until told "close" on its input.
+TEST(JournalChild, ReleaseBeforeHolding)
+{
+    const QString file = qEnvironmentVariable(kFileVar);
+    if (file.isEmpty())
+        GTEST_SKIP() << "started by the journal tests only";
+    sqlite3 *h = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(file).constData(), &h, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    const int mark = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(mark, 0);
+    struct flock l {};
+    l.l_type = F_RDLCK;
+    l.l_whence = SEEK_SET;
+    l.l_start = 0x40000000 + 0x300;
+    l.l_len = 1;
+    ASSERT_EQ(::fcntl(mark, F_OFD_SETLK, &l), 0);
+    ASSERT_EQ(sqlite3_exec(h, "INSERT INTO Line (Who) VALUES ('release before')", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::cout << "holding" << std::endl;
+    std::string word;
+    while (std::getline(std::cin, word) && word != "close") {
+    }
+    sqlite3_close(h);
+    ::close(mark);
 }
 
 // A counter of this release that has the books open to read (the company
@@ -310,6 +339,54 @@ std::unique_ptr<QProcess> StartChild(const char *test, const QString &file, cons
     p->start(QCoreApplication::applicationFilePath(),
              {QStringLiteral("--gtest_filter=JournalChild.") + QLatin1String(test), QStringLiteral("--gtest_color=no")});
     return p;
+}
+
+// A counter of this release tells a program of an earlier release that has
+// the books open beside it (which numbers notes apart from the invoices) from
+// one of this release: by the mark only this release holds beside the open
+// mark. Beside a program of this release as well, the earlier one can't be
+// told (each mark is a shared lock: that another holds it is all that shows).
+TEST(DbJournal, AProgramOfAnEarlierReleaseBesideIsTold)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Razidudiru12.mdb"));
+    MakeBooks(file);
+    Db db(QStringLiteral("journal-series"));
+    db.open(file);
+    const struct {
+        const char *name;
+        QList<const char *> beside;
+        bool told;
+    } cases[] = {
+        {"alone", {}, false},
+        {"beside a counter of this release", {"ReaderHolding"}, false},
+        {"beside the release before", {"ReleaseBeforeHolding"}, true},
+        {"beside both", {"ReleaseBeforeHolding", "ReaderHolding"}, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::unique_ptr<QProcess>> children;
+        for (const char *child : c.beside) {
+            children.push_back(StartChild(child, file));
+            QProcess &p = *children.back();
+            ASSERT_TRUE(p.waitForStarted(10000));
+            QByteArray said;
+            while (!said.contains("holding") && p.waitForReadyRead(20000))
+                said += p.readAllStandardOutput();
+            ASSERT_TRUE(said.contains("holding")) << child << p.readAllStandardError().toStdString();
+        }
+        EXPECT_EQ(db.earlierReleaseBeside(), c.told);
+        EXPECT_EQ(!VoucherStore::EarlierCounterNotice(db, QStringLiteral("Credit Note")).isEmpty(), c.told);
+        EXPECT_EQ(!VoucherStore::EarlierCounterNotice(db, QStringLiteral("Order")).isEmpty(), c.told);
+        // A kind of its own numbers as every release did.
+        EXPECT_TRUE(VoucherStore::EarlierCounterNotice(db, QStringLiteral("Debit Note")).isEmpty());
+        for (auto &p : children) {
+            p->write("close\n");
+            p->closeWriteChannel();
+            ASSERT_TRUE(p->waitForFinished(20000));
+        }
+        EXPECT_FALSE(db.earlierReleaseBeside()) << "once it has let the books go";
+    }
 }
 
 // On a network folder, a counter of this release that has the books open to

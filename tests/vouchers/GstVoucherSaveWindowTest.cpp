@@ -6,7 +6,10 @@
 // number is never one its series' invoices hold.
 #include "vouchers/frmGSTEntry.h"
 
+#include <QtCore/QFile>
 #include <QtGui/QKeyEvent>
+#include <fcntl.h>
+#include <unistd.h>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
@@ -442,6 +445,45 @@ TEST_F(GstVoucherSaveWindowTest, ANumberTakenMeanwhileIsToldAndPrinted)
                   QString::fromLatin1(c.stored));
         EXPECT_EQ(gCatalogDb.scalar(QStringLiteral("SELECT group_concat(DISTINCT t10) FROM Printing")).toString(),
                   QString::fromLatin1(c.stored));
+        Windows::CloseAll();
+    }
+}
+
+// While a counter of an earlier release has the books open (it marks them
+// open as every release does, without this release's mark beside it), the
+// saved message of a document of the shared series says so; once it has let
+// them go, the message is plain again.
+TEST_F(GstVoucherSaveWindowTest, ASaveBesideACounterOfAnEarlierReleaseSaysSo)
+{
+    MDIForm1 frame;
+    frame.resize(1366, 768);
+    frame.show();
+    const QString earlier = QStringLiteral("Another counter has these books open with an earlier release of the program");
+    for (const bool beside : {true, false}) {
+        SCOPED_TRACE(beside ? "beside an earlier release" : "alone");
+        // The earlier release's mark, on a descriptor of its own.
+        const int mark = ::open(QFile::encodeName(gCompanyDb.path()).constData(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(mark, 0);
+        struct flock l {};
+        l.l_type = F_RDLCK;
+        l.l_whence = SEEK_SET;
+        l.l_start = 0x40000000 + 0x300;
+        l.l_len = 1;
+        if (beside)
+            ASSERT_EQ(::fcntl(mark, F_OFD_SETLK, &l), 0);
+        auto *w = qobject_cast<frmGSTEntry *>(Windows::Show(QStringLiteral("frmGSTEntry")));
+        ASSERT_NE(w, nullptr);
+        head(w, QStringLiteral("Sale"), QStringLiteral("Aarav Textiles"), QStringLiteral("A GST Sale"));
+        addLine(w, QStringLiteral("GST 5%"), QStringLiteral("1000"));
+        ::MsgBox::History().clear();
+        ::MsgBox::ScriptAnswer(::MsgBox::vbOK);
+        ::MsgBox::ScriptAnswer(::MsgBox::vbNo);
+        w->cmdNew->click();
+        ::close(mark);
+        ASSERT_GE(::MsgBox::History().size(), 1u);
+        const QString said = ::MsgBox::History().front().text;
+        EXPECT_TRUE(said.startsWith(QStringLiteral("Sale Entry Saved"))) << said.toStdString();
+        EXPECT_EQ(said.contains(earlier), beside) << said.toStdString();
         Windows::CloseAll();
     }
 }
