@@ -163,21 +163,38 @@ Result B2bLoad(const Db &db, const Period &period)
         QStringLiteral("SELECT VoucherID, %1, PurchaseBillNo, EntryDate, StateCode, IGSTPercentage, "
                        "coalesce(sum(TaxableAmt), 0), coalesce(sum(IGSTAmount), 0), coalesce(sum(CGSTAmount), 0), "
                        "coalesce(sum(SGSTAmount), 0), coalesce(sum(AdditionalTaxAmount), 0), TransactionType, InputTaxCredit, "
-                       "TaxationType, max(%2) FROM VAT WHERE ")
-                .arg(Gstin::OfSql(QStringLiteral("GSTIN")), selfPaidTax(QString())) +
+                       "TaxationType FROM VAT WHERE ")
+                .arg(Gstin::OfSql(QStringLiteral("GSTIN"))) +
             kinds + QStringLiteral(" AND ") + days.condition + QStringLiteral(" AND InputTaxCredit = ?") + region +
             QStringLiteral(" GROUP BY EntryDate, VoucherID, InputTaxCredit, StateCode, TaxCategory, IGSTPercentage, "
                            "GSTIN, PurchaseBillNo, TotalAmount, TransactionType, TaxationType "
                            "ORDER BY EntryDate, VoucherID, IGSTPercentage, TaxCategory"),
         params);
     Result res;
+    // Whether a voucher under reverse charge credits its supplier the bill
+    // less the tax, asked once per such voucher (they are few).
+    QHash<QString, bool> selfPaidBills;
+    auto selfPaidBill = [&](const QVariant &voucherId, const QVariant &kind, const QVariant &taxationType) {
+        if (!Gstr3b::ReverseCharge(text(taxationType)) || !Gstr3b::PurchaseSideKind(text(kind)))
+            return false;
+        const QString id = text(voucherId);
+        const auto it = selfPaidBills.constFind(id);
+        if (it != selfPaidBills.constEnd())
+            return *it;
+        const bool paid = db.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM VAT WHERE VoucherID = ? AND %1)")
+                                        .arg(selfPaidTax(QString())),
+                                    {voucherId})
+                              .toBool();
+        selfPaidBills.insert(id, paid);
+        return paid;
+    };
     while (q.next()) {
         const double taxable = number(q.value(6)), igst = number(q.value(7)), cgst = number(q.value(8)),
                      sgst = number(q.value(9)), cess = number(q.value(10));
         const QString i = PlainNumber(igst), c = PlainNumber(cgst), s = PlainNumber(sgst), a = PlainNumber(cess);
         // The value is the supplier's bill: tax the shop pays itself under
         // reverse charge is none of it.
-        const bool selfPaid = q.value(14).toInt() != 0;
+        const bool selfPaid = selfPaidBill(q.value(0), q.value(11), q.value(13));
         const double value = selfPaid ? taxable : taxable + igst + cgst + sgst + cess;
         res.rows.append(QStringList{text(q.value(0)), text(q.value(1)), text(q.value(2)), date(q.value(3)),
                          Format2(value), place(q.value(4)), selfPaid ? QStringLiteral("Y") : QStringLiteral("N"),
