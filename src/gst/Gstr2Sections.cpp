@@ -103,6 +103,19 @@ QStringList creditCells(const QVariant &kind, const QVariant &inputTaxCredit, co
             QStringLiteral("0")};
 }
 
+// Whether a VAT row (of the alias, or none) is of a bill whose tax the shop
+// pays itself under reverse charge and which credits the supplier its bill
+// less that tax: the GST voucher's purchase and expense voucher under a
+// series of "Unregistered Dealer" taxation.
+QString selfPaidTax(const QString &vat)
+{
+    const QString p = vat.isEmpty() ? QStringLiteral("VAT.") : vat + QLatin1Char('.');
+    return QStringLiteral("(%1TaxationType = 'Unregistered Dealer' AND %1TransactionType IN ('Purchase', 'Exp. Voucher') "
+                          "AND EXISTS (SELECT 1 FROM Voucher sh WHERE sh.VoucherID = %1VoucherID "
+                          "AND sh.SubType = 'GST Entry'))")
+        .arg(p);
+}
+
 Columns make(const QStringList &headings, const QList<int> &widths, const char *alignment)
 {
     return {headings, widths, QString::fromLatin1(alignment)};
@@ -159,12 +172,33 @@ Result B2bLoad(const Db &db, const Period &period)
                            "ORDER BY EntryDate, VoucherID, IGSTPercentage, TaxCategory"),
         params);
     Result res;
+    // Whether a voucher under reverse charge credits its supplier the bill
+    // less the tax, asked once per such voucher (they are few).
+    QHash<QString, bool> selfPaidBills;
+    auto selfPaidBill = [&](const QVariant &voucherId, const QVariant &kind, const QVariant &taxationType) {
+        if (!Gstr3b::ReverseCharge(text(taxationType)) || !Gstr3b::PurchaseSideKind(text(kind)))
+            return false;
+        const QString id = text(voucherId);
+        const auto it = selfPaidBills.constFind(id);
+        if (it != selfPaidBills.constEnd())
+            return *it;
+        const bool paid = db.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM VAT WHERE VoucherID = ? AND %1)")
+                                        .arg(selfPaidTax(QString())),
+                                    {voucherId})
+                              .toBool();
+        selfPaidBills.insert(id, paid);
+        return paid;
+    };
     while (q.next()) {
         const double taxable = number(q.value(6)), igst = number(q.value(7)), cgst = number(q.value(8)),
                      sgst = number(q.value(9)), cess = number(q.value(10));
         const QString i = PlainNumber(igst), c = PlainNumber(cgst), s = PlainNumber(sgst), a = PlainNumber(cess);
+        // The value is the supplier's bill: tax the shop pays itself under
+        // reverse charge is none of it.
+        const bool selfPaid = selfPaidBill(q.value(0), q.value(11), q.value(13));
+        const double value = selfPaid ? taxable : taxable + igst + cgst + sgst + cess;
         res.rows.append(QStringList{text(q.value(0)), text(q.value(1)), text(q.value(2)), date(q.value(3)),
-                         Format2(taxable + igst + cgst + sgst + cess), place(q.value(4)), QStringLiteral("N"),
+                         Format2(value), place(q.value(4)), selfPaid ? QStringLiteral("Y") : QStringLiteral("N"),
                          QStringLiteral("Regular"), plain(q.value(5)), Format2(taxable), i, c, s, a}
                         << creditCells(q.value(11), q.value(12), q.value(13), i, s, c, a));
     }
@@ -192,10 +226,13 @@ Result UnregisteredLoad(const Db &db, const Period &period)
     params << days.values << QStringLiteral("N");
     const QString region = regionTest(period, QStringLiteral("Region"), params);
     QSqlQuery q = db.query(
-        QStringLiteral("SELECT VoucherID, PartyName, PurchaseBillNo, EntryDate, TotalAmount, StateCode, IGSTPercentage, "
+        QStringLiteral("SELECT VoucherID, PartyName, PurchaseBillNo, EntryDate, TotalAmount - CASE WHEN %1 THEN "
+                       "coalesce((SELECT VatAmount FROM Voucher vh WHERE vh.VoucherID = VAT.VoucherID), 0) ELSE 0 END, "
+                       "StateCode, IGSTPercentage, "
                        "TaxableAmt, IGSTAmount, CGSTAmount, SGSTAmount, AdditionalTaxAmount, TransactionType, InputTaxCredit, "
-                       "TaxationType FROM (") +
-            Gstr3b::InwardTaxRowsSql() + QStringLiteral(") WHERE TransactionType = ? AND ") + days.condition +
+                       "TaxationType FROM (")
+                .arg(selfPaidTax(QString())) +
+            Gstr3b::InwardTaxRowsSql() + QStringLiteral(") AS VAT WHERE TransactionType = ? AND ") + days.condition +
             QStringLiteral(" AND InputTaxCredit = ?") + region + QStringLiteral(" ORDER BY EntryDate, VoucherID, RowOrder"),
         params);
     Result res;

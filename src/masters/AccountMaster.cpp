@@ -529,9 +529,10 @@ QString MarksNotice(const QList<MarkedBill> &bills, bool registeredNow)
     return count +
            QStringLiteral(" taken while the party had a GSTIN, and its tax counts as input tax credit.\n") +
            lines.join(QLatin1Char('\n')) +
-           QStringLiteral("\nThe party has no GSTIN now: a supplier without one issues no tax invoice, so the tax on "
-                          "his bill is no input tax credit. Where a bill's invoice did not carry a GSTIN, open the bill "
-                          "and save it again: GSTR-3B then leaves it out of table 4 and GSTR-2 reads it \"Ineligible\".");
+           QStringLiteral("\nThe party has no GSTIN now: a supplier without one issues no tax invoice, so the tax "
+                          "on such a bill is no input tax credit. Where a bill's invoice did not carry a GSTIN, open "
+                          "the bill and save it again: GSTR-3B then leaves it out of table 4 and GSTR-2 reads it "
+                          "\"Ineligible\".");
 }
 
 std::optional<AccountForm> LoadAccount(const Db &db, qint64 accountId)

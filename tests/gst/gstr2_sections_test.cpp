@@ -129,6 +129,43 @@ TEST_F(Gstr2B2bTest, EmptyAndReversedPeriods)
 
 // ---- Unregistered suppliers ----
 
+// A bill's value is the supplier's bill. OT-3 (a GST voucher's purchase under
+// a series of "Unregistered Dealer" taxation, 2,000 @ 5 %: 50 + 50) credits
+// the supplier 2,000 and the shop pays the 100 itself: the list shows 2,000,
+// and the strip's bills total 2,000 + 1,050 (G-7, 1,000 @ 5 % from Ganesh,
+// no reverse charge). A registered supplier's bill under reverse charge lists
+// in B2B at its taxable value, "Reverse" Y; its GSTIN is read without the
+// blanks around it.
+TEST_F(Gstr2SectionsTest, AReverseChargeBillIsValuedAtTheSuppliersBill)
+{
+    gCompanyDb.exec("INSERT INTO Voucher (VoucherID, TransactionType, SubType, EntryDate, TotalAmount, VatAmount) VALUES "
+                    "(21, 'Purchase', 'GST Entry', '2025-01-10', 2100, 100), "
+                    "(22, 'Purchase', 'GST Entry', '2025-01-11', 1050, 50), "
+                    "(23, 'Purchase', 'GST Entry', '2025-01-12', 1180, 180)");
+    row({{"VoucherID", 21}, {"TransactionType", "Purchase"}, {"InputTaxCredit", "N"}, {"Region", "Local"},
+         {"TaxationType", "Unregistered Dealer"}, {"PartyName", "Om Traders"}, {"PurchaseBillNo", "OT-3"},
+         {"EntryDate", "2025-01-10"}, {"StateCode", "33"}, {"TotalAmount", 2100.0}, {"IGSTPercentage", 5.0},
+         {"TaxableAmt", 2000.0}, {"CGSTAmount", 50.0}, {"SGSTAmount", 50.0}});
+    row({{"VoucherID", 22}, {"TransactionType", "Purchase"}, {"InputTaxCredit", "N"}, {"Region", "Local"},
+         {"TaxationType", "Taxable"}, {"PartyName", "Ganesh"}, {"PurchaseBillNo", "G-7"}, {"EntryDate", "2025-01-11"},
+         {"StateCode", "33"}, {"TotalAmount", 1050.0}, {"IGSTPercentage", 5.0}, {"TaxableAmt", 1000.0},
+         {"CGSTAmount", 25.0}, {"SGSTAmount", 25.0}});
+    row({{"VoucherID", 23}, {"TransactionType", "Purchase"}, {"InputTaxCredit", "Y"}, {"Region", "Local"},
+         {"TaxationType", "Unregistered Dealer"}, {"GSTIN", " 33AAAAA0000A1Z5\u00a0"}, {"PurchaseBillNo", "R-1"},
+         {"EntryDate", "2025-01-12"}, {"StateCode", "33"}, {"TotalAmount", 1180.0}, {"IGSTPercentage", 18.0},
+         {"TaxableAmt", 1000.0}, {"CGSTAmount", 90.0}, {"SGSTAmount", 90.0}});
+    const Result u = UnregisteredLoad(gCompanyDb, january());
+    ASSERT_EQ(u.rows.size(), 2);
+    EXPECT_EQ(u.rows.at(0).at(B2bValue), QStringLiteral("2000.00"));
+    EXPECT_EQ(u.rows.at(1).at(B2bValue), QStringLiteral("1050.00"));
+    EXPECT_EQ(u.totals.at(0), QStringLiteral("3050.00"));
+    const Result b = B2bLoad(gCompanyDb, january());
+    ASSERT_EQ(b.rows.size(), 1);
+    EXPECT_EQ(b.rows.at(0).at(B2bGstin), QStringLiteral("33AAAAA0000A1Z5"));
+    EXPECT_EQ(b.rows.at(0).at(B2bValue), QStringLiteral("1000.00"));
+    EXPECT_EQ(b.rows.at(0).at(B2bReverse), QStringLiteral("Y"));
+}
+
 TEST_F(Gstr2SectionsTest, UnregisteredRowsPerTaxRowWithTheVoucherTotalOnce)
 {
     // Reverse charge, two rates, a Rajasthan supplier.

@@ -464,9 +464,10 @@ TEST_F(MonthEndFigures, GstSummaryAndGstr2ShowTheSameMonth)
     const Result registered = B2bLoad(db(), period);
     const Result unregistered = UnregisteredLoad(db(), period);
     // Bills of registered suppliers: 57,500 + 21,000 + the rent of 23,600;
-    // the reverse-charge freight of 2,100 from the unregistered carrier.
+    // the reverse-charge freight from the unregistered carrier, whose bill is
+    // 2,000: the 100 of tax is the shop's own to pay.
     EXPECT_EQ(registered.totals.join(QLatin1Char('|')).toStdString(), "102100.00|95000.00|1000.00|3050.00|3050.00|0.00|7100.00");
-    EXPECT_EQ(unregistered.totals.join(QLatin1Char('|')).toStdString(), "2100.00|2000.00|0.00|50.00|50.00|0.00|100.00");
+    EXPECT_EQ(unregistered.totals.join(QLatin1Char('|')).toStdString(), "2000.00|2000.00|0.00|50.00|50.00|0.00|100.00");
     QStringList nil;
     for (const QStringList &r : NilLoad(db(), period))
         nil << r.join(QLatin1Char('|'));
