@@ -46,10 +46,11 @@ QString PartySql(const QString &vat)
 
 QString NoCreditNotice(const QString &kind, const QString &inputTaxCredit, const QString &taxationType, bool hasTax)
 {
-    if (!hasTax || !PurchaseSideKind(kind) || Counts(kind, inputTaxCredit, taxationType))
+    if (!hasTax || !TaxIsCost(kind, inputTaxCredit, taxationType))
         return {};
     return QStringLiteral("The party has no GSTIN: a supplier without one issues no tax invoice, so the tax on "
-                          "this bill is no input tax credit. GSTR-3B leaves it out of table 4 and GSTR-2 reads it "
+                          "this bill is no input tax credit. The books post it with the cost of the goods or expense "
+                          "it was paid on, not to the input tax accounts; GSTR-3B leaves it out of table 4 and GSTR-2 reads it "
                           "\"Ineligible\". Where you pay the tax under reverse charge, take the bill under a "
                           "purchase type (series) of \"Unregistered Dealer\" taxation.");
 }

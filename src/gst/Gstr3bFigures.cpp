@@ -68,16 +68,21 @@ void eachGroup(const Db &db, const Balance::DaySpan &days, bool byDay, Take take
         marks += i ? QStringLiteral(",?") : QStringLiteral("?");
     QVariantList params = kinds;
     params << days.values;
+    // By day the groups follow the returns' index (kind, day, mark, region,
+    // zero-tax kind, taxation type), so the pass needs no sorting; a group of
+    // a Null text and one of an empty text classify alike.
     const QString day = byDay ? QStringLiteral(", EntryDate") : QString();
+    const QString groups = byDay ? QStringLiteral("TransactionType, EntryDate, InputTaxCredit, Region, ZeroTaxType, TaxationType")
+                                 : QStringLiteral("1, 2, 3, 4, 5");
     const QString select =
         QStringLiteral("SELECT TransactionType, coalesce(ZeroTaxType,''), coalesce(TaxationType,''), coalesce(Region,''), "
                        "coalesce(InputTaxCredit,''), "
                        "coalesce(sum(TaxableAmt),0), coalesce(sum(IGSTAmount),0), coalesce(sum(CGSTAmount),0), "
-                       "coalesce(sum(SGSTAmount),0), coalesce(sum(AdditionalTaxAmount),0), coalesce(sum(SpecialCessAmt),0)%1 "
-                       "FROM %2 WHERE TransactionType IN (%3) AND %4 GROUP BY 1, 2, 3, 4, 5%1");
+                       "coalesce(sum(SGSTAmount),0), coalesce(sum(AdditionalTaxAmount),0), coalesce(sum(SpecialCessAmt),0)") +
+        day + QStringLiteral(" FROM %1 WHERE TransactionType IN (%2) AND %3 GROUP BY ") + groups;
     const QString sources[2] = {QStringLiteral("VAT"), QStringLiteral("(") + ChargeTaxRowsSql() + QStringLiteral(")")};
     for (const QString &from : sources) {
-        QSqlQuery q = db.query(select.arg(day, from, marks, days.condition), params);
+        QSqlQuery q = db.query(select.arg(from, marks, days.condition), params);
         while (q.next()) {
             VatGroup g;
             g.kind = q.value(0).toString();

@@ -644,7 +644,9 @@ void WorkingDay::finals()
     Windows::Close(trial);
     settle();
 
-    // Sales 1,600, purchases 2,000, closing stock 10 x 200: a gross profit of 1,600.
+    // Sales 1,600; purchases 2,100, as Mehta Mills has no GSTIN and the tax on
+    // his bill is no credit but part of the cloth's cost; closing stock at
+    // the item's purchase price, 10 x 200: a gross profit of 1,500.
     ASSERT_TRUE(main->RunMenuCommand(QStringLiteral("mnuFinal(2)")));
     auto *trading = Windows::Find<frmTradingAccount>();
     ASSERT_NE(trading, nullptr);
@@ -655,7 +657,7 @@ void WorkingDay::finals()
     EXPECT_EQ(Val(closing->text(2)), 2000) << rowsText(trading->Lv2, 2).toStdString();
     const QTreeWidgetItem *profit = rowWith(trading->Lv1, QStringLiteral("Gross Profit for the Period"));
     ASSERT_NE(profit, nullptr) << rowsText(trading->Lv1, 1).toStdString();
-    EXPECT_EQ(Val(profit->text(2)), 1600);
+    EXPECT_EQ(Val(profit->text(2)), 1500);
     picture(trading, QStringLiteral("trading"));
     Windows::Close(trading);
     settle();
