@@ -687,7 +687,11 @@ frmSale::frmSale()
              {txtChequeAmt, QStringLiteral("Cheque Amt")}})
         // The quantity and the prices take any figures; the amounts are
         // money: paise at most.
-        AmountBox::Attach(amountBox, field, AmountText::Sign::Any,
+        // A charge's amount and the value it is worked on are never below
+        // zero: its type says whether it adds or takes off.
+        AmountBox::Attach(amountBox, field,
+                          amountBox == txtOnValue || amountBox == txtAmount ? VoucherStore::kChargeSign
+                                                                            : AmountText::Sign::Any,
                           amountBox == txtQty || amountBox == txtSelectedPrice || amountBox == txtNetRate ? -1
                                                                                                           : AmountBox::kPaise);
     EntryDateBox::Attach(txtDate, {[this](const QString &typed) {

@@ -602,8 +602,8 @@ frmPurchaseGST::frmPurchaseGST()
              {txtTaxAmt, QStringLiteral("Tax Amt"), Sign::Any},
              {txtSubtotal, QStringLiteral("Amount"), Sign::NotNegative},
              {txtNetRate, QStringLiteral("Net Price"), Sign::Any},
-             {txtOnValue, QStringLiteral("On Value"), Sign::Any},
-             {txtAmount, QStringLiteral("Charge Amount"), Sign::Any}})
+             {txtOnValue, QStringLiteral("On Value"), VoucherStore::kChargeSign},
+             {txtAmount, QStringLiteral("Charge Amount"), VoucherStore::kChargeSign}})
         // The quantity and the prices take any figures; the amounts are
         // money: paise at most.
         AmountBox::Attach(amountBox, field, sign,

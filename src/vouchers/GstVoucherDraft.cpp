@@ -661,11 +661,14 @@ QString AddCharge(GstVoucherDraft &d)
         return QStringLiteral("Pls Select Proper Charges Type");
     if (c.amount.isEmpty())
         return QStringLiteral("Pls Enter Amount");
-    const QString notAmount = AmountText::Refusal({{QStringLiteral("On Value"), c.onValue, AmountText::Sign::Any, AmountText::kPaise},
+    const QString notAmount = AmountText::Refusal({{QStringLiteral("On Value"), c.onValue, VoucherStore::kChargeSign, AmountText::kPaise},
                                                    {QStringLiteral("Charge Rate"), c.percentage},
                                                    {QStringLiteral("Charge Amount"), c.amount, AmountText::Sign::Any, AmountText::kPaise}});
     if (!notAmount.isEmpty())
         return notAmount;
+    const QString belowZero = VoucherStore::ChargeAmountRefusal(QStringLiteral("Charge Amount"), AmountText::Value(c.amount));
+    if (!belowZero.isEmpty())
+        return belowZero;
     if (c.type.isEmpty())
         return QStringLiteral("Pls Select Proper Charges Type");
     GstCharge row;

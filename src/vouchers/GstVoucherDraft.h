@@ -286,7 +286,9 @@ struct ChargeRecord {
 void ChooseCharge(GstVoucherDraft &d, const std::optional<ChargeRecord> &charge);
 // Enter in the rate box: the amount proposed by the symbol.
 void ChargeRateEntered(GstVoucherDraft &d);
-// Gives the refusal's message, empty when the charge went in.
+// Gives the refusal's message, empty when the charge went in; an amount
+// below zero is refused by the save's own verdict
+// (VoucherStore::ChargeAmountRefusal), naming the box.
 QString AddCharge(GstVoucherDraft &d);
 void TakeChargeBack(GstVoucherDraft &d, int row);
 void DeleteCharge(GstVoucherDraft &d, int row);

@@ -30,6 +30,7 @@
 #include <QtGui/QFocusEvent>
 #include <algorithm>
 #include <iterator>
+#include <tuple>
 #include <QtGui/QKeyEvent>
 #include <QtSql/QSqlQuery>
 #include <QtWidgets/QAbstractItemView>
@@ -561,21 +562,24 @@ frmGSTEntry::frmGSTEntry()
     // window's own filter so that a refused key never reaches it. The rate
     // boxes keep no key filter; adding the line or charge refuses a rate that
     // is no number.
-    for (const auto &[amountBox, field] : std::initializer_list<std::pair<QLineEdit *, QString>>{
-             {txtBasicAmt, QStringLiteral("Taxable Amt")},
-             {txtTaxAmt, QStringLiteral("Tax Amt")},
-             {txtTotalValue, QStringLiteral("Net Value")},
-             {txtNetRate, QStringLiteral("Net Value incl. Tax")},
-             {txtSGSTAmount, QStringLiteral("SGST Amt.")},
-             {txtCGSTAmount, QStringLiteral("CGST Amt.")},
-             {txtIGSTAmount, QStringLiteral("IGST Amt.")},
-             {txtAdditionalTaxAmount, QStringLiteral("Cess")},
-             {txtSpecialCessAmt, QStringLiteral("Spl. Cess")},
-             {txtWeight, QStringLiteral("Weight")},
-             {txtOnValue, QStringLiteral("On Value")},
-             {txtAmount, QStringLiteral("Charge Amount")}})
+    // A charge's amount is never below zero: its type says whether it adds
+    // or takes off.
+    using AmountText::Sign;
+    for (const auto &[amountBox, field, sign] : std::initializer_list<std::tuple<QLineEdit *, QString, Sign>>{
+             {txtBasicAmt, QStringLiteral("Taxable Amt"), Sign::Any},
+             {txtTaxAmt, QStringLiteral("Tax Amt"), Sign::Any},
+             {txtTotalValue, QStringLiteral("Net Value"), Sign::Any},
+             {txtNetRate, QStringLiteral("Net Value incl. Tax"), Sign::Any},
+             {txtSGSTAmount, QStringLiteral("SGST Amt."), Sign::Any},
+             {txtCGSTAmount, QStringLiteral("CGST Amt."), Sign::Any},
+             {txtIGSTAmount, QStringLiteral("IGST Amt."), Sign::Any},
+             {txtAdditionalTaxAmount, QStringLiteral("Cess"), Sign::Any},
+             {txtSpecialCessAmt, QStringLiteral("Spl. Cess"), Sign::Any},
+             {txtWeight, QStringLiteral("Weight"), Sign::Any},
+             {txtOnValue, QStringLiteral("On Value"), VoucherStore::kChargeSign},
+             {txtAmount, QStringLiteral("Charge Amount"), VoucherStore::kChargeSign}})
         // Every box but the weight holds money: paise at most.
-        AmountBox::Attach(amountBox, field, AmountText::Sign::Any, amountBox == txtWeight ? -1 : AmountBox::kPaise);
+        AmountBox::Attach(amountBox, field, sign, amountBox == txtWeight ? -1 : AmountBox::kPaise);
     // The party's balance on show is its balance on the bill's date, however
     // the date came (typed and left, picked, a bill reopened).
     connect(dtpDate, &QDateEdit::dateChanged, this, [this] {

@@ -467,6 +467,35 @@ TEST(GstVoucherCharges, SymbolsAndAdding)
     EXPECT_EQ(d.totals.subAmount1, 10000);
 }
 
+// A charge's amount and the value it is worked on are never below zero
+// (its type says whether it adds or takes off): Add Item refuses a minus
+// naming the box, by the verdict the save keeps.
+TEST(GstVoucherCharges, AChargeBelowZeroIsRefusedNamingItsBox)
+{
+    const struct {
+        const char *onValue, *amount, *refusal;
+    } cases[] = {
+        {"0", "-50", "Charge Amount can't be less than zero."},
+        {"0", "-0.01", "Charge Amount can't be less than zero."},
+        {"-100", "5", "On Value can't be less than zero."},
+        {"0", "50", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.amount);
+        GstVoucherDraft d;
+        d.roundBillTotal = QStringLiteral("N");
+        d.totals.subTotal = 437533;
+        Totalcharges(d);
+        ChooseCharge(d, ChargeRecord{81, QStringLiteral("Freight"), QStringLiteral("0"), QStringLiteral("+"),
+                                     QStringLiteral("Freight A/c"), 73, 0});
+        d.charge.onValue = QString::fromLatin1(c.onValue);
+        d.charge.amount = QString::fromLatin1(c.amount);
+        EXPECT_EQ(AddCharge(d), QString::fromLatin1(c.refusal));
+        EXPECT_EQ(d.charges.size(), *c.refusal ? 0u : 1u);
+        EXPECT_EQ(d.totals.totalAmount, *c.refusal ? 437533 : 442533);
+    }
+}
+
 TEST(GstVoucherKinds, TableAndHeads)
 {
     EXPECT_EQ(OfferedEntryKinds(), (QStringList{"Sale", "Sale Return", "Purchase", "Purchase Return", "Debit Note",

@@ -521,6 +521,8 @@ TEST_F(GstVoucherSaveTest, ChecksInOrder)
          "Book Series \"Nope\" is not in the master"},
         {"unknown head", [](GstVoucherDraft &d, GstSaveContext &) { d.lines[0].accountId = QStringLiteral("0"); },
          "On Account head \"Purchase\" is not in the account master"},
+        {"a charge below zero", [](GstVoucherDraft &d, GstSaveContext &) { d.charges[0].amount = -1000; },
+         "The amount of the charge \"Freight\" can't be less than zero."},
         {"unknown charge account",
          [](GstVoucherDraft &d, GstSaveContext &) { d.charges[0].accountId = QStringLiteral("8888"); },
          "The account \"Freight Charges\" of the charge \"Freight\" is not in the account master"},
