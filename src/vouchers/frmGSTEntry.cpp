@@ -562,19 +562,20 @@ frmGSTEntry::frmGSTEntry()
     // window's own filter so that a refused key never reaches it. The rate
     // boxes keep no key filter; adding the line or charge refuses a rate that
     // is no number.
-    // A charge's amount is never below zero: its type says whether it adds
-    // or takes off.
+    // A line's amounts are typed as the bill shows them, never below zero
+    // (a note's rows take their sign from its kind); so is a charge's
+    // amount, whose type says whether it adds or takes off.
     using AmountText::Sign;
     for (const auto &[amountBox, field, sign] : std::initializer_list<std::tuple<QLineEdit *, QString, Sign>>{
-             {txtBasicAmt, QStringLiteral("Taxable Amt"), Sign::Any},
-             {txtTaxAmt, QStringLiteral("Tax Amt"), Sign::Any},
-             {txtTotalValue, QStringLiteral("Net Value"), Sign::Any},
-             {txtNetRate, QStringLiteral("Net Value incl. Tax"), Sign::Any},
-             {txtSGSTAmount, QStringLiteral("SGST Amt."), Sign::Any},
-             {txtCGSTAmount, QStringLiteral("CGST Amt."), Sign::Any},
-             {txtIGSTAmount, QStringLiteral("IGST Amt."), Sign::Any},
-             {txtAdditionalTaxAmount, QStringLiteral("Cess"), Sign::Any},
-             {txtSpecialCessAmt, QStringLiteral("Spl. Cess"), Sign::Any},
+             {txtBasicAmt, QStringLiteral("Taxable Amt"), kLineSign},
+             {txtTaxAmt, QStringLiteral("Tax Amt"), kLineSign},
+             {txtTotalValue, QStringLiteral("Net Value"), kLineSign},
+             {txtNetRate, QStringLiteral("Net Value incl. Tax"), kLineSign},
+             {txtSGSTAmount, QStringLiteral("SGST Amt."), kLineSign},
+             {txtCGSTAmount, QStringLiteral("CGST Amt."), kLineSign},
+             {txtIGSTAmount, QStringLiteral("IGST Amt."), kLineSign},
+             {txtAdditionalTaxAmount, QStringLiteral("Cess"), kLineSign},
+             {txtSpecialCessAmt, QStringLiteral("Spl. Cess"), kLineSign},
              {txtWeight, QStringLiteral("Weight"), Sign::Any},
              {txtOnValue, QStringLiteral("On Value"), VoucherStore::kChargeSign},
              {txtAmount, QStringLiteral("Charge Amount"), VoucherStore::kChargeSign}})
@@ -1108,6 +1109,9 @@ void frmGSTEntry::AddLine()
         return;
     }
     if (!message.isEmpty()) {
+        // The boxes show what the line was judged at (a net value typed is
+        // worked back before the line is judged).
+        showLineBoxes();
         ::MsgBox::Show(message, ::MsgBox::vbInformation);
         if (message == GstVouchers::kGstLineNeedsType)
             cboSaleTypeName->setFocus();
@@ -1588,6 +1592,14 @@ bool frmGSTEntry::eventFilter(QObject *watched, QEvent *event)
                                 reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason;
         if (!in && w == txtNetRate && m_netTyped && leftByUser && fraNetRate->isVisible())
             takeNetValue();
+        // A net value typed into the line's own box is worked back however
+        // the box is left (Tab, a click anywhere, the window left); Enter and
+        // Add Line work it back in the line's adding.
+        if (!in && w == txtTotalValue) {
+            readLineBoxes();
+            if (NetValueTyped(m_draft))
+                showLineBoxes();
+        }
         return QWidget::eventFilter(watched, event);
     }
     if (!w || event->type() != QEvent::KeyPress)
