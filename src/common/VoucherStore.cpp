@@ -1,5 +1,6 @@
 #include "common/VoucherStore.h"
 
+#include "common/AmountText.h"
 #include "common/Db.h"
 #include "common/Facades.h"
 #include "common/globals.h"
@@ -45,6 +46,22 @@ VoucherError::VoucherError(const QString &text, const QString &title, const QStr
 bool LeftToProgram(const QString &shown, const QString &proposed)
 {
     return !proposed.isEmpty() && (shown.trimmed().isEmpty() || shown == proposed);
+}
+
+QString ChargeAmountRefusal(const QString &field, double amount)
+{
+    // To the paisa the row keeps: a figure that rounds to 0.00 is no minus.
+    return AmountText::ToPaise(amount) < 0 ? AmountText::BelowZeroMessage(field) : QString();
+}
+
+QString ChargeRefusal(const QString &chargeName, double amount)
+{
+    const QString refusal =
+        ChargeAmountRefusal(QStringLiteral("The amount of the charge \"%1\"").arg(chargeName.trimmed()), amount);
+    if (refusal.isEmpty())
+        return refusal;
+    return refusal + QStringLiteral(" Its type (+ or -) says whether it adds to the bill or takes off it: take the "
+                                    "charge back and type its amount without a minus.");
 }
 
 QString MovedNumberNotice(const QString &what, const QString &shown, const QString &stored, const SeriesAtSave &series)
@@ -419,6 +436,19 @@ VoucherWriter::KeptLines *VoucherWriter::keptFor(const QString &table)
 
 void VoucherWriter::insert(const QString &table, const Row &row)
 {
+    if (table == QLatin1String("BillSundryTransaction")) {
+        QString name;
+        double amount = 0;
+        for (const auto &[column, value] : row) {
+            if (column == QLatin1String("BillSundryName"))
+                name = value.toString();
+            else if (column == QLatin1String("Amount"))
+                amount = value.toDouble();
+        }
+        const QString refusal = ChargeRefusal(name, amount);
+        if (!refusal.isEmpty())
+            throw VoucherError(refusal);
+    }
     KeptLines *kept = keptFor(table);
     // A write into another table writes the lines waiting first, in their
     // turn; the old lines left over wait for the flush, as later lines of the

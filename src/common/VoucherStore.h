@@ -31,6 +31,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "common/AmountText.h"
+
 class Db;
 class DbTransaction;
 
@@ -122,6 +124,19 @@ QString MovedNumberNotice(const QString &what, const QString &shown, const QStri
 // returns apart from the orders and sales, so it may print a number the
 // series carries already. Empty for other kinds, or when none is seen.
 QString EarlierCounterNotice(const Db &db, const QString &kind);
+
+// A charge's (bill sundry's) amount is never below zero: its type says
+// whether it adds to the bill ("+") or takes off it ("-"), so a minus on the
+// amount would take off what the charge list shows as added, or the other
+// way. Empty where the amount may stand, else the refusal naming the field
+// (the box where it is typed, or the charge a save finds it on). Every
+// window's Add Item asks it of the charge box, and every writer's
+// BillSundryTransaction row is refused by it (VoucherWriter::insert).
+QString ChargeAmountRefusal(const QString &field, double amount);
+// The same verdict as a save gives it, naming the charge.
+QString ChargeRefusal(const QString &chargeName, double amount);
+// The sign a charge's amount box and its on-value box take, in every window.
+inline constexpr AmountText::Sign kChargeSign = AmountText::Sign::NotNegative;
 
 // One row to append: columns in the order they are written.
 using Row = QList<QPair<QString, QVariant>>;

@@ -710,11 +710,14 @@ QString AddCharge(OrderDraft &d, const Db &db)
     ChargeEntry &c = d.charge;
     if (c.id.trimmed().isEmpty())
         return QStringLiteral("Pls Select Proper Charges Type");
-    const QString notAmount = AmountText::Refusal({{QStringLiteral("On Value"), c.onValue, AmountText::Sign::Any, AmountText::kPaise},
+    const QString notAmount = AmountText::Refusal({{QStringLiteral("On Value"), c.onValue, VoucherStore::kChargeSign, AmountText::kPaise},
                                                    {QStringLiteral("Charge Rate"), c.percentage},
                                                    {QStringLiteral("Charge Amount"), c.amount, AmountText::Sign::Any, AmountText::kPaise}});
     if (!notAmount.isEmpty())
         return notAmount;
+    const QString belowZero = VoucherStore::ChargeAmountRefusal(QStringLiteral("Charge Amount"), AmountText::Value(c.amount));
+    if (!belowZero.isEmpty())
+        return belowZero;
     if (Num(c.amount) == 0)
         return QStringLiteral("Pls Enter Adj Amount");
     if (c.type.trimmed().isEmpty())

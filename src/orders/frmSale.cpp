@@ -687,11 +687,15 @@ frmSale::frmSale()
              {txtChequeAmt, QStringLiteral("Cheque Amt")}})
         // The quantity takes any figures; the prices are prices (the one
         // rule of prices: never below zero, paise at most) and the amounts
-        // money: paise at most.
+        // money: paise at most. A charge's amount and the value it is worked
+        // on are never below zero: its type says whether it adds or takes off.
         if (amountBox == txtSelectedPrice || amountBox == txtNetRate)
             AmountBox::AttachPrice(amountBox, field);
         else
-            AmountBox::Attach(amountBox, field, AmountText::Sign::Any, amountBox == txtQty ? -1 : AmountBox::kPaise);
+            AmountBox::Attach(amountBox, field,
+                              amountBox == txtOnValue || amountBox == txtAmount ? VoucherStore::kChargeSign
+                                                                                : AmountText::Sign::Any,
+                              amountBox == txtQty ? -1 : AmountBox::kPaise);
     EntryDateBox::Attach(txtDate, {[this](const QString &typed) {
                                        Orders::OrderDraft probe;
                                        probe.date = m_draft.date;

@@ -4,6 +4,7 @@
 
 #include "common/GstLineTax.h"
 #include "common/InputCredit.h"
+#include "common/VoucherStore.h"
 #include "common/modFormat.h"
 
 #include <QtCore/QRegularExpression>
@@ -816,7 +817,7 @@ std::optional<Refusal> AddCharge(PurchaseDraft &draft, ChargeEntry &entry, bool 
 {
     if (entry.billSundryId.isEmpty() || !headStillNamed)
         return Refusal{QStringLiteral("Pls Select Proper Charges Type"), QString(), 16};
-    const QString notAmount = AmountText::Refusal({{QStringLiteral("On Value"), entry.onValue, AmountText::Sign::Any, AmountText::kPaise},
+    const QString notAmount = AmountText::Refusal({{QStringLiteral("On Value"), entry.onValue, VoucherStore::kChargeSign, AmountText::kPaise},
                                                    {QStringLiteral("Charge Rate"), entry.rate},
                                                    {QStringLiteral("Charge Amount"), entry.amount, AmountText::Sign::Any, AmountText::kPaise},
                                                    {QStringLiteral("Taxable Amt"), entry.gst[0], AmountText::Sign::Any, AmountText::kPaise},
@@ -826,6 +827,9 @@ std::optional<Refusal> AddCharge(PurchaseDraft &draft, ChargeEntry &entry, bool 
                                                    {QStringLiteral("Addl Tax Amt."), entry.gst[4], AmountText::Sign::Any, AmountText::kPaise}});
     if (!notAmount.isEmpty())
         return Refusal{notAmount, QString(), 16};
+    const QString belowZero = VoucherStore::ChargeAmountRefusal(QStringLiteral("Charge Amount"), AmountText::Value(entry.amount));
+    if (!belowZero.isEmpty())
+        return Refusal{belowZero, QString(), 16};
     if (AmountText::Value(entry.amount) == 0.0)
         return Refusal{QStringLiteral("Pls Enter Adj Amount"), QString(), 16};
     if (entry.type.isEmpty())

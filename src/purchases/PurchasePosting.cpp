@@ -633,6 +633,13 @@ PurchaseSaveOutcome SavePurchase(const Db &db, PurchaseDraft &draft, bool update
         out.refusal = lineTax;
         return out;
     }
+    for (const PurchaseCharge &c : draft.charges)
+        if (const QString refusal = VoucherStore::ChargeRefusal(c.particulars, AmountText::Rupees(c.amount));
+            !refusal.isEmpty()) {
+            draft = shown;
+            out.refusal = refusal;
+            return out;
+        }
     if (update)
         w.rewrite(idOf(draft.voucherId), PurchaseTableSet());
     else

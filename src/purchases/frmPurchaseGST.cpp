@@ -602,10 +602,11 @@ frmPurchaseGST::frmPurchaseGST()
              {txtTaxAmt, QStringLiteral("Tax Amt"), Sign::Any},
              {txtSubtotal, QStringLiteral("Amount"), Sign::NotNegative},
              {txtNetRate, QStringLiteral("Net Price"), AmountText::kPriceSign},
-             {txtOnValue, QStringLiteral("On Value"), Sign::Any},
-             {txtAmount, QStringLiteral("Charge Amount"), Sign::Any}})
+             {txtOnValue, QStringLiteral("On Value"), VoucherStore::kChargeSign},
+             {txtAmount, QStringLiteral("Charge Amount"), VoucherStore::kChargeSign}})
         // The quantity takes any figures; the prices are prices (the one
-        // rule of prices) and the amounts money: paise at most.
+        // rule of prices), a charge's amount and its on value never below
+        // zero, and the amounts money: paise at most.
         AmountBox::Attach(amountBox, field, sign,
                           amountBox == txtQty                                    ? -1
                           : amountBox == txtSelectedPrice || amountBox == txtNetRate ? AmountText::kPricePlaces

@@ -194,7 +194,7 @@ void CalculateTax(GstVoucherDraft &d)
     // finer than a paisa) carries no tax and no value: nothing is shown
     // worked out of a figure the line refuses (Add Line names the box),
     // where the number it begins with would show a tax of its own.
-    const std::optional<AmountText::Paise> taxable = AmountText::ReadPaise(e.taxableAmt);
+    const std::optional<AmountText::Paise> taxable = AmountText::ReadPaise(e.taxableAmt, kLineSign);
     if (!taxable || AmountText::Places(e.taxableAmt) > AmountText::kPaise) {
         if (GstLineTax::ComputesTax(d.voucherTaxationType, gstDraftVariant(d)) &&
             d.voucherTaxationType != QLatin1String("Tax Manual")) {
@@ -203,6 +203,7 @@ void CalculateTax(GstVoucherDraft &d)
                 box->clear();
         }
         e.totalValue.clear();
+        e.valueShown.clear();
         e.taxedAt.clear();
         return;
     }
@@ -213,7 +214,7 @@ void CalculateTax(GstVoucherDraft &d)
     e.igstAmt = GstLineTax::BoxText(b.igstAmt, e.igstAmt);
     e.cessAmt = GstLineTax::BoxText(b.cessAmt, e.cessAmt);
     e.taxAmt = GstLineTax::BoxText(b.tax, e.taxAmt);
-    e.totalValue = AmountText::Shown(b.amount);
+    e.totalValue = e.valueShown = AmountText::Shown(b.amount);
     if (d.roundEachLine == QLatin1String("Y"))
         e.roundOff = AmountText::ShownPlain(b.roundOff);
     gstDraftShownCopies(d);
@@ -263,27 +264,44 @@ bool RetaxLines(GstVoucherDraft &d)
     return changed;
 }
 
+namespace {
+// A line named as the save's and Add Line's refusals name it.
+QString gstDraftLineName(const GstLine &l)
+{
+    return QStringLiteral("(%1, %2 %)").arg(l.slabName, l.taxRate ? LineFigureText(*l.taxRate) : QString());
+}
+}  // namespace
+
+QString LineVerdict(const GstVoucherDraft &d, const GstLine &l)
+{
+    // What the boxes refuse (kLineSign) no path stores either: a line read
+    // back from an earlier release's file is put right before it is saved.
+    if (l.taxableAmt < 0 || l.taxAmt < 0 || l.netAmt < 0)
+        return QStringLiteral("its taxable value %1, tax %2 and net value %3 may not be below zero")
+            .arg(AmountText::Shown(l.taxableAmt), AmountText::Shown(l.taxAmt), AmountText::Shown(l.netAmt));
+    const auto check = [&](AmountText::Paise tax) {
+        GstLineTax::Boxes carried;
+        carried.tax = tax;
+        carried.sgstAmt = l.sgstAmt;
+        carried.cgstAmt = l.cgstAmt;
+        carried.igstAmt = l.igstAmt;
+        return GstLineTax::CheckLinePaise(carried, d.partyRegion, d.voucherTaxationType, l.taxableAmt,
+                                          gstDraftRates(l), gstDraftVariant(d));
+    };
+    // The tax may or may not hold the cess typed by hand on the line.
+    QString why = check(l.taxAmt - l.specialCessAmt.value_or(0));
+    if (!why.isEmpty() && l.specialCessAmt && check(l.taxAmt).isEmpty())
+        why.clear();
+    return why;
+}
+
 QString LineTaxRefusal(const GstVoucherDraft &d)
 {
     for (size_t i = 0; i < d.lines.size(); ++i) {
         const GstLine &l = d.lines[i];
-        const auto check = [&](AmountText::Paise tax) {
-            GstLineTax::Boxes carried;
-            carried.tax = tax;
-            carried.sgstAmt = l.sgstAmt;
-            carried.cgstAmt = l.cgstAmt;
-            carried.igstAmt = l.igstAmt;
-            return GstLineTax::CheckLinePaise(carried, d.partyRegion, d.voucherTaxationType, l.taxableAmt,
-                                              gstDraftRates(l), gstDraftVariant(d));
-        };
-        // The tax may or may not hold the cess typed by hand on the line.
-        QString why = check(l.taxAmt - l.specialCessAmt.value_or(0));
-        if (!why.isEmpty() && l.specialCessAmt && check(l.taxAmt).isEmpty())
-            why.clear();
+        const QString why = LineVerdict(d, l);
         if (!why.isEmpty())
-            return QStringLiteral("Line %1 (%2, %3 %) can't be saved: %4.")
-                .arg(i + 1)
-                .arg(l.slabName, l.taxRate ? LineFigureText(*l.taxRate) : QString(), why);
+            return QStringLiteral("Line %1 %2 can't be saved: %3.").arg(i + 1).arg(gstDraftLineName(l), why);
     }
     return {};
 }
@@ -292,13 +310,38 @@ void NetRateEntered(GstVoucherDraft &d)
 {
     // A net value that is no amount backs no taxable value out: the box
     // has said so, and the taxable value stays as it stands.
-    const std::optional<double> net = AmountText::Read(d.entry.netRate);
-    if (!net)
+    const std::optional<double> net = AmountText::Read(d.entry.netRate, kLineSign);
+    if (!net || AmountText::Places(d.entry.netRate) > AmountText::kPaise)
         return;
     d.entry.taxableAmt = AmountText::Shown(
         GstLineTax::TaxableFromNet(*net, gstDraftRates(d.entry), GstLineTax::Variant::GstVoucher(false)));
     CalculateTax(d);
     CalculateTax(d);
+}
+
+bool NetValueTyped(GstVoucherDraft &d)
+{
+    LineEntry &e = d.entry;
+    if (e.totalValue.trimmed().isEmpty() || e.totalValue == e.valueShown)
+        return false;
+    // No figure is worked out of a text the box refuses.
+    if (!AmountText::Refusal({{QString(), e.totalValue, kLineSign, AmountText::kPaise}}).isEmpty())
+        return false;
+    e.netRate = e.totalValue;
+    if (GstLineTax::ComputesTax(d.voucherTaxationType, gstDraftVariant(d)) &&
+        d.voucherTaxationType != QLatin1String("Tax Manual")) {
+        NetRateEntered(d);
+        return true;
+    }
+    // Where the tax is typed by hand (or none is worked out), the net value
+    // is the taxable value plus the tax the boxes hold: the tax stays as
+    // typed, the value unrounded, as the manual boxes write it.
+    const AmountText::Paise net = AmountText::PaiseOf(e.totalValue);
+    e.taxableAmt = AmountText::Shown(net - AmountText::PaiseOf(e.taxAmt));
+    e.totalValue = e.valueShown = AmountText::Shown(net);
+    e.roundOff = QStringLiteral("0");
+    e.taxedAt = gstDraftRateKey(e);
+    return true;
 }
 
 void ManualTaxChanged(GstVoucherDraft &d)
@@ -309,7 +352,8 @@ void ManualTaxChanged(GstVoucherDraft &d)
 void SpecialCessChanged(GstVoucherDraft &d)
 {
     ManualTaxChanged(d);
-    d.entry.totalValue = AmountText::Shown(AmountText::PaiseOf(d.entry.taxableAmt) + AmountText::PaiseOf(d.entry.taxAmt));
+    d.entry.totalValue = d.entry.valueShown =
+        AmountText::Shown(AmountText::PaiseOf(d.entry.taxableAmt) + AmountText::PaiseOf(d.entry.taxAmt));
     // The value is written unrounded, so no line round off is left in it.
     d.entry.roundOff = QStringLiteral("0");
 }
@@ -389,6 +433,7 @@ void CleanItemBox(GstVoucherDraft &d)
     e.cgstAmt1.clear();
     e.igstAmt1.clear();
     e.totalValue.clear();
+    e.valueShown.clear();
     // A special cess belongs to the line it was typed on.
     e.specialCessAmt.clear();
 }
@@ -489,10 +534,14 @@ const QString kGstLineNeedsType =
 QString AddLine(GstVoucherDraft &d, const std::optional<SlabRecord> &slab, const std::optional<qint64> &headId)
 {
     LineEntry &e = d.entry;
+    // A net value typed and not yet worked back (the line added while its
+    // box still has the focus) is worked back first, as leaving the box
+    // does: the line never goes in at a taxable value it was not typed with.
+    NetValueTyped(d);
     // A taxable text that is no amount leaves the value empty (no tax is
     // worked out of it): the refusal of the figures below names its box.
     const bool taxableTaken =
-        AmountText::Refusal({{QString(), e.taxableAmt, AmountText::Sign::Any, AmountText::kPaise}}).isEmpty();
+        AmountText::Refusal({{QString(), e.taxableAmt, kLineSign, AmountText::kPaise}}).isEmpty();
     if ((e.totalValue.isEmpty() && taxableTaken) || e.slabName.isEmpty())
         return QStringLiteral("Please Select a Valid Item");
     if (d.slabTaxSystem == QLatin1String("VAT") || d.slabTaxSystem.isEmpty())
@@ -501,16 +550,15 @@ QString AddLine(GstVoucherDraft &d, const std::optional<SlabRecord> &slab, const
     // A box's text that is no amount is refused, never read as the number it
     // begins with ("1,250" as 1), and money with more than paise is refused,
     // never cut to the figure it would be stored as.
-    using AmountText::Sign;
     const int paise = AmountText::kPaise;
-    const QString notAmount = AmountText::Refusal({{QStringLiteral("Taxable Amt"), e.taxableAmt, Sign::Any, paise},
-                                                   {QStringLiteral("Tax Amt"), e.taxAmt, Sign::Any, paise},
-                                                   {QStringLiteral("Net Value"), e.totalValue, Sign::Any, paise},
-                                                   {QStringLiteral("SGST Amt."), e.sgstAmt, Sign::Any, paise},
-                                                   {QStringLiteral("CGST Amt."), e.cgstAmt, Sign::Any, paise},
-                                                   {QStringLiteral("IGST Amt."), e.igstAmt, Sign::Any, paise},
-                                                   {QStringLiteral("Cess"), e.cessAmt, Sign::Any, paise},
-                                                   {QStringLiteral("Spl. Cess"), e.specialCessAmt, Sign::Any, paise},
+    const QString notAmount = AmountText::Refusal({{QStringLiteral("Taxable Amt"), e.taxableAmt, kLineSign, paise},
+                                                   {QStringLiteral("Tax Amt"), e.taxAmt, kLineSign, paise},
+                                                   {QStringLiteral("Net Value"), e.totalValue, kLineSign, paise},
+                                                   {QStringLiteral("SGST Amt."), e.sgstAmt, kLineSign, paise},
+                                                   {QStringLiteral("CGST Amt."), e.cgstAmt, kLineSign, paise},
+                                                   {QStringLiteral("IGST Amt."), e.igstAmt, kLineSign, paise},
+                                                   {QStringLiteral("Cess"), e.cessAmt, kLineSign, paise},
+                                                   {QStringLiteral("Spl. Cess"), e.specialCessAmt, kLineSign, paise},
                                                    {QStringLiteral("Weight"), e.weight}});
     if (!notAmount.isEmpty())
         return notAmount;
@@ -530,6 +578,15 @@ QString AddLine(GstVoucherDraft &d, const std::optional<SlabRecord> &slab, const
             GstLineTax::ComputesTax(d.voucherTaxationType, GstLineTax::Variant::GstVoucher(false)))
             CalculateTax(d);
     };
+    // The save's verdict on the line, in the save's words. A voucher with no
+    // place of supply yet works every line's tax out again when its party
+    // is picked (RetaxLines), so only the save asks that of it.
+    const bool placed = d.partyRegion == QLatin1String("Local") || d.partyRegion == QLatin1String("Central");
+    auto addedLineVerdict = [&d, placed](const GstLine &line) {
+        const QString why = placed ? LineVerdict(d, line) : QString();
+        return why.isEmpty() ? why
+                             : QStringLiteral("This line %1 can't be added: %2.").arg(gstDraftLineName(line), why);
+    };
     if (!e.updating) {
         ApplySlab(d, slab);
         if (!slab)
@@ -540,7 +597,10 @@ QString AddLine(GstVoucherDraft &d, const std::optional<SlabRecord> &slab, const
         }
         recomputeAtNewRates();
         e.accountId = QString::number(*headId);
-        d.lines.push_back(gstDraftLineFromEntry(e, LineDescription(e.description, e.accountName)));
+        const GstLine line = gstDraftLineFromEntry(e, LineDescription(e.description, e.accountName));
+        if (const QString why = addedLineVerdict(line); !why.isEmpty())
+            return why;
+        d.lines.push_back(line);
     } else {
         if (e.updatingRow < 0 || e.updatingRow >= static_cast<int>(d.lines.size()))
             return QStringLiteral("Please Select a Valid Item");
@@ -550,7 +610,10 @@ QString AddLine(GstVoucherDraft &d, const std::optional<SlabRecord> &slab, const
         recomputeAtNewRates();
         if (headId)
             e.accountId = QString::number(*headId);
-        d.lines[static_cast<size_t>(e.updatingRow)] = gstDraftLineFromEntry(e, e.description);
+        const GstLine line = gstDraftLineFromEntry(e, e.description);
+        if (const QString why = addedLineVerdict(line); !why.isEmpty())
+            return why;
+        d.lines[static_cast<size_t>(e.updatingRow)] = line;
         e.updating = false;
         e.updatingRow = -1;
     }
@@ -583,7 +646,7 @@ void TakeLineBack(GstVoucherDraft &d, int row, const std::optional<SlabRecord> &
     e.igstAmt = AmountText::Shown(l.igstAmt);
     e.taxAmt = AmountText::Shown(l.taxAmt);
     e.specialCessAmt = l.specialCessAmt ? AmountText::Shown(*l.specialCessAmt) : QString();
-    e.totalValue = AmountText::Shown(l.netAmt);
+    e.totalValue = e.valueShown = AmountText::Shown(l.netAmt);
     e.roundOff = LineFigureText(AmountText::Rupees(l.roundOff));
     e.accountId = l.accountId;
     e.accountName = l.accountName;
@@ -661,11 +724,14 @@ QString AddCharge(GstVoucherDraft &d)
         return QStringLiteral("Pls Select Proper Charges Type");
     if (c.amount.isEmpty())
         return QStringLiteral("Pls Enter Amount");
-    const QString notAmount = AmountText::Refusal({{QStringLiteral("On Value"), c.onValue, AmountText::Sign::Any, AmountText::kPaise},
+    const QString notAmount = AmountText::Refusal({{QStringLiteral("On Value"), c.onValue, VoucherStore::kChargeSign, AmountText::kPaise},
                                                    {QStringLiteral("Charge Rate"), c.percentage},
                                                    {QStringLiteral("Charge Amount"), c.amount, AmountText::Sign::Any, AmountText::kPaise}});
     if (!notAmount.isEmpty())
         return notAmount;
+    const QString belowZero = VoucherStore::ChargeAmountRefusal(QStringLiteral("Charge Amount"), AmountText::Value(c.amount));
+    if (!belowZero.isEmpty())
+        return belowZero;
     if (c.type.isEmpty())
         return QStringLiteral("Pls Select Proper Charges Type");
     GstCharge row;

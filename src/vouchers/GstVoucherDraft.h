@@ -129,6 +129,9 @@ struct LineEntry {
     // at: a line whose slab or taxable amount changed since is recomputed
     // before it is taken.
     QString taxedAt;
+    // The net value as the line's figures wrote it into its box: any other
+    // text there was typed by the user (NetValueTyped).
+    QString valueShown;
 };
 
 // The boxes of the charge being entered.
@@ -202,11 +205,26 @@ struct GstVoucherDraft {
 
 // ---- The arithmetic ----
 
+// The sign the line's amount boxes take (taxable value, tax, net value and
+// the tax amounts): a line is typed as the bill shows it, never below zero;
+// a note or a return stores its rows negated by its kind.
+inline constexpr AmountText::Sign kLineSign = AmountText::Sign::NotNegative;
+
 // The tax of the line being entered, by the voucher's rule.
 void CalculateTax(GstVoucherDraft &d);
 // The taxable amount backed out of the net value typed in the net-rate box,
 // then the tax on it.
 void NetRateEntered(GstVoucherDraft &d);
+// A net value typed into the line's own Net Value box (its text is not the
+// one the line's figures wrote there) is worked back into the line: where
+// the series works the tax out, as the net-rate entry does (the taxable
+// value backed out at the slab's rate, then the tax on it); where the tax
+// is typed by hand ("Tax Manual") or none is worked out, the taxable value
+// is the net value less the tax the boxes hold. Run whichever way the box
+// is left, and by AddLine for a line added while the box still has the
+// focus. Gives whether it worked one back; a text the box refuses is left
+// for AddLine to refuse.
+bool NetValueTyped(GstVoucherDraft &d);
 // The manual-tax boxes: a change of a component rewrites the tax amount; a
 // change of its special cess also the net value; Enter in the SGST box copies
 // it into the CGST box.
@@ -221,8 +239,13 @@ void ManualSgstEnter(GstVoucherDraft &d);
 // Manual") stay as typed.
 bool RetaxLines(GstVoucherDraft &d);
 // Empty when every line's tax follows its rate, value and the voucher's place
-// of supply, else the refusal naming the first line that does not.
+// of supply, else the refusal naming the first line that does not. AddLine
+// asks the same of the line being added (LineVerdict), in the same words.
 QString LineTaxRefusal(const GstVoucherDraft &d);
+// Why one line can't stand in the voucher as it is now (its amounts below
+// zero, its tax not the one its rate, value and the place of supply give);
+// empty when it can.
+QString LineVerdict(const GstVoucherDraft &d, const GstLine &line);
 
 // The line totals, then the charges and the bill total.
 void TotalSum(GstVoucherDraft &d);
@@ -286,7 +309,9 @@ struct ChargeRecord {
 void ChooseCharge(GstVoucherDraft &d, const std::optional<ChargeRecord> &charge);
 // Enter in the rate box: the amount proposed by the symbol.
 void ChargeRateEntered(GstVoucherDraft &d);
-// Gives the refusal's message, empty when the charge went in.
+// Gives the refusal's message, empty when the charge went in; an amount
+// below zero is refused by the save's own verdict
+// (VoucherStore::ChargeAmountRefusal), naming the box.
 QString AddCharge(GstVoucherDraft &d);
 void TakeChargeBack(GstVoucherDraft &d, int row);
 void DeleteCharge(GstVoucherDraft &d, int row);

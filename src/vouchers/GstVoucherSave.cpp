@@ -208,6 +208,9 @@ GstSaveOutcome SaveGstVoucher(const Db &db, const GstVoucherDraft &draft, const 
     const QString lineTax = LineTaxRefusal(d);
     if (!lineTax.isEmpty())
         return s::refused(lineTax);
+    for (const GstCharge &c : d.charges)
+        if (const QString refusal = VoucherStore::ChargeRefusal(c.name, AmountText::Rupees(c.amount)); !refusal.isEmpty())
+            return s::refused(refusal);
     const QString original = OriginalInvoiceRefusal(d);
     if (!original.isEmpty())
         return s::refused(original, QStringLiteral("Original Invoice"));

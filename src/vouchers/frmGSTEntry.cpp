@@ -30,6 +30,7 @@
 #include <QtGui/QFocusEvent>
 #include <algorithm>
 #include <iterator>
+#include <tuple>
 #include <QtGui/QKeyEvent>
 #include <QtSql/QSqlQuery>
 #include <QtWidgets/QAbstractItemView>
@@ -561,21 +562,25 @@ frmGSTEntry::frmGSTEntry()
     // window's own filter so that a refused key never reaches it. The rate
     // boxes keep no key filter; adding the line or charge refuses a rate that
     // is no number.
-    for (const auto &[amountBox, field] : std::initializer_list<std::pair<QLineEdit *, QString>>{
-             {txtBasicAmt, QStringLiteral("Taxable Amt")},
-             {txtTaxAmt, QStringLiteral("Tax Amt")},
-             {txtTotalValue, QStringLiteral("Net Value")},
-             {txtNetRate, QStringLiteral("Net Value incl. Tax")},
-             {txtSGSTAmount, QStringLiteral("SGST Amt.")},
-             {txtCGSTAmount, QStringLiteral("CGST Amt.")},
-             {txtIGSTAmount, QStringLiteral("IGST Amt.")},
-             {txtAdditionalTaxAmount, QStringLiteral("Cess")},
-             {txtSpecialCessAmt, QStringLiteral("Spl. Cess")},
-             {txtWeight, QStringLiteral("Weight")},
-             {txtOnValue, QStringLiteral("On Value")},
-             {txtAmount, QStringLiteral("Charge Amount")}})
+    // A line's amounts are typed as the bill shows them, never below zero
+    // (a note's rows take their sign from its kind); so is a charge's
+    // amount, whose type says whether it adds or takes off.
+    using AmountText::Sign;
+    for (const auto &[amountBox, field, sign] : std::initializer_list<std::tuple<QLineEdit *, QString, Sign>>{
+             {txtBasicAmt, QStringLiteral("Taxable Amt"), kLineSign},
+             {txtTaxAmt, QStringLiteral("Tax Amt"), kLineSign},
+             {txtTotalValue, QStringLiteral("Net Value"), kLineSign},
+             {txtNetRate, QStringLiteral("Net Value incl. Tax"), kLineSign},
+             {txtSGSTAmount, QStringLiteral("SGST Amt."), kLineSign},
+             {txtCGSTAmount, QStringLiteral("CGST Amt."), kLineSign},
+             {txtIGSTAmount, QStringLiteral("IGST Amt."), kLineSign},
+             {txtAdditionalTaxAmount, QStringLiteral("Cess"), kLineSign},
+             {txtSpecialCessAmt, QStringLiteral("Spl. Cess"), kLineSign},
+             {txtWeight, QStringLiteral("Weight"), Sign::Any},
+             {txtOnValue, QStringLiteral("On Value"), VoucherStore::kChargeSign},
+             {txtAmount, QStringLiteral("Charge Amount"), VoucherStore::kChargeSign}})
         // Every box but the weight holds money: paise at most.
-        AmountBox::Attach(amountBox, field, AmountText::Sign::Any, amountBox == txtWeight ? -1 : AmountBox::kPaise);
+        AmountBox::Attach(amountBox, field, sign, amountBox == txtWeight ? -1 : AmountBox::kPaise);
     // The party's balance on show is its balance on the bill's date, however
     // the date came (typed and left, picked, a bill reopened).
     connect(dtpDate, &QDateEdit::dateChanged, this, [this] {
@@ -1104,6 +1109,9 @@ void frmGSTEntry::AddLine()
         return;
     }
     if (!message.isEmpty()) {
+        // The boxes show what the line was judged at (a net value typed is
+        // worked back before the line is judged).
+        showLineBoxes();
         ::MsgBox::Show(message, ::MsgBox::vbInformation);
         if (message == GstVouchers::kGstLineNeedsType)
             cboSaleTypeName->setFocus();
@@ -1582,6 +1590,14 @@ bool frmGSTEntry::eventFilter(QObject *watched, QEvent *event)
                                 reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason;
         if (!in && w == txtNetRate && m_netTyped && leftByUser && fraNetRate->isVisible())
             takeNetValue();
+        // A net value typed into the line's own box is worked back however
+        // the box is left (Tab, a click anywhere, the window left); Enter and
+        // Add Line work it back in the line's adding.
+        if (!in && w == txtTotalValue) {
+            readLineBoxes();
+            if (NetValueTyped(m_draft))
+                showLineBoxes();
+        }
         return QWidget::eventFilter(watched, event);
     }
     if (!w || event->type() != QEvent::KeyPress)

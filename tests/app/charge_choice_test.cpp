@@ -16,6 +16,8 @@
 #include <QtGui/QWindow>
 
 #include "common/AmountText.h"
+#include "common/Facades.h"
+#include "ui/controls/etextbox/AmountBox.h"
 #include "common/modWindowHelpers.h"
 #include "support/MainWindowTest.h"
 #include "support/PassTime.h"
@@ -221,6 +223,61 @@ TEST_F(ChargeChoice, ARevisitedChargeBoxKeepsTheRateTyped)
         QTest::keyClick(keysOf(), Qt::Key_Tab);
         settle();
         EXPECT_EQ(AmountText::Value(rate->text()), 7.5) << "the row's rate stays";
+        Windows::CloseAll();
+        settle();
+    }
+}
+
+// A charge's amount typed below zero is told beside its box at once, in the
+// words Add Item then refuses it with, naming the box; nothing is added.
+TEST_F(ChargeChoice, AChargeBelowZeroIsToldAtOnceAndRefusedByAddItem)
+{
+    const struct {
+        const char *name;
+        const char *kind;
+    } windows[] = {{"frmPurchaseGST", "Purchase"}, {"frmGSTEntry", nullptr}, {"frmSale", nullptr}};
+    const QString belowZero = QStringLiteral("Charge Amount can't be less than zero.");
+    for (const auto &win : windows) {
+        SCOPED_TRACE(win.name);
+        QWidget *w = Windows::Show(QString::fromLatin1(win.name));
+        ASSERT_NE(w, nullptr);
+        if (win.kind)
+            if (auto *kind = w->findChild<QLineEdit *>(QStringLiteral("txtTranType")))
+                kind->setText(QString::fromLatin1(win.kind));
+        settle();
+        if (auto *charges = w->findChild<QAbstractButton *>(QStringLiteral("cmdCharges")))
+            charges->click();
+        settle();
+        auto *box = w->findChild<QComboBox *>(QStringLiteral("cboBillSundryName"));
+        auto *amount = w->findChild<QLineEdit *>(QStringLiteral("txtAmount"));
+        auto *add = w->findChild<QAbstractButton *>(QStringLiteral("cmdAdd"));
+        if (!add)
+            add = w->findChild<QAbstractButton *>(QStringLiteral("cmdTotal"));
+        auto *rows = w->findChild<QAbstractItemView *>(QStringLiteral("Lv2"));
+        ASSERT_TRUE(box && amount && add && rows);
+        box->setFocus(Qt::MouseFocusReason);
+        settle();
+        while (CloseOpenPickList())
+            settle();
+        box->setCurrentIndex(box->findText(QStringLiteral("Freight")));
+        if (box->isEditable())
+            box->setEditText(QStringLiteral("Freight"));
+        settle();
+        clickAt(amount);
+        settle();
+        ASSERT_EQ(QApplication::focusWidget(), amount);
+        amount->selectAll();
+        AmountBox::Told().clear();
+        QTest::keyClicks(amount, QStringLiteral("-50"));
+        settle();
+        EXPECT_EQ(amount->text(), QStringLiteral("-50")) << "kept as typed";
+        ASSERT_FALSE(AmountBox::Told().empty()) << "told at once";
+        EXPECT_EQ(AmountBox::Told().front(), belowZero);
+        clickAt(add);
+        settle();
+        EXPECT_EQ(MsgBox::LastText(), belowZero);
+        EXPECT_EQ(rows->model()->rowCount(), 0) << "nothing added";
+        SaveWindowPng(w, QStringLiteral("charge_below_zero_%1").arg(QLatin1String(win.name)));
         Windows::CloseAll();
         settle();
     }

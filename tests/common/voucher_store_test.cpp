@@ -167,6 +167,47 @@ TEST_F(VoucherStoreTest, UnbalancedVoucherIsRefusedToThePaisaAndLeavesNothing)
     EXPECT_EQ(stored(1), 7);  // untouched: the refresh was rolled back with the rows
 }
 
+// A charge's amount is never below zero (its type says whether it adds or
+// takes off): whichever writer stores the charge row, one below zero to the
+// paisa is refused in plain words and nothing is written; the boxes' Add
+// Item asks the same verdict, naming its box.
+TEST_F(VoucherStoreTest, AChargeBelowZeroIsRefusedWhicheverWriterStoresIt)
+{
+    const struct {
+        double amount;
+        bool taken;
+    } cases[] = {{-50, false}, {-0.01, false}, {-0.004, true}, {0, true}, {50, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.amount);
+        EXPECT_EQ(ChargeAmountRefusal(QStringLiteral("Charge Amount"), c.amount).isEmpty(), c.taken);
+        if (!c.taken)
+            EXPECT_EQ(ChargeAmountRefusal(QStringLiteral("Charge Amount"), c.amount),
+                      QStringLiteral("Charge Amount can't be less than zero."));
+        const qint64 before = count("BillSundryTransaction");
+        try {
+            VoucherWriter w(db());
+            w.takeNewId();
+            w.insert("Voucher", {{"VoucherID", w.id()}, {"TransactionType", "Order"}, {"VchNo", 1}});
+            const VoucherHead head{w.id(), QDate(2025, 5, 1), "Order"};
+            w.post(head, posting(1, 50, "D"));
+            w.post(head, posting(4, 50, "C"));
+            w.insert("BillSundryTransaction", {{"VoucherID", w.id()},
+                                               {"BillSundryName", "Freight "},
+                                               {"BillSundryType", "+"},
+                                               {"Amount", c.amount}});
+            w.commit();
+            EXPECT_TRUE(c.taken);
+            EXPECT_EQ(count("BillSundryTransaction"), before + 1);
+        } catch (const VoucherError &e) {
+            EXPECT_FALSE(c.taken);
+            EXPECT_EQ(e.text(), QStringLiteral("The amount of the charge \"Freight\" can't be less than zero. Its type "
+                                               "(+ or -) says whether it adds to the bill or takes off it: take the "
+                                               "charge back and type its amount without a minus."));
+            EXPECT_EQ(count("BillSundryTransaction"), before);
+        }
+    }
+}
+
 // Whichever writer it comes from, a voucher that posts no amount and moves
 // no stock is not written: not with no lines, not with lines of 0.00 (or of
 // less than a paisa), not as the rewrite of a stored voucher.

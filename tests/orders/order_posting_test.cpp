@@ -573,6 +573,8 @@ TEST_F(OrderPosting, ChecksRefuseInOrderAndWriteNothing)
         {"try date not a date", [](OrderDraft &d) { d.tryDate.text = "99"; }, "Try Date is not valid", "txtTryDate"},
         {"fixed account missing", [this](OrderDraft &) { db().exec("DELETE FROM Account WHERE AccountID = 901"); },
          "The SGST account (901) is missing from the chart of accounts", ""},
+        {"a charge below zero", [](OrderDraft &d) { d.charges[0][kChargeAmount] = "-50.00"; },
+         "The amount of the charge \"Freight\" can't be less than zero.", ""},
         {"charge account missing", [this](OrderDraft &) { db().exec("DELETE FROM Account WHERE AccountID = 2006"); },
          "The account of the charge Freight is missing from the chart of accounts", ""},
     };

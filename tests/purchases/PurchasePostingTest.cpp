@@ -492,6 +492,7 @@ TEST_F(PurchasePostingTest, RefusalsWriteNothing)
         {"no bill number", [](PurchaseDraft &d) { d.billNo.clear(); }, "txtBillNo"},
         {"bad due date", [](PurchaseDraft &d) { d.dueDateText = QStringLiteral("45-45"); }, "txtduedate"},
         {"charge account gone", [](PurchaseDraft &d) { d.charges[0].accountId = QStringLiteral("4444"); }, ""},
+        {"a charge below zero", [](PurchaseDraft &d) { d.charges[0].amount = -1000; }, ""},
         {"update of a bill not in the books",
          [](PurchaseDraft &d) { d.voucherId = QStringLiteral("777"); }, ""},
     };
@@ -504,6 +505,9 @@ TEST_F(PurchasePostingTest, RefusalsWriteNothing)
         const PurchaseSaveOutcome out = save(d, QLatin1String(c.what).startsWith(QLatin1String("update")));
         EXPECT_FALSE(out.saved) << c.what;
         EXPECT_FALSE(out.refusal.isEmpty()) << c.what;
+        if (QLatin1String(c.what) == QLatin1String("a charge below zero"))
+            EXPECT_TRUE(out.refusal.startsWith(QStringLiteral("The amount of the charge \"Freight\" can't be less than zero.")))
+                << out.refusal.toStdString();
         EXPECT_EQ(out.focus, QLatin1String(c.focus)) << c.what;
         EXPECT_EQ(d.voucherId, kept.voucherId) << c.what;
         EXPECT_EQ(books(), before) << c.what;

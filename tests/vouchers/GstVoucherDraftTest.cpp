@@ -255,6 +255,9 @@ TEST(GstVoucherLines, TakenBackLineIsRewrittenInPlace)
     d.slabTaxSystem.clear();
     d.lines[1].cessRate = 1;
     d.lines[1].cessAmt = 200;
+    // Its cess in its tax, as the save takes it.
+    d.lines[1].taxAmt += 200;
+    d.lines[1].netAmt += 200;
     TakeLineBack(d, 1, kGst18);
     EXPECT_EQ(d.entry.taxableAmt, QStringLiteral("200.00"));
     EXPECT_EQ(d.entry.cessAmt, QStringLiteral("2.00"));
@@ -387,6 +390,97 @@ TEST(GstVoucherLines, ALineIsTakenAtItsTaxableAmount)
     }
 }
 
+// A line is added only as its save would take it, whatever its boxes were
+// left holding: a net value typed is worked back into its taxable value and
+// tax (1,120 at 12 %: 1,000.00 + 60 + 60), never taken as a line of 0.00; a
+// figure below zero or no amount is refused naming its box, and no tax is
+// shown worked out of it; a tax typed over the one the rate gives is refused
+// in the save's words, where the series computes tax ("Tax Manual" keeps
+// what is typed).
+TEST(GstVoucherLines, ALineIsAddedOnlyAsItsSaveWouldTakeIt)
+{
+    const SlabRecord gst12{4, QStringLiteral("GST 12%"), 6, 6, 12, 0, QStringLiteral("GST")};
+    const struct {
+        const char *what;
+        const SlabRecord &slab;
+        const char *series;
+        const char *taxable, *tax, *sgst, *cgst, *net;  // as the boxes were left; nullptr: as worked out
+        const char *shownTax, *shownNet;  // the live figures before adding
+        const char *refusal;              // empty: taken
+        const char *lineTaxable, *lineTax, *lineNet;
+    } cases[] = {
+        {"a net value typed, its box not left", gst12, "Taxable", nullptr, nullptr, nullptr, nullptr, "1,120", "", "", "",
+         "1000.00", "120.00", "1120.00"},
+        {"a net value typed where the tax is typed by hand", gst12, "Tax Manual", nullptr, "120", "60", "60", "1,120", "",
+         "", "", "1000.00", "120.00", "1120.00"},
+        {"a net value below zero", gst12, "Taxable", nullptr, nullptr, nullptr, nullptr, "-1120", "", "",
+         "Net Value can't be less than zero.", "", "", ""},
+        {"a net value that is no amount", gst12, "Taxable", nullptr, nullptr, nullptr, nullptr, "1,12,0", "", "",
+         "Net Value: \"1,12,0\" is not an amount. Type it in figures, such as 1200.50.", "", "", ""},
+        {"a taxable value below zero", kGst5, "Taxable", "-50", nullptr, nullptr, nullptr, nullptr, "", "",
+         "Taxable Amt can't be less than zero.", "", "", ""},
+        {"the tax proposed", kGst5, "Taxable", "5407", nullptr, nullptr, nullptr, nullptr, "270.36", "5677.36", "",
+         "5407.00", "270.36", "5677.36"},
+        {"a tax typed over the one proposed", kGst5, "Taxable", "5407", "1000", nullptr, nullptr, nullptr, "270.36",
+         "5677.36",
+         "This line (GST 5%, 5 %) can't be added: it carries tax 1000.00 where its rate and value give 270.36.", "", "",
+         ""},
+        {"a tax below zero", kGst5, "Taxable", "5407", "-270.36", nullptr, nullptr, nullptr, "270.36", "5677.36",
+         "Tax Amt can't be less than zero.", "", "", ""},
+        {"tax typed by hand under \"Tax Manual\"", kGst5, "Tax Manual", "5407", "1000", "500", "500", "6407", "270.36",
+         "5677.36", "", "5407.00", "1000.00", "6407.00"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        GstVoucherDraft d = localSale();
+        d.voucherTaxationType = QString::fromLatin1(c.series);
+        ApplySlab(d, c.slab);
+        d.entry.slabName = c.slab.name;
+        if (c.taxable)
+            typeLine(d, c.taxable);
+        EXPECT_EQ(d.entry.taxAmt, QString::fromLatin1(c.shownTax));
+        EXPECT_EQ(d.entry.totalValue, QString::fromLatin1(c.shownNet));
+        const auto type = [](QString &box, const char *text) {
+            if (text)
+                box = QString::fromLatin1(text);
+        };
+        type(d.entry.taxAmt, c.tax);
+        type(d.entry.sgstAmt, c.sgst);
+        type(d.entry.cgstAmt, c.cgst);
+        type(d.entry.totalValue, c.net);
+        EXPECT_EQ(AddLine(d, c.slab, qint64(4)), QString::fromLatin1(c.refusal));
+        if (*c.refusal) {
+            EXPECT_TRUE(d.lines.empty());
+            continue;
+        }
+        ASSERT_EQ(d.lines.size(), 1u);
+        EXPECT_EQ(d.lines[0].taxableAmt, GstLineFigures::Money(c.lineTaxable));
+        EXPECT_EQ(d.lines[0].taxAmt, GstLineFigures::Money(c.lineTax));
+        EXPECT_EQ(d.lines[0].netAmt, GstLineFigures::Money(c.lineNet));
+        EXPECT_EQ(LineTaxRefusal(d), QString()) << "the save takes what Add Line took";
+    }
+}
+
+// The net value typed and its box left (by Tab, a click, the window left)
+// shows the line worked back at once; the box left again untouched works
+// nothing.
+TEST(GstVoucherLines, ANetValueTypedIsWorkedBackWhenItsBoxIsLeft)
+{
+    GstVoucherDraft d = localSale();
+    const SlabRecord gst12{4, QStringLiteral("GST 12%"), 6, 6, 12, 0, QStringLiteral("GST")};
+    ApplySlab(d, gst12);
+    d.entry.slabName = gst12.name;
+    d.entry.totalValue = QStringLiteral("1,120");
+    ASSERT_TRUE(NetValueTyped(d));
+    EXPECT_EQ(d.entry.taxableAmt, QStringLiteral("1000.00"));
+    EXPECT_EQ(d.entry.sgstAmt, QStringLiteral("60.00"));
+    EXPECT_EQ(d.entry.cgstAmt, QStringLiteral("60.00"));
+    EXPECT_EQ(d.entry.taxAmt, QStringLiteral("120.00"));
+    EXPECT_EQ(d.entry.totalValue, QStringLiteral("1120.00"));
+    EXPECT_FALSE(NetValueTyped(d));
+    EXPECT_EQ(d.entry.taxableAmt, QStringLiteral("1000.00"));
+}
+
 TEST(GstVoucherCharges, Totals)
 {
     struct Case {
@@ -465,6 +559,35 @@ TEST(GstVoucherCharges, SymbolsAndAdding)
     EXPECT_EQ(d.totals.subAmount1, 9000);
     DeleteCharge(d, 0);
     EXPECT_EQ(d.totals.subAmount1, 10000);
+}
+
+// A charge's amount and the value it is worked on are never below zero
+// (its type says whether it adds or takes off): Add Item refuses a minus
+// naming the box, by the verdict the save keeps.
+TEST(GstVoucherCharges, AChargeBelowZeroIsRefusedNamingItsBox)
+{
+    const struct {
+        const char *onValue, *amount, *refusal;
+    } cases[] = {
+        {"0", "-50", "Charge Amount can't be less than zero."},
+        {"0", "-0.01", "Charge Amount can't be less than zero."},
+        {"-100", "5", "On Value can't be less than zero."},
+        {"0", "50", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.amount);
+        GstVoucherDraft d;
+        d.roundBillTotal = QStringLiteral("N");
+        d.totals.subTotal = 437533;
+        Totalcharges(d);
+        ChooseCharge(d, ChargeRecord{81, QStringLiteral("Freight"), QStringLiteral("0"), QStringLiteral("+"),
+                                     QStringLiteral("Freight A/c"), 73, 0});
+        d.charge.onValue = QString::fromLatin1(c.onValue);
+        d.charge.amount = QString::fromLatin1(c.amount);
+        EXPECT_EQ(AddCharge(d), QString::fromLatin1(c.refusal));
+        EXPECT_EQ(d.charges.size(), *c.refusal ? 0u : 1u);
+        EXPECT_EQ(d.totals.totalAmount, *c.refusal ? 437533 : 442533);
+    }
 }
 
 TEST(GstVoucherKinds, TableAndHeads)

@@ -526,6 +526,16 @@ TEST_F(GstVoucherSaveTest, ChecksInOrder)
          "Book Series \"Nope\" is not in the master"},
         {"unknown head", [](GstVoucherDraft &d, GstSaveContext &) { d.lines[0].accountId = QStringLiteral("0"); },
          "On Account head \"Purchase\" is not in the account master"},
+        {"a line below zero",
+         [](GstVoucherDraft &d, GstSaveContext &) {
+             for (AmountText::Paise *p : {&d.lines[0].taxableAmt, &d.lines[0].sgstAmt, &d.lines[0].cgstAmt,
+                                          &d.lines[0].cessAmt, &d.lines[0].taxAmt, &d.lines[0].netAmt})
+                 *p = -*p;
+         },
+         "Line 1 (GST 18%, 5 %) can't be saved: its taxable value -1000.00, tax -51.00 and net value -1051.00 may "
+         "not be below zero."},
+        {"a charge below zero", [](GstVoucherDraft &d, GstSaveContext &) { d.charges[0].amount = -1000; },
+         "The amount of the charge \"Freight\" can't be less than zero."},
         {"unknown charge account",
          [](GstVoucherDraft &d, GstSaveContext &) { d.charges[0].accountId = QStringLiteral("8888"); },
          "The account \"Freight Charges\" of the charge \"Freight\" is not in the account master"},
