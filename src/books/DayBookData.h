@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/DbFile.h"
 #include "common/WorkSteps.h"
 
 class Db;
@@ -85,11 +86,14 @@ public:
         // The books' version as the last read saw them, on that connection.
         const Db *seenOn = nullptr;
         qint64 seen = 0, seenOwn = 0;
+        // The file as the first stretch found it.
+        DbReadNote file;
     };
     Pager(const Db &db, const Query &query, const Place &from);
     Place place() const
     {
-        return {m_next, m_span, m_lastVoucher, m_any, m_byLine, m_vouchers, m_listed, m_seenOn, m_seen, m_seenOwn};
+        return {m_next, m_span, m_lastVoucher, m_any, m_byLine, m_vouchers, m_listed, m_seenOn, m_seen, m_seenOwn,
+                m_file};
     }
     // Appends the lines of the following days, whole days, until at least
     // `atLeast` lines have been added or the period is read; false when
@@ -130,6 +134,10 @@ private:
     qint64 m_seen = 0, m_seenOwn = 0;
     bool savedSince(qint64 version, qint64 own) const;
     WorkStep m_step;
+    // The file as the first stretch found it: a stretch read after another
+    // program wrote over it (a copy put in place between two reads) ends in
+    // the written-over error rather than list lines of two files.
+    DbReadNote m_file;
 };
 
 // Whether a search box holds text (the lines are then tested one by one).

@@ -241,7 +241,9 @@ private:
     // gives kWrittenOverUnderReadError instead of what it read.
     bool opensRead(sqlite3 *h, sqlite3_stmt *st) const;
     DbFileState beforeRead(sqlite3 *h) const;
-    void readEnded(sqlite3 *h, sqlite3_stmt *st = nullptr) const;
+    // A read that failed gives its engine's code: a file written over
+    // meanwhile is told from a damaged one (see DbFile::WrittenOverAtError).
+    void readEnded(sqlite3 *h, sqlite3_stmt *st = nullptr, int failedWith = 0) const;
     [[noreturn]] void throwWrittenOverUnderRead() const;
     void letGo() const;
     void refuseWriteIfNotOurs() const;
@@ -254,6 +256,7 @@ private:
     friend class DbTransaction;
     friend struct DbWriteTurn;
     friend struct DbReadCheck;
+    friend class DbReadNote;
     [[noreturn]] void throwReplaced() const;
     QString m_name;
     QString m_path;
