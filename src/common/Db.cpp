@@ -347,6 +347,11 @@ void Db::failed(const DbError &error, int code) const
     if (primary == SQLITE_BUSY && !m_commitRefused)
         throw DbError(code, m_hold && m_hold->held() ? DbBusyTextFor(m_path, m_hold->descriptor()) : DbError::busyText());
     if (m_commitRefused || ((primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) && !fileIsStillOurs())) {
+        // A file that is no database while another program still writes
+        // it (a copy being put in place) is not yet what it will be: the
+        // read says so, and the connection stays, its next write checked.
+        if (!m_commitRefused)
+            refuseReadIfBeingWrittenOver(code);
         letGo();
         throwReplaced();
     }

@@ -245,6 +245,11 @@ private:
     // meanwhile is told from a damaged one (see DbFile::WrittenOverAtError).
     void readEnded(sqlite3 *h, sqlite3_stmt *st = nullptr, int failedWith = 0) const;
     [[noreturn]] void throwWrittenOverUnderRead() const;
+    // Throws kWrittenOverUnderReadError where a read failed with the
+    // engine's code over a file that is no database now and that another
+    // program is still writing (see DbFile::WrittenOverAtError).
+    void refuseReadIfBeingWrittenOver(int code) const;
+    void readAnew(sqlite3 *h) const;
     void letGo() const;
     void refuseWriteIfNotOurs() const;
     // Refuses a write on a connection that let its replaced file go; no look

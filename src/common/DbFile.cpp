@@ -886,6 +886,10 @@ struct LockSpan {
     DbFileState lastAtLock;
     bool lockNoted = false;
     bool wrote = false;  // the connection took the write lock since its read lock was taken
+    // A read lock was taken on a file that was no database since the last
+    // read of the connection ended (a statement's layout read midway
+    // through a copy, and read again as the copy went on).
+    bool noDatabaseSeen = false;
 };
 
 // What the program knows of a file between the spans of its connections'
@@ -1012,12 +1016,16 @@ void lockTaken(LockSpan *span)
     const bool file = now.device == span->device && now.inode == span->inode;
     if (!file)
         return;
+    if (!now.known)
+        span->noDatabaseSeen = true;
     if (b.wasDatabase && !now.known) {
         // Read as books here, no database now: being written over, and
         // whatever the read gives is not the books.
         span->writtenOver = true;
         ++b.writesOver;
-    } else if (b.lastLetGo.known && writtenOverBetween(b.lastLetGo, now, b)) {
+    } else if (b.lastLetGo.known ? writtenOverBetween(b.lastLetGo, now, b) : b.wasDatabase && now.known) {
+        // (A file let go as no database that is one again was written
+        // over meanwhile.)
         ++b.writesOver;
     }
     if (now.known)
@@ -1210,6 +1218,13 @@ bool DbFile::WrittenOverUnderRead(sqlite3 *h)
     return true;
 }
 
+void DbFile::ReadEndedWhole(sqlite3 *h)
+{
+    sqlite3_file *f = mainFile(h);
+    if (LockSpan *span = f ? spanOf(f) : nullptr)
+        span->noDatabaseSeen = false;
+}
+
 quint64 DbFile::WritesOverSeen(sqlite3 *h, quint64 *device, quint64 *inode)
 {
     *device = *inode = 0;
@@ -1238,14 +1253,29 @@ bool DbFile::WrittenOverAtError(sqlite3 *h, int code)
     const DbFileState at = span->level >= SQLITE_LOCK_SHARED && span->atLock.known ? span->atLock : span->lastAtLock;
     // A read that failed over a whole file for a reason of its own (a table
     // an older file lacks) is not looked at again.
-    if (!damaged && at.known)
+    const bool noDatabaseSeen = span->noDatabaseSeen;
+    span->noDatabaseSeen = false;
+    // Where the file is not as it was when the lock was taken: written
+    // over, unless that lock was taken on a whole database, the engine
+    // found nothing damaged and the file changed as another program's
+    // commits change it (a table missing in an older file is the file's).
+    const bool whole = !damaged && at.known && !noDatabaseSeen;
+    const DbFileState now = DbFileStateOf(span->fd);
+    if (now.device != span->device || now.inode != span->inode)
         return false;
-    bool wasDatabase = false;
     {
         const std::lock_guard<std::mutex> hold(spansMutex());
         const auto it = betweens().find({span->device, span->inode});
-        wasDatabase = it != betweens().end() && it->second.wasDatabase;
+        if (it == betweens().end())
+            return false;
+        FileBetween &b = it->second;
+        if ((!sameLook(at, now) && (!whole || writtenOverBetween(at, now, b))) || (b.wasDatabase && !now.known)) {
+            ++b.writesOver;
+            return true;
+        }
     }
+    if (whole)
+        return false;
     const auto told = [&] {
         const std::lock_guard<std::mutex> hold(spansMutex());
         const auto it = betweens().find({span->device, span->inode});
@@ -1253,11 +1283,6 @@ bool DbFile::WrittenOverAtError(sqlite3 *h, int code)
             ++it->second.writesOver;
         return true;
     };
-    DbFileState now = DbFileStateOf(span->fd);
-    if (now.device != span->device || now.inode != span->inode)
-        return false;
-    if (!sameLook(at, now) || (wasDatabase && !now.known))
-        return told();
     for (int waited = 0; waited < kErrorLookMs; waited += kErrorLookEveryMs) {
         const timespec ts{0, long(kErrorLookEveryMs) * 1000000};
         ::nanosleep(&ts, nullptr);
@@ -1274,13 +1299,37 @@ void Db::readEnded(sqlite3 *h, sqlite3_stmt *st, int failedWith) const
         return;
     const int primary = failedWith & 0xff;
     const bool failed = failedWith != 0 && primary != SQLITE_ROW && primary != SQLITE_DONE && primary != SQLITE_OK;
-    if (!DbFile::WrittenOverUnderRead(h) && !(failed && !m_inLog && DbFile::WrittenOverAtError(h, failedWith)))
+    if (!DbFile::WrittenOverUnderRead(h) && !(failed && !m_inLog && DbFile::WrittenOverAtError(h, failedWith))) {
+        if (!failed)
+            DbFile::ReadEndedWhole(h);
         return;
+    }
     if (st)
         sqlite3_reset(st);
     // What the engine read of the copy is let go with the rest.
+    readAnew(h);
+    throwWrittenOverUnderRead();
+}
+
+// After a read over a file written over: the pages the engine keeps of it,
+// and the layout it read of it (a layout read midway through a copy may
+// lack tables the whole file has, and with the same count of layout
+// changes would be kept), are read from the file afresh by the next read.
+void Db::readAnew(sqlite3 *h) const
+{
     DbFile::ReadFileAfresh(h, true);
+    sqlite3_exec(h, "PRAGMA writable_schema=RESET", nullptr, nullptr, nullptr);
     m_pagesOf = DbFileState();
+}
+
+void Db::refuseReadIfBeingWrittenOver(int code) const
+{
+    if (!m_hold || !m_hold->held() || m_inLog || !isOpen() || readHeader(m_hold->descriptor()).database)
+        return;
+    sqlite3 *h = handle();
+    if (!DbFile::WrittenOverAtError(h, code))
+        return;
+    readAnew(h);
     throwWrittenOverUnderRead();
 }
 

@@ -190,6 +190,9 @@ quint64 WritesOverSeen(sqlite3 *h, quint64 *device, quint64 *inode);
 // taken, is watched for a moment more, in which a copy still being written
 // changes it. A file that stays as it was is what the engine says it is.
 bool WrittenOverAtError(sqlite3 *h, int code);
+// A read of the connection ended with no failure: a lock taken on no
+// database before it is no longer looked at by the next failure.
+void ReadEndedWhole(sqlite3 *h);
 // The file's times read to the whole second from now on, as a file system
 // that keeps no finer times gives them (for tests).
 void SetWholeSecondTimesForTests(bool on);

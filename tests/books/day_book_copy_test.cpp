@@ -19,6 +19,7 @@
 #include <QtCore/QProcessEnvironment>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
+#include <QtSql/QSqlQuery>
 #include <fcntl.h>
 #include <functional>
 #include <iostream>
@@ -335,8 +336,10 @@ TEST_F(DayBookCopy, AReadOverWhichACopyLandsBetweenTwoStretchesSaysSoAndListsNoT
 
 // A counter reading the year's day book back to back, in one way ("load":
 // at once on one connection; "ctrl-end": its first screens, then the rest on
-// threads), until the stop file exists: one word a read, the file it listed
-// ("books", "copy", "mixed ..."), "written-over", or "error <number> <text>".
+// threads; "query": the lines by one statement of the connection's, as a
+// report reads them), until the stop file exists: one word a read, the file
+// it listed ("books", "copy", "mixed ..."), "written-over", or "error
+// <number> <text>".
 TEST(DayBookCopyChild, ReadsUntilTold)
 {
     const QString file = qEnvironmentVariable(kFileVar);
@@ -344,7 +347,7 @@ TEST(DayBookCopyChild, ReadsUntilTold)
         GTEST_SKIP() << "started by the day book's tests of a copy put in place only";
     const QString stop = qEnvironmentVariable(kStopVar);
     const size_t expected = size_t(qEnvironmentVariableIntValue(kLinesVar));
-    const bool ctrlEnd = qEnvironmentVariable(kWayVar) == QLatin1String("ctrl-end");
+    const QString way = qEnvironmentVariable(kWayVar);
     const DayBook::Query q = Year();
     Db db(QStringLiteral("copy-counter"));
     db.open(file);
@@ -352,7 +355,14 @@ TEST(DayBookCopyChild, ReadsUntilTold)
     while (!QFileInfo::exists(stop)) {
         try {
             std::vector<DayBook::Line> lines;
-            if (ctrlEnd) {
+            if (way == QLatin1String("query")) {
+                QSqlQuery read = db.query(QStringLiteral("SELECT OM6 FROM Ledger WHERE EntryDate >= ? AND EntryDate < ?"),
+                                          {DbValue::toIsoDate(q.from), DbValue::toIsoDate(q.to.addDays(1))});
+                while (read.next()) {
+                    DayBook::Line &l = lines.emplace_back();
+                    l.narration = read.value(0).toString();
+                }
+            } else if (way == QLatin1String("ctrl-end")) {
                 DayBook::Pager first(db, q);
                 first.fetch(&lines, 200);
                 DayBook::Pager rest(db, q, first.place());
@@ -385,7 +395,7 @@ TEST_F(DayBookCopy, AReadBegunWhileACopyIsWrittenSaysSoNeverMalformed)
     Make(Saves::More, books, copy);
     if (HasFatalFailure())
         return;
-    for (const char *way : {"load", "ctrl-end"}) {
+    for (const char *way : {"load", "ctrl-end", "query"}) {
         for (const auto &t : tools) {
             SCOPED_TRACE(std::string(way) + ", " + t.name);
             ASSERT_TRUE(QFile::remove(books));
