@@ -1363,7 +1363,13 @@ void DbReadNote::check(const Db &db) const
     sqlite3 *h = db.handle();
     quint64 device = 0, inode = 0;
     const quint64 seen = h ? DbFile::WritesOverSeen(h, &device, &inode) : 0;
-    if (device == m_device && inode == m_inode && seen == m_seen)
+    // The reads opened by the name (Ctrl+End's threads) read the file the
+    // name leads to: another moved in its place is another file too.
+    struct stat st {};
+    const QByteArray name = QFile::encodeName(db.path());
+    const bool atName = ::stat(name.constData(), &st) == 0 && quint64(st.st_dev) == m_device &&
+                        quint64(st.st_ino) == m_inode;
+    if (device == m_device && inode == m_inode && seen == m_seen && atName)
         return;
     db.throwWrittenOverUnderRead();
 }

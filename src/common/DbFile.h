@@ -145,8 +145,8 @@ public:
     void begin(const Db &db);
     // Throws DbError(Db::kWrittenOverUnderReadError) where another program
     // wrote over the file since the note, as any connection of this program
-    // to it found, or the connection is to another file now; nothing where
-    // no note was taken (no file, or not begun).
+    // to it found, or the connection or the name is another file's now;
+    // nothing where no note was taken (no file, or not begun).
     void check(const Db &db) const;
     bool taken() const { return m_taken; }
 

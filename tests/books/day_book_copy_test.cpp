@@ -1,13 +1,15 @@
 // The day book and the ledger read a stretch at a time while another
 // program puts a copy of the books in place over the file (`cp`, `cp -p`,
 // `dd conv=notrunc`, or a block writer that writes only the blocks that
-// differ, as `rsync --inplace` does): a copy whose every line is marked, with
-// more saves than the books, as many, or fewer. Between two stretches no
-// read is open, so no read alone sees the copy come: the list would be of
-// two files. Each read ends in the program's written-over words, or lists
-// one file whole; none ends in the engine's "malformed" or "no such table".
-// The tools run as processes of their own, and in the last test the reader
-// is one too, reading back to back while the copies are written.
+// differ, as `rsync --inplace` does; or moves it over the name, as `rsync`
+// without it does, where Ctrl+End's threads open the file): a copy whose
+// every line is marked, with more saves than the books, as many, or fewer.
+// Between two stretches no read is open, so no read alone sees the copy
+// come: the list would be of two files. Each read ends in the program's
+// written-over words, or lists one file whole; none ends in the engine's
+// "malformed" or "no such table". The tools run as processes of their own,
+// and in the last test the reader is one too, reading back to back while
+// the copies are written.
 
 #include <gtest/gtest.h>
 
@@ -68,7 +70,7 @@ std::string FileOf(const std::vector<DayBook::Line> &lines, size_t expected)
     return "mixed " + std::to_string(lines.size() - marked) + " of the books, " + std::to_string(marked) + " of the copy";
 }
 
-enum class Tool { Cp, CpP, Dd, BlockWriter };
+enum class Tool { Cp, CpP, Dd, BlockWriter, MovedOver };
 
 // What `rsync --inplace` does: only the blocks that differ written over the
 // file in place, the file cut at the copy's end.
@@ -111,6 +113,14 @@ void PutInPlace(Tool tool, const QString &from, const QString &to)
     case Tool::BlockWriter:
         WriteDifferingBlocks(from, to);
         break;
+    case Tool::MovedOver: {
+        // As `rsync` without --inplace: copied beside, then moved over the name.
+        const QString beside = to + QStringLiteral(".beside");
+        QFile::remove(beside);
+        ASSERT_TRUE(QFile::copy(from, beside));
+        ASSERT_EQ(QProcess::execute(QStringLiteral("mv"), {QStringLiteral("-f"), beside, to}), 0);
+        break;
+    }
     }
 }
 
@@ -211,7 +221,11 @@ TEST_F(DayBookCopy, AReadOverWhichACopyLandsBetweenTwoStretchesSaysSoAndListsNoT
     const struct {
         const char *name;
         Tool tool;
-    } tools[] = {{"cp", Tool::Cp}, {"cp -p", Tool::CpP}, {"dd conv=notrunc", Tool::Dd}, {"a block writer", Tool::BlockWriter}};
+    } tools[] = {{"cp", Tool::Cp},
+                 {"cp -p", Tool::CpP},
+                 {"dd conv=notrunc", Tool::Dd},
+                 {"a block writer", Tool::BlockWriter},
+                 {"a copy moved over the name", Tool::MovedOver}};
     const DayBook::Query q = Year();
     const size_t stretch = DayBook::SetStretchForTests(2048);
     // Whether a read may end whole: a pass on threads may be over before
