@@ -1251,44 +1251,42 @@ bool DbFile::WrittenOverAtError(sqlite3 *h, int code)
     const int primary = code & 0xff;
     const bool damaged = primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_IOERR;
     const DbFileState at = span->level >= SQLITE_LOCK_SHARED && span->atLock.known ? span->atLock : span->lastAtLock;
-    // A read that failed over a whole file for a reason of its own (a table
-    // an older file lacks) is not looked at again.
+    // A lock taken on no database since the last whole read: the layout
+    // the statement was made with may be of a copy cut midway.
     const bool noDatabaseSeen = span->noDatabaseSeen;
     span->noDatabaseSeen = false;
-    // Where the file is not as it was when the lock was taken: written
-    // over, unless that lock was taken on a whole database, the engine
-    // found nothing damaged and the file changed as another program's
-    // commits change it (a table missing in an older file is the file's).
     const bool whole = !damaged && at.known && !noDatabaseSeen;
     const DbFileState now = DbFileStateOf(span->fd);
     if (now.device != span->device || now.inode != span->inode)
         return false;
-    {
+    // Whether the file changed from one look to the next otherwise than
+    // another program's commits change it (see writtenOverBetween); told so.
+    const auto writtenOver = [&](const DbFileState &was, const DbFileState &is) {
         const std::lock_guard<std::mutex> hold(spansMutex());
         const auto it = betweens().find({span->device, span->inode});
         if (it == betweens().end())
             return false;
         FileBetween &b = it->second;
-        if ((!sameLook(at, now) && (!whole || writtenOverBetween(at, now, b))) || (b.wasDatabase && !now.known)) {
+        const bool over = (b.wasDatabase && !is.known) ||
+                          (!sameLook(was, is) && (!was.known || !is.known || writtenOverBetween(was, is, b)));
+        if (over)
             ++b.writesOver;
-            return true;
-        }
-    }
+        return over;
+    };
+    // Not as it was when the lock was taken.
+    if (writtenOver(at, now))
+        return true;
+    // A whole file the engine found nothing damaged in keeps its error (a
+    // table an older file lacks); one found damaged, or that was no
+    // database, is watched a moment more, which a copy being written
+    // changes.
     if (whole)
         return false;
-    const auto told = [&] {
-        const std::lock_guard<std::mutex> hold(spansMutex());
-        const auto it = betweens().find({span->device, span->inode});
-        if (it != betweens().end())
-            ++it->second.writesOver;
-        return true;
-    };
     for (int waited = 0; waited < kErrorLookMs; waited += kErrorLookEveryMs) {
         const timespec ts{0, long(kErrorLookEveryMs) * 1000000};
         ::nanosleep(&ts, nullptr);
-        const DbFileState later = DbFileStateOf(span->fd);
-        if (!sameLook(now, later))
-            return told();
+        if (writtenOver(now, DbFileStateOf(span->fd)))
+            return true;
     }
     return false;
 }
