@@ -1208,21 +1208,19 @@ void DbFile::WatchLockSpans(sqlite3 *h, int fd)
     }
 }
 
-bool DbFile::WrittenOverUnderRead(sqlite3 *h)
+bool DbFile::WrittenOverUnderRead(sqlite3 *h, bool endedWhole)
 {
     sqlite3_file *f = mainFile(h);
     LockSpan *span = f ? spanOf(f) : nullptr;
-    if (!span || !span->writtenOver)
+    if (!span)
         return false;
+    if (!span->writtenOver) {
+        if (endedWhole)
+            span->noDatabaseSeen = false;
+        return false;
+    }
     span->writtenOver = false;
     return true;
-}
-
-void DbFile::ReadEndedWhole(sqlite3 *h)
-{
-    sqlite3_file *f = mainFile(h);
-    if (LockSpan *span = f ? spanOf(f) : nullptr)
-        span->noDatabaseSeen = false;
 }
 
 quint64 DbFile::WritesOverSeen(sqlite3 *h, quint64 *device, quint64 *inode)
@@ -1297,11 +1295,8 @@ void Db::readEnded(sqlite3 *h, sqlite3_stmt *st, int failedWith) const
         return;
     const int primary = failedWith & 0xff;
     const bool failed = failedWith != 0 && primary != SQLITE_ROW && primary != SQLITE_DONE && primary != SQLITE_OK;
-    if (!DbFile::WrittenOverUnderRead(h) && !(failed && !m_inLog && DbFile::WrittenOverAtError(h, failedWith))) {
-        if (!failed)
-            DbFile::ReadEndedWhole(h);
+    if (!DbFile::WrittenOverUnderRead(h, !failed) && !(failed && !m_inLog && DbFile::WrittenOverAtError(h, failedWith)))
         return;
-    }
     if (st)
         sqlite3_reset(st);
     // What the engine read of the copy is let go with the rest.

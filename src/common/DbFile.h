@@ -175,8 +175,9 @@ void WatchLockSpans(sqlite3 *h, int fd);
 // as it was when the lock was taken, with no write of the connection's
 // meanwhile: another program wrote over it beneath the read; or was taken
 // on a file that was no database, where this program had read it as one.
-// Told once.
-bool WrittenOverUnderRead(sqlite3 *h);
+// Told once. A read that ended with no failure (endedWhole) lets go of a
+// lock taken on no database before it (see WrittenOverAtError).
+bool WrittenOverUnderRead(sqlite3 *h, bool endedWhole = false);
 // How many times any connection of this program to the connection's file
 // found it written over by another program that takes no lock (a copy put
 // in place): beneath a read, or between two reads, as the next read's lock
@@ -190,9 +191,6 @@ quint64 WritesOverSeen(sqlite3 *h, quint64 *device, quint64 *inode);
 // taken, is watched for a moment more, in which a copy still being written
 // changes it. A file that stays as it was is what the engine says it is.
 bool WrittenOverAtError(sqlite3 *h, int code);
-// A read of the connection ended with no failure: a lock taken on no
-// database before it is no longer looked at by the next failure.
-void ReadEndedWhole(sqlite3 *h);
 // The file's times read to the whole second from now on, as a file system
 // that keeps no finer times gives them (for tests).
 void SetWholeSecondTimesForTests(bool on);

@@ -21,6 +21,7 @@
 #include <QtCore/QProcessEnvironment>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
+#include <QtSql/QSqlError>
 #include <QtSql/QSqlQuery>
 #include <fcntl.h>
 #include <functional>
@@ -460,6 +461,57 @@ TEST_F(DayBookCopy, AReadBegunWhileACopyIsWrittenSaysSoNeverMalformed)
             }
             EXPECT_EQ(faults, "");
             EXPECT_GT(outcomes["books"] + outcomes["copy"], 0);
+        }
+    }
+}
+
+// Books damaged in the middle of the file before they are read, which stay
+// as they are: no copy is being written, and each read, by the day book's
+// stretches or by a statement of the connection, ends in the engine's own
+// words, which tell the shop its books are damaged.
+TEST_F(DayBookCopy, DamagedBooksThatStayAsTheyAreKeepTheEnginesWords)
+{
+    const QString books = dir.filePath(QStringLiteral("Razidudiru12.mdb"));
+    QFile::remove(books);
+    ASSERT_TRUE(QFile::copy(made, books));
+    {
+        const int fd = ::open(QFile::encodeName(books).constData(), O_WRONLY);
+        ASSERT_GE(fd, 0);
+        const QByteArray junk(64 * 4096, char(0xA5));
+        const off_t at = off_t(QFileInfo(books).size() / 2 / 4096 * 4096);
+        ASSERT_EQ(::pwrite(fd, junk.constData(), size_t(junk.size()), at), junk.size());
+        ::close(fd);
+    }
+    Db db(QStringLiteral("copy-damaged"));
+    db.open(books);
+    const DayBook::Query q = Year();
+    const struct {
+        const char *name;
+        std::function<void()> read;
+    } reads[] = {
+        {"the day book's stretches", [&] { DayBook::Load(db, q); }},
+        {"a statement of the connection",
+         [&] {
+             // The table's pages, then those of the index the day book reads by.
+             for (const char *sql : {"SELECT OM6, Amount FROM Ledger ORDER BY rowid",
+                                     "SELECT VoucherID, OM6 FROM Ledger INDEXED BY ixLedgerVoucher ORDER BY VoucherID"}) {
+                 QSqlQuery r = db.query(QString::fromLatin1(sql));
+                 while (r.next()) {
+                 }
+                 // A step that fails ends the rows, its error on the query.
+                 if (r.lastError().type() != QSqlError::NoError)
+                     throw DbError(r.lastError().nativeErrorCode().toInt(), r.lastError().databaseText());
+             }
+         }},
+    };
+    for (const auto &r : reads) {
+        SCOPED_TRACE(r.name);
+        try {
+            r.read();
+            ADD_FAILURE() << "the damaged books were read whole";
+        } catch (const DbError &e) {
+            EXPECT_EQ(e.number() & 0xff, 11) << e.text().toStdString();
+            EXPECT_TRUE(e.text().contains(QStringLiteral("malformed"))) << e.text().toStdString();
         }
     }
 }
