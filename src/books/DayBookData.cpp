@@ -613,7 +613,7 @@ Pager::Pager(const Db &db, const Query &query) : m_db(db), m_query(query)
 Pager::Pager(const Db &db, const Query &query, const Place &from)
     : m_db(db), m_query(query), m_next(from.next), m_span(from.span), m_lastVoucher(from.lastVoucher), m_any(from.any),
       m_byLine(from.byLine), m_vouchers(from.vouchers), m_listed(from.listed), m_seenOn(from.seenOn), m_seen(from.seen),
-      m_seenOwn(from.seenOwn)
+      m_seenOwn(from.seenOwn), m_logSeen(from.logSeen), m_file(from.file)
 {
 }
 
@@ -813,6 +813,7 @@ bool Pager::catchUpWritten(std::vector<Line> *out, const QVariantList &boxes, co
 size_t Pager::readStretch(std::vector<Line> *out, const QDate &last)
 {
     const size_t before = out->size();
+    m_file.begin(m_db);
     qint64 seen = 0, seenOwn = 0, logSeen = -1;
     // A read that fails leaves the pager where it was (the lines read of
     // the log's shares are the caller's to let go).
@@ -936,6 +937,13 @@ size_t Pager::readStretch(std::vector<Line> *out, const QDate &last)
             while (r.next())
                 take(r, out, look, m_db);
         }
+    }
+    // Every read of the stretch read the file the first stretch read.
+    try {
+        m_file.check(m_db);
+    } catch (const DbError &) {
+        out->resize(before);
+        throw;
     }
     // The order of the list is made here, not by the engine's sorter (the
     // slices read aside are in order already).

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/DbFile.h"
 #include "common/WorkSteps.h"
 
 class Db;
@@ -94,12 +95,14 @@ public:
         // The newest entry of the books' log of written vouchers the last
         // read saw (-1: none seen, or the file keeps no log).
         qint64 logSeen = -1;
+        // The file as the first stretch found it.
+        DbReadNote file;
     };
     Pager(const Db &db, const Query &query, const Place &from);
     Place place() const
     {
-        return {m_next,   m_span,   m_lastVoucher, m_any,     m_byLine, m_vouchers,
-                m_listed, m_seenOn, m_seen,        m_seenOwn, m_logSeen};
+        return {m_next,   m_span,   m_lastVoucher, m_any,     m_byLine,  m_vouchers,
+                m_listed, m_seenOn, m_seen,        m_seenOwn, m_logSeen, m_file};
     }
     // Appends the lines of the following days, whole days, until at least
     // `atLeast` lines have been added or the period is read; false when
@@ -152,6 +155,10 @@ private:
     // long. Gives false when the log can't tell what was written since.
     bool catchUpWritten(std::vector<Line> *out, const QVariantList &boxes, const QString &exists);
     WorkStep m_step;
+    // The file as the first stretch found it: a stretch read after another
+    // program wrote over it (a copy put in place between two reads) ends in
+    // the written-over error rather than list lines of two files.
+    DbReadNote m_file;
 };
 
 // Whether a search box holds text (the lines are then tested one by one).

@@ -394,6 +394,7 @@ bool Pager::fetchUpTo(QList<Line> *out, qsizetype atLeast, const QDate &stop)
         QDate last = std::min(m_request.to, m_next.addDays(m_span - 1));
         if (stop.isValid())
             last = std::min(last, stop.addDays(-1));
+        m_file.begin(m_db);
         const QByteArray from = DbValue::toIsoDate(m_next).toLatin1();
         // Dates are ISO text: the day after the stretch's end bounds it, so
         // a stored time of day still counts on its day.
@@ -483,6 +484,8 @@ bool Pager::fetchUpTo(QList<Line> *out, qsizetype atLeast, const QDate &stop)
             r.debit = q.isD(8);
             r.stored = q.integer(9);
         }
+        // The stretch's reads and every one before read the file the first read.
+        m_file.check(m_db);
         for (size_t at = 0; at < read.size();) {
             size_t end = at + 1;
             while (end < read.size() && read[end].sameVoucherAsBefore)

@@ -15,6 +15,8 @@
 #include <array>
 #include <optional>
 
+#include "common/DbFile.h"
+
 class Db;
 
 namespace LedgerView {
@@ -132,6 +134,10 @@ private:
     qint64 m_cents = 0; // the running balance: whole cents, and anything finer
     double m_finer = 0;
     int m_postings = 0;
+    // The file as the first stretch found it: a stretch read after another
+    // program wrote over it (a copy put in place between two reads) ends in
+    // the written-over error rather than list lines of two files.
+    DbReadNote m_file;
 };
 
 // The totals of the lines: sums of the Unit, Weight, Debit and Credit

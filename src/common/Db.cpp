@@ -347,12 +347,17 @@ void Db::failed(const DbError &error, int code) const
     if (primary == SQLITE_BUSY && !m_commitRefused)
         throw DbError(code, m_hold && m_hold->held() ? DbBusyTextFor(m_path, m_hold->descriptor()) : DbError::busyText());
     if (m_commitRefused || ((primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) && !fileIsStillOurs())) {
+        // A file that is no database while another program still writes
+        // it (a copy being put in place) is not yet what it will be: the
+        // read says so, and the connection stays, its next write checked.
+        if (!m_commitRefused)
+            refuseReadIfBeingWrittenOver(code);
         letGo();
         throwReplaced();
     }
     // A read failing over a file written over beneath it fails for that.
     if (isOpen())
-        readEnded(handle());
+        readEnded(handle(), nullptr, code);
     // A write the file system refused (the disk full, a limit on the size
     // of a file): the engine has undone the transaction, and says so only
     // as "disk I/O error"; the reason is the system's.
@@ -573,7 +578,7 @@ sqlite3 *Db::handle() const
 struct DbReadCheck {
     static bool opens(const Db &db, sqlite3 *h, sqlite3_stmt *st) { return db.opensRead(h, st); }
     static void before(const Db &db, sqlite3 *h) { db.beforeRead(h); }
-    static void ended(const Db &db, sqlite3 *h) { db.readEnded(h); }
+    static void ended(const Db &db, sqlite3 *h, int failedWith = 0) { db.readEnded(h, nullptr, failedWith); }
 };
 
 namespace {
@@ -788,7 +793,8 @@ private:
             // end with it.
             sqlite3_stmt *st = statementIn(m_inner);
             if (st && m_db && *m_db)
-                DbReadCheck::ended(**m_db, sqlite3_db_handle(st));
+                DbReadCheck::ended(**m_db, sqlite3_db_handle(st),
+                                   e.type() == QSqlError::NoError ? 0 : e.nativeErrorCode().toInt());
         }
         return ok;
     }
@@ -824,7 +830,7 @@ int Db::step(sqlite3_stmt *st) const
         notePages(h);
     // The engine lets its read lock go as the connection's read ends.
     if (rc != SQLITE_ROW)
-        readEnded(h, st);
+        readEnded(h, st, rc);
     return rc;
 }
 
@@ -990,7 +996,7 @@ QSqlQuery Db::query(const QString &sql, const QVariantList &params) const
     q.setForwardOnly(true);
     if (!q.prepare(sql)) {
         // Preparing reads the file's layout.
-        readEnded(handle());
+        readEnded(handle(), nullptr, q.lastError().nativeErrorCode().toInt());
         throw errorFrom(q.lastError(), sql);
     }
     bindAll(q, params);

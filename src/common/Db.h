@@ -250,8 +250,15 @@ private:
     // gives kWrittenOverUnderReadError instead of what it read.
     bool opensRead(sqlite3 *h, sqlite3_stmt *st) const;
     DbFileState beforeRead(sqlite3 *h) const;
-    void readEnded(sqlite3 *h, sqlite3_stmt *st = nullptr) const;
+    // A read that failed gives its engine's code: a file written over
+    // meanwhile is told from a damaged one (see DbFile::WrittenOverAtError).
+    void readEnded(sqlite3 *h, sqlite3_stmt *st = nullptr, int failedWith = 0) const;
     [[noreturn]] void throwWrittenOverUnderRead() const;
+    // Throws kWrittenOverUnderReadError where a read failed with the
+    // engine's code over a file that is no database now and that another
+    // program is still writing (see DbFile::WrittenOverAtError).
+    void refuseReadIfBeingWrittenOver(int code) const;
+    void readAnew(sqlite3 *h) const;
     void letGo() const;
     void refuseWriteIfNotOurs() const;
     // Refuses a write on a connection that let its replaced file go; no look
@@ -263,6 +270,7 @@ private:
     friend class DbTransaction;
     friend struct DbWriteTurn;
     friend struct DbReadCheck;
+    friend class DbReadNote;
     [[noreturn]] void throwReplaced() const;
     QString m_name;
     QString m_path;

@@ -847,12 +847,16 @@ DbFileState DbFileStateOf(int fd, const DbFileState *known)
         known->modifiedNs == s.modifiedNs && known->timesTell()) {
         s.known = true;
         s.changes = known->changes;
+        s.identity = known->identity;
+        s.log = known->log;
         return s;
     }
     const Header h = readHeader(fd);
     // No database (a copy cut midway): its state is not known, the file is.
     s.known = h.database;
     s.changes = h.changes;
+    s.identity = h.identity;
+    s.log = h.log;
     return s;
 }
 
@@ -899,6 +903,31 @@ struct LockSpan {
     DbFileState atLock;
     DbFileState last;  // the state last read, which spares reading the header again
     bool writtenOver = false;
+    // The file as the last read lock was taken, kept after it was let go
+    // for the look at a read's error (noted: a lock was taken since the watch began).
+    DbFileState lastAtLock;
+    bool lockNoted = false;
+    bool wrote = false;  // the connection took the write lock since its read lock was taken
+    // A read lock was taken on a file that was no database since the last
+    // read of the connection ended (a statement's layout read midway
+    // through a copy, and read again as the copy went on).
+    bool noDatabaseSeen = false;
+};
+
+// What the program knows of a file between the spans of its connections'
+// locks, by device and inode: the file as the last span of any of them let
+// it go (or as its own commit left it), whether it was ever read as a
+// database here, and how many times it was found written over. Where the
+// next read lock finds the file otherwise than a commit of another program
+// leaves it, another program wrote over it between the two reads.
+struct FileBetween {
+    int connections = 0;  // the watched connections to the file
+    DbFileState lastLetGo;
+    bool wasDatabase = false;
+    quint64 writesOver = 0;
+    QByteArray folder;   // the folder a commit's journal lies in, beside the file
+    QByteArray journal;  // the journal's name
+    bool network = false;
 };
 
 std::mutex &spansMutex()
@@ -911,6 +940,65 @@ std::map<const sqlite3_file *, LockSpan> &spans()
 {
     static auto *s = new std::map<const sqlite3_file *, LockSpan>;
     return *s;
+}
+
+std::map<HeldKey, FileBetween> &betweens()
+{
+    static auto *b = new std::map<HeldKey, FileBetween>;
+    return *b;
+}
+
+// Whether a journal lies beside the file: a save in its midst, or one
+// killed there that the engine plays back.
+bool journalBeside(const FileBetween &between)
+{
+    struct stat st {};
+    return !between.journal.isEmpty() && ::stat(between.journal.constData(), &st) == 0 && st.st_size > 0;
+}
+
+// The folder's time of change, as the file's times are read.
+qint64 folderChangedNs(const QByteArray &folder)
+{
+    struct stat st {};
+    if (folder.isEmpty() || ::stat(folder.constData(), &st) != 0)
+        return -1;
+    qint64 ns = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    if (g_wholeSecondTimes)
+        ns -= ns % 1000000000;
+    return ns;
+}
+
+// Whether the file, as a read lock now finds it, is not what the file the
+// last read let go became by commits of other programs. Another program's
+// commit counts one change more in the header (never fewer, never as many
+// with another size or time), keeps the books' identity, and removes its
+// journal from the folder after its last write to the file, which gives
+// the folder a time of change no earlier than the file's. A copy put in
+// place with more saves than the books counts more changes too, but is
+// written with no journal: the file's last change is then later than the
+// folder's. On a network folder the times are the server's and the
+// folder's are kept a while by the client: only the header tells there.
+bool writtenOverBetween(const DbFileState &was, const DbFileState &now, const FileBetween &between)
+{
+    if (!now.known)
+        return true;
+    if (was.log || now.log)
+        return false;  // an earlier release's log: its commits are not in the header
+    // The pages of a save killed in its midst, which the engine plays back
+    // from its journal before anything is read.
+    if (!now.sameFileAs(was) && journalBeside(between))
+        return false;
+    if (was.identity != 0 && now.identity != was.identity)
+        return true;
+    const qint32 moved = qint32(now.changes - was.changes);
+    if (moved < 0)
+        return true;
+    if (moved == 0)
+        return !now.sameFileAs(was);
+    if (between.network)
+        return false;
+    const qint64 folder = folderChangedNs(between.folder);
+    return folder >= 0 && now.changedNs > folder;
 }
 
 // The engine's own methods of a kind of file, and the same with the lock's
@@ -937,6 +1025,53 @@ LockSpan *spanOf(const sqlite3_file *f)
     return it == spans().end() ? nullptr : &it->second;
 }
 
+// The file as the span's read lock is taken, against what it was as the
+// last span of the program's connections let it go.
+void lockTaken(LockSpan *span)
+{
+    const std::lock_guard<std::mutex> hold(spansMutex());
+    const auto it = betweens().find({span->device, span->inode});
+    if (it == betweens().end())
+        return;
+    FileBetween &b = it->second;
+    const DbFileState &now = span->atLock;
+    const bool file = now.device == span->device && now.inode == span->inode;
+    if (!file)
+        return;
+    if (!now.known)
+        span->noDatabaseSeen = true;
+    if (b.wasDatabase && !now.known) {
+        // Read as books here, no database now: being written over, and
+        // whatever the read gives is not the books.
+        span->writtenOver = true;
+        ++b.writesOver;
+    } else if (b.lastLetGo.known ? writtenOverBetween(b.lastLetGo, now, b) : b.wasDatabase && now.known) {
+        // (A file let go as no database that is one again was written
+        // over meanwhile.)
+        ++b.writesOver;
+    }
+    if (now.known)
+        b.wasDatabase = true;
+    b.lastLetGo = now;
+}
+
+// The file as a span lets it go: written over beneath the read, or as the
+// next read of any connection should find it but for others' commits.
+void lockLetGo(const LockSpan &span, const DbFileState &now, bool writtenOver)
+{
+    if (now.device != span.device || now.inode != span.inode)
+        return;
+    const std::lock_guard<std::mutex> hold(spansMutex());
+    const auto it = betweens().find({span.device, span.inode});
+    if (it == betweens().end())
+        return;
+    if (writtenOver)
+        ++it->second.writesOver;
+    if (now.known && !writtenOver)
+        it->second.wasDatabase = true;
+    it->second.lastLetGo = now;
+}
+
 int watchedLock(sqlite3_file *f, int level)
 {
     const int rc = engineMethods(f)->xLock(f, level);
@@ -945,13 +1080,21 @@ int watchedLock(sqlite3_file *f, int level)
         return rc;
     if (span->level == SQLITE_LOCK_NONE && level >= SQLITE_LOCK_SHARED) {
         span->atLock = span->last = DbFileStateOf(span->fd, &span->last);
+        span->writtenOver = false;
+        span->wrote = false;
         // A descriptor the program let go (a connection left in use after
         // its close) may be another file's now: nothing is told of it.
-        if (span->atLock.device != span->device || span->atLock.inode != span->inode)
+        if (span->atLock.device != span->device || span->atLock.inode != span->inode) {
             span->atLock = DbFileState();
-        span->writtenOver = false;
+        } else {
+            span->lastAtLock = span->atLock;
+            span->lockNoted = true;
+            lockTaken(span);
+        }
     }
     span->level = std::max(span->level, level);
+    if (level > SQLITE_LOCK_SHARED)
+        span->wrote = true;
     return rc;
 }
 
@@ -961,12 +1104,20 @@ int watchedUnlock(sqlite3_file *f, int level)
         if (span->level > SQLITE_LOCK_SHARED) {
             // The connection wrote: its own commit's changes are no other
             // program's.
-            span->atLock = level == SQLITE_LOCK_SHARED ? DbFileStateOf(span->fd) : DbFileState();
+            const DbFileState now = DbFileStateOf(span->fd);
+            span->atLock = level == SQLITE_LOCK_SHARED ? now : DbFileState();
             span->last = span->atLock;
+            lockLetGo(*span, now, false);
         } else if (level == SQLITE_LOCK_NONE && span->level == SQLITE_LOCK_SHARED && span->atLock.known) {
             const DbFileState now = DbFileStateOf(span->fd, &span->atLock);
-            if (!now.sameFileAs(span->atLock) && now.device == span->device && now.inode == span->inode)
+            const bool file = now.device == span->device && now.inode == span->inode;
+            if (!now.sameFileAs(span->atLock) && file)
                 span->writtenOver = true;
+            if (file)
+                lockLetGo(*span, now, !now.sameFileAs(span->atLock));
+        } else if (level == SQLITE_LOCK_NONE && span->level == SQLITE_LOCK_SHARED && span->writtenOver) {
+            // Taken on no database: what the file is as it is let go.
+            lockLetGo(*span, DbFileStateOf(span->fd), false);
         }
         span->level = std::min(span->level, level);
         if (level == SQLITE_LOCK_NONE)
@@ -980,7 +1131,15 @@ int watchedClose(sqlite3_file *f)
     const sqlite3_io_methods *engine = engineMethods(f);
     {
         const std::lock_guard<std::mutex> hold(spansMutex());
-        spans().erase(f);
+        const auto it = spans().find(f);
+        if (it != spans().end()) {
+            const auto between = betweens().find({it->second.device, it->second.inode});
+            // The last connection gone, the device and inode may be another
+            // file's next.
+            if (between != betweens().end() && --between->second.connections <= 0)
+                betweens().erase(between);
+            spans().erase(it);
+        }
     }
     return engine->xClose(f);
 }
@@ -993,6 +1152,36 @@ sqlite3_file *mainFile(sqlite3 *h)
     return f && f->pMethods ? f : nullptr;
 }
 
+// The file the engine opened, links followed, whose folder holds its journal.
+QByteArray realFileOf(sqlite3 *h)
+{
+    const char *name = sqlite3_db_filename(h, "main");
+    if (!name || !*name)
+        return {};
+    QByteArray path = name;
+    if (char *real = ::realpath(name, nullptr)) {
+        path = real;
+        ::free(real);
+    }
+    return path;
+}
+
+QByteArray folderOf(const QByteArray &path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
+}
+
+bool sameLook(const DbFileState &a, const DbFileState &b)
+{
+    return a.known == b.known && a.size == b.size && a.changedNs == b.changedNs && a.modifiedNs == b.modifiedNs &&
+           (!a.known || a.changes == b.changes);
+}
+
+// How long a file is watched after a read failed over it, and how often.
+constexpr int kErrorLookMs = 250;
+constexpr int kErrorLookEveryMs = 10;
+
 }  // namespace
 
 void DbFile::WatchLockSpans(sqlite3 *h, int fd)
@@ -1000,6 +1189,8 @@ void DbFile::WatchLockSpans(sqlite3 *h, int fd)
     sqlite3_file *f = mainFile(h);
     if (!f || fd < 0)
         return;
+    const QByteArray file = realFileOf(h);
+    const bool network = onNetworkFileSystem(fd);
     {
         const std::lock_guard<std::mutex> hold(spansMutex());
         WatchedMethods *kind = nullptr;
@@ -1028,39 +1219,174 @@ void DbFile::WatchLockSpans(sqlite3 *h, int fd)
         span.device = quint64(st.st_dev);
         span.inode = quint64(st.st_ino);
         spans()[f] = span;
+        FileBetween &between = betweens()[{span.device, span.inode}];
+        ++between.connections;
+        between.folder = file.isEmpty() ? QByteArray() : folderOf(file);
+        between.journal = file.isEmpty() ? QByteArray() : file + "-journal";
+        between.network = network;
         // Only from here on, with no lock of the engine's held yet (the
         // connection has just opened), are its lock's spans watched.
         f->pMethods = &kind->watched;
     }
 }
 
-bool DbFile::WrittenOverUnderRead(sqlite3 *h)
+bool DbFile::WrittenOverUnderRead(sqlite3 *h, bool endedWhole)
 {
     sqlite3_file *f = mainFile(h);
     LockSpan *span = f ? spanOf(f) : nullptr;
-    if (!span || !span->writtenOver)
+    if (!span)
         return false;
+    if (!span->writtenOver) {
+        if (endedWhole)
+            span->noDatabaseSeen = false;
+        return false;
+    }
     span->writtenOver = false;
     return true;
 }
 
-void Db::readEnded(sqlite3 *h, sqlite3_stmt *st) const
+quint64 DbFile::WritesOverSeen(sqlite3 *h, quint64 *device, quint64 *inode)
 {
-    if (!m_hold || !m_hold->held() || !DbFile::WrittenOverUnderRead(h))
+    *device = *inode = 0;
+    sqlite3_file *f = mainFile(h);
+    const LockSpan *span = f ? spanOf(f) : nullptr;
+    if (!span)
+        return 0;
+    const std::lock_guard<std::mutex> hold(spansMutex());
+    const auto it = betweens().find({span->device, span->inode});
+    if (it == betweens().end())
+        return 0;
+    *device = span->device;
+    *inode = span->inode;
+    return it->second.writesOver;
+}
+
+bool DbFile::WrittenOverAtError(sqlite3 *h, int code)
+{
+    sqlite3_file *f = mainFile(h);
+    LockSpan *span = f ? spanOf(f) : nullptr;
+    // A write's failure is the write's (its pages undone by the engine).
+    if (!span || !span->lockNoted || span->wrote)
+        return false;
+    const int primary = code & 0xff;
+    const bool damaged = primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_IOERR;
+    const DbFileState at = span->level >= SQLITE_LOCK_SHARED && span->atLock.known ? span->atLock : span->lastAtLock;
+    // A lock taken on no database since the last whole read: the layout
+    // the statement was made with may be of a copy cut midway.
+    const bool noDatabaseSeen = span->noDatabaseSeen;
+    span->noDatabaseSeen = false;
+    const bool whole = !damaged && at.known && !noDatabaseSeen;
+    const DbFileState now = DbFileStateOf(span->fd);
+    if (now.device != span->device || now.inode != span->inode)
+        return false;
+    // Whether the file changed from one look to the next otherwise than
+    // another program's commits change it (see writtenOverBetween); told so.
+    const auto writtenOver = [&](const DbFileState &was, const DbFileState &is) {
+        const std::lock_guard<std::mutex> hold(spansMutex());
+        const auto it = betweens().find({span->device, span->inode});
+        if (it == betweens().end())
+            return false;
+        FileBetween &b = it->second;
+        const bool over = (b.wasDatabase && !is.known) ||
+                          (!sameLook(was, is) && (!was.known || !is.known || writtenOverBetween(was, is, b)));
+        if (over)
+            ++b.writesOver;
+        return over;
+    };
+    // Not as it was when the lock was taken.
+    if (writtenOver(at, now))
+        return true;
+    // A whole file the engine found nothing damaged in keeps its error (a
+    // table an older file lacks); one found damaged, or that was no
+    // database, is watched a moment more, which a copy being written
+    // changes.
+    if (whole)
+        return false;
+    for (int waited = 0; waited < kErrorLookMs; waited += kErrorLookEveryMs) {
+        const timespec ts{0, long(kErrorLookEveryMs) * 1000000};
+        ::nanosleep(&ts, nullptr);
+        if (writtenOver(now, DbFileStateOf(span->fd)))
+            return true;
+    }
+    return false;
+}
+
+void Db::readEnded(sqlite3 *h, sqlite3_stmt *st, int failedWith) const
+{
+    if (!m_hold || !m_hold->held())
+        return;
+    const int primary = failedWith & 0xff;
+    const bool failed = failedWith != 0 && primary != SQLITE_ROW && primary != SQLITE_DONE && primary != SQLITE_OK;
+    if (!DbFile::WrittenOverUnderRead(h, !failed) && !(failed && !m_inLog && DbFile::WrittenOverAtError(h, failedWith)))
         return;
     if (st)
         sqlite3_reset(st);
     // What the engine read of the copy is let go with the rest.
+    readAnew(h);
+    throwWrittenOverUnderRead();
+}
+
+// After a read over a file written over: the pages the engine keeps of it,
+// and the layout it read of it (a layout read midway through a copy may
+// lack tables the whole file has, and with the same count of layout
+// changes would be kept), are read from the file afresh by the next read.
+void Db::readAnew(sqlite3 *h) const
+{
     DbFile::ReadFileAfresh(h, true);
+    sqlite3_exec(h, "PRAGMA writable_schema=RESET", nullptr, nullptr, nullptr);
     m_pagesOf = DbFileState();
+}
+
+void Db::refuseReadIfBeingWrittenOver(int code) const
+{
+    if (!m_hold || !m_hold->held() || m_inLog || !isOpen() || readHeader(m_hold->descriptor()).database)
+        return;
+    sqlite3 *h = handle();
+    if (!DbFile::WrittenOverAtError(h, code))
+        return;
+    readAnew(h);
     throwWrittenOverUnderRead();
 }
 
 void Db::throwEngineError() const
 {
     sqlite3 *h = handle();
-    readEnded(h);
-    throw DbError(sqlite3_errcode(h), QString::fromUtf8(sqlite3_errmsg(h)));
+    const int code = sqlite3_errcode(h);
+    const QString text = QString::fromUtf8(sqlite3_errmsg(h));
+    readEnded(h, nullptr, code);
+    throw DbError(code, text);
+}
+
+void DbReadNote::begin(const Db &db)
+{
+    if (m_taken)
+        return;
+    sqlite3 *h = db.handle();
+    if (!h || !db.m_hold || !db.m_hold->held() || db.m_inLog)
+        return;
+    // A read of its own takes the file's read lock: a copy put in place
+    // before the first of the reads is found there, and is the file read.
+    db.scalarKept(QStringLiteral("SELECT 1 FROM sqlite_master LIMIT 1"));
+    m_seen = DbFile::WritesOverSeen(h, &m_device, &m_inode);
+    m_taken = m_device != 0 || m_inode != 0;
+}
+
+void DbReadNote::check(const Db &db) const
+{
+    if (!m_taken)
+        return;
+    sqlite3 *h = db.handle();
+    quint64 device = 0, inode = 0;
+    const quint64 seen = h ? DbFile::WritesOverSeen(h, &device, &inode) : 0;
+    // The reads opened by the name (Ctrl+End's threads) read the file the
+    // name leads to: another moved in its place is another file too.
+    struct stat st {};
+    const QByteArray name = QFile::encodeName(db.path());
+    const bool atName = ::stat(name.constData(), &st) == 0 && quint64(st.st_dev) == m_device &&
+                        quint64(st.st_ino) == m_inode;
+    if (device == m_device && inode == m_inode && seen == m_seen && atName)
+        return;
+    db.throwWrittenOverUnderRead();
 }
 
 void Db::throwWrittenOverUnderRead() const

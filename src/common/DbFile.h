@@ -9,6 +9,7 @@
 #include <QtCore/QtGlobal>
 
 struct sqlite3;
+class Db;
 class DbError;
 
 // The bytes of a database file laid out as a copy (of an image or of another
@@ -59,6 +60,8 @@ struct DbFileState {
     qint64 size = 0, changedNs = 0, modifiedNs = 0;
     qint64 notedNs = 0;  // the system's clock as the state was read
     quint64 device = 0, inode = 0;  // the file looked at
+    quint32 identity = 0;  // the books' identity in the header
+    bool log = false;      // kept in the log's mode (its commits are not in the header)
     bool sameFileAs(const DbFileState &o) const
     {
         return known && o.known && changes == o.changes && size == o.size && changedNs == o.changedNs &&
@@ -126,6 +129,32 @@ private:
     quint64 m_dev = 0, m_ino = 0;
 };
 
+// What a read made of many reads of its own (a list read a stretch of days
+// at a time, a print or a workbook written as it reads, a pass in slices on
+// several connections) knows of the file it began on. Another counter's
+// saves between two of its reads are the books' own; another program that
+// writes over the file without the engine's lock (a copy put in place by
+// `cp`, `rsync --inplace`, `dd`) between two of them would leave a list of
+// two files, which no read alone sees: every connection of this program to
+// the file looks at it as each read's lock is taken (see
+// DbFile::WritesOverSeen), and the note compares.
+class DbReadNote {
+public:
+    // Notes the file of the connection, by a read of its own, unless noted
+    // already: the first of the reads.
+    void begin(const Db &db);
+    // Throws DbError(Db::kWrittenOverUnderReadError) where another program
+    // wrote over the file since the note, as any connection of this program
+    // to it found, or the connection or the name is another file's now;
+    // nothing where no note was taken (no file, or not begun).
+    void check(const Db &db) const;
+    bool taken() const { return m_taken; }
+
+private:
+    bool m_taken = false;
+    quint64 m_device = 0, m_inode = 0, m_seen = 0;
+};
+
 namespace DbFile {
 // The refusal of a file an earlier release keeps in the log's mode where
 // the log can't be shared (Db::kLogInUseError).
@@ -144,8 +173,24 @@ unsigned PagesVersion(sqlite3 *h);
 void WatchLockSpans(sqlite3 *h, int fd);
 // Whether the connection's last read lock was let go over a file no longer
 // as it was when the lock was taken, with no write of the connection's
-// meanwhile: another program wrote over it beneath the read. Told once.
-bool WrittenOverUnderRead(sqlite3 *h);
+// meanwhile: another program wrote over it beneath the read; or was taken
+// on a file that was no database, where this program had read it as one.
+// Told once. A read that ended with no failure (endedWhole) lets go of a
+// lock taken on no database before it (see WrittenOverAtError).
+bool WrittenOverUnderRead(sqlite3 *h, bool endedWhole = false);
+// How many times any connection of this program to the connection's file
+// found it written over by another program that takes no lock (a copy put
+// in place): beneath a read, or between two reads, as the next read's lock
+// is taken (see DbReadNote); with the file's device and inode. 0 and no
+// file for a connection whose lock is not watched.
+quint64 WritesOverSeen(sqlite3 *h, quint64 *device, quint64 *inode);
+// A read of the connection failed with the engine's error code: whether
+// the file was being written over meanwhile rather than damaged. The file
+// is looked at again against what it was as the read's lock was taken; a
+// file the engine finds damaged, or that was no database as the lock was
+// taken, is watched for a moment more, in which a copy still being written
+// changes it. A file that stays as it was is what the engine says it is.
+bool WrittenOverAtError(sqlite3 *h, int code);
 // The file's times read to the whole second from now on, as a file system
 // that keeps no finer times gives them (for tests).
 void SetWholeSecondTimesForTests(bool on);
