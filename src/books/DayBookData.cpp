@@ -615,6 +615,38 @@ Pager::Pager(const Db &db, const Query &query, const Place &from)
       m_byLine(from.byLine), m_vouchers(from.vouchers), m_listed(from.listed), m_seenOn(from.seenOn), m_seen(from.seen),
       m_seenOwn(from.seenOwn), m_logSeen(from.logSeen), m_file(from.file)
 {
+    if (from.ahead && !from.ahead->empty()) {
+        m_ahead = *from.ahead;
+        m_aheadFrom = m_ahead.front().date;
+    }
+}
+
+std::shared_ptr<const std::vector<Line>> Pager::aheadLines() const
+{
+    if (m_aheadAt >= m_ahead.size())
+        return {};
+    return std::make_shared<const std::vector<Line>>(m_ahead.begin() + qsizetype(m_aheadAt), m_ahead.end());
+}
+
+void Pager::handAhead(std::vector<Line> *out, size_t atLeast, const QDate &before)
+{
+    // Whole days: a stretch's lines of the vouchers moved to days read
+    // already, at its head, go with its first day.
+    size_t end = m_aheadAt;
+    for (size_t handed = 0; end < m_ahead.size(); ++end, ++handed) {
+        const Line &l = m_ahead[end];
+        const bool dayBegins =
+            end > m_aheadAt && l.date != m_ahead[end - 1].date && l.date.isValid() && l.date >= m_aheadFrom;
+        if (dayBegins && (before.isValid() ? l.date >= before : handed >= atLeast))
+            break;
+    }
+    out->insert(out->end(), std::make_move_iterator(m_ahead.begin() + qsizetype(m_aheadAt)),
+                std::make_move_iterator(m_ahead.begin() + qsizetype(end)));
+    m_aheadAt = end;
+    if (m_aheadAt >= m_ahead.size()) {
+        m_ahead.clear();
+        m_aheadAt = 0;
+    }
 }
 
 bool Pager::savedSince(qint64 version, qint64 own) const
@@ -1027,20 +1059,61 @@ bool Pager::fetch(std::vector<Line> *out, size_t atLeast)
         if (counted > 0 && counted < DayBookDataParts::kMostLinesRoomed)
             out->reserve(start + size_t(counted));
     }
-    while (m_next.isValid() && out->size() - start < std::max<size_t>(atLeast, 1)) {
-        const size_t read = readStretch(out, std::min(m_query.to, m_next.addDays(m_span - 1)));
-        // Few lines in the stretch: the next one takes twice the days.
-        if (read < std::max<size_t>(atLeast, 1) && m_span < 4096)
-            m_span *= 2;
+    const size_t want = std::max<size_t>(atLeast, 1);
+    // A few lines asked for (a window's screen): a stretch of as many as a
+    // print reads is read ahead of them.
+    const bool ahead = want < DayBookDataParts::gStretch;
+    const size_t target = ahead ? DayBookDataParts::gStretch : want;
+    // A read that fails or is stopped leaves the lines as they were: those
+    // handed over in this call, and those of the stretches read whole before
+    // it, are kept for the next ask (their vouchers are listed).
+    size_t good = start;
+    QDate goodFrom = m_aheadAt < m_ahead.size() ? m_aheadFrom : QDate();
+    try {
+        for (;;) {
+            if (m_aheadAt < m_ahead.size() && out->size() - start < want)
+                handAhead(out, want - (out->size() - start));
+            good = out->size();
+            if (!m_next.isValid() || out->size() - start >= want)
+                break;
+            if (!goodFrom.isValid())
+                goodFrom = m_next;
+            size_t read = 0;
+            if (ahead) {
+                m_ahead.clear();
+                m_aheadAt = 0;
+                m_aheadFrom = m_next;
+                read = readStretch(&m_ahead, std::min(m_query.to, m_next.addDays(m_span - 1)));
+            } else
+                read = readStretch(out, std::min(m_query.to, m_next.addDays(m_span - 1)));
+            // Few lines in the stretch: the next one takes twice the days.
+            if (read < target && m_span < 4096)
+                m_span *= 2;
+        }
+    } catch (...) {
+        // What the failed read gave is let go; the lines read ahead before
+        // it, handed over in this call, are not.
+        std::vector<Line> kept(std::make_move_iterator(out->begin() + qsizetype(start)),
+                               std::make_move_iterator(out->begin() + qsizetype(good)));
+        m_ahead.swap(kept);
+        m_aheadAt = 0;
+        m_aheadFrom = goodFrom;
+        out->resize(start);
+        throw;
     }
     return out->size() > start;
 }
 
 bool Pager::fetchBefore(std::vector<Line> *out, const QDate &day)
 {
-    if (!m_next.isValid() || !day.isValid() || day <= m_next)
+    if (atEnd() || !day.isValid() || day <= nextDay())
         return false;
-    return readStretch(out, std::min(m_query.to, day.addDays(-1))) > 0;
+    const size_t start = out->size();
+    if (m_aheadAt < m_ahead.size())
+        handAhead(out, 0, day);
+    if (m_aheadAt >= m_ahead.size() && m_next.isValid() && day > m_next)
+        readStretch(out, std::min(m_query.to, day.addDays(-1)));
+    return out->size() > start;
 }
 
 std::vector<Line> Load(const Db &db, const Query &query)
@@ -1156,6 +1229,10 @@ Totals Total(const Db &db, const Query &query, const std::vector<Line> &listed, 
     DayBookDataParts::Summed sums;
     for (const Line &l : listed)
         sums.add(l);
+    // The lines read ahead and not listed yet, then the days after them.
+    if (rest.ahead)
+        for (const Line &l : *rest.ahead)
+            sums.add(l);
     if (!rest.next.isValid())
         return sums.totals();
     // The days not read yet: the list reads them as whole days.

@@ -97,29 +97,45 @@ public:
         qint64 logSeen = -1;
         // The file as the first stretch found it.
         DbReadNote file;
+        // The lines read and not handed over yet (whole days from the first
+        // day not handed over, `next` the day after them), of the moment of
+        // the stretch that read them.
+        std::shared_ptr<const std::vector<Line>> ahead;
     };
     Pager(const Db &db, const Query &query, const Place &from);
     Place place() const
     {
         return {m_next,   m_span,   m_lastVoucher, m_any,     m_byLine,  m_vouchers,
-                m_listed, m_seenOn, m_seen,        m_seenOwn, m_logSeen, m_file};
+                m_listed, m_seenOn, m_seen,        m_seenOwn, m_logSeen, m_file, aheadLines()};
     }
     // Appends the lines of the following days, whole days, until at least
     // `atLeast` lines have been added or the period is read; false when
-    // nothing was left.
+    // nothing was left. Fewer lines than a stretch asked for (a window's
+    // screen) are handed over from a stretch of as many lines as a print
+    // reads at a time, the rest kept for the next asks: beside a counter
+    // saving, each read of its own costs a wait for that counter's commit
+    // and the pages read again, so a screen's read is not one on its own.
     bool fetch(std::vector<Line> *out, size_t atLeast);
     // Appends the lines of every day before the day not read yet, in one
     // stretch (a list read again as far as it had been read).
     bool fetchBefore(std::vector<Line> *out, const QDate &day);
-    bool atEnd() const { return !m_next.isValid(); }
+    bool atEnd() const { return !m_next.isValid() && m_aheadAt >= m_ahead.size(); }
     // The step a long read tells how far it has come (a year read to its
     // end): between two slices of a pass over the table, with no read open.
     // A step that stops it throws WorkCancelled; the lines are as before.
     void setStep(WorkStep step) { m_step = std::move(step); }
-    // The first day not read yet; invalid once the period is read.
-    QDate nextDay() const { return m_next; }
+    // The first day not handed over yet; invalid once the period is read.
+    QDate nextDay() const { return m_aheadAt < m_ahead.size() ? m_ahead[m_aheadAt].date : m_next; }
 
 private:
+    // The lines read ahead and not handed over yet: from m_aheadAt on.
+    std::vector<Line> m_ahead;
+    size_t m_aheadAt = 0;
+    QDate m_aheadFrom;  // the first day of the stretch they were read in
+    std::shared_ptr<const std::vector<Line>> aheadLines() const;
+    // Hands over whole days of the lines read ahead until at least `atLeast`
+    // lines are added, or the days before `before` where it is valid.
+    void handAhead(std::vector<Line> *out, size_t atLeast, const QDate &before = {});
     size_t readStretch(std::vector<Line> *out, const QDate &last);
     void chooseSearch();
     const Db &m_db;

@@ -1144,6 +1144,17 @@ TEST_F(DayBookBesideASave, AListReadWhileAnotherCounterSavesHasEveryVoucherWhole
              rest.fetch(&lines, std::numeric_limits<size_t>::max());
              return lines;
          }},
+        {"scrolled a screen at a time, another pager going on from its place",
+         [&](const Db &db) {
+             // A screen's lines come from a stretch read ahead of them; the
+             // rest of it goes with the place.
+             std::vector<DayBook::Line> lines;
+             auto pager = std::make_unique<DayBook::Pager>(db, q);
+             for (int screen = 0; pager->fetch(&lines, 200); ++screen)
+                 if (screen == 3)
+                     pager = std::make_unique<DayBook::Pager>(db, q, pager->place());
+             return lines;
+         }},
         {"read at once on one connection", [&](const Db &db) { return DayBook::Load(db, q); }},
         {"read a stretch at a time", [&](const Db &db) {
              std::vector<DayBook::Line> lines, stretch;
