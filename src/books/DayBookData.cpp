@@ -1229,22 +1229,27 @@ Totals Total(const Db &db, const Query &query, const std::vector<Line> &listed, 
     DayBookDataParts::Summed sums;
     for (const Line &l : listed)
         sums.add(l);
-    // The lines read ahead and not listed yet, then the days after them.
+    // The days not read yet: the list reads them as whole days. Where the
+    // stored sums give them, the lines read ahead of the list (the days
+    // before `next`) are added apart; else a pager goes on from the place,
+    // and that pager hands the lines read ahead first, so they are counted
+    // as it hands them and nowhere else.
+    std::optional<DayBookDataParts::Summed> stored;
+    if (rest.next.isValid()) {
+        Query days = query;
+        days.from = rest.next;
+        stored = DayBookDataParts::storedSums(db, days);
+        if (!stored) {
+            Pager pager(db, query, rest);
+            DayBookDataParts::addRest(&pager, &sums);
+            return sums.totals();
+        }
+        sums.debit += stored->debit;
+        sums.credit += stored->credit;
+    }
     if (rest.ahead)
         for (const Line &l : *rest.ahead)
             sums.add(l);
-    if (!rest.next.isValid())
-        return sums.totals();
-    // The days not read yet: the list reads them as whole days.
-    Query days = query;
-    days.from = rest.next;
-    if (const std::optional<DayBookDataParts::Summed> stored = DayBookDataParts::storedSums(db, days)) {
-        sums.debit += stored->debit;
-        sums.credit += stored->credit;
-    } else {
-        Pager pager(db, query, rest);
-        DayBookDataParts::addRest(&pager, &sums);
-    }
     return sums.totals();
 }
 

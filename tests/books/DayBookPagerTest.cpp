@@ -298,6 +298,45 @@ TEST_F(DayBookPager, TotalsFromTheSumsOrTheLines)
     EXPECT_NE(shifted.debit, want.debit);  // the added line counts
 }
 
+// The totals of a list read in part are those of the whole list, in every
+// case (searched or not), whatever a fetch asks for (a few lines, read
+// ahead of a stretch, or more than a stretch), at several points of its
+// reading, and from a pager going on from the place as the window's does.
+TEST_F(DayBookPager, TheTotalsOfAListReadInPartAreTheWholeLists)
+{
+    bool sawAhead = false, sawAheadSearched = false;
+    for (const Case &c : kCases) {
+        const DayBook::Query q = queryOf(c);
+        const DayBook::Totals want = DayBook::Total(wholePeriod(gCompanyDb, q));
+        for (const size_t ask : {size_t(1), size_t(50), size_t(200), size_t(1100)}) {
+            SCOPED_TRACE(QStringLiteral("%1, fetches of %2").arg(QLatin1String(c.name)).arg(ask).toStdString());
+            auto pager = std::make_unique<DayBook::Pager>(gCompanyDb, q);
+            std::vector<DayBook::Line> listed;
+            // Asked at the first fetches, then at every doubling, and at the end.
+            for (int fetches = 0;; ++fetches) {
+                const bool ends = pager->atEnd();
+                if (fetches <= 4 || (fetches & (fetches - 1)) == 0 || ends) {
+                    const DayBook::Pager::Place place = pager->place();
+                    if (place.ahead && !place.ahead->empty()) {
+                        sawAhead = true;
+                        sawAheadSearched = sawAheadSearched || DayBook::Searched(q);
+                    }
+                    const DayBook::Totals got = DayBook::Total(gCompanyDb, q, listed, place);
+                    EXPECT_EQ(got.debit.toStdString(), want.debit.toStdString()) << "after " << fetches << " fetches";
+                    EXPECT_EQ(got.credit.toStdString(), want.credit.toStdString()) << "after " << fetches << " fetches";
+                    if (fetches == 2)  // the window's next pager goes on from its place
+                        pager = std::make_unique<DayBook::Pager>(gCompanyDb, q, place);
+                }
+                if (!pager->fetch(&listed, ask))
+                    break;
+            }
+            EXPECT_TRUE(pager->atEnd());
+        }
+    }
+    EXPECT_TRUE(sawAhead);
+    EXPECT_TRUE(sawAheadSearched);
+}
+
 // The window reads its first screens only, more as the list is scrolled to
 // its end, and its totals and print are the whole period's.
 TEST_F(DayBookPager, WindowReadsAsItIsScrolledAndPrintsTheWholePeriod)
@@ -458,6 +497,50 @@ frmDayBook *windowOfFirstCase(const DayBook::Query &q)
     w->period->dtpFromDate->setDate(q.from);
     w->period->dtpToDate->setDate(q.to);
     return w;
+}
+
+// The window's footer is the whole list's as it opens, as it is scrolled
+// and as it is loaded again as far as it was read, with a search and
+// without.
+TEST_F(DayBookPager, TheWindowsFooterIsTheWholeListsWhereverItIsScrolled)
+{
+    DayBook::Query q = queryOf(kCases[0]);
+    frmDayBook *w = windowOfFirstCase(q);
+    auto settled = [&] {
+        QElapsedTimer t;
+        t.start();
+        while (w->Searching() && t.elapsed() < 30000)
+            QTest::qWait(5);
+        QApplication::processEvents();
+        return !w->Searching();
+    };
+    for (const char *account : {"", "party 1"}) {
+        SCOPED_TRACE(account);
+        q.account = QString::fromLatin1(account);
+        const std::vector<DayBook::Line> lines = wholePeriod(gCompanyDb, q);
+        const DayBook::Totals want = DayBook::Total(lines);
+        w->txtSearch->setText(q.account);
+        w->cmdOK->click();
+        ASSERT_TRUE(settled());
+        ASSERT_LT(size_t(w->model->rowCount()), lines.size());
+        for (int screen = 0; screen < 4; ++screen) {
+            SCOPED_TRACE(screen);
+            EXPECT_EQ(w->txtV1->text(), want.debit);
+            EXPECT_EQ(w->txtV2->text(), want.credit);
+            // Loaded again as far as it was read (as after a save elsewhere).
+            w->cmdOK->click();
+            ASSERT_TRUE(settled());
+            EXPECT_EQ(w->txtV1->text(), want.debit);
+            EXPECT_EQ(w->txtV2->text(), want.credit);
+            w->Lv1->scrollToBottom();
+            QApplication::processEvents();
+        }
+        w->FetchAll();
+        EXPECT_EQ(w->lines().size(), lines.size());
+        EXPECT_EQ(w->txtV1->text(), want.debit);
+        EXPECT_EQ(w->txtV2->text(), want.credit);
+    }
+    delete w;
 }
 
 // Keys typed quickly into the search boxes, the window's events running
