@@ -517,7 +517,10 @@ void UpgradeDatabase(Db &companyDb, const UpgradeProgress &progress)
         tryExec(companyDb, sql);
     // The log of the vouchers whose lines were written, which a list read
     // beside another counter asks what moved (the layout's own section, so
-    // the file gets the same table and triggers as a new one).
+    // the file gets the same table and triggers as a new one). A log kept
+    // by an earlier layout (its key without AUTOINCREMENT, its oldest let go
+    // by the triggers of every line) is made anew with its entries and its
+    // keys: a list read beside goes on from the key it saw.
     if (companyDb.isOpen()) {
         if (progress)
             progress(layoutStep, ++statements, 0);
@@ -525,16 +528,41 @@ void UpgradeDatabase(Db &companyDb, const UpgradeProgress &progress)
         const qsizetype from = schema.indexOf(QLatin1String("-- BEGIN ledger changes"));
         const qsizetype to = schema.indexOf(QLatin1String("-- END ledger changes"));
         // Asked first without the write lock, which an opening of a file
-        // that has them never takes.
+        // that has them never takes, and again inside it.
         const auto held = [&companyDb] {
-            return companyDb.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name IN ('LedgerChange', "
-                                                   "'trLedgerChangeInsert', 'trLedgerChangeUpdate')"))
-                       .toInt() == 3;
+            return companyDb
+                       .scalar(QStringLiteral(
+                           "SELECT count(*) FROM sqlite_master WHERE (type = 'table' AND name = 'LedgerChange' AND "
+                           "sql LIKE '%AUTOINCREMENT%') OR (type = 'trigger' AND name IN ('trLedgerChangeInsert', "
+                           "'trLedgerChangeUpdate') AND sql NOT LIKE '%DELETE%') OR (type = 'trigger' AND name = "
+                           "'trLedgerChangeTrim')"))
+                       .toInt() == 4;
         };
         try {
             if (from >= 0 && to > from && !held()) {
                 DbTransaction tx(companyDb);
-                companyDb.execScript(schema.mid(from, to - from));
+                if (!held()) {
+                    for (const char *sql : {"DROP TRIGGER IF EXISTS trLedgerChangeInsert",
+                                            "DROP TRIGGER IF EXISTS trLedgerChangeUpdate",
+                                            "DROP TRIGGER IF EXISTS trLedgerChangeTrim"})
+                        companyDb.exec(QString::fromLatin1(sql));
+                    const bool earlier = companyDb
+                                             .scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' "
+                                                                    "AND name = 'LedgerChange' AND sql NOT LIKE '%AUTOINCREMENT%'"))
+                                             .toInt() == 1;
+                    if (earlier) {
+                        companyDb.exec(QStringLiteral("DROP TABLE IF EXISTS temp.LedgerChangeBefore"));
+                        companyDb.exec(QStringLiteral("CREATE TEMP TABLE LedgerChangeBefore AS SELECT Seq, VoucherID FROM "
+                                                      "main.LedgerChange"));
+                        companyDb.exec(QStringLiteral("DROP TABLE main.LedgerChange"));
+                    }
+                    companyDb.execScript(schema.mid(from, to - from));
+                    if (earlier) {
+                        companyDb.exec(QStringLiteral("INSERT INTO main.LedgerChange (Seq, VoucherID) SELECT Seq, VoucherID "
+                                                      "FROM temp.LedgerChangeBefore ORDER BY Seq"));
+                        companyDb.exec(QStringLiteral("DROP TABLE temp.LedgerChangeBefore"));
+                    }
+                }
                 tx.commit();
             }
         } catch (...) {

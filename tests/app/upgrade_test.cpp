@@ -4,6 +4,7 @@
 
 #include <QtCore/QSet>
 
+#include "common/ProgramFolder.h"
 #include "common/UpgradeDatabase.h"
 #include "common/globals.h"
 #include "support/OldLayouts.h"
@@ -136,6 +137,81 @@ TEST_F(UpgradeDatabaseTest, EveryEarlierReleasesFileIsBroughtUpToDate)
         db.exec(QStringLiteral("INSERT INTO Ledger (VoucherID, EntryDate, AccountID, Amount, DC) VALUES (987654, "
                                "'2025-04-01', 1, 10, 'D')"));
         EXPECT_EQ(db.scalar(QStringLiteral("SELECT VoucherID FROM LedgerChange ORDER BY Seq DESC LIMIT 1")).toLongLong(), 987654);
+        db.close();
+    }
+}
+
+// The books' log of written vouchers in yesterday's files: the release
+// before's (its key without AUTOINCREMENT, its oldest entry let go by the
+// triggers of every line, past its cap) and the older ones' (no log) are
+// brought to today's form, the release before's entries kept under their
+// keys; the release before's own look at its log (its three names) still
+// finds it whole, so its opening leaves it as it is. From then on a line's
+// key comes after every key given, however the log was emptied, and
+// another opening changes nothing.
+TEST_F(UpgradeDatabaseTest, EveryEarlierReleasesLogIsBroughtToTodaysFormKeepingItsEntries)
+{
+    const auto logLayout = [](const Db &db) {
+        QStringList out;
+        QSqlQuery q = db.query(QStringLiteral("SELECT type || ' ' || name || ': ' || sql FROM sqlite_master WHERE "
+                                              "name LIKE '%LedgerChange%' ORDER BY name"));
+        while (q.next())
+            out << q.value(0).toString();
+        return out;
+    };
+    Db fresh(QStringLiteral("upgrade-test-fresh-log"));
+    fresh.open(QStringLiteral(":memory:"), true);
+    fresh.execScript(ProgramFolder::SchemaScript(QStringLiteral("company")));
+    const QStringList todays = logLayout(fresh);
+    ASSERT_EQ(todays.size(), 4);
+
+    QList<OldLayout> layouts{ReleaseLayout(QStringLiteral("173ba94d"))};
+    for (const OldLayout &old : OldCompanyLayouts())
+        layouts << old;
+    for (const OldLayout &layout : layouts) {
+        SCOPED_TRACE(layout.name.toStdString());
+        ASSERT_FALSE(layout.script.isEmpty());
+        const QString file = home() + QStringLiteral("/log-%1.mdb").arg(layout.name);
+        MakeOldCompanyFile(layout, file, QStringLiteral("Old Tailors"), QString());
+        Db db(QStringLiteral("upgrade-test-log"));
+        db.open(file);
+        const bool kept = db.tableExists(QStringLiteral("LedgerChange"));
+        const QString entries = QStringLiteral("SELECT count(*) || ' ' || coalesce(min(Seq), 0) || ' ' || "
+                                               "coalesce(max(Seq), 0) || ' ' || coalesce(sum(Seq * (VoucherID % 997)), 0) "
+                                               "FROM LedgerChange");
+        QString before;
+        if (kept) {
+            // Past its cap, its last line written by its own triggers.
+            db.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 70000) "
+                                   "INSERT INTO LedgerChange (VoucherID) SELECT 500000 + i FROM n"));
+            db.exec(QStringLiteral("INSERT INTO Ledger (VoucherID, EntryDate, AccountID, Amount, DC) VALUES (4321, "
+                                   "'2025-05-01', 1, 10, 'D')"));
+            before = db.scalar(entries).toString();
+            EXPECT_TRUE(before.startsWith(QLatin1String("65536 "))) << before.toStdString();
+        }
+        UpgradeDatabase(db);
+        EXPECT_EQ(logLayout(db), todays);
+        if (kept)
+            EXPECT_EQ(db.scalar(entries).toString(), before) << "the entries and their keys";
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name IN ('LedgerChange', "
+                                           "'trLedgerChangeInsert', 'trLedgerChangeUpdate')"))
+                      .toInt(),
+                  3);
+        const qint64 layoutVersion = db.scalar(QStringLiteral("PRAGMA schema_version")).toLongLong();
+        UpgradeDatabase(db);
+        EXPECT_EQ(db.scalar(QStringLiteral("PRAGMA schema_version")).toLongLong(), layoutVersion);
+
+        const auto lineKey = [&db](qint64 voucher) {
+            db.exec(QStringLiteral("INSERT INTO Ledger (VoucherID, EntryDate, AccountID, Amount, DC) VALUES (?, "
+                                   "'2025-05-02', 1, 10, 'D')"),
+                    {voucher});
+            return db.scalar(QStringLiteral("SELECT max(Seq) FROM LedgerChange WHERE VoucherID = ?"), {voucher}).toLongLong();
+        };
+        const qint64 top = db.scalar(QStringLiteral("SELECT coalesce(max(Seq), 0) FROM LedgerChange")).toLongLong();
+        const qint64 first = lineKey(987654);
+        EXPECT_EQ(first, top + 1);
+        db.exec(QStringLiteral("DELETE FROM LedgerChange"));
+        EXPECT_EQ(lineKey(987655), first + 1) << "the key went back";
         db.close();
     }
 }

@@ -1379,7 +1379,8 @@ TEST_F(DayBookBesideASave, AStretchAfterASaveReadsWhatMovedNotEveryDayAgain)
 // the next stretch, however much else was written meanwhile -- a few lines
 // (read with the stretch), more than the list takes in one read (taken a
 // share at a time first), or more than the books' log keeps (the days read
-// already read again).
+// already read again) -- and when the books' log was emptied before the
+// move and more lines than the list had seen were written after it.
 TEST_F(DayBookBesideASave, AVoucherMovedToADayReadIsListedOnceHoweverMuchWasWrittenMeanwhile)
 {
     DayBook::Query q;
@@ -1389,9 +1390,26 @@ TEST_F(DayBookBesideASave, AVoucherMovedToADayReadIsListedOnceHoweverMuchWasWrit
     const struct {
         const char *name;
         int written;  // lines given another narration besides the move
-    } cases[] = {{"a few lines written", 10}, {"more than one read takes", 9000}, {"more than the log keeps", 70000}};
+        // The log emptied, and 50 lines written, before the list's first
+        // read; emptied again before the move, the lines written after it.
+        bool emptied = false;
+    } cases[] = {{"a few lines written", 10},
+                 {"more than one read takes", 9000},
+                 {"more than the log keeps", 70000},
+                 {"the log emptied, then more written than it had seen", 200, true}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
+        const auto write = [&](qint64 except, int lines) {
+            gCompanyDb.exec(QStringLiteral("UPDATE Ledger SET OM6 = coalesce(OM6, '') || '.' WHERE rowid IN (SELECT "
+                                           "rowid FROM Ledger WHERE VoucherID <> ? ORDER BY rowid DESC LIMIT ?)"),
+                            {except, lines});
+        };
+        if (c.emptied) {
+            DbTransaction save(gCompanyDb);
+            gCompanyDb.exec(QStringLiteral("DELETE FROM LedgerChange"));
+            write(0, 50);
+            save.commit();
+        }
         Db reader(QStringLiteral("day-book-moved-back"));
         reader.open(gCompanyDb.path(), false, true);
         std::vector<DayBook::Line> lines;
@@ -1403,11 +1421,14 @@ TEST_F(DayBookBesideASave, AVoucherMovedToADayReadIsListedOnceHoweverMuchWasWrit
                 .toLongLong();
         {
             DbTransaction save(gCompanyDb);
-            gCompanyDb.exec(QStringLiteral("UPDATE Ledger SET OM6 = coalesce(OM6, '') || '.' WHERE rowid IN (SELECT rowid "
-                                           "FROM Ledger WHERE VoucherID <> ? ORDER BY rowid DESC LIMIT ?)"),
-                            {moved, c.written});
+            if (c.emptied)
+                gCompanyDb.exec(QStringLiteral("DELETE FROM LedgerChange"));
+            else
+                write(moved, c.written);
             gCompanyDb.exec(QStringLiteral("UPDATE Ledger SET EntryDate = ? WHERE VoucherID = ?"),
                             {DbValue::toIsoDate(q.from), moved});
+            if (c.emptied)
+                write(moved, c.written);
             save.commit();
         }
         const size_t first = lines.size();

@@ -1464,16 +1464,21 @@ CREATE INDEX IF NOT EXISTS ixLedgerDate ON Ledger(EntryDate);
 -- list has read already is found among those written since the list's last
 -- stretch, by this key and the voucher's index, without reading those days
 -- again. Each line added, or changed in what decides whether and where a
--- list shows it, adds its voucher. The oldest goes as each entry comes once
--- there are 65,536 (a list that far behind reads its days again): one row
--- at the bottom of the key, where a larger share at a time would make
--- every save step over the rows waiting to go. The newest always stays, so
--- the key only grows and a number seen tells what came after it.
-CREATE TABLE IF NOT EXISTS LedgerChange (Seq INTEGER PRIMARY KEY, VoucherID INTEGER);
+-- list shows it, adds its voucher.
+-- The key only grows, whatever is taken out of the log (AUTOINCREMENT: the
+-- engine keeps the highest key given), so a number a list has seen tells
+-- what came after it; emptied, the log holds nothing a list trusts, and
+-- the next entries come after every key given before.
+-- The log keeps the last 65,536 entries and at most 1,023 more (a list that
+-- far behind reads its days again): the oldest go 1,024 at a time, when an
+-- entry's key is a multiple of 1,024, by a trigger of the log's own: the
+-- triggers of the lines only insert, since a statement that deletes, run
+-- with every line written, makes each line's insert keep a statement journal
+-- (spilled to a temporary file), which costs a bulk write twice its time.
+CREATE TABLE IF NOT EXISTS LedgerChange (Seq INTEGER PRIMARY KEY AUTOINCREMENT, VoucherID INTEGER);
 CREATE TRIGGER IF NOT EXISTS trLedgerChangeInsert AFTER INSERT ON Ledger WHEN NEW.VoucherID IS NOT NULL
 BEGIN
     INSERT INTO LedgerChange (VoucherID) VALUES (NEW.VoucherID);
-    DELETE FROM LedgerChange WHERE Seq <= last_insert_rowid() - 65536;
 END;
 CREATE TRIGGER IF NOT EXISTS trLedgerChangeUpdate AFTER UPDATE OF VoucherID, EntryDate, TranType, AccountName, OM6, DC,
     Amount ON Ledger WHEN NEW.VoucherID IS NOT NULL AND (NEW.VoucherID IS NOT OLD.VoucherID OR
@@ -1481,7 +1486,10 @@ CREATE TRIGGER IF NOT EXISTS trLedgerChangeUpdate AFTER UPDATE OF VoucherID, Ent
     NEW.OM6 IS NOT OLD.OM6 OR NEW.DC IS NOT OLD.DC OR NEW.Amount IS NOT OLD.Amount)
 BEGIN
     INSERT INTO LedgerChange (VoucherID) VALUES (NEW.VoucherID);
-    DELETE FROM LedgerChange WHERE Seq <= last_insert_rowid() - 65536;
+END;
+CREATE TRIGGER IF NOT EXISTS trLedgerChangeTrim AFTER INSERT ON LedgerChange WHEN NEW.Seq % 1024 = 0
+BEGIN
+    DELETE FROM LedgerChange WHERE Seq <= NEW.Seq - 65536;
 END;
 -- END ledger changes
 -- A group's lines, and the final accounts' group sums from the index alone.
