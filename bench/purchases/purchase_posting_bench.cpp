@@ -30,7 +30,7 @@ struct Books {
     QList<qint64> sheetBills;
 };
 
-Purchases::PurchaseDraft benchBill(int number, int lines, int charges)
+Purchases::PurchaseDraft benchBill(int number, int lines, int charges, bool reverseCharge = false)
 {
     using namespace Purchases;
     PurchaseDraft d;
@@ -42,9 +42,9 @@ Purchases::PurchaseDraft benchBill(int number, int lines, int charges)
     d.billNo = QStringLiteral("P%1").arg(number);
     // A GST bill's series says how its tax is charged; without one its
     // taxed lines are refused.
-    d.purchaseTypeId = QStringLiteral("910001");
-    d.purchaseTypeName = QStringLiteral("Bench GST Purchase");
-    d.billTaxationType = QStringLiteral("Taxable");
+    d.purchaseTypeId = reverseCharge ? QStringLiteral("910002") : QStringLiteral("910001");
+    d.purchaseTypeName = reverseCharge ? QStringLiteral("Bench URD Purchase") : QStringLiteral("Bench GST Purchase");
+    d.billTaxationType = reverseCharge ? QStringLiteral("Unregistered Dealer") : QStringLiteral("Taxable");
     if (number % 2)
         d.dueDateText = QStringLiteral("31-03-2026");
     for (int i = 0; i < lines; ++i) {
@@ -84,9 +84,9 @@ Purchases::PurchaseDraft benchBill(int number, int lines, int charges)
 int gBillNumber = 0;
 
 // A new bill saved; 0 (with the refusal on the benchmark) when it was refused.
-qint64 saveNew(benchmark::State *state, int lines = 50, int charges = 5)
+qint64 saveNew(benchmark::State *state, int lines = 50, int charges = 5, bool reverseCharge = false)
 {
-    Purchases::PurchaseDraft d = benchBill(++gBillNumber, lines, charges);
+    Purchases::PurchaseDraft d = benchBill(++gBillNumber, lines, charges, reverseCharge);
     const Purchases::PurchaseSaveOutcome o = Purchases::SavePurchase(gCompanyDb, d, false, QStringLiteral("07"));
     if (o.saved)
         return o.voucherId;
@@ -109,7 +109,7 @@ Books &books()
         db.exec("INSERT INTO Items (ItemID, ItemName, HSNCode, PurchaseAccountID, PurchaseAccountName) VALUES "
                 "(910001, 'Bench Cloth', '5208', 5, 'Purchase'), (910002, 'Bench Silk', '5007', NULL, NULL)");
         db.exec("INSERT INTO PurchaseType (PurchaseTypeID, PurchaseTypeName, TaxationType) VALUES "
-                "(910001, 'Bench GST Purchase', 'Taxable')");
+                "(910001, 'Bench GST Purchase', 'Taxable'), (910002, 'Bench URD Purchase', 'Unregistered Dealer')");
         db.exec("INSERT INTO BillSundry (BillSundryID, BillSundryName, AccountID, AccountName) VALUES "
                 "(910001, 'Bench Freight', 910003, 'Bench Freight'), (910002, 'Bench Discount', 910004, 'Bench Discount')");
         gCompanyStateCode = "07";
@@ -146,6 +146,18 @@ void BM_SavePurchase(benchmark::State &state)
     state.counters["vouchers"] = static_cast<double>(b.summary.vouchers);
 }
 BENCHMARK(BM_SavePurchase)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// The same bill under reverse charge: its tax also owed on account 90.
+void BM_SavePurchaseReverseCharge(benchmark::State &state)
+{
+    books();
+    for (auto _ : state) {
+        const PagesWritten pages(state);
+        if (saveNew(&state, 50, 5, true) == 0)
+            break;
+    }
+}
+BENCHMARK(BM_SavePurchaseReverseCharge)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 void BM_UpdatePurchase(benchmark::State &state)
 {

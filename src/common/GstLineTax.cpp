@@ -19,9 +19,10 @@ Variant Variant::GstVoucher(bool roundEachLine)
     return v;
 }
 
-Variant Variant::Purchase()
+Variant Variant::Purchase(bool reverseCharge)
 {
     Variant v;
+    v.unregisteredDealerComputes = reverseCharge;
     v.manualAmountsTyped = true;
     return v;
 }
@@ -42,11 +43,6 @@ bool ComputesTax(const QString &taxationType, const Variant &variant)
     return taxationType == QLatin1String("Taxable") || taxationType == QLatin1String("Inclusive") ||
            taxationType == QLatin1String("Tax Manual") ||
            (variant.unregisteredDealerComputes && taxationType == QLatin1String("Unregistered Dealer"));
-}
-
-bool ComputesTax(const QString &taxationType)
-{
-    return ComputesTax(taxationType, Variant::Purchase());
 }
 
 std::optional<Paise> BoxFigure(const QString &text)
@@ -156,11 +152,6 @@ void ApplyPaise(Boxes &b, const QString &region, const QString &taxationType, Pa
     }
     b.amount = rupeeRounded(taxable + tax);
     b.roundOff = b.amount - taxable - tax;
-}
-
-void Apply(Boxes &b, const QString &region, const QString &taxationType, double taxable, const Rates &rates)
-{
-    Apply(b, region, taxationType, taxable, rates, Variant::Purchase());
 }
 
 Paise TaxableFromNet(double net, const Rates &rates, const Variant &v)

@@ -42,14 +42,15 @@ struct Variant {
     bool manualAmountsTyped = false;
 
     static Variant GstVoucher(bool roundEachLine);
-    static Variant Purchase();
+    // The purchase screen: "Unregistered Dealer" computes, as in the GST
+    // voucher, on a bill whose tax the shop pays by reverse charge
+    // (InputCredit::PaysReverseCharge: a purchase, not a stock receipt).
+    static Variant Purchase(bool reverseCharge);
     static Variant Order(bool roundEachLine);
 };
 
 // Whether the taxation type computes amounts under the variant.
 bool ComputesTax(const QString &taxationType, const Variant &variant);
-// "Taxable", "Inclusive" and "Tax Manual" (the purchase screen's set).
-bool ComputesTax(const QString &taxationType);
 
 struct Rates {
     double sgst = 0, cgst = 0, igst = 0, cess = 0;  // percent
@@ -83,8 +84,6 @@ void ApplyPaise(Boxes &boxes, const QString &region, const QString &taxationType
 // The same for a taxable value in rupees (to the paisa).
 void Apply(Boxes &boxes, const QString &region, const QString &taxationType, double taxable, const Rates &rates,
            const Variant &variant);
-// The purchase screen's form.
-void Apply(Boxes &boxes, const QString &region, const QString &taxationType, double taxable, const Rates &rates);
 
 // The tax box as the sum of the five component boxes.
 Paise UpkeepTax(const Boxes &boxes);

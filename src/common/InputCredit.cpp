@@ -22,6 +22,11 @@ bool ReverseCharge(const QString &taxationType)
     return same(taxationType, "Unregistered Dealer");
 }
 
+bool PaysReverseCharge(const QString &kind, const QString &taxationType)
+{
+    return (same(kind, "Purchase") || same(kind, "Exp. Voucher")) && ReverseCharge(taxationType);
+}
+
 bool FromUnregistered(const QString &inputTaxCredit)
 {
     return same(inputTaxCredit, "N");

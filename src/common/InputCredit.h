@@ -14,6 +14,13 @@ namespace InputCredit {
 bool PurchaseSideKind(const QString &kind);
 // Whether a taxation type marks its rows as taxed under reverse charge.
 bool ReverseCharge(const QString &taxationType);
+// Whether the shop itself owes the tax of a voucher by reverse charge: a
+// purchase or an expense voucher under a type of reverse charge. Its tax is
+// worked out on the lines as on any taxed bill; the supplier is owed the
+// bill less that tax, which the books owe on the reverse-charge tax account
+// (90) while the input tax accounts take it as credit. Returns and debit
+// notes never post reverse charge.
+bool PaysReverseCharge(const QString &kind, const QString &taxationType);
 // Whether a party mark is that of a party without a GSTIN ("N").
 bool FromUnregistered(const QString &inputTaxCredit);
 // Whether a row's tax counts as input tax credit: a purchase-side row from a

@@ -195,7 +195,15 @@ bool purchaseDraftBoxTaken(const LineEntry &e, QString LineEntry::*text)
     return true;
 }
 
-bool purchaseDraftTaxTyped(const QString &taxationType);
+bool purchaseDraftTaxTyped(const PurchaseDraft &draft);
+
+// The one rule of the bill's lines under a taxation type: the GST
+// voucher's, where "Unregistered Dealer" works the tax out on a bill whose
+// tax the shop pays by reverse charge.
+GstLineTax::Variant purchaseDraftVariant(const PurchaseDraft &draft, const QString &taxationType)
+{
+    return GstLineTax::Variant::Purchase(InputCredit::PaysReverseCharge(draft.kind, taxationType));
+}
 
 // No figure is worked out from a box whose text Add Line refuses ("1,2,00",
 // a price below zero or finer than a paisa): what it would give is left
@@ -218,7 +226,7 @@ void purchaseDraftBlankWhatIsRefused(const PurchaseDraft &draft, LineEntry &e)
         return;
     e.taxableAmt.clear();
     e.subtotal.clear();
-    if (!purchaseDraftTaxTyped(draft.billTaxationType))
+    if (!purchaseDraftTaxTyped(draft))
         for (QString *box : {&e.sgstAmt, &e.cgstAmt, &e.igstAmt, &e.cessAmt, &e.taxAmt})
             box->clear();
 }
@@ -233,7 +241,7 @@ void CalculateTax(const PurchaseDraft &draft, LineEntry &entry)
                         BoxFigure(entry.cessAmt), BoxFigure(entry.taxAmt), 0, 0, 0};
     GstLineTax::ApplyPaise(b, draft.billRegion, draft.billTaxationType, AmountText::PaiseOf(entry.taxableAmt),
                            {Val(entry.sgstRate), Val(entry.cgstRate), Val(entry.igstRate), Val(entry.cessRate)},
-                           GstLineTax::Variant::Purchase());
+                           purchaseDraftVariant(draft, draft.billTaxationType));
     entry.sgstAmt = BoxText(b.sgstAmt, entry.sgstAmt);
     entry.cgstAmt = BoxText(b.cgstAmt, entry.cgstAmt);
     entry.igstAmt = BoxText(b.igstAmt, entry.igstAmt);
@@ -266,9 +274,10 @@ bool purchaseDraftPlaced(const QString &region)
 
 // Whether the line's tax is the user's under the type: "Tax Manual" and the
 // types that compute none.
-bool purchaseDraftTaxTyped(const QString &taxationType)
+bool purchaseDraftTaxTyped(const PurchaseDraft &draft)
 {
-    return !GstLineTax::ComputesTax(taxationType) || taxationType == QLatin1String("Tax Manual");
+    const QString &type = draft.billTaxationType;
+    return !GstLineTax::ComputesTax(type, purchaseDraftVariant(draft, type)) || type == QLatin1String("Tax Manual");
 }
 
 // A tax typed by hand is split over SGST and CGST (Local) or IGST (another
@@ -320,7 +329,7 @@ bool RetaxLines(PurchaseDraft &draft)
         return false;
     // Amounts typed by hand (a type computing no tax, "Tax Manual") stay as
     // typed, split by the place of supply.
-    if (purchaseDraftTaxTyped(draft.billTaxationType)) {
+    if (purchaseDraftTaxTyped(draft)) {
         bool moved = false;
         for (PurchaseLine &l : draft.lines) {
             std::array<std::optional<Paise>, 4> parts{l.sgstAmt, l.cgstAmt, l.igstAmt, l.cessAmt};
@@ -342,7 +351,7 @@ bool RetaxLines(PurchaseDraft &draft)
     for (PurchaseLine &l : draft.lines) {
         GstLineTax::Boxes b;
         GstLineTax::Apply(b, draft.billRegion, draft.billTaxationType, AmountText::Rupees(l.taxableAmt),
-                          purchaseDraftLineRates(l));
+                          purchaseDraftLineRates(l), purchaseDraftVariant(draft, draft.billTaxationType));
         const Paise sgst = b.sgstAmt.value_or(0), cgst = b.cgstAmt.value_or(0), igst = b.igstAmt.value_or(0);
         const Paise cess = b.cessAmt.value_or(0), tax = b.tax.value_or(0);
         // A line whose tax already follows keeps its value as it stands.
@@ -374,7 +383,7 @@ QString LineTaxRefusal(const PurchaseDraft &draft, const QString &region, const 
         carried.cgstAmt = l.cgstAmt;
         carried.igstAmt = l.igstAmt;
         const QString why = GstLineTax::CheckLine(carried, region, taxationType, AmountText::Rupees(l.taxableAmt),
-                                                  purchaseDraftLineRates(l), GstLineTax::Variant::Purchase());
+                                                  purchaseDraftLineRates(l), purchaseDraftVariant(draft, taxationType));
         if (!why.isEmpty())
             return QStringLiteral("Line %1 (%2, Tax %3 %) can't be saved: %4.")
                 .arg(l.transactionId, l.itemName, purchaseDraftPlainText(l.taxPercent), why);
@@ -430,7 +439,7 @@ void FollowLine(const PurchaseDraft &draft, LineEntry &entry)
         else
             entry.subtotal = Format2(AmountText::Value(entry.taxableAmt) + AmountText::Value(entry.taxAmt));
     }
-    if (purchaseDraftTaxTyped(draft.billTaxationType)) {
+    if (purchaseDraftTaxTyped(draft)) {
         QString *boxes[4] = {&entry.sgstAmt, &entry.cgstAmt, &entry.igstAmt, &entry.cessAmt};
         std::array<std::optional<Paise>, 4> parts;
         for (int i = 0; i < 4; ++i)
@@ -447,7 +456,7 @@ QString PriceFromNetRate(const QString &netRate, const QString &igstRate)
 {
     GstLineTax::Rates rates;
     rates.igst = Val(igstRate);
-    return AmountText::Shown(GstLineTax::TaxableFromNet(AmountText::Value(netRate), rates, GstLineTax::Variant::Purchase()));
+    return AmountText::Shown(GstLineTax::TaxableFromNet(AmountText::Value(netRate), rates, GstLineTax::Variant::Purchase(false)));
 }
 
 double ProposedPrice(const ItemRecord &item, const QString &priceChoice)

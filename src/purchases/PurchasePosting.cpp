@@ -32,6 +32,7 @@ constexpr qint64 kSGSTAccount = 901;
 constexpr qint64 kCGSTAccount = 902;
 constexpr qint64 kIGSTAccount = 903;
 constexpr qint64 kCessAccount = 906;
+constexpr qint64 kReverseChargeTaxAccount = 90;
 
 QVariant textOf(const QString &s) { return DbValue::text(s); }
 qint64 idOf(const QString &s) { return static_cast<qint64>(Val(s)); }
@@ -43,8 +44,12 @@ struct Refused {
 // What the rows need, read before the first write.
 struct Lookups {
     Supplier supplier;
-    AccountCopy party, cash, sgst, cgst, igst, cess, roundOff, defaultPurchase;
+    AccountCopy party, cash, sgst, cgst, igst, cess, roundOff, defaultPurchase, reverseChargeTax;
     bool credit = false;
+    // The shop pays the bill's tax by reverse charge
+    // (InputCredit::PaysReverseCharge): the supplier is owed the bill less
+    // its tax, which account 90 owes.
+    bool reverseCharge = false;
     // The bill's tax is no input tax credit (InputCredit::TaxIsCost, by the
     // mark the bill stores): it is posted with the goods and charges it was
     // paid on, not to the tax accounts.
@@ -112,6 +117,21 @@ void readItem(const Db &db, qint64 itemId, Lookups &k)
     }
     k.items.insert(itemId, c);
     k.purchaseAccounts.insert(itemId, account);
+}
+
+// The bill's tax as its tax lines post it: the lines' and the charges'.
+AmountText::Paise billTax(const PurchaseTotals &t)
+{
+    return t.totalSgst + t.totalCgst + t.cessAmount + t.totalIgst;
+}
+
+// What the supplier (or cash) is credited with: the bill total, or under
+// reverse charge the bill less its tax, which the shop owes the government
+// and not the supplier; the bill reference carries the same.
+double supplierAmount(const PurchaseDraft &d, const Lookups &k)
+{
+    const PurchaseTotals &t = d.totals;
+    return AmountText::Rupees(k.reverseCharge ? t.totalAmount - billTax(t) : t.totalAmount);
 }
 
 std::optional<Refused> checkSave(const Db &db, PurchaseDraft &d, bool update, const QString &companyStateCode, Lookups &k)
@@ -187,6 +207,10 @@ std::optional<Refused> checkSave(const Db &db, PurchaseDraft &d, bool update, co
         if (amount != 0 && !taxIsCost)
             if (auto r = fixedAccount(db, id, role, *into))
                 return r;
+    k.reverseCharge = InputCredit::PaysReverseCharge(d.kind, k.taxationType);
+    if (k.reverseCharge && billTax(t) != 0)
+        if (auto r = fixedAccount(db, kReverseChargeTaxAccount, "GST Payable (Reverse Charge)", k.reverseChargeTax))
+            return r;
     if (t.roundOff != 0 || t.eachItemRoundOff != 0)
         if (auto r = fixedAccount(db, kRoundOffAccount, "Round Off", k.roundOff))
             return r;
@@ -261,7 +285,7 @@ Posting sidedPosting(const AccountCopy &a, double signedAmount, const QString &o
 void postTotalTaxesRoundOffs(VoucherStore::VoucherWriter &w, const VoucherHead &head, const PurchaseDraft &d, const Lookups &k)
 {
     const PurchaseTotals &t = d.totals;
-    const double total = AmountText::Rupees(t.totalAmount);
+    const double total = supplierAmount(d, k);
     if (k.credit) {
         Posting p = posting(k.party, total, QStringLiteral("C"), QStringLiteral("Purchase"), narrationA(d));
         p.account.name = d.accountName;
@@ -278,6 +302,11 @@ void postTotalTaxesRoundOffs(VoucherStore::VoucherWriter &w, const VoucherHead &
     for (const auto &[amount, account] : taxes)
         if (amount != 0 && !k.taxIsCost)
             w.post(head, sidedPosting(*account, amount, d.accountName, a));
+    // The tax the shop owes by reverse charge, credited (debited where the
+    // deductions carry more tax than the lines) as the tax lines are debited.
+    const double owed = AmountText::Rupees(billTax(t));
+    if (k.reverseCharge && owed != 0)
+        w.post(head, sidedPosting(k.reverseChargeTax, -owed, d.accountName, a));
     const double r = AmountText::Rupees(t.roundOff);
     if (r != 0)
         w.post(head, sidedPosting(k.roundOff, r, d.accountName, a));
@@ -298,7 +327,7 @@ void writeRef(VoucherStore::VoucherWriter &w, qint64 id, const PurchaseDraft &d,
                                      {QStringLiteral("AccountID"), k.supplier.id},
                                      {QStringLiteral("AccountName"), textOf(d.accountName)},
                                      {QStringLiteral("Method"), QStringLiteral("New Ref")},
-                                     {QStringLiteral("RefAmount"), AmountText::Rupees(d.totals.totalAmount)},
+                                     {QStringLiteral("RefAmount"), supplierAmount(d, k)},
                                      {QStringLiteral("DC"), QStringLiteral("C")},
                                      {QStringLiteral("DueDate"), DbValue::isoDate(k.dueDate)},
                                      {QStringLiteral("EntryDate"), DbValue::isoDate(d.date)}});

@@ -6,7 +6,9 @@
 // up before the first write, so a refused save writes nothing. The rows are
 // written in one transaction through VoucherStore, in a fixed order: the
 // bill total credited to the supplier (credit terms) or to cash, the tax and
-// round-off debits, the bill reference of a credit bill with a due date, the
+// round-off debits (under reverse charge the supplier or cash takes the bill
+// less its tax, and that tax is credited to account 90 after the tax
+// debits), the bill reference of a credit bill with a due date, the
 // Voucher row, one Inventory row per item line, the VAT rows grouped from the
 // stored lines, the purchase-account debits grouped from the stored lines,
 // the charge postings and the charge rows. The voucher must balance to the

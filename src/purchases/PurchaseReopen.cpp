@@ -2,6 +2,7 @@
 
 #include "common/Db.h"
 #include "common/Facades.h"
+#include "common/InputCredit.h"
 #include "common/VoucherOpeners.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
@@ -208,6 +209,12 @@ std::optional<PurchaseDraft> ReadPurchaseForEdit(const Db &db, qint64 voucherId,
         d.purchaseTypeName = t->name;
         d.billTaxationType = t->taxationType;
     }
+    // A bill the shop pays by reverse charge that was saved while the
+    // window worked out no tax for its type carries none: opened, its lines'
+    // tax is worked out as the save demands, so saving it again posts the
+    // tax it owes. A bill whose lines follow already is read as saved.
+    if (InputCredit::PaysReverseCharge(d.kind, d.billTaxationType))
+        RetaxLines(d);
     step("Totals");
     TotQtyAmt(d);
     Totalcharges(d);

@@ -1,6 +1,7 @@
 #include "vouchers/GstVoucherPosting.h"
 
 #include "common/Db.h"
+#include "common/InputCredit.h"
 #include "common/modFormat.h"
 
 #include <map>
@@ -162,8 +163,7 @@ const std::vector<GstPostingLine> &GstPostingTable(const QString &kind)
 
 bool IsReverseCharge(const QString &kind, const QString &taxationType)
 {
-    return (kind == QLatin1String("Purchase") || kind == QLatin1String("Exp. Voucher")) &&
-           taxationType == QLatin1String("Unregistered Dealer");
+    return InputCredit::PaysReverseCharge(kind, taxationType);
 }
 
 double PartyLineAmount(const GstPostingInput &in)

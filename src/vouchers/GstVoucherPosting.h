@@ -44,7 +44,7 @@ struct GstPostingLine {
 // The table of an entry kind; empty for a kind that posts nothing.
 const std::vector<GstPostingLine> &GstPostingTable(const QString &kind);
 // True when the voucher's tax is owed by the buyer: a purchase or an expense
-// voucher whose type is of "Unregistered Dealer".
+// voucher whose type is of "Unregistered Dealer" (InputCredit::PaysReverseCharge).
 bool IsReverseCharge(const QString &kind, const QString &taxationType);
 
 // The figures a posting reads, taken from the voucher as saved.

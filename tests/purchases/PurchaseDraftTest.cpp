@@ -87,6 +87,7 @@ TEST(PurchaseLineValue, GstByRegionAndTaxationType)
         double sgst, cgst, igst, cess;
         const char *typedTax;
         const char *sgstAmt, *cgstAmt, *igstAmt, *cessAmt, *tax, *amount;
+        const QString &kind = kPurchase;
     } cases[] = {
         {"Local", "Taxable", "99.99", 2.5, 2.5, 5, 1, "", "2.50", "2.50", "", "1.00", "6.00", "105.99"},
         {"Central", "Taxable", "99.99", 2.5, 2.5, 5, 1, "", "", "", "5.00", "1.00", "6.00", "105.99"},
@@ -94,14 +95,19 @@ TEST(PurchaseLineValue, GstByRegionAndTaxationType)
         // "Tax Manual" computes like "Taxable" and overwrites a typed tax.
         {"Local", "Tax Manual", "100", 6, 6, 12, 0, "50.00", "6.00", "6.00", "", "0.00", "12.00", "112.00"},
         {"Central", "Inclusive", "100", 6, 6, 12, 0, "", "", "", "12.00", "0.00", "12.00", "112.00"},
-        // Outside the three types no amount is figured; a typed tax is kept.
-        {"Local", "Unregistered Dealer", "100", 6, 6, 12, 0, "", "", "", "", "", "", "100.00"},
+        // A purchase under reverse charge is taxed as under "Taxable": the
+        // shop pays the tax itself; a stock receipt pays none by it.
+        {"Local", "Unregistered Dealer", "100", 6, 6, 12, 0, "50.00", "6.00", "6.00", "", "0.00", "12.00", "112.00"},
+        {"Central", "Unregistered Dealer", "100", 6, 6, 12, 1, "", "", "", "12.00", "1.00", "13.00", "113.00"},
+        {"Local", "Unregistered Dealer", "100", 6, 6, 12, 0, "", "", "", "", "", "", "100.00", kStockReceive},
+        // Outside these types no amount is figured; a typed tax is kept.
         {"Local", "Exempt", "100", 6, 6, 12, 0, "3.00", "", "", "", "", "3.00", "103.00"},
         // No supplier yet: no tax box changes.
         {"", "Taxable", "100", 6, 6, 12, 0, "", "", "", "", "", "", "100.00"},
     };
     for (const Case &c : cases) {
         PurchaseDraft d = localDraft(QString::fromLatin1(c.taxation));
+        d.kind = c.kind;
         d.billRegion = QString::fromLatin1(c.region);
         LineEntry e;
         e.taxableAmt = QString::fromLatin1(c.taxable);
@@ -111,7 +117,7 @@ TEST(PurchaseLineValue, GstByRegionAndTaxationType)
         e.cessRate = PlainNumber(c.cess);
         e.taxAmt = QString::fromLatin1(c.typedTax);
         CalculateTax(d, e);
-        const QString label = QStringLiteral("%1 %2 %3").arg(c.region, c.taxation, c.taxable);
+        const QString label = QStringLiteral("%1 %2 %3 %4").arg(c.kind, c.region, c.taxation, c.taxable);
         EXPECT_EQ(e.sgstAmt, QString::fromLatin1(c.sgstAmt)) << label.toStdString();
         EXPECT_EQ(e.cgstAmt, QString::fromLatin1(c.cgstAmt)) << label.toStdString();
         EXPECT_EQ(e.igstAmt, QString::fromLatin1(c.igstAmt)) << label.toStdString();

@@ -7,8 +7,10 @@
 #include "common/Db.h"
 #include "common/VoucherStore.h"
 #include "common/globals.h"
+#include "common/modDates.h"
 #include "common/modFormat.h"
 #include "common/modUpdateMasterBalance.h"
+#include "gst/Gstr3bFigures.h"
 #include "purchases/PurchaseDraft.h"
 #include "purchases/PurchaseLookups.h"
 #include "support/TestEnv.h"
@@ -16,6 +18,7 @@
 #include <QtCore/QRandomGenerator>
 #include <QtSql/QSqlQuery>
 #include <stdexcept>
+#include <tuple>
 
 namespace Purchases {
 
@@ -262,7 +265,8 @@ TEST_F(PurchasePostingTest, FreightChargeWithGstPostsItsValueAndTaxesBalance)
 // A supplier without a GSTIN issues no tax invoice: the tax on his bill is
 // no credit, so it is part of what the goods and the freight cost and never
 // reaches the input tax accounts; under reverse charge the shop pays it and
-// takes it as credit, as from a registered supplier.
+// takes it as credit, as from a registered supplier, and owes it on account
+// 90: the supplier is owed the bill less its tax.
 TEST_F(PurchasePostingTest, TaxThatIsNoCreditIsPostedWithWhatItWasPaidOn)
 {
     const struct {
@@ -278,11 +282,13 @@ TEST_F(PurchasePostingTest, TaxThatIsNoCreditIsPostedWithWhatItWasPaidOn)
         const QString a = QStringLiteral("Bill No. ") + d.billNo + QLatin1Char(' ');
         const QString b = QStringLiteral("Bill No. ") + d.billNo;
         // 1,000 @ 5 % and a freight of 100 @ 18 %: without credit the cloth
-        // costs 1,050 and the freight 118; the supplier is owed 1,168 either way.
+        // costs 1,050 and the freight 118, the supplier is owed 1,168; under
+        // reverse charge he is owed 1,100 and account 90 the 68 of tax.
         const QList<LedgerLine> expected =
-            c.credit ? QList<LedgerLine>{{58, "C", 1168, -1168, "Purchase", a},
+            c.credit ? QList<LedgerLine>{{58, "C", 1100, -1100, "Purchase", a},
                                          {901, "D", 34, 34, "Local Weaves", a},
                                          {902, "D", 34, 34, "Local Weaves", a},
+                                         {90, "C", 68, -68, "Local Weaves", a},
                                          {601, "D", 1000, 1000, "Local Weaves", b},
                                          {701, "D", 100, 100, "<null>", "<null>"}}
                      : QList<LedgerLine>{{58, "C", 1168, -1168, "Purchase", a},
@@ -305,6 +311,122 @@ TEST_F(PurchasePostingTest, TaxThatIsNoCreditIsPostedWithWhatItWasPaidOn)
         EXPECT_EQ(ledger(again.voucherId), expected);
     }
     expectStoredBalancesTrue();
+}
+
+// A purchase under reverse charge posts as the GST voucher's reverse-charge
+// purchase does: the supplier (or cash) is credited with the bill less its
+// tax, the tax is debited to the input tax accounts and credited to account
+// 90, and the bill reference carries what the supplier is owed. The returns
+// then count the tax the books owe: GSTR-3B 3.1(d) (which GSTR-9's row G,
+// the annual summary and the JSON's isup_rev read) and 4(A)(3) carry the
+// bill's taxed value and the tax on account 90. Saved again, the same.
+TEST_F(PurchasePostingTest, AReverseChargeBillOwesItsTaxOnAccount90AndTheReturnsCountIt)
+{
+    struct Case {
+        const char *what, *terms, *supplier;
+        QList<PurchaseLine> lines;
+        QList<PurchaseCharge> charges;
+        // The ledger by account, side and amount; the returns' taxed value.
+        QList<std::tuple<qint64, const char *, double>> rows;
+        double taxedValue;
+    };
+    const Case cases[] = {
+        {"10 x 200 at 5 % from a supplier without a GSTIN", "Credit", "Local Weaves", {line("11", 10, 2000, 50, 50, 0)}, {},
+         {{58, "C", 2000}, {901, "D", 50}, {902, "D", 50}, {90, "C", 100}, {601, "D", 2000}}, 2000},
+        {"400 at 5 % and a freight of 100 at 18 %", "Credit", "Local Weaves", {line("11", 4, 400, 10, 10, 0)},
+         {charge("1", "+", 100, 9, 9, 0)},
+         {{58, "C", 500}, {901, "D", 19}, {902, "D", 19}, {90, "C", 38}, {601, "D", 400}, {701, "D", 100}}, 500},
+        {"an untaxed freight", "Credit", "Local Weaves", {line("11", 1, 1000, 25, 25, 0)}, {charge("1", "+", 100, 0, 0, 0)},
+         {{58, "C", 1100}, {901, "D", 25}, {902, "D", 25}, {90, "C", 50}, {601, "D", 1000}, {701, "D", 100}}, 1000},
+        {"a deduction carrying tax", "Credit", "Local Weaves", {line("11", 1, 1000, 25, 25, 0)},
+         {charge("2", "-", 100, 2.5, 2.5, 0)},
+         {{58, "C", 900}, {901, "D", 22.5}, {902, "D", 22.5}, {90, "C", 45}, {601, "D", 1000}, {702, "C", 100}}, 900},
+        {"a cash bill from another state with a GSTIN", "Cash", "ABC Traders", {line("11", 1, 1000, 0, 0, 50)}, {},
+         {{1, "C", 1000}, {903, "D", 50}, {90, "C", 50}, {601, "D", 1000}}, 1000},
+        {"a bill rounded to the rupee", "Credit", "Salem Weavers", {line("11", 1, 1000.30, 25.01, 25.01, 0)}, {},
+         {{59, "C", 999.98}, {901, "D", 25.01}, {902, "D", 25.01}, {90, "C", 50.02}, {32, "C", 0.32}, {601, "D", 1000.30}},
+         1000.30},
+        {"a nil-rated line", "Credit", "Local Weaves", {line("11", 1, 1000, 0, 0, 0)}, {}, {{58, "C", 1000}, {601, "D", 1000}},
+         1000},
+    };
+    int day = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        PurchaseDraft d = bill(QLatin1String(c.terms), QLatin1String(c.supplier), c.lines, c.charges);
+        d.purchaseTypeName = QStringLiteral("URD");
+        d.purchaseTypeId = QStringLiteral("2");
+        d.date = QDate(2025, 6, ++day);
+        d.dateText = FormatDMY(d.date);
+        if (d.terms == QLatin1String("Credit"))
+            d.dueDateText = QStringLiteral("30-06-2025");
+        QList<std::tuple<qint64, QString, double>> expected;
+        double owed = 0, party = 0;
+        for (const auto &[account, dc, amount] : c.rows) {
+            expected << std::make_tuple(account, QString::fromLatin1(dc), amount);
+            if (account == 90)
+                owed = amount;
+            if (account == 1 || (account >= 57 && account <= 59))
+                party = amount;
+        }
+        const auto posted = [&](qint64 id) {
+            QList<std::tuple<qint64, QString, double>> rows;
+            for (const LedgerLine &l : ledger(id))
+                rows << std::make_tuple(l.account, l.dc, l.amount);
+            return rows;
+        };
+        for (const bool update : {false, true}) {
+            SCOPED_TRACE(update ? "saved again" : "saved");
+            const PurchaseSaveOutcome out = save(d, update);
+            ASSERT_TRUE(out.saved) << out.refusal.toStdString();
+            EXPECT_EQ(posted(out.voucherId), expected);
+            EXPECT_TRUE(VoucherStore::VoucherTotals(gCompanyDb, out.voucherId).balanced());
+            if (d.terms == QLatin1String("Credit")) {
+                EXPECT_DOUBLE_EQ(value("SELECT RefAmount FROM Ref WHERE VoucherID = ?", {out.voucherId}).toDouble(), party);
+            }
+            // The bill's own figures stay the bill's: its total with the tax.
+            EXPECT_DOUBLE_EQ(value("SELECT TotalAmount FROM Voucher WHERE VoucherID = ?", {out.voucherId}).toDouble(),
+                             AmountText::Rupees(d.totals.totalAmount));
+            const Gstr3b::Figures f = Gstr3b::Gstr3bFigures(gCompanyDb, d.date, d.date);
+            for (const Gstr3b::Sums &s : {f.isupRev, f.itcReverseCharge}) {
+                EXPECT_NEAR(s.taxable, c.taxedValue, 0.005);
+                EXPECT_NEAR(s.sgst + s.cgst + s.igst + s.cess, owed, 0.005);
+            }
+            EXPECT_NEAR(f.itcAllKinds.sgst + f.itcAllKinds.cgst + f.itcAllKinds.igst, owed, 0.005);
+        }
+    }
+    expectStoredBalancesTrue();
+    // Without account 90 the bill is refused before any write; a nil-rated
+    // one owes nothing on it and saves.
+    gCompanyDb.exec(QStringLiteral("DELETE FROM Account WHERE AccountID = 90"));
+    PurchaseDraft d = bill(QStringLiteral("Credit"), QStringLiteral("Local Weaves"), {line("11", 1, 100, 2.5, 2.5, 0)});
+    d.purchaseTypeName = QStringLiteral("URD");
+    d.purchaseTypeId = QStringLiteral("2");
+    const std::string before = books();
+    const PurchaseSaveOutcome out = save(d);
+    EXPECT_FALSE(out.saved);
+    EXPECT_EQ(out.refusal, QStringLiteral("The GST Payable (Reverse Charge) account (90) is missing from the chart of accounts"));
+    EXPECT_EQ(books(), before);
+    PurchaseDraft nil = bill(QStringLiteral("Credit"), QStringLiteral("Local Weaves"), {line("11", 1, 100, 0, 0, 0)});
+    nil.purchaseTypeName = QStringLiteral("URD");
+    nil.purchaseTypeId = QStringLiteral("2");
+    EXPECT_TRUE(save(nil).saved);
+    // A stock receipt under the type is no purchase the shop pays tax on by
+    // reverse charge: its lines work no tax out and nothing goes to 90.
+    PurchaseDraft receipt = bill(QStringLiteral("Credit"), QStringLiteral("Local Weaves"), {line("11", 1, 1000, 0, 0, 0)});
+    receipt.kind = kStockReceive;
+    receipt.purchaseTypeName = QStringLiteral("URD");
+    receipt.purchaseTypeId = QStringLiteral("2");
+    receipt.billTaxationType = QStringLiteral("Unregistered Dealer");
+    receipt.billRegion = QStringLiteral("Local");
+    receipt.lines[0].sgstPercent = receipt.lines[0].cgstPercent = 2.5;
+    receipt.lines[0].igstPercent = receipt.lines[0].taxPercent = 5;
+    EXPECT_FALSE(RetaxLines(receipt));
+    const PurchaseSaveOutcome received = save(receipt);
+    ASSERT_TRUE(received.saved) << received.refusal.toStdString();
+    EXPECT_EQ(QueryRows(gCompanyDb, QStringLiteral("SELECT AccountID, DC, Amount FROM Ledger WHERE VoucherID = %1 ORDER BY rowid")
+                                        .arg(received.voucherId)),
+              "AccountID=qlonglong:58, DC=QString:C, Amount=double:1000\n"
+              "AccountID=qlonglong:601, DC=QString:D, Amount=double:1000");
 }
 
 TEST_F(PurchasePostingTest, DeductionWithTaxAndChargeCessBalance)
@@ -739,6 +861,12 @@ TEST_F(PurchasePostingTest, GeneratedBillsBalanceAndKeepStoredBalancesAndVatTrue
         PurchaseDraft d = bill(rng.bounded(2) ? QStringLiteral("Credit") : QStringLiteral("Cash"), supplier, lines, charges);
         if (rng.bounded(2))
             d.dueDateText = QStringLiteral("20-07-2025");
+        // A third under reverse charge.
+        const bool reverseCharge = rng.bounded(3) == 0;
+        if (reverseCharge) {
+            d.purchaseTypeName = QStringLiteral("URD");
+            d.purchaseTypeId = QStringLiteral("2");
+        }
         const bool update = !saved.isEmpty() && rng.bounded(4) == 0;
         if (update)
             d.voucherId = QString::number(saved[rng.bounded(saved.size())]);
@@ -753,6 +881,19 @@ TEST_F(PurchasePostingTest, GeneratedBillsBalanceAndKeepStoredBalancesAndVatTrue
         for (const PurchaseLine &l : d.lines)
             lineTax += AmountText::Rupees(l.tax);
         EXPECT_NEAR(value("SELECT sum(TaxAmount) FROM VAT WHERE VoucherID = ?", {out.voucherId}).toDouble(), lineTax, 0.005);
+        // The tax debited to the input tax accounts is what account 90 owes
+        // under reverse charge, and the supplier or cash gets the rest.
+        const double taxDebits =
+            value("SELECT coalesce(sum(Amount1),0) FROM Ledger WHERE VoucherID = ? AND AccountID IN (901, 902, 903, 906)",
+                  {out.voucherId})
+                .toDouble();
+        const double owed =
+            -value("SELECT coalesce(sum(Amount1),0) FROM Ledger WHERE VoucherID = ? AND AccountID = 90", {out.voucherId}).toDouble();
+        EXPECT_NEAR(owed, reverseCharge ? taxDebits : 0, 0.005) << n;
+        EXPECT_NEAR(-value("SELECT sum(Amount1) FROM Ledger WHERE VoucherID = ? AND AccountID IN (1, 57, 58)", {out.voucherId})
+                         .toDouble(),
+                    AmountText::Rupees(d.totals.totalAmount) - owed, 0.005)
+            << n;
     }
     EXPECT_NEAR(value("SELECT sum(Amount1) FROM Ledger").toDouble(), 0, 0.005);
     expectStoredBalancesTrue();

@@ -292,6 +292,56 @@ TEST_F(PurchaseWindowTest, SavePostsTheBillAndClearsTheScreen)
     EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT count(*) FROM Voucher")).toInt(), 1);
 }
 
+// Under the reverse-charge type the window works the lines' tax out as the
+// GST voucher does and shows it: 10 x 200 at 5 % from a supplier without a
+// GSTIN shows Tax 100.00 and a bill of 2,100.00, with no word of tax that
+// is no credit; the save owes the tax on account 90 and the supplier the
+// 2,000 of his bill.
+TEST_F(PurchaseWindowTest, AReverseChargeBillShowsAndPostsItsTax)
+{
+    gCompanyDb.exec(QStringLiteral("INSERT INTO Account (AccountID, AccountName, AccountsGroupID, AccountsGroupName, OT23, "
+                                   "OT21, OpBal, DC, OpBal1, Amount1) VALUES (5003, 'Om Tailoring Works', 17, "
+                                   "'Sundry Creditors', ?, '', 0, 'C', 0, 0)"),
+                    {gCompanyStateCode});
+    gCompanyDb.exec(QStringLiteral("INSERT INTO PurchaseType (PurchaseTypeID, PurchaseTypeName, TaxationType) VALUES "
+                                   "(42, 'URD Purchase RCM', 'Unregistered Dealer')"));
+    gCompanyDb.exec(QStringLiteral("UPDATE Items SET SalePrice = 200 WHERE ItemID = 71"));
+    frmPurchaseGST *w = open(Purchases::kPurchase);
+    ASSERT_NE(w, nullptr);
+    focusIn(w->txtAccount);
+    type(w->txtAccount, QStringLiteral("om tailoring works"));
+    key(w->txtAccount, Qt::Key_Return);
+    ASSERT_EQ(w->draft().billInputTaxCredit, QStringLiteral("N"));
+    w->cboPurchaseType->setCurrentText(QStringLiteral("URD Purchase RCM"));
+    key(w->cboPurchaseType, Qt::Key_Return);
+    w->txtBillNo->setText(QStringLiteral("OM-1"));
+    MsgBox::History().clear();
+    focusIn(w->txtItemName);
+    type(w->txtItemName, QStringLiteral("shirt"));
+    key(w->txtItemName, Qt::Key_Return);
+    type(w->txtQty, QStringLiteral("10"));
+    key(w->txtSelectedPrice, Qt::Key_Return);
+    EXPECT_EQ(w->txtTaxAmt->text(), QStringLiteral("100.00"));
+    key(w->txtSubtotal, Qt::Key_Return);
+    ASSERT_EQ(w->Lv1->topLevelItemCount(), 1);
+    EXPECT_EQ(w->Lv1->topLevelItem(0)->text(10), QStringLiteral("100.00"));
+    EXPECT_EQ(w->Lv1->topLevelItem(0)->text(11), QStringLiteral("2100.00"));
+    EXPECT_EQ(w->lblVatAmount->text(), QStringLiteral("100.00"));
+    EXPECT_EQ(w->txtTotalAmount->text(), QStringLiteral("2100.00"));
+    EXPECT_TRUE(MsgBox::History().empty());
+    SaveWindowPng(w, QStringLiteral("purchase_reverse_charge"));
+    w->cmdSave->click();
+    ASSERT_FALSE(MsgBox::History().empty());
+    EXPECT_EQ(MsgBox::History().back().text, QStringLiteral("Purchase Entry Saved"));
+    EXPECT_EQ(QueryRows(gCompanyDb, QStringLiteral("SELECT AccountID, DC, Amount FROM Ledger ORDER BY rowid")),
+              "AccountID=qlonglong:5003, DC=QString:C, Amount=double:2000\n"
+              "AccountID=qlonglong:901, DC=QString:D, Amount=double:50\n"
+              "AccountID=qlonglong:902, DC=QString:D, Amount=double:50\n"
+              "AccountID=qlonglong:90, DC=QString:C, Amount=double:100\n"
+              "AccountID=qlonglong:5, DC=QString:D, Amount=double:2000");
+    EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT Amount1 FROM Account WHERE AccountID = 5003")).toDouble(), -2000.0);
+}
+
 // A line taken from the Amount box, the quantity typed and the box clicked
 // without Enter in the price: the line's basic amount and tax follow its
 // quantity and price, for a party of another state, and taking the line up

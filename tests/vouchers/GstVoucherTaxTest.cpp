@@ -181,7 +181,8 @@ TEST(GstVoucherTax, VariantsTable)
     };
     const Row rows[] = {
         {"GST voucher", Variant::GstVoucher(true), true, true, true, false, "5.00", "119.00"},
-        {"purchase", Variant::Purchase(), false, true, false, false, "5.00", "119.18"},
+        {"purchase", Variant::Purchase(false), false, true, false, false, "5.00", "119.18"},
+        {"purchase under reverse charge", Variant::Purchase(true), true, true, false, false, "5.00", "119.18"},
         {"order", Variant::Order(true), false, false, false, true, "0.00", "119.00"},
     };
     for (const Row &r : rows) {
@@ -214,6 +215,7 @@ TEST(GstVoucherTax, VariantsTable)
 TEST(GstVoucherTax, PurchaseScreenFollowsItsVariant)
 {
     Purchases::PurchaseDraft pd;
+    pd.kind = Purchases::kPurchase;
     pd.billRegion = QStringLiteral("Local");
     Purchases::LineEntry e;
     e.taxableAmt = QStringLiteral("101");
@@ -226,7 +228,7 @@ TEST(GstVoucherTax, PurchaseScreenFollowsItsVariant)
         Purchases::LineEntry pe = e;
         Purchases::CalculateTax(pd, pe);
         GstLineTax::Boxes b;
-        GstLineTax::Apply(b, pd.billRegion, pd.billTaxationType, 101, {9, 9, 18, 12}, GstLineTax::Variant::Purchase());
+        GstLineTax::Apply(b, pd.billRegion, pd.billTaxationType, 101, {9, 9, 18, 12}, GstLineTax::Variant::Purchase(true));
         EXPECT_EQ(pe.taxAmt, GstLineTax::BoxText(b.tax));
         EXPECT_EQ(pe.subtotal, Format2(AmountText::Rupees(b.amount)));
     }
