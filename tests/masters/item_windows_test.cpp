@@ -13,6 +13,7 @@
 #include <QtGui/QClipboard>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QScreen>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -43,6 +44,7 @@
 #include "ui/controls/etextbox/AmountBox.h"
 #include "support/MainWindowTest.h"
 #include "support/PassTime.h"
+#include "support/TipOnScreen.h"
 #include "ui/grid/LynxGrid.h"
 
 namespace {
@@ -497,6 +499,52 @@ TEST_F(ItemWindowsTest, F3OpensTheAccountMasterForASaleHead)
     settleEvents();
     EXPECT_EQ(items->cboSaleAccountName->count(), heads + 1);
     EXPECT_EQ(items->cboSaleAccountName->currentText(), QStringLiteral("Sales"));  // the default head stays chosen
+}
+
+// Item Entry in the main window, by mouse: "-50" typed into Op. Stock, a
+// click on Op. Value (where a tip drawn under Op. Stock would lie), "7":
+// Op. Value holds 7 and Op. Stock -50; the tip lay beside Op. Stock over no
+// box, and went at the click.
+TEST_F(ItemWindowsTest, AClickBesideARefusalsTipReachesTheBoxClicked)
+{
+    MDIForm1 frame;
+    frame.resize(1366, 768);
+    frame.show();
+    frame.MnuItemEnable();
+    auto *items = Windows::Show<frmItems>();
+    ASSERT_NE(items, nullptr);
+    frame.activateWindow();
+    QApplication::setActiveWindow(&frame);
+    QApplication::processEvents();
+    // The test's screen is narrower than a shop's: the frame moves left so
+    // that Op. Stock lies as far from the screen's right edge as on a
+    // 1366-wide screen.
+    const int beyond = TipOnScreen::OnScreen(items->txtOpStock).right() + (1366 - 965) -
+                       QApplication::primaryScreen()->availableGeometry().right();
+    if (beyond > 0) {
+        frame.move(frame.pos() - QPoint(beyond, 0));
+        QApplication::processEvents();
+    }
+    TipOnScreen::ClickAt(&frame, TipOnScreen::OnScreen(items->txtOpStock).center());
+    ASSERT_EQ(QApplication::focusWidget(), items->txtOpStock);
+    QTest::keyClicks(items->txtOpStock, QStringLiteral("-50"));
+    QLabel *tip = TipOnScreen::Shown();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->text(), QStringLiteral("Op. Stock can't be less than zero."));
+    for (QWidget *w : items->findChildren<QWidget *>())
+        if (w->isVisible() && (w->focusPolicy() & Qt::ClickFocus) && w != items->txtOpStock)
+            EXPECT_FALSE(tip->geometry().intersects(TipOnScreen::OnScreen(w))) << w->objectName().toStdString();
+    QRect aim = tip->geometry().intersected(TipOnScreen::OnScreen(items->txtOpValue));
+    if (aim.isEmpty())
+        aim = TipOnScreen::OnScreen(items->txtOpValue);
+    TipOnScreen::ClickAt(&frame, aim.center());
+    EXPECT_EQ(TipOnScreen::Shown(), nullptr);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+    EXPECT_EQ(items->txtOpStock->text(), QStringLiteral("-50"));
+    EXPECT_EQ(items->txtOpValue->text(), QStringLiteral("7"));
+    Windows::CloseAll();
+    settleEvents();
 }
 
 TEST_F(ItemWindowsTest, OneRateBoxWhereGstHasNoHalves)
