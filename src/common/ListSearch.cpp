@@ -14,10 +14,10 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListView>
-#include <QtWidgets/QToolTip>
 #include <algorithm>
 #include <utility>
 
+#include "common/BesideTip.h"
 #include "common/modWindowHelpers.h"
 
 namespace ListSearch {
@@ -272,7 +272,7 @@ public:
         m_tipAgain.setInterval(kTipAgain);
         connect(&m_tipAgain, &QTimer::timeout, this, [this] {
             if (m_tipBox && m_tipBox->isVisible())
-                QToolTip::showText(m_tipBox->mapToGlobal(QPoint(0, m_tipBox->height())), m_tipText, m_tipBox);
+                BesideTip::Show(m_tipBox, m_tipText);
         });
     }
 
@@ -487,7 +487,7 @@ private:
         }
         if (m_found) {
             show(t, row);
-            QToolTip::hideText();
+            BesideTip::Hide();
             return;
         }
         // Nothing begins with the text: the box keeps the entry it showed
@@ -503,7 +503,7 @@ private:
     void showTip(QWidget *w) const
     {
         if (w && w->isVisible())
-            QToolTip::showText(w->mapToGlobal(QPoint(0, w->height())), NoEntryMessage(m_typed, m_before.text), w);
+            BesideTip::Show(w, NoEntryMessage(m_typed, m_before.text));
     }
 
     static bool isModifierAlone(int key)
@@ -568,7 +568,7 @@ private:
 
     void restore(const Target &t)
     {
-        QToolTip::hideText();
+        BesideTip::Hide();
         restoreBox(t);
         if (t.view) {
             const int row = beforeRow(t);
@@ -649,12 +649,12 @@ private:
         const bool unfound = !m_typed.isEmpty() && !m_found;
         if (unfound && leaving && m_box) {
             // Not at once: the tip shown while typing goes with the focus
-            // change and is deleted after it, with Qt's note of the tip.
+            // change, which comes after this.
             m_tipBox = m_box.data();
             m_tipText = NoEntryMessage(m_typed, m_before.text);
             m_tipAgain.start();
         } else if (unfound) {
-            QToolTip::hideText();
+            BesideTip::Hide();
         }
         m_typed.clear();
         m_found = false;

@@ -10,8 +10,8 @@ namespace OpeningBalances {
 
 namespace {
 
-// A cell's amount; a cell that holds no amount counts 0 in the totals (and
-// refuses the save, CheckCells).
+// A cell's amount; a cell that holds no amount is 0 (and refuses the save,
+// CheckCells).
 double cellValue(const QString &text)
 {
     return AmountText::Value(text);
@@ -104,24 +104,29 @@ std::optional<BookOpening> FromCells(const QString &dr, const QString &cr)
     return std::nullopt;
 }
 
+std::optional<OpeningStock::BadCell::Why> CellFault(const QString &text)
+{
+    using Why = OpeningStock::BadCell::Why;
+    // A cell's side is its column: a figure below zero is refused, never
+    // taken as the other side nor left out without a word.
+    if (!AmountText::IsAmount(text))
+        return AmountText::TooLarge(text) ? Why::TooLarge : Why::NotANumber;
+    if (AmountText::Value(text) < 0)
+        return Why::BelowZero;
+    if (AmountText::Places(text) > AmountText::kPaise)
+        return Why::FinerThanPaisa;
+    return std::nullopt;
+}
+
 std::optional<OpeningStock::BadCell> CheckCells(const QList<Row> &rows)
 {
     for (int i = 0; i < rows.size(); ++i) {
         const Row &r = rows.at(i);
         const std::pair<const char *, const QString *> cells[] = {
             {"Dr. Balance", &r.dr}, {"Cr. Balance", &r.cr}, {"My Dr. Bal", &r.myDr}, {"My Cr. Bal", &r.myCr}};
-        for (const auto &[heading, text] : cells) {
-            // A cell's side is its column: a figure below zero is refused,
-            // never taken as the other side nor left out without a word.
-            if (!AmountText::IsAmount(*text))
-                return OpeningStock::BadCell{i, QLatin1String(heading), *text,
-                                             AmountText::TooLarge(*text) ? OpeningStock::BadCell::Why::TooLarge
-                                                                         : OpeningStock::BadCell::Why::NotANumber};
-            if (AmountText::Value(*text) < 0)
-                return OpeningStock::BadCell{i, QLatin1String(heading), *text, OpeningStock::BadCell::Why::BelowZero};
-            if (AmountText::Places(*text) > AmountText::kPaise)
-                return OpeningStock::BadCell{i, QLatin1String(heading), *text, OpeningStock::BadCell::Why::FinerThanPaisa};
-        }
+        for (const auto &[heading, text] : cells)
+            if (const auto why = CellFault(*text))
+                return OpeningStock::BadCell{i, QLatin1String(heading), *text, *why};
     }
     return std::nullopt;
 }
@@ -148,10 +153,12 @@ QPair<QString, QString> Totals(const QList<Row> &rows, bool myBooks)
 {
     if (rows.isEmpty())
         return {QStringLiteral("0"), QStringLiteral("0")};
+    // Only a cell the save takes counts: one it refuses adds nothing.
+    auto taken = [](const QString &text) { return CellFault(text) ? 0.0 : cellValue(text); };
     double d = 0, c = 0;
     for (const Row &r : rows) {
-        d += cellValue(myBooks ? r.myDr : r.dr);
-        c += cellValue(myBooks ? r.myCr : r.cr);
+        d += taken(myBooks ? r.myDr : r.dr);
+        c += taken(myBooks ? r.myCr : r.cr);
     }
     return {Format2(d), Format2(c)};
 }

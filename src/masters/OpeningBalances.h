@@ -56,6 +56,9 @@ std::optional<BookOpening> FromCells(const QString &dr, const QString &cr);
 // as is one finer than a paisa. The save refuses the whole grid on such a
 // cell.
 std::optional<OpeningStock::BadCell> CheckCells(const QList<Row> &rows);
+// What is wrong with one cell's text by that rule; nothing for an amount
+// the save takes.
+std::optional<OpeningStock::BadCell::Why> CellFault(const QString &text);
 
 // Checks every cell (CheckCells), then writes the openings of both books of
 // every row, in one transaction: the refused cell, with nothing written, or
@@ -64,7 +67,7 @@ std::optional<OpeningStock::BadCell> CheckCells(const QList<Row> &rows);
 std::optional<OpeningStock::BadCell> Save(const Db &db, const QList<Row> &rows);
 
 // Debit and credit totals of a column pair, in the "0.00" form ("0" when
-// there is no row).
+// there is no row). A cell the save refuses counts in no total.
 QPair<QString, QString> Totals(const QList<Row> &rows, bool myBooks);
 
 // ---- the previous year ----------------------------------------------------

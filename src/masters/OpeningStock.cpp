@@ -122,11 +122,18 @@ Totals EditorTotals(const QList<EditorRow> &rows)
     if (rows.isEmpty())
         return t;
     double p = 0, l = 0, v = 0;
-    // A cell that holds no amount counts 0 (and refuses the save, CheckCells).
+    // Only a cell the save takes counts: one it refuses (no figure, one
+    // below zero, a value finer than a paisa) adds nothing to a total.
+    auto taken = [](const QString &text, const char *heading) {
+        const int places = CellPlaces(QLatin1String(heading));
+        if (CellFault(text) || OpeningFault(text, places))
+            return 0.0;
+        return OpeningStock_impl::cellValue(text);
+    };
     for (const EditorRow &r : rows) {
-        p = Round15(p + AmountText::Value(r.packs));
-        l = Round15(l + AmountText::Value(r.loose));
-        v = Round15(v + AmountText::Value(r.value));
+        p = Round15(p + taken(r.packs, "Op. Packs"));
+        l = Round15(l + taken(r.loose, "Op. Loose"));
+        v = Round15(v + taken(r.value, "Op. Value"));
     }
     t.packs = Format2(p);
     t.loose = Format2(l);
@@ -203,15 +210,24 @@ struct EditorCell {
 };
 std::array<EditorCell, 7> editorCells(const EditorRow &r)
 {
-    return {{{"Op. Packs", &r.packs, -1},
-             {"Op. Loose", &r.loose, -1},
-             {"Op. Value", &r.value, AmountText::kPaise},
-             {"My. Packs", &r.myPacks, -1},
-             {"My. Loose", &r.myLoose, -1},
-             {"My. Value", &r.myValue, AmountText::kPaise},
-             {"Factor", &r.factor, -1}}};
+    std::array<EditorCell, 7> cells = {{{"Op. Packs", &r.packs, -1},
+                                        {"Op. Loose", &r.loose, -1},
+                                        {"Op. Value", &r.value, -1},
+                                        {"My. Packs", &r.myPacks, -1},
+                                        {"My. Loose", &r.myLoose, -1},
+                                        {"My. Value", &r.myValue, -1},
+                                        {"Factor", &r.factor, -1}}};
+    for (EditorCell &c : cells)
+        c.places = CellPlaces(QLatin1String(c.heading));
+    return cells;
 }
 }  // namespace
+
+int CellPlaces(const QString &heading)
+{
+    const bool value = heading == QLatin1String("Op. Value") || heading == QLatin1String("My. Value");
+    return value ? AmountText::kPaise : -1;
+}
 
 std::optional<BadCell> CheckCells(const QList<EditorRow> &rows)
 {

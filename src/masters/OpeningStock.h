@@ -40,7 +40,8 @@ QString UnitText(const QString &primary, double factor, const QString &alternate
 QList<EditorRow> LoadEditorRows(const Db &db, const QString &search);
 
 // The three total boxes: sums of the main-book packs, loose and value
-// cells, "0.00"; "0" for each when there are no rows.
+// cells, "0.00"; "0" for each when there are no rows. A cell the save
+// refuses (CheckCells, CheckOpenings) counts in no total.
 struct Totals {
     QString packs = QStringLiteral("0"), loose = QStringLiteral("0"), value = QStringLiteral("0");
 };
@@ -76,6 +77,10 @@ std::optional<BadCell> CheckCells(const QList<EditorRow> &rows);
 // money: places, the figures after the point it may have, -1 for any); no
 // value for any other text.
 std::optional<BadCell::Why> OpeningFault(const QString &text, int places);
+// The figures after the point a figure cell may have, by its column's
+// heading: a value is money (paise); packs, loose pieces and the factor
+// any (-1).
+int CellPlaces(const QString &heading);
 // The first cell of the rows whose figure is no opening.
 std::optional<BadCell> CheckOpenings(const QList<EditorRow> &rows);
 // Checks every cell (CheckCells, then CheckOpenings), then writes every

@@ -1,7 +1,6 @@
 #include "masters/frmOpeningBalances.h"
 
 #include <QtGui/QKeyEvent>
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGridLayout>
@@ -11,6 +10,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QStyledItemDelegate>
 #include <QtWidgets/QTableWidget>
 #include <QtWidgets/QVBoxLayout>
 
@@ -32,6 +32,21 @@ const QString kMy = QStringLiteral("MY OPENING BALANCE EDITOR");
 const QStringList kFields = {QStringLiteral("AccountName"), QStringLiteral("Group"), QStringLiteral("Address"),
                              QStringLiteral("City"),        QStringLiteral("OpBal"), QStringLiteral("DC")};
 constexpr int kColumns = 9;
+
+// The editor of a balance cell is an amount box of its column: what is
+// typed is kept as typed and told at once where the save refuses it.
+class BalanceCellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto *box = qobject_cast<QLineEdit *>(editor))
+            AmountBox::Attach(box, index.model()->headerData(index.column(), Qt::Horizontal).toString(),
+                              AmountText::Sign::NotNegative, AmountBox::kPaise);
+        return editor;
+    }
+};
 
 QLabel *link(QWidget *parent, const char *name, const QString &text)
 {
@@ -75,6 +90,7 @@ frmOpeningBalances::frmOpeningBalances()
     Grid->setAlternatingRowColors(true);
     Grid->setSortingEnabled(false);
     Grid->installEventFilter(this);
+    Grid->setItemDelegate(new BalanceCellDelegate(Grid));
     outer->addWidget(Grid, 1);
 
     fraTotals = new QFrame(this);
@@ -136,10 +152,9 @@ frmOpeningBalances::frmOpeningBalances()
         QString *cells[] = {&r.dr, &r.cr, &r.myDr, &r.myCr};
         if (item->column() - 5 < 4) {
             *cells[item->column() - 5] = item->text();
-            if (const auto bad = OpeningBalances::CheckCells({r})) {
-                QWidget *at = QApplication::focusWidget() ? QApplication::focusWidget() : Grid->viewport();
-                AmountBox::Tell(at, bad->cellMessage());
-            }
+            // Told beside the cell, which keeps the text once its editor goes.
+            if (const auto bad = OpeningBalances::CheckCells({r}))
+                AmountBox::TellAt(Grid->viewport(), Grid->visualItemRect(item), bad->cellMessage());
         }
     });
     lblAutoUpdate->installEventFilter(this);

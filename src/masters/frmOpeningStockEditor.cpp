@@ -2,7 +2,6 @@
 
 #include <QtGui/QKeyEvent>
 #include <QtSql/QSqlQuery>
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -27,9 +26,6 @@ GARNAVO_REGISTER_WINDOW(frmOpeningStockEditor)
 namespace frmOpeningStockEditor_impl {
 const QString kEditorMain = QStringLiteral("OPENING STOCK EDITOR");
 const QString kEditorMine = QStringLiteral("MY OPENING STOCK EDITOR");
-// Numeric cells take figures grouped by commas as a money box does; a comma
-// that groups nothing is refused by the save, never dropped.
-const QString kEditorNumberKeys = QStringLiteral("1234567890.,-");
 
 enum EditorColumn {
     colItemID, colBatchID, colName, colCompany, colBatch, colUnit, colPacks, colLoose, colValue, colFactor, colMyPacks,
@@ -121,10 +117,16 @@ frmOpeningStockEditor::frmOpeningStockEditor()
                    {"My. Packs", 1800, true, false, false}, {"My. Loose", 1800, true, false, false},
                    {"My. Value", 2300, true, false, false}};
     for (const auto &c : columns) {
-        if (c.number)
-            Grid->AddColumn(QLatin1String(c.heading), float(c.width), 6, LynxGrid::dtNumber, QStringLiteral("0.00"),
-                            kEditorNumberKeys, 4, false, 0, c.visible, c.locked);
-        else
+        if (c.number) {
+            Grid->AddColumn(QLatin1String(c.heading), float(c.width), 6, LynxGrid::dtNumber, QString(), QString(), 4,
+                            false, 0, c.visible, c.locked);
+            // A figure cell takes every key and shows its text as an amount
+            // box does: what the save refuses (a comma that groups nothing,
+            // a letter, a blank, a value finer than a paisa) is kept and
+            // shown as typed and told, never dropped or rounded into another
+            // figure. The cells read from the books come in the "0.00" form.
+            Grid->setColInputFilter(Grid->Cols() - 1, QString());
+        } else
             Grid->AddColumn(QLatin1String(c.heading), float(c.width), 4, LynxGrid::dtText, QString(), QString(), 4, false,
                             0, c.visible, c.locked);
     }
@@ -178,10 +180,21 @@ frmOpeningStockEditor::frmOpeningStockEditor()
         std::optional<OpeningStock::BadCell> bad = OpeningStock::CheckCells(cell);
         if (!bad)
             bad = OpeningStock::CheckOpenings(cell);
-        if (bad) {
-            QWidget *at = QApplication::focusWidget() ? QApplication::focusWidget() : Grid;
-            AmountBox::Tell(at, bad->cellMessage());
-        }
+        // Told beside the cell, which keeps the text once its editor goes.
+        if (bad)
+            AmountBox::TellAt(Grid->viewport(), Grid->editBox()->geometry(), bad->cellMessage());
+    });
+    // A figure cell being typed tells at once what its save refuses, in the
+    // words of an amount box with the cell's rule.
+    connect(Grid->editBox(), &QLineEdit::textEdited, this, [this](const QString &t) {
+        const int col = Grid->Col();
+        if (col < colPacks || col > colMyValue || col == colFactor)
+            return;
+        const QString heading = Grid->ColHeading(col);
+        const QString refusal =
+            AmountBox::EditRefusal(t, heading, AmountText::Sign::NotNegative, OpeningStock::CellPlaces(heading));
+        if (!refusal.isEmpty())
+            AmountBox::Tell(Grid->editBox(), refusal);
     });
     lblAutoUpdate->installEventFilter(this);
     ItemsUi::WatchKeys(this, this);

@@ -25,10 +25,10 @@
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QToolTip>
 #include <QtWidgets/QTreeWidget>
 
 #include "app/MDIForm1.h"
+#include "common/BesideTip.h"
 #include "common/Facades.h"
 #include "common/ListSearch.h"
 #include "common/WindowRegistry.h"
@@ -535,8 +535,8 @@ TEST_F(KeyboardWalk, ThePaymentModeBoxPicksFromItsList)
     settle();
     keys(QStringLiteral("~"));
     EXPECT_EQ(pointed(), mode->view()->isVisible() ? QString() : QStringLiteral("HDFC Bank"));
-    EXPECT_EQ(QToolTip::text(), ListSearch::NoEntryMessage(QStringLiteral("~"), QStringLiteral("HDFC Bank")));
-    QToolTip::hideText();
+    EXPECT_EQ(BesideTip::Text(), ListSearch::NoEntryMessage(QStringLiteral("~"), QStringLiteral("HDFC Bank")));
+    BesideTip::Hide();
     EXPECT_EQ(mode->currentText(), QStringLiteral("HDFC Bank"));
     if (mode->view()->isVisible())
         mode->hidePopup();

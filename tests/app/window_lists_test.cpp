@@ -26,10 +26,10 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
-#include <QtWidgets/QToolTip>
 #include <functional>
 #include <vector>
 
+#include "common/BesideTip.h"
 #include "common/Facades.h"
 #include "common/ListSearch.h"
 #include "common/modWindowHelpers.h"
@@ -189,9 +189,9 @@ QStringList ListBoxFaults(QComboBox *box, QWidget *elsewhere)
             QTest::keyClicks(box, none);
             if (box && box->currentText() != kept)
                 faults << QStringLiteral("%1: \"%2\" typed leaves \"%3\"").arg(where, none, box->currentText());
-            else if (box && QToolTip::text() != ListSearch::NoEntryMessage(none, kept))
+            else if (box && BesideTip::Text() != ListSearch::NoEntryMessage(none, kept))
                 faults << QStringLiteral("%1: \"%2\" typed says nothing").arg(where, none);
-            QToolTip::hideText();
+            BesideTip::Hide();
         }
     }
     // A beginning two neighbours share, then Down, chooses the second.

@@ -13,13 +13,13 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QListWidget>
-#include <QtWidgets/QToolTip>
 #include <QtWidgets/QVBoxLayout>
 #include <QtGui/QWindow>
 #include <string>
 #include <memory>
 #include <utility>
 
+#include "common/BesideTip.h"
 #include "common/ListSearch.h"
 #include "common/modWindowHelpers.h"
 
@@ -99,7 +99,7 @@ protected:
     {
         if (box->view()->isVisible())
             box->hidePopup();
-        QToolTip::hideText();
+        BesideTip::Hide();
         window.reset();
         QApplication::processEvents();
     }
@@ -215,17 +215,17 @@ TEST_F(ListBoxes, ANameNoEntryBeginsWithKeepsTheEntryAndSaysSo)
         box->setFocus(Qt::MouseFocusReason);
         QApplication::processEvents();
         typeInto("Sundry Debtorz", open);
-        EXPECT_TRUE(QToolTip::isVisible());
-        EXPECT_EQ(QToolTip::text(), ListSearch::NoEntryMessage("Sundry Debtorz", "Sundry Creditors"));
+        EXPECT_TRUE(BesideTip::IsVisible());
+        EXPECT_EQ(BesideTip::Text(), ListSearch::NoEntryMessage("Sundry Debtorz", "Sundry Creditors"));
         EXPECT_EQ(box->currentText(), "Sundry Creditors");
         EXPECT_EQ(taken(open), "Sundry Creditors");
         EXPECT_FALSE(box->view()->isVisible());
-        QToolTip::hideText();
+        BesideTip::Hide();
     }
     // A box that showed no entry says nothing of one kept.
     box->setCurrentIndex(-1);
     QTest::keyClicks(box, "~");
-    EXPECT_EQ(QToolTip::text(), ListSearch::NoEntryMessage("~"));
+    EXPECT_EQ(BesideTip::Text(), ListSearch::NoEntryMessage("~"));
     EXPECT_EQ(box->currentIndex(), -1);
     // Left by Tab, the box tells why it kept its entry.
     box->setCurrentIndex(box->findText("SUPPLIERS"));
@@ -234,8 +234,8 @@ TEST_F(ListBoxes, ANameNoEntryBeginsWithKeepsTheEntryAndSaysSo)
     QApplication::processEvents();
     QTest::keyClicks(box, "patel fabrics");
     QTest::keyClick(box, Qt::Key_Tab);
-    EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 2000));
-    EXPECT_EQ(QToolTip::text(), ListSearch::NoEntryMessage("patel fabrics", "SUPPLIERS"));
+    EXPECT_TRUE(QTest::qWaitFor([] { return BesideTip::IsVisible(); }, 2000));
+    EXPECT_EQ(BesideTip::Text(), ListSearch::NoEntryMessage("patel fabrics", "SUPPLIERS"));
     EXPECT_EQ(box->currentText(), "SUPPLIERS");
 }
 
@@ -246,7 +246,7 @@ TEST_F(ListBoxes, BackspaceTakesTheLastCharacterBack)
     EXPECT_EQ(box->currentText(), "Bank Accounts");
     QTest::keyClick(box, Qt::Key_Backspace);
     EXPECT_EQ(box->currentText(), "Sundry Debtors");
-    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 5000)) << "the tip goes";
+    EXPECT_TRUE(QTest::qWaitFor([] { return !BesideTip::IsVisible(); }, 5000)) << "the tip goes";
     // Taken back whole, the entry shown before the search.
     for (int i = 0; i < 13; ++i)
         QTest::keyClick(box, Qt::Key_Backspace);
@@ -540,8 +540,8 @@ TEST_F(OpenListLeft, TabInAListThatFoundNothingKeepsTheEntryAndMovesOn)
     EXPECT_FALSE(box->view()->isVisible());
     EXPECT_EQ(box->currentText(), "Capital Account");
     EXPECT_EQ(QApplication::focusWidget(), list);
-    EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 2000));
-    EXPECT_EQ(QToolTip::text(), ListSearch::NoEntryMessage("patel fabrics", "Capital Account"));
+    EXPECT_TRUE(QTest::qWaitFor([] { return BesideTip::IsVisible(); }, 2000));
+    EXPECT_EQ(BesideTip::Text(), ListSearch::NoEntryMessage("patel fabrics", "Capital Account"));
 }
 
 // A list that opens as the focus comes: the first keys reach the shut box

@@ -33,6 +33,7 @@
 #include "masters/frmAccountsGroupDetails.h"
 #include "masters/frmOpeningBalances.h"
 #include "support/TestEnv.h"
+#include "support/TipOnScreen.h"
 
 namespace {
 
@@ -535,6 +536,64 @@ TEST_F(AccountWindowsTest, GroupDrillDownListsBalancesAndTotals)
     ASSERT_TRUE(Windows::Call(w, "Lv1Load"));
     EXPECT_EQ(w->txtTotalDr->text(), QStringLiteral("0"));
     EXPECT_EQ(w->txtBalance->text(), QStringLiteral("0.00 Cr."));
+}
+
+// The opening balance editor's cells typed as the keys come: a cell keeps
+// what is typed, tells at once in an amount box's words what its save
+// refuses and again beside the cell once written, in the save's; the Dr.
+// and Cr. totals count only the cells the save takes.
+TEST_F(AccountWindowsTest, OpeningBalanceCellsTellAtOnceAndTotalsCountOnlyWhatTheSaveTakes)
+{
+    gCompanyDb.exec(QStringLiteral("UPDATE Account SET OpBal = 0, DC = 'D', MyOpBal = 0, DC1 = 'D'"));
+    gCompanyDb.exec(QStringLiteral("INSERT INTO Account (AccountID, AccountName, AccountsGroupID, AccountsGroupName, OpBal, DC, "
+                                   "OpBal1, Amount1) VALUES (2001, 'Aarti Stores', 32, 'CUSTOMERS', 100, 'D', 100, 0), "
+                                   "(2002, 'Bharat Cloth', 32, 'CUSTOMERS', 0, 'D', 0, 0)"));
+    auto *w = Windows::Show<frmOpeningBalances>();
+    w->activateWindow();
+    QApplication::setActiveWindow(w->window());
+    QApplication::processEvents();
+    int row = -1;
+    for (int i = 0; i < w->Grid->rowCount(); ++i)
+        if (w->Grid->item(i, 1)->text() == QLatin1String("2002"))
+            row = i;
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(w->txtDr->text(), QStringLiteral("100.00"));
+    const struct {
+        const char *typed;
+        QString atOnce, written;  // the tips while typing and once written (empty: none)
+        const char *dr;           // the Dr. total once written
+    } cases[] = {
+        {"-50", QStringLiteral("Dr. Balance can't be less than zero."),
+         QStringLiteral("\"Dr. Balance\" holds \"-50\", which is less than zero: an opening is written without a sign."),
+         "100.00"},
+        {"0.005", AmountText::TooManyPlacesMessage(QStringLiteral("Dr. Balance"), QStringLiteral("0.005"), 2),
+         QStringLiteral("\"Dr. Balance\" holds \"0.005\", which is finer than a paisa: type the amount in rupees and "
+                        "paise, such as 1200.50."),
+         "100.00"},
+        {"3 118.10", AmountText::NotAnAmountMessage(QStringLiteral("Dr. Balance"), QStringLiteral("3 118.10")),
+         QStringLiteral("\"Dr. Balance\" holds \"3 118.10\", which is not a number."), "100.00"},
+        {"1,50,000.50", QString(), QString(), "150100.50"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        w->Grid->setFocus();
+        w->Grid->setCurrentCell(row, 5);
+        QApplication::processEvents();
+        for (const QChar k : QString::fromLatin1(c.typed))
+            QTest::keyClick(QApplication::focusWidget(), k.toLatin1());
+        auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->text(), QLatin1String(c.typed));
+        EXPECT_EQ(TipOnScreen::ShownText(), c.atOnce);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(w->Grid->item(row, 5)->text(), QLatin1String(c.typed));
+        EXPECT_EQ(TipOnScreen::ShownText(), c.written);
+        EXPECT_EQ(w->txtDr->text(), QLatin1String(c.dr));
+        QTest::mouseClick(w->lblHeader, Qt::LeftButton);  // a click takes the tip away
+        EXPECT_EQ(TipOnScreen::Shown(), nullptr);
+        w->Grid->item(row, 5)->setText(QStringLiteral("0"));
+    }
 }
 
 TEST_F(AccountWindowsTest, OpeningBalanceEditorSavesAndWarnsBeforeASearchDropsTypedAmounts)

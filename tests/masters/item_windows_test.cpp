@@ -13,6 +13,7 @@
 #include <QtGui/QClipboard>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QScreen>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -43,6 +44,7 @@
 #include "ui/controls/etextbox/AmountBox.h"
 #include "support/MainWindowTest.h"
 #include "support/PassTime.h"
+#include "support/TipOnScreen.h"
 #include "ui/grid/LynxGrid.h"
 
 namespace {
@@ -497,6 +499,121 @@ TEST_F(ItemWindowsTest, F3OpensTheAccountMasterForASaleHead)
     settleEvents();
     EXPECT_EQ(items->cboSaleAccountName->count(), heads + 1);
     EXPECT_EQ(items->cboSaleAccountName->currentText(), QStringLiteral("Sales"));  // the default head stays chosen
+}
+
+// Item Entry in the main window, by mouse: "-50" typed into Op. Stock, a
+// click on Op. Value (where a tip drawn under Op. Stock would lie), "7":
+// Op. Value holds 7 and Op. Stock -50; the tip lay beside Op. Stock over no
+// box, and went at the click.
+TEST_F(ItemWindowsTest, AClickBesideARefusalsTipReachesTheBoxClicked)
+{
+    MDIForm1 frame;
+    frame.resize(1366, 768);
+    frame.show();
+    frame.MnuItemEnable();
+    auto *items = Windows::Show<frmItems>();
+    ASSERT_NE(items, nullptr);
+    frame.activateWindow();
+    QApplication::setActiveWindow(&frame);
+    QApplication::processEvents();
+    // The test's screen is narrower than a shop's: the frame moves left so
+    // that Op. Stock lies as far from the screen's right edge as on a
+    // 1366-wide screen.
+    const int beyond = TipOnScreen::OnScreen(items->txtOpStock).right() + (1366 - 965) -
+                       QApplication::primaryScreen()->availableGeometry().right();
+    if (beyond > 0) {
+        frame.move(frame.pos() - QPoint(beyond, 0));
+        QApplication::processEvents();
+    }
+    TipOnScreen::ClickAt(&frame, TipOnScreen::OnScreen(items->txtOpStock).center());
+    ASSERT_EQ(QApplication::focusWidget(), items->txtOpStock);
+    QTest::keyClicks(items->txtOpStock, QStringLiteral("-50"));
+    QLabel *tip = TipOnScreen::Shown();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->text(), QStringLiteral("Op. Stock can't be less than zero."));
+    for (QWidget *w : items->findChildren<QWidget *>())
+        if (w->isVisible() && (w->focusPolicy() & Qt::ClickFocus) && w != items->txtOpStock)
+            EXPECT_FALSE(tip->geometry().intersects(TipOnScreen::OnScreen(w))) << w->objectName().toStdString();
+    QRect aim = tip->geometry().intersected(TipOnScreen::OnScreen(items->txtOpValue));
+    if (aim.isEmpty())
+        aim = TipOnScreen::OnScreen(items->txtOpValue);
+    TipOnScreen::ClickAt(&frame, aim.center());
+    EXPECT_EQ(TipOnScreen::Shown(), nullptr);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+    EXPECT_EQ(items->txtOpStock->text(), QStringLiteral("-50"));
+    EXPECT_EQ(items->txtOpValue->text(), QStringLiteral("7"));
+    Windows::CloseAll();
+    settleEvents();
+}
+
+// The opening stock editor's figure cells typed as the keys come, on a
+// chosen cell: the cell keeps every key (a minus, a blank), tells at once
+// what its save refuses in an amount box's words and again beside the cell
+// once written, in the save's; a cell the save refuses counts in no total.
+// Backspace on a chosen cell empties it.
+TEST_F(ItemWindowsTest, OpeningStockCellsKeepWhatIsTypedAndCountOnlyWhatTheSaveTakes)
+{
+    gCompanyDb.exec("INSERT INTO Batch (BatchID, ItemID, ItemName, BatchNo, PrimaryUnitName, AlternateUnitName, "
+                    "ConversionFactor, ON1, ON2, OpStockValue) VALUES "
+                    "(1, 1, 'Shirt', 'A', 'Pcs', 'Pcs', 1, 2, 0, 100), (2, 2, 'Kurta', 'K', 'Pcs', 'Pcs', 1, 3, 0, 50)");
+    auto *editor = Windows::Show<frmOpeningStockEditor>();
+    ASSERT_NE(editor, nullptr);
+    editor->activateWindow();
+    QApplication::setActiveWindow(editor->window());
+    editor->cmdOK->click();
+    ASSERT_EQ(editor->Grid->ItemCount(), 2);
+    ASSERT_EQ(editor->Grid->CellText(0, 2), QStringLiteral("Kurta"));
+    EXPECT_EQ(editor->txtV1->text(), QStringLiteral("5.00"));
+    EXPECT_EQ(editor->txtV3->text(), QStringLiteral("150.00"));
+    const QString notNumber = QStringLiteral("\"%1\" holds \"%2\", which is not a number.");
+    const struct {
+        int col;
+        const char *typed;
+        QString atOnce, written;  // the tips while typing and once written (empty: none)
+        const char *packs, *value;  // the totals once written
+    } cases[] = {
+        {6, "-50", QStringLiteral("Op. Packs can't be less than zero."),
+         QStringLiteral("\"Op. Packs\" holds \"-50\", which is less than zero: an opening is written without a sign."), "2.00",
+         "150.00"},
+        {8, "0.005", AmountText::TooManyPlacesMessage(QStringLiteral("Op. Value"), QStringLiteral("0.005"), 2),
+         QStringLiteral("\"Op. Value\" holds \"0.005\", which is finer than a paisa: type the amount in rupees and "
+                        "paise, such as 1200.50."),
+         "5.00", "100.00"},
+        {8, "3 118.10", AmountText::NotAnAmountMessage(QStringLiteral("Op. Value"), QStringLiteral("3 118.10")),
+         notNumber.arg(QStringLiteral("Op. Value"), QStringLiteral("3 118.10")), "5.00", "100.00"},
+        {8, "1,50,000.5", QString(), QString(), "5.00", "150100.50"},
+        {6, "2.5", QString(), QString(), "4.50", "150.00"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        const QString before = editor->Grid->CellText(0, c.col);
+        editor->Grid->setFocus();
+        editor->Grid->RowColSet(0, c.col);
+        QApplication::processEvents();
+        for (const QChar k : QString::fromLatin1(c.typed))
+            QTest::keyClick(QApplication::focusWidget(), k.toLatin1());
+        ASSERT_TRUE(editor->Grid->EditPending());
+        EXPECT_EQ(editor->Grid->editBox()->text(), QLatin1String(c.typed));
+        EXPECT_EQ(TipOnScreen::ShownText(), c.atOnce);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(editor->Grid->CellText(0, c.col), QLatin1String(c.typed));
+        EXPECT_EQ(TipOnScreen::ShownText(), c.written);
+        EXPECT_EQ(editor->txtV1->text(), QLatin1String(c.packs));
+        EXPECT_EQ(editor->txtV3->text(), QLatin1String(c.value));
+        editor->Grid->setCellText(0, c.col, before);
+        QTest::mouseClick(editor->lblHeader, Qt::LeftButton);  // a click takes the tip away
+        EXPECT_EQ(TipOnScreen::Shown(), nullptr);
+    }
+    editor->Grid->setFocus();
+    editor->Grid->RowColSet(0, 6);
+    QTest::keyClick(editor->Grid, Qt::Key_Backspace);
+    ASSERT_TRUE(editor->Grid->EditPending());
+    EXPECT_EQ(editor->Grid->editBox()->text(), QString());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(editor->Grid->CellText(0, 6), QString());
+    EXPECT_EQ(editor->txtV1->text(), QStringLiteral("2.00"));
 }
 
 TEST_F(ItemWindowsTest, OneRateBoxWhereGstHasNoHalves)

@@ -49,6 +49,34 @@ protected:
     }
 };
 
+// The Dr. and Cr. totals count only the cells the save takes: a cell it
+// refuses (below zero, finer than a paisa, no figure) adds nothing, on
+// either side and in either books.
+TEST(OpeningBalanceTotals, ACellTheSaveRefusesCountsInNoTotal)
+{
+    const struct {
+        const char *cell;
+        bool refused;
+        const char *total;  // with a sound 100 beside it
+    } cases[] = {
+        {"50", false, "150.00"},      {"1,50,000.50", false, "150100.50"}, {"", false, "100.00"},
+        {"-50", true, "100.00"},      {"0.005", true, "100.00"},           {"3 118.10", true, "100.00"},
+        {"12,50", true, "100.00"},    {"1,2,00", true, "100.00"},          {"99999999999999999", true, "100.00"},
+        {"abc", true, "100.00"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.cell);
+        const QString cell = QString::fromLatin1(c.cell);
+        OpeningBalances::Row sound, typed;
+        sound.dr = sound.cr = sound.myDr = sound.myCr = QStringLiteral("100");
+        typed.dr = typed.cr = typed.myDr = typed.myCr = cell;
+        EXPECT_EQ(OpeningBalances::CheckCells({typed}).has_value(), c.refused);
+        const QPair<QString, QString> total(QLatin1String(c.total), QLatin1String(c.total));
+        EXPECT_EQ(OpeningBalances::Totals({sound, typed}, false), total);
+        EXPECT_EQ(OpeningBalances::Totals({sound, typed}, true), total);
+    }
+}
+
 TEST_F(OpeningBalancesTest, CellsShowTheStoredSide)
 {
     addAccount(gCompanyDb, 2001, QStringLiteral("Debit One"), 16, 150, QStringLiteral("D"), 20, QStringLiteral("C"));

@@ -64,6 +64,32 @@ TEST_F(OpeningStockTest, EditorRowsAndTotals)
     EXPECT_EQ(none.packs + none.loose + none.value, QStringLiteral("000"));
 }
 
+// The editor's totals count only the cells the save takes: a cell it
+// refuses (below zero, no figure, a value finer than a paisa) adds nothing;
+// packs and loose pieces take any figures after the point.
+TEST(OpeningStockTotals, ACellTheSaveRefusesCountsInNoTotal)
+{
+    const struct {
+        const char *cell;
+        const char *packs, *value;  // with a sound 100 beside it
+    } cases[] = {
+        {"50", "150.00", "150.00"},         {"1,50,000.50", "150100.50", "150100.50"},
+        {"-50", "100.00", "100.00"},        {"0.004", "100.00", "100.00"},
+        {"3 118.10", "100.00", "100.00"},   {"12,50", "100.00", "100.00"},
+        {"99999999999999999", "100.00", "100.00"}, {"", "100.00", "100.00"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.cell);
+        OpeningStock::EditorRow sound, typed;
+        sound.packs = sound.loose = sound.value = QStringLiteral("100");
+        typed.packs = typed.loose = typed.value = QString::fromLatin1(c.cell);
+        const OpeningStock::Totals t = OpeningStock::EditorTotals({sound, typed});
+        EXPECT_EQ(t.packs, QLatin1String(c.packs));
+        EXPECT_EQ(t.loose, QLatin1String(c.packs));
+        EXPECT_EQ(t.value, QLatin1String(c.value));
+    }
+}
+
 // An opening's quantities, values and factor are never below zero and a
 // value has paise at most: each cell with "-50" (or a value of "0.005")
 // refuses the whole save naming its row and column, nothing written.

@@ -51,6 +51,39 @@ int vbKeyCode(const QKeyEvent *e)
     if (k >= Qt::Key_F1 && k <= Qt::Key_F12) return 112 + (k - Qt::Key_F1);
     if (k >= Qt::Key_A && k <= Qt::Key_Z) return 65 + (k - Qt::Key_A);
     if (k >= Qt::Key_0 && k <= Qt::Key_9) return 48 + (k - Qt::Key_0);
+    // A character's key has the code of the key that types it. Qt names a
+    // character's key by the character, and the ASCII punctuation sits where
+    // the grid's moving keys are ('-' is 45, Insert; '.' Delete; '(' Down;
+    // '%' Left): a minus typed into a cell would insert a row instead.
+    const bool pad = e->modifiers() & Qt::KeypadModifier;
+    switch (k) {
+    case Qt::Key_ParenRight: return 48;
+    case Qt::Key_Exclam: return 49;
+    case Qt::Key_At: return 50;
+    case Qt::Key_NumberSign: return 51;
+    case Qt::Key_Dollar: return 52;
+    case Qt::Key_Percent: return 53;
+    case Qt::Key_AsciiCircum: return 54;
+    case Qt::Key_Ampersand: return 55;
+    case Qt::Key_Asterisk: return pad ? 106 : 56;
+    case Qt::Key_ParenLeft: return 57;
+    case Qt::Key_Plus: return pad ? 107 : 187;
+    case Qt::Key_Minus: return pad ? 109 : 189;
+    case Qt::Key_Period: return pad ? 110 : 190;
+    case Qt::Key_Slash: return pad ? 111 : 191;
+    case Qt::Key_Semicolon: case Qt::Key_Colon: return 186;
+    case Qt::Key_Equal: return 187;
+    case Qt::Key_Comma: case Qt::Key_Less: return 188;
+    case Qt::Key_Underscore: return 189;
+    case Qt::Key_Greater: return 190;
+    case Qt::Key_Question: return 191;
+    case Qt::Key_QuoteLeft: case Qt::Key_AsciiTilde: return 192;
+    case Qt::Key_BracketLeft: case Qt::Key_BraceLeft: return 219;
+    case Qt::Key_Backslash: case Qt::Key_Bar: return 220;
+    case Qt::Key_BracketRight: case Qt::Key_BraceRight: return 221;
+    case Qt::Key_Apostrophe: case Qt::Key_QuoteDbl: return 222;
+    default: break;
+    }
     return k & 0xFFFF;
 }
 
@@ -457,8 +490,16 @@ void LynxGrid::HandleKeyPress(int &KeyAscii)
                 txtEdit_KeyPress(KeyAscii);
                 if (KeyAscii != 0 && KeyAscii != 13 && m_editPending && m_editColPos >= 0 &&
                     !m_cols[m_colOrder[m_editColPos]].BoundControl) {
-                    m_txtEdit->setText(QString(QChar(KeyAscii)));
-                    m_txtEdit->setCursorPosition(1);
+                    // The key typed on a cell is its first character; a
+                    // Backspace empties it, never leaving the control
+                    // character in the cell.
+                    if (KeyAscii == 8) {
+                        m_txtEdit->clear();
+                    } else if (KeyAscii >= 32) {
+                        // Typed over the whole text, as the user's edit.
+                        m_txtEdit->selectAll();
+                        m_txtEdit->insert(QString(QChar(KeyAscii)));
+                    }
                 }
             }
         } else if (KeyAscii == 27) {

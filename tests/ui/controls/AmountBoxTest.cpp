@@ -10,12 +10,15 @@
 #include <QtGui/QKeyEvent>
 #include <QtGui/QWindow>
 #include <QtTest/QTest>
+#include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QToolTip>
 
 #include "common/AmountText.h"
 #include "common/Facades.h"
+#include "support/TipOnScreen.h"
 #include "ui/controls/etextbox/AmountBox.h"
 
 namespace amount_box_test {
@@ -293,6 +296,129 @@ TEST_F(AmountBoxTest, AClickIntoAProposedOrZeroFigureSelectsIt)
         EXPECT_EQ(box->text(), c.selected ? QStringLiteral("200") : QStringLiteral("200") + QLatin1String(c.held));
         box->removeEventFilter(&propose);
     }
+}
+
+// A form's column of boxes, as the item master lays out its pricing: a
+// label beside each, one box under the other.
+struct BoxColumn {
+    QWidget window;
+    std::vector<QLineEdit *> boxes;
+    explicit BoxColumn(const QStringList &fields, QPoint at = QPoint(40, 40))
+    {
+        window.setGeometry(QRect(at, QSize(340, 40 + 28 * int(fields.size()))));
+        for (int i = 0; i < fields.size(); ++i) {
+            auto *label = new QLabel(fields[i], &window);
+            label->setGeometry(10, 10 + 28 * i, 90, 22);
+            auto *box = new QLineEdit(&window);
+            box->setGeometry(104, 10 + 28 * i, 226, 22);
+            AmountBox::Attach(box, fields[i], Sign::NotNegative, AmountBox::kPaise);
+            boxes.push_back(box);
+        }
+        window.show();
+        window.activateWindow();
+        QApplication::setActiveWindow(&window);
+        QApplication::processEvents();
+    }
+};
+
+// A refusal's tip lies beside its box, over no other box of the window, and
+// takes no click: "-50" typed into the first box, a click on the box under
+// it (where the tip would lie below the first) gives that box the focus and
+// the keys typed next, and takes the tip away. A box at the right edge of
+// the screen keeps its tip on the screen and off the boxes all the same.
+TEST_F(AmountBoxTest, TheTipCoversNoBoxAndAClickReachesTheBoxClicked)
+{
+    const QRect screen = QApplication::primaryScreen()->availableGeometry();
+    const struct {
+        const char *what;
+        QPoint at;
+    } cases[] = {
+        {"a window in the screen's middle", screen.topLeft() + QPoint(40, 40)},
+        {"a window at the screen's right edge", QPoint(screen.right() + 1 - 340, screen.top() + 40)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        BoxColumn form({QStringLiteral("Op. Stock"), QStringLiteral("Op. Value"), QStringLiteral("HSN Code")}, c.at);
+        QLineEdit *stock = form.boxes[0], *value = form.boxes[1];
+        stock->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        ASSERT_TRUE(stock->hasFocus());
+        type(stock, QStringLiteral("-50"));
+        QLabel *tip = TipOnScreen::Shown();
+        ASSERT_NE(tip, nullptr) << "told at once";
+        EXPECT_EQ(tip->text(), QStringLiteral("Op. Stock can't be less than zero."));
+        EXPECT_TRUE(screen.contains(tip->geometry())) << "readable whole";
+        for (QLineEdit *box : form.boxes)
+            EXPECT_FALSE(tip->geometry().intersects(TipOnScreen::OnScreen(box))) << box->text().toStdString();
+        // The click lands where the tip lay below the first box, if it lies
+        // over the second at all; else at the second's middle.
+        QRect aim = tip->geometry().intersected(TipOnScreen::OnScreen(value));
+        if (aim.isEmpty())
+            aim = TipOnScreen::OnScreen(value);
+        TipOnScreen::ClickAt(&form.window, aim.center());
+        EXPECT_EQ(QApplication::focusWidget(), value);
+        EXPECT_EQ(TipOnScreen::Shown(), nullptr) << "gone at the click";
+        type(qobject_cast<QLineEdit *>(QApplication::focusWidget()), QStringLiteral("7"));
+        EXPECT_EQ(stock->text(), QStringLiteral("-50"));
+        EXPECT_EQ(value->text(), QStringLiteral("7"));
+    }
+}
+
+// A tip speaks of the text its box holds: it goes as soon as the box holds
+// a text it no longer speaks of (put right, or written by the screen), is
+// told again of the new text where that is refused too, and goes with the
+// focus.
+TEST_F(AmountBoxTest, TheTipSpeaksOfTheTextTheBoxHolds)
+{
+    BoxColumn form({QStringLiteral("Sale Price"), QStringLiteral("Purchase Price")});
+    QLineEdit *box = form.boxes[0];
+    box->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    ASSERT_TRUE(box->hasFocus());
+    const QString notAmount = QStringLiteral("Sale Price: \"%1\" is not an amount. Type it in figures, such as 1200.50.");
+    const struct {
+        const char *what;
+        const char *typed;  // typed over the whole text
+        const char *then;   // typed after it (empty: nothing)
+        bool backspace;     // a Backspace after it
+        QString tip;        // the tip up at the end (empty: none)
+    } cases[] = {
+        {"a figure typed over the minus", "5", nullptr, false, QString()},
+        {"a minus and a figure", "-5", nullptr, false, QStringLiteral("Sale Price can't be less than zero.")},
+        {"a third figure after the point", "0.005", nullptr, false,
+         AmountText::TooManyPlacesMessage(QStringLiteral("Sale Price"), QStringLiteral("0.005"), 2)},
+        {"a third figure taken back", "0.005", nullptr, true, QString()},
+        {"a comma grouping nothing, typed on", "1,2,", "0", false, notAmount.arg(QStringLiteral("1,2,0"))},
+        {"a comma grouping nothing, taken back", "1,2,", nullptr, true, QString()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        type(box, QStringLiteral("-"));  // a tip up from the text before
+        ASSERT_NE(TipOnScreen::Shown(), nullptr);
+        box->selectAll();
+        type(box, QString::fromLatin1(c.typed));
+        if (c.then)
+            type(box, QString::fromLatin1(c.then));
+        if (c.backspace) {
+            QKeyEvent back(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+            QApplication::sendEvent(box, &back);
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(TipOnScreen::ShownText(), c.tip) << box->text().toStdString();
+        box->clear();
+    }
+    // The screen writes the box: the tip of what was typed goes.
+    type(box, QStringLiteral("-"));
+    ASSERT_NE(TipOnScreen::Shown(), nullptr);
+    box->setText(QStringLiteral("450.00"));
+    EXPECT_EQ(TipOnScreen::Shown(), nullptr);
+    // The focus goes to the next box: the tip goes with it.
+    box->clear();
+    type(box, QStringLiteral("-"));
+    ASSERT_NE(TipOnScreen::Shown(), nullptr);
+    form.boxes[1]->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(TipOnScreen::Shown(), nullptr);
 }
 
 }  // namespace amount_box_test

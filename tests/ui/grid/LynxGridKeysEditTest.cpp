@@ -207,6 +207,62 @@ TEST_F(EditTest, TypingOpensTheEditorWithTheCharacterAndTheFilterHolds)
     EXPECT_EQ(keys, (std::vector<int>{'5', 0, '.'}));
 }
 
+// What is typed into a cell is the cell's text whichever keys type it,
+// on a cell chosen and in its open editor alike: the characters whose keys
+// Qt numbers where the grid's moving keys are ('-' Insert, '.' Delete, '('
+// Down, '%' Left, '\'' Right, '&' Up, '$' Home, '#' End, '!' and '"' the
+// page keys) type as any other, and insert, delete or move nothing.
+// Backspace on a chosen cell empties it, leaving no character behind.
+TEST_F(EditTest, EveryCharacterTypedIsKeptAndBackspaceEmptiesTheCell)
+{
+    fill({QStringLiteral("a\t40"), QStringLiteral("b\t1"), QStringLiteral("c\t2")});
+    grid->setAllowEdit(true);
+    grid->setAllowInsert(true);
+    grid->setAllowDelete(true);
+    const struct {
+        int col;
+        const char *typed;
+        bool openFirst;  // F2 opens the editor before the typing
+    } cases[] = {
+        {1, "-50", false},          {1, "-50", true},   {1, ".5", false},       {1, "1,50,000.50", false},
+        {1, "12-.5", true},         {0, "(a-b)'s 50% & $5 #1 \"x\" !", false},
+        {0, "(a-b)'s 50% & $5 #1 \"x\" !", true},      {0, "-", false},        {0, ".", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + (c.openFirst ? " in the open editor" : " on the cell"));
+        grid->RowColSet(1, c.col);
+        if (c.openFirst) {
+            key(Qt::Key_F2);
+            ASSERT_TRUE(grid->EditPending());
+            grid->editBox()->clear();
+        }
+        type(QString::fromLatin1(c.typed));
+        ASSERT_TRUE(grid->EditPending());
+        EXPECT_EQ(grid->editBox()->text(), QLatin1String(c.typed));
+        key(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        EXPECT_FALSE(grid->EditPending());
+        EXPECT_EQ(grid->CellText(1, c.col), QLatin1String(c.typed));
+        EXPECT_EQ(grid->Rows(), 3);  // no row inserted nor removed
+        EXPECT_EQ(grid->Row(), 1);
+        EXPECT_EQ(grid->CellText(0, 0), QStringLiteral("a"));
+        EXPECT_EQ(grid->CellText(2, 0), QStringLiteral("c"));
+    }
+    for (const int col : {0, 1}) {
+        SCOPED_TRACE(col);
+        grid->RowColSet(1, col);
+        key(Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+        ASSERT_TRUE(grid->EditPending());
+        EXPECT_EQ(grid->editBox()->text(), QString());
+        type(QStringLiteral("7"));
+        key(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        EXPECT_EQ(grid->CellText(1, col), QStringLiteral("7"));
+        grid->RowColSet(1, col);
+        key(Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+        key(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        EXPECT_EQ(grid->CellText(1, col), QString());
+    }
+}
+
 TEST_F(EditTest, EnterMovesByEditMove)
 {
     fill({QStringLiteral("a\t40"), QStringLiteral("b\t1"), QStringLiteral("c\t2")});

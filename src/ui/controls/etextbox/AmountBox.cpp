@@ -4,8 +4,8 @@
 #include <QtCore/QPointer>
 #include <QtGui/QFocusEvent>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QToolTip>
 
+#include "common/BesideTip.h"
 #include "ui/controls/numberbox/ProposedNumber.h"
 
 namespace AmountBox {
@@ -22,13 +22,14 @@ bool mayBecome(const QString &text, AmountText::Sign sign, int places)
 
 // The refusal is told beside the box, not in a message box: the keys typed
 // after it go on into the box (a message box would take them, and Enter or
-// Space would close it unread).
-void tell(QWidget *box, const QString &message)
+// Space would close it unread). The tip covers no box a click is meant for
+// and goes once the box holds another text.
+void tell(QWidget *box, const QRect &area, const QString &message)
 {
     if (!box)
         return;
     Told().push_back(message);
-    QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), message, box);
+    BesideTip::ShowAt(box, area, message);
 }
 
 // Every edit of the user's (a key, a paste, a drop, an undo) is taken as
@@ -44,12 +45,9 @@ public:
     EditWatch(QLineEdit *box, const QString &field, AmountText::Sign sign, int places) : QObject(box)
     {
         connect(box, &QLineEdit::textEdited, this, [box, field, sign, places](const QString &t) {
-            if (mayBecome(t, sign, places))
-                return;
-            // A sign typed where the amount can't be below zero is told as
-            // such at once, not as no amount.
-            const bool belowZero = sign == AmountText::Sign::NotNegative && mayBecome(t, AmountText::Sign::Any, places);
-            tell(box, belowZero ? AmountText::BelowZeroMessage(field) : AmountText::Refusal({{field, t, sign, places}}));
+            const QString refusal = EditRefusal(t, field, sign, places);
+            if (!refusal.isEmpty())
+                tell(box, box->rect(), refusal);
         });
     }
 };
@@ -107,13 +105,29 @@ void AttachNotNegativeLead(QLineEdit *box, const QString &field)
         return;
     QObject::connect(box, &QLineEdit::textEdited, box, [box, field](const QString &t) {
         if (t.trimmed().startsWith(QLatin1Char('-')))
-            amount_box::tell(box, AmountText::BelowZeroMessage(field));
+            amount_box::tell(box, box->rect(), AmountText::BelowZeroMessage(field));
     });
+}
+
+QString EditRefusal(const QString &text, const QString &field, AmountText::Sign sign, int places)
+{
+    if (amount_box::mayBecome(text, sign, places))
+        return {};
+    // A sign typed where the amount can't be below zero is told as such at
+    // once, not as no amount.
+    const bool belowZero = sign == AmountText::Sign::NotNegative && amount_box::mayBecome(text, AmountText::Sign::Any, places);
+    return belowZero ? AmountText::BelowZeroMessage(field) : AmountText::Refusal({{field, text, sign, places}});
 }
 
 void Tell(QWidget *beside, const QString &message)
 {
-    amount_box::tell(beside, message);
+    if (beside)
+        amount_box::tell(beside, beside->rect(), message);
+}
+
+void TellAt(QWidget *in, const QRect &area, const QString &message)
+{
+    amount_box::tell(in, area, message);
 }
 
 std::vector<QString> &Told()

@@ -7,7 +7,9 @@
 // that leaves no amount (a letter, a comma that groups nothing, a third
 // figure after the point, a figure too large) is told beside the box,
 // naming the field, in the words the save refuses it with; the keys typed
-// after go on into the box (no message box takes them). Text a screen
+// after go on into the box (no message box takes them), and the tip, which
+// covers no other box and takes no click (BesideTip), goes as soon as the
+// box holds a text it no longer speaks of. Text a screen
 // writes into the box (an entry read back) is left as written, with no
 // message, though the box has the focus: the message belongs to what the
 // user types, and the save checks the rest. A
@@ -19,6 +21,7 @@
 //
 //   AmountBox::Attach(txtAmount, QStringLiteral("Amount"), AmountText::Sign::NotNegative, AmountBox::kPaise);
 
+#include <QtCore/QRect>
 #include <QtCore/QString>
 #include <vector>
 
@@ -43,10 +46,19 @@ inline void AttachPrice(QLineEdit *box, const QString &field)
 // "12.5%"), never below zero: a minus typed or pasted in front is told at
 // once, naming the field, in the words the save refuses it with.
 void AttachNotNegativeLead(QLineEdit *box, const QString &field);
+// The refusal an amount box tells of an edit that leaves the text (empty
+// when the text is an amount or may still become one as it is typed): what
+// a grid's cell editor, which takes a column's rule per cell, tells too.
+QString EditRefusal(const QString &text, const QString &field, AmountText::Sign sign = AmountText::Sign::Any,
+                    int places = -1);
 // A refusal told beside a widget that holds a figure and is no line edit
 // (a grid's cell being typed), as an amount box tells one: no message box
-// takes the keys typed after it.
+// takes the keys typed after it. The tip goes once a line edit told beside
+// holds another text, and as every tip of a box goes (BesideTip).
 void Tell(QWidget *beside, const QString &message);
+// The same beside an area of the widget (a grid's cell written, in the
+// widget's coordinates).
+void TellAt(QWidget *in, const QRect &area, const QString &message);
 // Whether the box was made an amount box.
 bool IsAttached(const QLineEdit *box);
 
