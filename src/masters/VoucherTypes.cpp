@@ -242,12 +242,11 @@ std::optional<TypeForm> LoadTypeNamed(const Db &db, TypeKind kind, const QString
 
 QList<FigureBox> FigureBoxes(TypeKind kind)
 {
-    QList<FigureBox> boxes = {{"txtTaxPercentage", "Tax (In %)", &TypeForm::taxPercentage},
-                              {"txtON1", "Start From", &TypeForm::startFrom}};
-    if (kind == TypeKind::Sale)
-        boxes << FigureBox{"txtON3", "Days to Delivery Date", &TypeForm::deliveryDays}
-              << FigureBox{"txtON4", "Days to Try Date", &TypeForm::tryDays};
-    return boxes;
+    if (kind == TypeKind::Purchase)
+        return {{"txtTaxPercentage", "Tax (In %)", &TypeForm::taxPercentage}, {"txtON1", "Start From", &TypeForm::startFrom}};
+    return {{"txtON1", "Start From", &TypeForm::startFrom},
+            {"txtON3", "Days to Delivery Date", &TypeForm::deliveryDays},
+            {"txtON4", "Days to Try Date", &TypeForm::tryDays}};
 }
 
 AmountText::Field FigureRule(const FigureBox &box, const QString &text)
@@ -322,7 +321,10 @@ SaveResult SaveType(const Db &db, TypeKind kind, const TypeForm &form, bool upda
         {QStringLiteral("Region"), DbValue::text(form.region)},
         {QStringLiteral("TypeOfCentralTransaction"), DbValue::text(form.centralTransaction)},
         {QStringLiteral("IssueSTForm"), vtYesNo(form.issueSTForm)},
-        {QStringLiteral("TaxPercentage"), vtFigure(form.taxPercentage)},
+        // The sale window keeps its tax rate out of sight: nobody types it,
+        // and the figure it was read back with is stored as it was.
+        {QStringLiteral("TaxPercentage"), sale ? ReadFigure(form.taxPercentage, FigureForm::Written).value_or(0.0)
+                                               : vtFigure(form.taxPercentage)},
         {QStringLiteral("BillSundryID"), taxAccountId},
         {QStringLiteral("BillSundryName"), DbValue::text(form.taxAccountName)},
         {QStringLiteral("OT1"), DbValue::text(form.prefix)},

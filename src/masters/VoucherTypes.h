@@ -111,10 +111,11 @@ std::optional<TypeForm> LoadTypeNamed(const Db &db, TypeKind kind, const QString
 // wildcards plain characters.
 std::optional<qint64> TypeNamed(const Db &db, TypeKind kind, const QString &name, qint64 exceptId = 0);
 
-// The type's figure boxes, each read as the amount boxes read a figure and
-// never below zero: the tax rate (AmountText::Rate), the number the type's
-// bills start from, and for a sale type the days to the delivery and try
-// dates.
+// The type's figure boxes the window shows, each read as the amount boxes
+// read a figure and never below zero: the number the type's bills start
+// from, a purchase type's tax rate (AmountText::Rate), and a sale type's
+// days to the delivery and try dates. (The sale window keeps its tax rate
+// out of sight: it is stored as it was read back.)
 struct FigureBox {
     const char *control;
     const char *caption;

@@ -185,7 +185,6 @@ TEST_F(MasterRateBoxesTest, EveryRateBoxOfAMasterTellsAtOnceAndItsSaveRefusesNam
         {"frmGSTSlab", "txtSurchargePercentage", Rate(QStringLiteral("Surcharge %"), {}), slab("VAT"), save, "SELECT count(*) FROM VatSlab"},
         {"frmBillSundry", "txtPercentage", Rate(QStringLiteral("Calculate @"), {}), charge, save, "SELECT count(*) FROM BillSundry"},
         {"frmBillSundry", "txtApplyOnPercentage", Rate(QStringLiteral("Apply On"), {}), charge, save, "SELECT count(*) FROM BillSundry"},
-        {"frmSaleType", "txtTaxPercentage", Rate(QStringLiteral("Tax (In %)"), {}), saleType, save, "SELECT count(*) FROM SaleType"},
         {"frmSaleType", "txtON1", named(figure, "Start From"), saleType, save, "SELECT count(*) FROM SaleType"},
         {"frmSaleType", "txtON3", named(figure, "Days to Delivery Date"), saleType, save, "SELECT count(*) FROM SaleType"},
         {"frmSaleType", "txtON4", named(figure, "Days to Try Date"), saleType, save, "SELECT count(*) FROM SaleType"},
