@@ -242,19 +242,40 @@ QString TooLargeMessage(const QString &field, const QString &text)
     return QStringLiteral("%1: \"%2\" is larger than an amount the books can hold.").arg(field, text.trimmed());
 }
 
+QString NotARateMessage(const QString &field, const QString &text)
+{
+    return QStringLiteral("%1: \"%2\" is not a rate. Type it in figures, such as 12.5.").arg(field, text.trimmed());
+}
+
+QString RateTooManyPlacesMessage(const QString &field, const QString &text, int places)
+{
+    return QStringLiteral("%1: \"%2\" has more than %3 figures after the point. Type the rate to %3 places at most, "
+                          "such as 12.5.")
+        .arg(field, text.trimmed())
+        .arg(places);
+}
+
+QString AboveMostMessage(const QString &field, double most)
+{
+    return QStringLiteral("%1 can't be more than %2.").arg(field, PlainNumber(most));
+}
+
 QString Refusal(std::initializer_list<Field> fields)
 {
     for (const Field &f : fields) {
-        if (IsAmount(f.text, f.sign)) {
+        if (const std::optional<double> v = Read(f.text, f.sign)) {
             if (f.places >= 0 && Places(f.text) > f.places)
-                return TooManyPlacesMessage(f.name, f.text, f.places);
+                return f.rate ? RateTooManyPlacesMessage(f.name, f.text, f.places)
+                              : TooManyPlacesMessage(f.name, f.text, f.places);
+            if (*v > f.most)
+                return AboveMostMessage(f.name, f.most);
             continue;
         }
         if (IsAmount(f.text))
             return BelowZeroMessage(f.name);
         if (TooLarge(f.text))
             return TooLargeMessage(f.name, f.text);
-        return NotAnAmountMessage(f.name, f.text);
+        return f.rate ? NotARateMessage(f.name, f.text) : NotAnAmountMessage(f.name, f.text);
     }
     return {};
 }

@@ -74,6 +74,12 @@ QString TooLargeMessage(const QString &field, const QString &text);
 // taken as the 1000.00 it would be stored as.
 QString TooManyPlacesMessage(const QString &field, const QString &text, int places);
 
+// A rate is told in a rate's words: no rupees and paise in them.
+QString NotARateMessage(const QString &field, const QString &text);
+QString RateTooManyPlacesMessage(const QString &field, const QString &text, int places);
+// A figure past the most its box takes ("Dis. [%] can't be more than 100.").
+QString AboveMostMessage(const QString &field, double most);
+
 // A box of a save as its check sees it: the field's caption, its text and
 // the sign its amount may take.
 struct Field {
@@ -81,10 +87,12 @@ struct Field {
     QString text;
     Sign sign = Sign::Any;
     int places = -1;  // the figures after the point it may have; -1: any
+    double most = kLargest;  // the largest figure it may hold
+    bool rate = false;       // a rate (a per cent), told in a rate's words
 };
 // The refusal of the first field whose text is no amount (or is below zero
 // where its sign forbids it, or has more figures after the point than it
-// may), naming the field; empty when every text is an
+// may, or is past its most), naming the field; empty when every text is an
 // amount. The check every save runs before it reads its boxes as numbers.
 QString Refusal(std::initializer_list<Field> fields);
 
@@ -96,5 +104,21 @@ QString Refusal(std::initializer_list<Field> fields);
 inline constexpr Sign kPriceSign = Sign::NotNegative;
 inline constexpr int kPricePlaces = kPaise;
 inline Field Price(const QString &name, const QString &text) { return Field{name, text, kPriceSign, kPricePlaces}; }
+
+// A rate (a tax slab's rates, a charge head's rate and its share of the
+// base, a type's tax rate, a charge's rate on a bill): read as an amount is,
+// never below zero, with the figures after the point a rate is stored with
+// (any: half of 0.25 % is 0.125 %). "1,2,00" is no rate, never the 1 it
+// begins with.
+inline constexpr Sign kRateSign = Sign::NotNegative;
+inline Field Rate(const QString &name, const QString &text) { return Field{name, text, kRateSign, -1, kLargest, true}; }
+// A line's discount by rate: a rate of the line's basic amount, which it
+// can take off at most whole, kept to the two places its line stores.
+inline constexpr double kMostDiscountRate = 100;
+inline constexpr int kDiscountRatePlaces = 2;
+inline Field DiscountRate(const QString &name, const QString &text)
+{
+    return Field{name, text, kRateSign, kDiscountRatePlaces, kMostDiscountRate, true};
+}
 
 }  // namespace AmountText

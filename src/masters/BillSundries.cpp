@@ -108,6 +108,14 @@ const QList<FigureBox> &FigureBoxes()
     return boxes;
 }
 
+AmountText::Field FigureRule(const FigureBox &box, const QString &symbol, const QString &text)
+{
+    const QString caption = QLatin1String(box.caption);
+    if (box.text == &ChargeForm::percentage && symbol == QLatin1String("0"))
+        return AmountText::Field{caption, text, AmountText::Sign::NotNegative, AmountText::kPaise};
+    return AmountText::Rate(caption, text);
+}
+
 SaveResult SaveCharge(const Db &db, const ChargeForm &form, bool update)
 {
     SaveResult r;
@@ -115,12 +123,11 @@ SaveResult SaveCharge(const Db &db, const ChargeForm &form, bool update)
         r.message = QStringLiteral("Enter Charges Name");
         return r;
     }
-    // A figure below zero is refused naming its box: a "-" head takes off by
-    // its Type, never by a minus rate. (The figure is the box's leading
-    // number: "12.5%" is 12.5.)
+    // A figure its box's rule refuses is refused naming the box: "1,2,00" is
+    // no figure, never the 1 it begins with; a "-" head takes off by its
+    // Type, never by a minus rate; an absolute amount is money.
     for (const FigureBox &b : FigureBoxes()) {
-        if (Val(form.*b.text) < 0)
-            r.message = AmountText::BelowZeroMessage(QLatin1String(b.caption));
+        r.message = AmountText::Refusal({FigureRule(b, form.symbol, form.*b.text)});
         if (!r.message.isEmpty()) {
             r.focus = QLatin1String(b.control);
             return r;
@@ -170,9 +177,9 @@ SaveResult SaveCharge(const Db &db, const ChargeForm &form, bool update)
                            "AccountName, OT1, ON1, GSTApplicable, VatSlabID, VatSlabName, SGSTPercentage, CGSTPercentage, "
                            "IGSTPercentage, TaxCategory, HSNCode, PrintName, Symbol) "
                            "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
-            {id, form.name, Val(form.percentage), form.sign == QLatin1String("+") ? QStringLiteral("+") : QStringLiteral("-"),
+            {id, form.name, AmountText::Read(form.percentage).value_or(0.0), form.sign == QLatin1String("+") ? QStringLiteral("+") : QStringLiteral("-"),
              QStringLiteral("E"), DbValue::text(form.applyOn), accountId, DbValue::text(accountName), RoundOffValue(form.roundOff),
-             Val(form.applyOnPercentage), form.gstApplicable ? 1 : 0, slabId, slabName, sgst, cgst, igst, category, hsn,
+             AmountText::Read(form.applyOnPercentage).value_or(0.0), form.gstApplicable ? 1 : 0, slabId, slabName, sgst, cgst, igst, category, hsn,
              DbValue::text(form.printName), DbValue::text(form.symbol)});
     tx.commit();
     r.ok = true;

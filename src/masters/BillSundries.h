@@ -13,6 +13,7 @@
 #include <QtCore/QStringList>
 #include <optional>
 
+#include "common/AmountText.h"
 #include "masters/VoucherTypes.h"
 
 class Db;
@@ -42,9 +43,9 @@ struct ChargeForm {
     QString accountName;
     QString sign = QStringLiteral("+");
     QString symbol = QStringLiteral("0");
-    QString applyOnPercentage;  // "% of", its leading number is stored (ON1)
+    QString applyOnPercentage;  // "% of", a rate (ON1)
     QString applyOn = QStringLiteral("Net");
-    QString percentage;         // "Calculate @", its leading number is stored
+    QString percentage;         // "Calculate @": money for an absolute amount, a rate otherwise
     bool roundOff = false;
     bool gstApplicable = false;
     QString vatSlabName;
@@ -66,19 +67,25 @@ struct SaveResult {
     QString message;
     QString focus;  // the box the refusal is about, when it is one box
 };
-// The head's figures, as the box takes them and the save checks them: the
-// default rate and the share of the base are never below zero (the head's
-// Type says whether it adds or takes off).
+// The head's figures, as the box takes them and the save checks them, read
+// as the amount boxes read a figure and never below zero (the head's Type
+// says whether it adds or takes off): the share of the base is a rate, and
+// the default "Calculate @" is money (paise at most) where the head is an
+// absolute amount, a rate otherwise.
 struct FigureBox {
     const char *control;
     const char *caption;
     QString ChargeForm::*text;
 };
 const QList<FigureBox> &FigureBoxes();
+// The rule of a figure box for the way the head's amount is figured
+// (symbol, as AmountOptions stores it).
+AmountText::Field FigureRule(const FigureBox &box, const QString &symbol, const QString &text = QString());
 // Saves a new head, or with update set rewrites the stored head form.id
 // under its id; a key no head has any more saves a new head. A figure box
-// whose leading number is below zero is refused (focus names it) with
-// nothing written. With GST
+// its rule refuses is refused (focus names it) with nothing written; a head
+// an earlier release stored with such a figure opens as stored and is
+// refused until the shop puts it right. With GST
 // unticked the slab, its rates, tax category and HSN code are left empty.
 // Throws DbError (nothing is then written).
 SaveResult SaveCharge(const Db &db, const ChargeForm &form, bool update);

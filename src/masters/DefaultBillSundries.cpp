@@ -24,14 +24,22 @@ const QStringList &EntryTypes()
     return list;
 }
 
-double RateOf(const QString &typed) { return Val(typed); }
+AmountText::Field RateRule(const QString &symbol, const QString &typed)
+{
+    for (const BillSundries::FigureBox &b : BillSundries::FigureBoxes())
+        if (b.text == &BillSundries::ChargeForm::percentage)
+            return BillSundries::FigureRule(b, symbol, typed);
+    return AmountText::Rate(QStringLiteral("Calculate @"), typed);
+}
+
+double RateOf(const QString &typed) { return AmountText::Read(typed).value_or(0.0); }
 
 QString RateRefusal(double rate)
 {
     return rate < 0 ? AmountText::BelowZeroMessage(QStringLiteral("Calculate @")) : QString();
 }
 
-QString RateRefusal(const QString &typed) { return RateRefusal(RateOf(typed)); }
+QString RateRefusal(const QString &typed, const QString &symbol) { return AmountText::Refusal({RateRule(symbol, typed)}); }
 
 QStringList ChargeNames(const Db &db) { return BillSundries::ChargeNames(db); }
 

@@ -11,6 +11,8 @@
 #include <QtCore/QStringList>
 #include <optional>
 
+#include "common/AmountText.h"
+
 class Db;
 
 namespace DefaultBillSundries {
@@ -25,12 +27,17 @@ struct Line {
     double percentage = 0;
 };
 
-// The rate a typed text stands for: its leading number ("12.5%" 12.5,
-// "abc" 0).
+// The rule of a line's rate, the "Calculate @" of its head's way of
+// figuring the amount (symbol): money for an absolute amount, a rate
+// otherwise (BillSundries::FigureRule).
+AmountText::Field RateRule(const QString &symbol, const QString &typed = QString());
+// The rate a typed text stands for, read as the amount boxes read a figure
+// (0 for a text that is none: RateRefusal refuses it first).
 double RateOf(const QString &typed);
-// The refusal of a rate below zero (a head takes off by its Type, never by a
-// minus rate), naming the box; empty for any other text.
-QString RateRefusal(const QString &typed);
+// The refusal of a typed rate by its rule ("1,2,00" is no rate, never the 1
+// it begins with; a head takes off by its Type, never by a minus rate),
+// naming the box; empty for a rate it takes.
+QString RateRefusal(const QString &typed, const QString &symbol);
 QString RateRefusal(double rate);
 
 // The charge heads by name, and the voucher types of an entry type by name

@@ -60,9 +60,11 @@ Outcome deleteChecked(const Db &db, const Outcome &check, const char *table, con
     return Outcome::Done(id);
 }
 
+// A figure box's text as the save stores it: read as its box reads it (a
+// text the save refused never comes here).
 QVariant number(const QString &boxText)
 {
-    return Val(boxText);
+    return AmountText::Read(boxText).value_or(0.0);
 }
 
 }  // namespace ItemMasters_impl
@@ -231,7 +233,18 @@ Outcome DeleteUnit(const Db &db, qint64 id)
 
 QString HalfRate(const QString &igstText)
 {
-    return PlainNumber(Val(igstText) / 2);
+    if (!AmountText::Refusal({AmountText::Rate(QString(), igstText)}).isEmpty())
+        return QString();
+    const double half = AmountText::Read(igstText).value_or(0.0) / 2;
+    QString shown = PlainNumber(half);
+    // The half is a rate its save reads again: written out in figures, never
+    // in the exponent form a tiny figure's plain text takes ("1E-05").
+    if (shown.contains(QLatin1Char('E'))) {
+        shown = QString::number(half, 'f', 19);
+        while (shown.endsWith(QLatin1Char('0')))
+            shown.chop(1);
+    }
+    return shown;
 }
 
 const QStringList &SlabSystems()
@@ -404,13 +417,19 @@ Outcome SaveSlab(const Db &db, const SlabForm &form, bool update)
     using namespace ItemMasters_impl;
     if (form.name.isEmpty())
         return Outcome::Refused(QStringLiteral("Enter Slab Name"), MsgBox::vbInformation);
-    // A rate below zero would take tax off every line of the slab; a price
-    // of the range is a price as every price box takes one.
+    // A rate is read as the amount boxes read a figure: "1,2,00" is no rate,
+    // never the 1 it begins with, and one below zero would take tax off
+    // every line of the slab; a price of the range is a price as every price
+    // box takes one. A slab an earlier release stored with such a figure
+    // opens as stored and is refused here until the shop puts it right.
+    const bool vat = form.system == QLatin1String("VAT");
     for (const SlabFigure &s : SlabFigures()) {
+        // A GST slab stores no VAT rate: what its hidden boxes hold is none.
+        if (!vat && (s.text == &SlabForm::vatPercentage || s.text == &SlabForm::surcharge))
+            continue;
         const QString text = form.*s.text;
-        const QString refusal = s.price ? AmountText::Refusal({AmountText::Price(QLatin1String(s.caption), text)})
-                                : Val(text) < 0 ? AmountText::BelowZeroMessage(QLatin1String(s.caption))
-                                                : QString();
+        const QString refusal = AmountText::Refusal({s.price ? AmountText::Price(QLatin1String(s.caption), text)
+                                                             : AmountText::Rate(QLatin1String(s.caption), text)});
         if (!refusal.isEmpty()) {
             Outcome o = Outcome::Refused(refusal, MsgBox::vbExclamation);
             o.field = QLatin1String(s.control);

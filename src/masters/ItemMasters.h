@@ -74,7 +74,9 @@ Outcome DeleteUnit(const Db &db, qint64 id);
 // ---- tax slabs ------------------------------------------------------------
 
 // Half of the rate typed in the IGST box, as a plain number with the
-// decimals it needs: "18" -> "9", "0.25" -> "0.125", "" -> "0", "12abc" -> "6".
+// decimals it needs: "18" -> "9", "0.25" -> "0.125", "" -> "0"; nothing for
+// a text the box refuses ("12abc", "1,2,00", "-5"): no half is worked from a
+// rate that is none.
 QString HalfRate(const QString &igstText);
 
 // The fixed lists of the slab master's combo boxes.
@@ -85,8 +87,8 @@ const QStringList &SlabAsPer();           // nine bases of a slab's special cess
 const QStringList &SlabZeroTaxTypes();    // "Exempt", "Zero Rated", "Nil Rated", "Non GST"
 const QStringList &SlabTaxationTypes();   // "Taxable", "Tax Free"
 
-// The boxes of the slab master as texts (numbers are read by their leading
-// number when stored).
+// The boxes of the slab master as texts (each figure read by the one reading
+// of the amount boxes when stored).
 struct SlabForm {
     qint64 id = 0;
     QString name;
@@ -112,9 +114,8 @@ std::optional<SlabForm> ReadSlabByName(const Db &db, const QString &name);  // e
 // Whether the price range applies (Options.YN8).
 bool PriceRangeOption(const Db &db);
 // The slab's figure boxes as the box takes them and the save checks them:
-// every rate is never below zero (its leading number is stored, as the
-// window has always read it); the price range is a pair of prices, by the
-// one rule of prices (AmountText::Price).
+// every rate by the one rule of rates (AmountText::Rate); the price range is
+// a pair of prices, by the one rule of prices (AmountText::Price).
 struct SlabFigure {
     const char *control;
     const char *caption;

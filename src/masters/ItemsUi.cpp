@@ -83,7 +83,7 @@ void ShowRefusal(const ItemMasters::Outcome &o)
 }
 
 qint64 SaveMaster(bool update, const std::function<ItemMasters::Outcome()> &save, const QString &doneText,
-                  QWidget *refusalFocus)
+                  QWidget *refusalFocus, QWidget *form)
 {
     if (!UserRights::RequireAction(UserRights::kItems, update ? UserRights::Right::Modify : UserRights::Right::Add))
         return 0;
@@ -91,8 +91,9 @@ qint64 SaveMaster(bool update, const std::function<ItemMasters::Outcome()> &save
         const ItemMasters::Outcome o = save();
         if (!o.ok) {
             ShowRefusal(o);
-            if (refusalFocus)
-                refusalFocus->setFocus();
+            QWidget *named = form && refusalFocus && !o.field.isEmpty() ? form->findChild<QWidget *>(o.field) : nullptr;
+            if (QWidget *focus = named ? named : refusalFocus)
+                focus->setFocus();
             return 0;
         }
         MsgBox::Show(doneText, MsgBox::vbInformation);

@@ -47,11 +47,11 @@ void FocusColour(QWidget *box, bool hasFocus);
 void ShowRefusal(const ItemMasters::Outcome &outcome);
 
 // The save of a small master: the Items right (add, or modify for an
-// update), the save, its refusal shown (the focus then goes to
-// refusalFocus) or its confirmation under the program's title. Gives the id
-// written, 0 when nothing was.
+// update), the save, its refusal shown (the focus then goes to the box of
+// form the refusal names, else to refusalFocus) or its confirmation under
+// the program's title. Gives the id written, 0 when nothing was.
 qint64 SaveMaster(bool update, const std::function<ItemMasters::Outcome()> &save, const QString &doneText,
-                  QWidget *refusalFocus);
+                  QWidget *refusalFocus, QWidget *form = nullptr);
 
 // The delete of a small master: the Items right, the in-use check (its
 // refusal shown), the question, the delete and its message. After a refusal

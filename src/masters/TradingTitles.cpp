@@ -7,9 +7,13 @@
 
 namespace TradingTitles {
 
+AmountText::Field GpRatioRule(const QString &text) { return AmountText::Rate(QStringLiteral("GP Ratio"), text); }
+
+QString GpRatioRefusal(const QString &text) { return AmountText::Refusal({GpRatioRule(text)}); }
+
 double BoxNumber(const QString &text)
 {
-    return Val(text);
+    return AmountText::Read(text).value_or(0.0);
 }
 
 std::optional<qint64> AccountIdByName(const Db &db, const QString &name)

@@ -8,6 +8,8 @@
 #include <QtCore/QString>
 #include <optional>
 
+#include "common/AmountText.h"
+
 class Db;
 
 namespace TradingTitles {
@@ -32,7 +34,13 @@ struct TitleRow {
     double gpRatio = 0;
 };
 
-// The number a box begins with ("12.5%" -> 12.5), 0 when none.
+// The G.P. Ratio box's rule: a rate, read as the amount boxes read a
+// figure (AmountText::Rate); the refusal of a text it refuses, naming the
+// box, empty for a rate it takes.
+AmountText::Field GpRatioRule(const QString &text = QString());
+QString GpRatioRefusal(const QString &text);
+// A box's figure, read as the amount boxes read it (0 for a text that is
+// none: its refusal comes first).
 double BoxNumber(const QString &text);
 
 // The first account with this name (no case); nothing when there is none.

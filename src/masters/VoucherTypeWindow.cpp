@@ -346,11 +346,11 @@ VoucherTypeWindow::VoucherTypeWindow(VoucherTypes::TypeKind kind) : m_kind(kind)
     for (QWidget *w : findChildren<QWidget *>())
         if (w->focusPolicy() != Qt::NoFocus)
             w->installEventFilter(this);
-    // The rate, the first number and the days are never below zero: a minus
-    // is told at once.
+    // The rate, the first number and the days are figures never below zero:
+    // a text that is none is told at once.
     for (const VoucherTypes::FigureBox &b : VoucherTypes::FigureBoxes(m_kind))
         if (auto *box = findChild<QLineEdit *>(QLatin1String(b.control)))
-            AmountBox::AttachNotNegativeLead(box, QLatin1String(b.caption));
+            AmountBox::Attach(box, VoucherTypes::FigureRule(b));
 
     ResetEntry();
     TabOrderFollowsLayout(this);
@@ -610,7 +610,8 @@ void VoucherTypeWindow::cmdNew_Click()
         const VoucherTypes::SaveResult r = VoucherTypes::SaveType(gCompanyDb, m_kind, Gather(), update);
         if (!r.ok) {
             MsgBox::Show(r.message, r.style, r.title);
-            txtTypeName->setFocus();
+            QLineEdit *named = r.focus.isEmpty() ? nullptr : findChild<QLineEdit *>(r.focus);
+            (named ? named : txtTypeName)->setFocus();
             return;
         }
         m_heldId = r.id;

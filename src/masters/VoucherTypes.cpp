@@ -66,6 +66,9 @@ QStringList vtFirstColumn(const Db &db, const QString &sql, const QVariantList &
 }
 
 QString vtYesNo(bool on) { return on ? QStringLiteral("Y") : QStringLiteral("N"); }
+// A figure box's text as the save stores it, read as the box reads it (a
+// text the save refused never comes here).
+double vtFigure(const QString &text) { return AmountText::Read(text).value_or(0.0); }
 
 }  // namespace
 
@@ -239,12 +242,19 @@ std::optional<TypeForm> LoadTypeNamed(const Db &db, TypeKind kind, const QString
 
 QList<FigureBox> FigureBoxes(TypeKind kind)
 {
-    QList<FigureBox> boxes = {{"txtTaxPercentage", "Tax (In %)", &TypeForm::taxPercentage},
-                              {"txtON1", "Start From", &TypeForm::startFrom}};
-    if (kind == TypeKind::Sale)
-        boxes << FigureBox{"txtON3", "Days to Delivery Date", &TypeForm::deliveryDays}
-              << FigureBox{"txtON4", "Days to Try Date", &TypeForm::tryDays};
-    return boxes;
+    if (kind == TypeKind::Purchase)
+        return {{"txtTaxPercentage", "Tax (In %)", &TypeForm::taxPercentage}, {"txtON1", "Start From", &TypeForm::startFrom}};
+    return {{"txtON1", "Start From", &TypeForm::startFrom},
+            {"txtON3", "Days to Delivery Date", &TypeForm::deliveryDays},
+            {"txtON4", "Days to Try Date", &TypeForm::tryDays}};
+}
+
+AmountText::Field FigureRule(const FigureBox &box, const QString &text)
+{
+    const QString caption = QLatin1String(box.caption);
+    if (box.text == &TypeForm::taxPercentage)
+        return AmountText::Rate(caption, text);
+    return AmountText::Field{caption, text, AmountText::Sign::NotNegative};
 }
 
 SaveResult SaveType(const Db &db, TypeKind kind, const TypeForm &form, bool update)
@@ -257,13 +267,18 @@ SaveResult SaveType(const Db &db, TypeKind kind, const TypeForm &form, bool upda
         r.style = 64;
         return r;
     }
-    // The tax rate, the first number and the days are never below zero.
-    for (const FigureBox &b : FigureBoxes(kind))
-        if (Val(form.*b.text) < 0) {
-            r.message = AmountText::BelowZeroMessage(QLatin1String(b.caption));
+    // The tax rate, the first number and the days are figures ("1,2,00" is
+    // none, never the 1 it begins with), never below zero. A type an earlier
+    // release stored with such a figure opens as stored and is refused here
+    // until the shop puts it right.
+    for (const FigureBox &b : FigureBoxes(kind)) {
+        r.message = AmountText::Refusal({FigureRule(b, form.*b.text)});
+        if (!r.message.isEmpty()) {
             r.style = 64;
+            r.focus = QLatin1String(b.control);
             return r;
         }
+    }
 
     DbTransaction tx(db);
     // Only a type that is still stored is rewritten; a stale or empty key
@@ -306,7 +321,10 @@ SaveResult SaveType(const Db &db, TypeKind kind, const TypeForm &form, bool upda
         {QStringLiteral("Region"), DbValue::text(form.region)},
         {QStringLiteral("TypeOfCentralTransaction"), DbValue::text(form.centralTransaction)},
         {QStringLiteral("IssueSTForm"), vtYesNo(form.issueSTForm)},
-        {QStringLiteral("TaxPercentage"), Val(form.taxPercentage)},
+        // The sale window keeps its tax rate out of sight: nobody types it,
+        // and the figure it was read back with is stored as it was.
+        {QStringLiteral("TaxPercentage"), sale ? ReadFigure(form.taxPercentage, FigureForm::Written).value_or(0.0)
+                                               : vtFigure(form.taxPercentage)},
         {QStringLiteral("BillSundryID"), taxAccountId},
         {QStringLiteral("BillSundryName"), DbValue::text(form.taxAccountName)},
         {QStringLiteral("OT1"), DbValue::text(form.prefix)},
@@ -324,10 +342,10 @@ SaveResult SaveType(const Db &db, TypeKind kind, const TypeForm &form, bool upda
         cols.append({QStringLiteral("OT10"), vtYesNo(form.eCommerce)});
         cols.append({QStringLiteral("OT11"), DbValue::text(form.eCommerceGstin)});
     }
-    cols.append({QStringLiteral("ON1"), Val(form.startFrom)});
+    cols.append({QStringLiteral("ON1"), vtFigure(form.startFrom)});
     if (sale) {
-        cols.append({QStringLiteral("ON3"), Val(form.deliveryDays)});
-        cols.append({QStringLiteral("ON4"), Val(form.tryDays)});
+        cols.append({QStringLiteral("ON3"), vtFigure(form.deliveryDays)});
+        cols.append({QStringLiteral("ON4"), vtFigure(form.tryDays)});
     }
     cols.append({QStringLiteral("ON5"), inclusive});
     if (sale)

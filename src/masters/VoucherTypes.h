@@ -17,6 +17,8 @@
 #include <QtCore/QVariant>
 #include <optional>
 
+#include "common/AmountText.h"
+
 class Db;
 
 namespace VoucherTypes {
@@ -61,7 +63,7 @@ struct TypeForm {
     QString region = QStringLiteral("Local");
     QString centralTransaction = QStringLiteral("Others");
     bool issueSTForm = false;   // chkReceiveSTForm
-    QString taxPercentage;      // txtTaxPercentage, its leading number is stored
+    QString taxPercentage;      // txtTaxPercentage, a rate
     QString taxAccountName;     // cboBillSundryName (a tax account of group 18)
     QString prefix;             // OT1
     QString formReceivable;     // OT3, purchase only (a box that is never shown)
@@ -109,15 +111,19 @@ std::optional<TypeForm> LoadTypeNamed(const Db &db, TypeKind kind, const QString
 // wildcards plain characters.
 std::optional<qint64> TypeNamed(const Db &db, TypeKind kind, const QString &name, qint64 exceptId = 0);
 
-// The type's figure boxes the save reads by their leading number, each never
-// below zero: the tax rate, the number the type's bills start from, and for
-// a sale type the days to the delivery and try dates.
+// The type's figure boxes the window shows, each read as the amount boxes
+// read a figure and never below zero: the number the type's bills start
+// from, a purchase type's tax rate (AmountText::Rate), and a sale type's
+// days to the delivery and try dates. (The sale window keeps its tax rate
+// out of sight: it is stored as it was read back.)
 struct FigureBox {
     const char *control;
     const char *caption;
     QString TypeForm::*text;
 };
 QList<FigureBox> FigureBoxes(TypeKind kind);
+// The rule the box takes and the save checks it by.
+AmountText::Field FigureRule(const FigureBox &box, const QString &text = QString());
 
 struct SaveResult {
     bool ok = false;
@@ -126,6 +132,7 @@ struct SaveResult {
     QString message;     // refusal text when not ok
     QString title;
     int style = 0;       // message box icon of the refusal
+    QString focus;       // the box the refusal is about, when it is one box
 };
 
 // Saves the type. With update set and form.id naming a stored type, that

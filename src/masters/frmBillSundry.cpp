@@ -198,11 +198,12 @@ frmBillSundry::frmBillSundry()
     for (QWidget *w : fraInformation->findChildren<QWidget *>())
         if (w->focusPolicy() != Qt::NoFocus)
             w->installEventFilter(this);
-    // The rate and the share of the base are never below zero: a minus is
-    // told at once.
-    for (const BillSundries::FigureBox &b : BillSundries::FigureBoxes())
-        if (auto *box = findChild<QLineEdit *>(QLatin1String(b.control)))
-            AmountBox::AttachNotNegativeLead(box, QLatin1String(b.caption));
+    // The rate and the share of the base are figures as the amount boxes
+    // read them, never below zero, the default an amount of money where the
+    // head is an absolute amount: a text that is none is told at once.
+    for (const BillSundries::OptionValue &o : BillSundries::AmountOptions())
+        connect(m_options.value(QString::fromLatin1(o.option)), &QRadioButton::toggled, this, &frmBillSundry::syncFigureRules);
+    syncFigureRules();
 
     try {
         LoadAccount();
@@ -348,6 +349,14 @@ void frmBillSundry::SyncFrames()
     if (m_options.value(QStringLiteral("optPercentage"))->isChecked())
         fraApplyOn->show();
     fraVATSlab->setVisible(chkGSTApplicable->isChecked());
+}
+
+void frmBillSundry::syncFigureRules()
+{
+    const QString symbol = Gather().symbol;
+    for (const BillSundries::FigureBox &b : BillSundries::FigureBoxes())
+        if (auto *box = findChild<QLineEdit *>(QLatin1String(b.control)))
+            AmountBox::SetRule(box, BillSundries::FigureRule(b, symbol));
 }
 
 void frmBillSundry::setState(State s)

@@ -75,6 +75,8 @@ protected:
 
 private:
     void setState(State s);
+    // The figure boxes take the rule of the way the amount is figured.
+    void syncFigureRules();
 
     State m_state = State::Idle;
     qint64 m_heldId = 0;

@@ -201,7 +201,7 @@ frmDefaultBillSundry::frmDefaultBillSundry()
         connect(e, &QLineEdit::textChanged, this, &frmDefaultBillSundry::FilterList);
     for (QWidget *w : std::initializer_list<QWidget *>{cboTransactionType, cboBillSundryName, cboVoucherTypeName, txtPercentage, Lv1})
         w->installEventFilter(this);
-    AmountBox::AttachNotNegativeLead(txtPercentage, QStringLiteral("Calculate @"));
+    AmountBox::Attach(txtPercentage, DefaultBillSundries::RateRule(m_chargeSymbol));
 
     cboTransactionType->blockSignals(true);
     cboTransactionType->setCurrentIndex(0);
@@ -278,6 +278,9 @@ void frmDefaultBillSundry::billsunid()
 {
     try {
         const std::optional<DefaultBillSundries::ChargeInfo> c = DefaultBillSundries::ChargeNamed(gCompanyDb, cboBillSundryName->currentText());
+        // The rate box takes the rule of the head's Calculate @.
+        m_chargeSymbol = c ? c->symbol : QString();
+        AmountBox::SetRule(txtPercentage, DefaultBillSundries::RateRule(m_chargeSymbol));
         if (!c)
             return;
         txtBillSundryID->setText(QString::number(c->id));
@@ -325,7 +328,7 @@ void frmDefaultBillSundry::cmdAddItem_Click()
         cboBillSundryName->setFocus();
         return;
     }
-    if (const QString why = DefaultBillSundries::RateRefusal(txtPercentage->text()); !why.isEmpty()) {
+    if (const QString why = DefaultBillSundries::RateRefusal(txtPercentage->text(), m_chargeSymbol); !why.isEmpty()) {
         MsgBox::Show(why, MsgBox::vbInformation);
         txtPercentage->setFocus();
         return;

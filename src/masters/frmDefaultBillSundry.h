@@ -63,5 +63,6 @@ private:
     void addLine(const DefaultBillSundries::Line &l);
 
     Mode m_mode = Mode::New;
+    QString m_chargeSymbol;  // how the chosen head figures its amount
     qint64 m_heldId = 0;
 };

@@ -11,6 +11,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include "common/AmountText.h"
 #include "common/Facades.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
@@ -211,14 +212,14 @@ frmGSTSlab::frmGSTSlab()
     });
     for (QWidget *w : findChildren<QWidget *>())
         w->installEventFilter(this);
-    // The rates are never below zero and the price range holds prices: a
-    // minus, and a price that is no price, are told at once.
+    // The rates are rates and the price range holds prices: a text that is
+    // neither is told at once, in the words the save refuses it with.
     for (const ItemMasters::SlabFigure &s : ItemMasters::SlabFigures())
         if (auto *box = findChild<QLineEdit *>(QLatin1String(s.control))) {
             if (s.price)
                 AmountBox::AttachPrice(box, QLatin1String(s.caption));
             else
-                AmountBox::AttachNotNegativeLead(box, QLatin1String(s.caption));
+                AmountBox::AttachRate(box, QLatin1String(s.caption));
         }
 
     resize(620, 520);
@@ -292,7 +293,9 @@ void frmGSTSlab::systemChanged()
 
 void frmGSTSlab::igstLeft()
 {
-    const bool zero = Val(txtIGSTPercentage->text()) == 0;
+    // A text that is no rate is no zero rate either.
+    const bool zero = AmountText::Refusal({AmountText::Rate(QString(), txtIGSTPercentage->text())}).isEmpty() &&
+                      AmountText::Read(txtIGSTPercentage->text()).value_or(0.0) == 0;
     cboZeroTaxType->setVisible(zero);
     lblZeroTaxType->setVisible(zero);
 }
@@ -373,8 +376,9 @@ void frmGSTSlab::save()
     f.specialCess = txtSpecialCess->text();
     f.asPer = cboAsPer->currentText();
     const qint64 saved = ItemsUi::SaveMaster(
-        update, [&] { return ItemMasters::SaveSlab(gCompanyDb, f, update); }, QStringLiteral("New Slab has been Added"),
-        fraInformation->isHidden() ? nullptr : txtVatSlabName);
+        update, [&] { return ItemMasters::SaveSlab(gCompanyDb, f, update); },
+        update ? QStringLiteral("Slab has been Updated") : QStringLiteral("New Slab has been Added"),
+        fraInformation->isHidden() ? nullptr : txtVatSlabName, this);
     if (!saved)
         return;
     txtVatSlabID->setText(QString::number(saved));

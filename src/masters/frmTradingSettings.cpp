@@ -17,6 +17,7 @@
 #include "common/modFormat.h"
 #include "common/modWindowHelpers.h"
 #include "masters/TradingTitles.h"
+#include "ui/controls/etextbox/AmountBox.h"
 
 GARNAVO_REGISTER_WINDOW(frmTradingSettings)
 
@@ -135,6 +136,8 @@ frmTradingSettings::frmTradingSettings()
     connect(LV2, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem *item) { EditLine(LV2->indexOfTopLevelItem(item)); });
     LV2->installEventFilter(this);
+    // The ratio is a rate: a text that is none is told at once.
+    AmountBox::Attach(txtGPRatio, TradingTitles::GpRatioRule());
     for (QWidget *w : std::initializer_list<QWidget *>{txtTitleName, txtGPRatio, cboSide, txtSrNo, cboAccountName}) {
         w->installEventFilter(this);
         w->setStyleSheet(kTradingFocusOut);
@@ -230,6 +233,11 @@ void frmTradingSettings::cmdNew_Click()
     }
     if (LV2->topLevelItemCount() == 0) {
         MsgBox::Show(QStringLiteral("No Item To Save"), MsgBox::vbInformation);
+        return;
+    }
+    if (const QString why = TradingTitles::GpRatioRefusal(txtGPRatio->text()); !why.isEmpty()) {
+        MsgBox::Show(why, MsgBox::vbInformation);
+        txtGPRatio->setFocus();
         return;
     }
     TradingTitles::Title t;

@@ -293,7 +293,7 @@ void orderDraftBlankWhatIsRefused(OrderDraft &d)
     // without one it is the user's own figure.
     const bool basicKnown = e.selectedPrice.trimmed().isEmpty() ||
                             (orderDraftTaken(e.qty) && AmountText::Refusal({AmountText::Price(QString(), e.selectedPrice)}).isEmpty());
-    const bool rateKnown = orderDraftTaken(e.discountRate);
+    const bool rateKnown = AmountText::Refusal({AmountText::DiscountRate(QString(), e.discountRate)}).isEmpty();
     if (!basicKnown)
         e.basicAmount.clear();
     if (!rateKnown)
@@ -428,7 +428,7 @@ QString AddValue(OrderDraft &d, const Db &db)
     const QString notAmount = AmountText::Refusal({{QStringLiteral("Qty"), e.qty},
                                                    AmountText::Price(QStringLiteral("Price"), e.selectedPrice),
                                                    {QStringLiteral("Basic Amt"), e.basicAmount, AmountText::Sign::Any, AmountText::kPaise},
-                                                   {QStringLiteral("Dis. [%]"), e.discountRate},
+                                                   AmountText::DiscountRate(QStringLiteral("Dis. [%]"), e.discountRate),
                                                    {QStringLiteral("Dis Amt."), e.discountAmt, AmountText::Sign::Any, AmountText::kPaise},
                                                    {QStringLiteral("Tax Amt"), e.taxAmt, AmountText::Sign::Any, AmountText::kPaise},
                                                    {QStringLiteral("Amount"), e.subtotal, AmountText::Sign::Any, AmountText::kPaise}});
@@ -638,9 +638,32 @@ void Totalcharges(OrderDraft &d)
     CalculateAllAmt(d);
 }
 
+const std::array<PaymentAmountBox, 4> &PaymentAmountBoxes()
+{
+    static const std::array<PaymentAmountBox, 4> boxes = {{{"txtCashAmt", "Cash Amt.", &Payment::cash},
+                                                           {"txtCardAmt", "Card Amt.", &Payment::card},
+                                                           {"txteWalletAmt", "eWallet Amt", &Payment::ewallet},
+                                                           {"txtChequeAmt", "Cheque Amt", &Payment::cheque}}};
+    return boxes;
+}
+
+std::optional<PaymentRefusal> RefusedPaymentAmount(const Payment &p)
+{
+    for (const PaymentAmountBox &b : PaymentAmountBoxes())
+        if (const QString why = AmountText::Refusal({{QLatin1String(b.caption), p.*b.text, kPaymentSign, AmountText::kPaise}});
+            !why.isEmpty())
+            return PaymentRefusal{why, QLatin1String(b.control)};
+    return std::nullopt;
+}
+
 void CalculateAllAmt(OrderDraft &d)
 {
     const Payment &p = d.payment;
+    if (RefusedPaymentAmount(p)) {
+        d.totals.receipt.clear();
+        d.totals.balance.clear();
+        return;
+    }
     d.totals.receipt = Format2(Num(p.cash) + Num(p.card) + Num(p.ewallet) + Num(p.cheque));
     d.totals.balance = Format2(Num(d.totals.amount) - Num(d.totals.receipt));
 }
@@ -701,8 +724,12 @@ void ChargeNameEnter(OrderDraft &d, const Db &db)
 void ChargeRateEnter(OrderDraft &d)
 {
     ChargeEntry &c = d.charge;
-    if (c.symbol == QLatin1String("%"))
-        c.amount = Format2(Num(c.onValue) * Num(c.percentage) / 100);
+    if (c.symbol != QLatin1String("%"))
+        return;
+    const bool figures = AmountText::Refusal({{QString(), c.onValue, VoucherStore::kChargeSign, AmountText::kPaise},
+                                              AmountText::Rate(QString(), c.percentage)})
+                             .isEmpty();
+    c.amount = figures ? Format2(Num(c.onValue) * Num(c.percentage) / 100) : QString();
 }
 
 QString AddCharge(OrderDraft &d, const Db &db)
@@ -711,7 +738,7 @@ QString AddCharge(OrderDraft &d, const Db &db)
     if (c.id.trimmed().isEmpty())
         return QStringLiteral("Pls Select Proper Charges Type");
     const QString notAmount = AmountText::Refusal({{QStringLiteral("On Value"), c.onValue, VoucherStore::kChargeSign, AmountText::kPaise},
-                                                   {QStringLiteral("Charge Rate"), c.percentage},
+                                                   AmountText::Rate(QStringLiteral("Charge Rate"), c.percentage),
                                                    {QStringLiteral("Charge Amount"), c.amount, AmountText::Sign::Any, AmountText::kPaise}});
     if (!notAmount.isEmpty())
         return notAmount;

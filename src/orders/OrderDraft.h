@@ -13,7 +13,10 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <array>
+#include <optional>
 #include <vector>
+
+#include "common/AmountText.h"
 
 class Db;
 
@@ -100,6 +103,22 @@ struct Payment {
         chequeNo;
     QDate chequeDate;
 };
+// The payment's amount boxes as their boxes tell them and the save refuses
+// them: money received, never below zero (paise at most), in the order the
+// window shows them.
+struct PaymentAmountBox {
+    const char *control;
+    const char *caption;
+    QString Payment::*text;
+};
+const std::array<PaymentAmountBox, 4> &PaymentAmountBoxes();
+inline constexpr AmountText::Sign kPaymentSign = AmountText::Sign::NotNegative;
+// The refusal of the first payment amount its rule refuses, with its box.
+struct PaymentRefusal {
+    QString message;
+    QString control;
+};
+std::optional<PaymentRefusal> RefusedPaymentAmount(const Payment &p);
 
 // A date held twice: the box's text and a picker bounded by the year.
 struct DateBox {
@@ -232,6 +251,8 @@ void CleanItemRecord(OrderDraft &d);
 // ---- totals and payment ----
 void TotQtyAmt(OrderDraft &d);
 void Totalcharges(OrderDraft &d);
+// The receipt and the balance from the payment's amounts; empty while one
+// holds a text the save refuses (no figure is worked from it).
 void CalculateAllAmt(OrderDraft &d);
 
 // ---- charges ----
@@ -239,7 +260,8 @@ QStringList LoadAllBillSundry(const Db &db);
 bool GetBillSundryid(OrderDraft &d, const Db &db);
 // Enter in the charge name: look-up and the boxes prepared by the symbol.
 void ChargeNameEnter(OrderDraft &d, const Db &db);
-// Enter in the rate: a "%" charge's amount.
+// Enter in the rate: a "%" charge's amount (empty while the value or the
+// rate holds a text Add refuses).
 void ChargeRateEnter(OrderDraft &d);
 // Adds the charge; gives the refusal message, or empty text when added.
 QString AddCharge(OrderDraft &d, const Db &db);

@@ -121,21 +121,12 @@ std::optional<Refusal> checkLookups(const OrderDraft &d, const Db &db, Lookups &
         {"eWallet Account", "cboeWalletAccountName", Num(p.ewallet), &p.ewalletAccount},
         {"Bank Account", "cboBankAccountName", Num(p.cheque), &p.bankAccount},
     };
-    const char *amountBoxes[] = {"txtCashAmt", "txtCardAmt", "txteWalletAmt", "txtChequeAmt"};
-    const char *amountCaptions[] = {"Cash Amt.", "Card Amt.", "eWallet Amt", "Cheque Amt"};
-    const QString *amountTexts[] = {&p.cash, &p.card, &p.ewallet, &p.cheque};
-    for (int i = 0; i < 4; ++i) {
-        // A text that is no amount is refused, never read as the number it
-        // begins with.
-        const QString notAmount = AmountText::Refusal({{QLatin1String(amountCaptions[i]), *amountTexts[i], AmountText::Sign::Any, AmountText::kPaise}});
-        if (!notAmount.isEmpty())
-            return Refusal{notAmount, QLatin1String(amountBoxes[i]), QString()};
-        // A negative amount lowers the receipt without a posting of its own,
-        // so the order would not balance.
-        if (boxes[i].amount < 0)
-            return Refusal{QStringLiteral("%1 can't be below zero").arg(QLatin1String(amountCaptions[i])),
-                           QLatin1String(amountBoxes[i]), QString()};
-    }
+    // A text that is no amount is refused, never read as the number it
+    // begins with; a negative amount would lower the receipt without a
+    // posting of its own, so the order would not balance. Both in the words
+    // the box tells them with, naming it.
+    if (const auto refused = RefusedPaymentAmount(p))
+        return Refusal{refused->message, refused->control, QString()};
     AccountCopy *targets[] = {nullptr, &k.card, &k.ewallet, &k.bank};
     bool *found[] = {nullptr, &k.hasCard, &k.hasEwallet, &k.hasBank};
     for (int i = 1; i < 4; ++i) {

@@ -667,10 +667,8 @@ frmSale::frmSale()
         if (qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w) || qobject_cast<QTableWidget *>(w))
             w->installEventFilter(this);
     dtpChequeDate->installEventFilter(this);
-    // The amount and quantity boxes are amount boxes, made so after the
-    // window's own filter so that a refused key never reaches it. The rate
-    // boxes keep no key filter; adding the line or charge refuses a rate that
-    // is no number.
+    // The amount, quantity and rate boxes are amount boxes, made so after
+    // the window's own filter so that a refused key never reaches it.
     for (const auto &[amountBox, field] : std::initializer_list<std::pair<QLineEdit *, QString>>{
              {txtQty, QStringLiteral("Qty")},
              {txtSelectedPrice, QStringLiteral("Price")},
@@ -680,11 +678,7 @@ frmSale::frmSale()
              {txtSubtotal, QStringLiteral("Amount")},
              {txtNetRate, QStringLiteral("Net Price")},
              {txtOnValue, QStringLiteral("On Value")},
-             {txtAmount, QStringLiteral("Charge Amount")},
-             {txtCashAmt, QStringLiteral("Cash Amt.")},
-             {txtCardAmt, QStringLiteral("Card Amt.")},
-             {txteWalletAmt, QStringLiteral("eWallet Amt")},
-             {txtChequeAmt, QStringLiteral("Cheque Amt")}})
+             {txtAmount, QStringLiteral("Charge Amount")}})
         // The quantity takes any figures; the prices are prices (the one
         // rule of prices: never below zero, paise at most) and the amounts
         // money: paise at most. A charge's amount and the value it is worked
@@ -696,6 +690,13 @@ frmSale::frmSale()
                               amountBox == txtOnValue || amountBox == txtAmount ? VoucherStore::kChargeSign
                                                                                 : AmountText::Sign::Any,
                               amountBox == txtQty ? -1 : AmountBox::kPaise);
+    // What is received is money never below zero; the line's discount by
+    // rate is a line's discount rate and the charge's rate a rate.
+    for (const Orders::PaymentAmountBox &b : Orders::PaymentAmountBoxes())
+        AmountBox::Attach(findChild<QLineEdit *>(QLatin1String(b.control)), QLatin1String(b.caption), Orders::kPaymentSign,
+                          AmountBox::kPaise);
+    AmountBox::AttachDiscountRate(txtDiscountRate, QStringLiteral("Dis. [%]"));
+    AmountBox::AttachRate(txtPercentage, QStringLiteral("Charge Rate"));
     EntryDateBox::Attach(txtDate, {[this](const QString &typed) {
                                        Orders::OrderDraft probe;
                                        probe.date = m_draft.date;

@@ -165,18 +165,22 @@ namespace {
 
 // The line's boxes as Add Line checks them, in the order they stand: the
 // quantity, the price (the one rule of prices), the basic amount and the
-// discount are never below zero; the money has paise at most.
+// discount are never below zero; the money has paise at most; the discount
+// by rate is a line's discount rate (AmountText::DiscountRate).
 struct PurchaseLineBox {
     const char *caption;
     QString LineEntry::*text;
     AmountText::Sign sign;
     int places;
+    double most = AmountText::kLargest;
+    bool rate = false;
 };
 const PurchaseLineBox kPurchaseLineBoxes[] = {
     {"Qty", &LineEntry::qty, AmountText::Sign::NotNegative, -1},
     {"Price", &LineEntry::price, AmountText::kPriceSign, AmountText::kPricePlaces},
     {"Basic Amt", &LineEntry::basicAmount, AmountText::Sign::NotNegative, AmountText::kPaise},
-    {"Dis. [%]", &LineEntry::discountRate, AmountText::Sign::Any, -1},
+    {"Dis. [%]", &LineEntry::discountRate, AmountText::kRateSign, AmountText::kDiscountRatePlaces,
+     AmountText::kMostDiscountRate, true},
     {"Dis Amt.", &LineEntry::discountAmt, AmountText::Sign::NotNegative, AmountText::kPaise},
     {"Tax Amt", &LineEntry::taxAmt, AmountText::Sign::Any, AmountText::kPaise},
     {"Amount", &LineEntry::subtotal, AmountText::Sign::Any, AmountText::kPaise},
@@ -184,7 +188,7 @@ const PurchaseLineBox kPurchaseLineBoxes[] = {
 
 QString purchaseDraftBoxRefusal(const LineEntry &e, const PurchaseLineBox &b)
 {
-    return AmountText::Refusal({{QLatin1String(b.caption), e.*b.text, b.sign, b.places}});
+    return AmountText::Refusal({{QLatin1String(b.caption), e.*b.text, b.sign, b.places, b.most, b.rate}});
 }
 
 bool purchaseDraftBoxTaken(const LineEntry &e, QString LineEntry::*text)
@@ -769,12 +773,50 @@ void ChooseCharge(const PurchaseDraft &draft, ChargeEntry &entry, const ChargeHe
     }
 }
 
+namespace {
+// The charge row's figure boxes as Add checks them and the boxes tell them.
+QString purchaseDraftChargeRefusal(const ChargeEntry &entry, bool figuresOnly)
+{
+    const std::array<QString, 5> &gst = ChargeGstFields();
+    using AmountText::kPaise;
+    using VoucherStore::kChargeSign;
+    if (figuresOnly)
+        return AmountText::Refusal({{QStringLiteral("On Value"), entry.onValue, kChargeSign, kPaise},
+                                    AmountText::Rate(kChargeRateField, entry.rate)});
+    return AmountText::Refusal({{QStringLiteral("On Value"), entry.onValue, kChargeSign, kPaise},
+                                AmountText::Rate(kChargeRateField, entry.rate),
+                                {QStringLiteral("Charge Amount"), entry.amount, AmountText::Sign::Any, kPaise},
+                                {gst[0], entry.gst[0], kChargeSign, kPaise},
+                                {gst[1], entry.gst[1], kChargeSign, kPaise},
+                                {gst[2], entry.gst[2], kChargeSign, kPaise},
+                                {gst[3], entry.gst[3], kChargeSign, kPaise},
+                                {gst[4], entry.gst[4], kChargeSign, kPaise}});
+}
+
+bool purchaseDraftChargeBoxTaken(const QString &text)
+{
+    return AmountText::Refusal({{QString(), text, VoucherStore::kChargeSign, AmountText::kPaise}}).isEmpty();
+}
+}  // namespace
+
+const std::array<QString, 5> &ChargeGstFields()
+{
+    static const std::array<QString, 5> fields = {QStringLiteral("Taxable Amt"), QStringLiteral("SGST Amount"),
+                                                  QStringLiteral("CGST Amount"), QStringLiteral("IGST Amount"),
+                                                  QStringLiteral("Addl Tax Amt.")};
+    return fields;
+}
+
 std::optional<QString> FigureChargeAmount(const ChargeEntry &entry)
 {
     const double v = AmountText::Value(entry.onValue);
     const double p = AmountText::Value(entry.rate);
     const bool plus = entry.type == QLatin1String("+");
     const bool minus = entry.type == QLatin1String("-");
+    const bool figured = entry.symbol == QLatin1String("%") || entry.symbol == QLatin1String("2") ||
+                         entry.symbol == QLatin1String("3");
+    if (figured && (plus || minus) && !purchaseDraftChargeRefusal(entry, true).isEmpty())
+        return QString();
     if (entry.symbol == QLatin1String("%")) {
         if (plus) {
             const double a = RoundRupee(p * v) / 100.0;
@@ -790,6 +832,12 @@ std::optional<QString> FigureChargeAmount(const ChargeEntry &entry)
 
 void FigureChargeGst(const PurchaseDraft &draft, ChargeEntry &entry)
 {
+    if (!purchaseDraftChargeBoxTaken(entry.gst[0])) {
+        for (int i = 1; i < 4; ++i)
+            entry.gst[i].clear();
+        entry.amount.clear();
+        return;
+    }
     const double t = AmountText::Value(entry.gst[0]);
     if (draft.billRegion == QLatin1String("Local")) {
         entry.gst[1] = Format2(t * Val(entry.sgstRate) / 100.0);
@@ -802,6 +850,8 @@ void FigureChargeGst(const PurchaseDraft &draft, ChargeEntry &entry)
         entry.gst[3] = Format2(t * Val(entry.igstRate) / 100.0);
         entry.amount = Format2(t + AmountText::Value(entry.gst[3]) + AmountText::Value(entry.gst[4]));
     }
+    if (!purchaseDraftChargeBoxTaken(entry.gst[4]))
+        entry.amount.clear();
 }
 
 std::optional<Refusal> CheckChargeTaxType(const PurchaseDraft &draft, const ChargeEntry &entry)
@@ -826,14 +876,7 @@ std::optional<Refusal> AddCharge(PurchaseDraft &draft, ChargeEntry &entry, bool 
 {
     if (entry.billSundryId.isEmpty() || !headStillNamed)
         return Refusal{QStringLiteral("Pls Select Proper Charges Type"), QString(), 16};
-    const QString notAmount = AmountText::Refusal({{QStringLiteral("On Value"), entry.onValue, VoucherStore::kChargeSign, AmountText::kPaise},
-                                                   {QStringLiteral("Charge Rate"), entry.rate},
-                                                   {QStringLiteral("Charge Amount"), entry.amount, AmountText::Sign::Any, AmountText::kPaise},
-                                                   {QStringLiteral("Taxable Amt"), entry.gst[0], AmountText::Sign::Any, AmountText::kPaise},
-                                                   {QStringLiteral("SGST Amount"), entry.gst[1], AmountText::Sign::Any, AmountText::kPaise},
-                                                   {QStringLiteral("CGST Amount"), entry.gst[2], AmountText::Sign::Any, AmountText::kPaise},
-                                                   {QStringLiteral("IGST Amount"), entry.gst[3], AmountText::Sign::Any, AmountText::kPaise},
-                                                   {QStringLiteral("Addl Tax Amt."), entry.gst[4], AmountText::Sign::Any, AmountText::kPaise}});
+    const QString notAmount = purchaseDraftChargeRefusal(entry, false);
     if (!notAmount.isEmpty())
         return Refusal{notAmount, QString(), 16};
     const QString belowZero = VoucherStore::ChargeAmountRefusal(QStringLiteral("Charge Amount"), AmountText::Value(entry.amount));

@@ -271,13 +271,22 @@ struct ChargeEntry {
     std::array<QString, 5> gst;
 };
 
+// The fields the charge row's boxes are told and refused by: its rate (a
+// rate, AmountText::Rate) and its GST frame, in the order of
+// ChargeEntry::gst (money never below zero, as the charge's amount is).
+inline const QString kChargeRateField = QStringLiteral("Charge Rate");
+const std::array<QString, 5> &ChargeGstFields();
+
 // Chooses a charge: the row takes the head, and the on-value the bill figure
 // the head names (percentage) or the bill's quantity (per unit).
 void ChooseCharge(const PurchaseDraft &draft, ChargeEntry &entry, const ChargeHead &head);
 // The amount from on-value and rate (Enter in the rate); no value when the
-// symbol and type figure none.
+// symbol and type figure none; empty while either box holds a text Add
+// refuses (no amount is worked from it).
 std::optional<QString> FigureChargeAmount(const ChargeEntry &entry);
-// The GST of a charge from its taxable value (a change of that box).
+// The GST of a charge from its taxable value (a change of that box); the
+// taxes and the amount are left empty while a box they are worked from holds
+// a text Add refuses.
 void FigureChargeGst(const PurchaseDraft &draft, ChargeEntry &entry);
 // A tax charge against the bill's place of supply ("Tax In Charges" types).
 std::optional<Refusal> CheckChargeTaxType(const PurchaseDraft &draft, const ChargeEntry &entry);

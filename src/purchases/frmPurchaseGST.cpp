@@ -353,10 +353,9 @@ frmPurchaseGST::frmPurchaseGST()
     gtitle->addWidget(lblClose3);
     gv->addLayout(gtitle);
     auto *gr = new QHBoxLayout;
-    const char *gstCaptions[] = {"Taxable Amt", "SGST Amount", "CGST Amount", "IGST Amount", "Addl Tax Amt."};
     for (int i = 0; i < 5; ++i) {
         txtBillSundryGST[i] = purchaseWindowBox(fraBillSundryGST, QStringLiteral("txtBillSundryGST%1").arg(i), 100);
-        gr->addWidget(purchaseWindowCaptioned(fraBillSundryGST, QString::fromLatin1(gstCaptions[i]), txtBillSundryGST[i]));
+        gr->addWidget(purchaseWindowCaptioned(fraBillSundryGST, Purchases::ChargeGstFields()[i], txtBillSundryGST[i]));
     }
     gr->addStretch(1);
     gv->addLayout(gr);
@@ -589,10 +588,8 @@ frmPurchaseGST::frmPurchaseGST()
         e->installEventFilter(this);
     for (QLineEdit *e : cboVA)
         e->installEventFilter(this);
-    // The amount and quantity boxes are amount boxes, made so after the
-    // window's own filter so that a refused key never reaches it. The rate
-    // boxes keep no key filter; adding the line or charge refuses a rate that
-    // is no number.
+    // The amount, quantity and rate boxes are amount boxes, made so after
+    // the window's own filter so that a refused key never reaches it.
     using AmountText::Sign;
     for (const auto &[amountBox, field, sign] : std::initializer_list<std::tuple<QLineEdit *, QString, Sign>>{
              {txtQty, QStringLiteral("Qty"), Sign::NotNegative},
@@ -611,6 +608,13 @@ frmPurchaseGST::frmPurchaseGST()
                           amountBox == txtQty                                    ? -1
                           : amountBox == txtSelectedPrice || amountBox == txtNetRate ? AmountText::kPricePlaces
                                                                                      : AmountBox::kPaise);
+    // The line's discount by rate is a line's discount rate, the charge's
+    // rate a rate, and the charge's GST frame money never below zero, as
+    // the charge's amount is.
+    AmountBox::AttachDiscountRate(txtDiscountRate, QStringLiteral("Dis. [%]"));
+    AmountBox::AttachRate(txtPercentage, Purchases::kChargeRateField);
+    for (int i = 0; i < 5; ++i)
+        AmountBox::Attach(txtBillSundryGST[i], Purchases::ChargeGstFields()[i], VoucherStore::kChargeSign, AmountBox::kPaise);
     EntryDateBox::Attach(txtDate, {[this](const QString &typed) {
                                        const Purchases::DateEntry d = Purchases::CompleteBillDate(
                                            typed, dtpDate->minimumDate(), dtpDate->maximumDate(), dtpDate->date(),

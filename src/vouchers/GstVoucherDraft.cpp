@@ -711,10 +711,21 @@ void ChargeRateEntered(GstVoucherDraft &d)
     ChargeEntry &c = d.charge;
     if (c.type != QLatin1String("+") && c.type != QLatin1String("-"))
         return;
+    if (c.symbol != QLatin1String("%") && c.symbol != QLatin1String("2"))
+        return;
+    // No amount is worked from a rate or a value Add refuses ("1,2,00" is
+    // no rate, never the 1 it begins with).
+    if (!AmountText::Refusal({{QString(), c.onValue, VoucherStore::kChargeSign, AmountText::kPaise},
+                              AmountText::Rate(QString(), c.percentage)})
+             .isEmpty()) {
+        c.amount.clear();
+        return;
+    }
+    const double rate = AmountText::Value(c.percentage);
     if (c.symbol == QLatin1String("%"))
-        c.amount = Format2(Val(c.percentage) * AmountText::Value(c.onValue) / 100.0);
-    else if (c.symbol == QLatin1String("2"))
-        c.amount = Format2(Val(c.percentage) * AmountText::Value(c.onValue));
+        c.amount = Format2(rate * AmountText::Value(c.onValue) / 100.0);
+    else
+        c.amount = Format2(rate * AmountText::Value(c.onValue));
 }
 
 QString AddCharge(GstVoucherDraft &d)
@@ -725,7 +736,7 @@ QString AddCharge(GstVoucherDraft &d)
     if (c.amount.isEmpty())
         return QStringLiteral("Pls Enter Amount");
     const QString notAmount = AmountText::Refusal({{QStringLiteral("On Value"), c.onValue, VoucherStore::kChargeSign, AmountText::kPaise},
-                                                   {QStringLiteral("Charge Rate"), c.percentage},
+                                                   AmountText::Rate(QStringLiteral("Charge Rate"), c.percentage),
                                                    {QStringLiteral("Charge Amount"), c.amount, AmountText::Sign::Any, AmountText::kPaise}});
     if (!notAmount.isEmpty())
         return notAmount;

@@ -158,6 +158,11 @@ bool chkAlreadyParty(const Draft &d, const QString &accountName, const QString &
     return true;
 }
 
+AmountText::Field LineAmountField(const QString &text)
+{
+    return AmountText::Field{QStringLiteral("Amount"), text, kLineAmountSign, AmountText::kPaise};
+}
+
 AddResult AddLine(const Db &db, Draft &d, const QString &dc, const QString &accountName, const QString &amountText,
                   const QString &narration)
 {

@@ -108,6 +108,10 @@ QString TotalText(const Draft &d, AmountText::Paise total);
 AmountText::Paise ProposedAmount(const Draft &d);
 
 enum class AddResult { Added, NoSide, NeedAmount, SameAccount, NoAccount, NegativeAmount, ZeroAmount, NotAnAmount };
+// A line's amount as its box tells it and Add refuses it: money, never below
+// zero (the line's side is its Dr./Cr.), paise at most.
+inline constexpr AmountText::Sign kLineAmountSign = AmountText::Sign::NotNegative;
+AmountText::Field LineAmountField(const QString &text = QString());
 // Adds a typed line, reading the amount box's text once into the line's
 // paise. A side that is neither "D" nor "C", an empty amount, an amount box's
 // text that is no amount (AmountText: never read as the number it begins

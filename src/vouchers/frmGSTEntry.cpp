@@ -581,6 +581,8 @@ frmGSTEntry::frmGSTEntry()
              {txtAmount, QStringLiteral("Charge Amount"), VoucherStore::kChargeSign}})
         // Every box but the weight holds money: paise at most.
         AmountBox::Attach(amountBox, field, sign, amountBox == txtWeight ? -1 : AmountBox::kPaise);
+    // The charge's rate is a rate.
+    AmountBox::AttachRate(txtPercentage, QStringLiteral("Charge Rate"));
     // The party's balance on show is its balance on the bill's date, however
     // the date came (typed and left, picked, a bill reopened).
     connect(dtpDate, &QDateEdit::dateChanged, this, [this] {

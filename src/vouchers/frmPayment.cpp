@@ -332,7 +332,7 @@ frmPayment::frmPayment()
     for (QWidget *w : findChildren<QWidget *>())
         w->installEventFilter(this);
     // After the window's own filter, so that a refused key never reaches it.
-    AmountBox::Attach(txtAmount, QStringLiteral("Amount"), AmountText::Sign::Any, AmountBox::kPaise);
+    AmountBox::Attach(txtAmount, PlainVouchers::LineAmountField());
     connect(txtAmount, &QLineEdit::textEdited, this, [this](const QString &t) { m_typedAmount = t; });
     EntryDateBox::Attach(txtDate, {[this](const QString &typed) {
                                        const PeriodDates::Completion c = PeriodDates::Complete(
@@ -590,17 +590,12 @@ bool frmPayment::Add()
         cboAccountName->setFocus();
         return false;
     case PlainVouchers::AddResult::NegativeAmount:
-        MsgBox::Show(QStringLiteral("The amount cannot be below zero"), MsgBox::vbInformation);
+    case PlainVouchers::AddResult::NotAnAmount:
+        MsgBox::Show(AmountText::Refusal({PlainVouchers::LineAmountField(txtAmount->text())}), MsgBox::vbInformation);
         txtAmount->setFocus();
         return false;
     case PlainVouchers::AddResult::ZeroAmount:
         MsgBox::Show(QStringLiteral("Enter an amount above zero"), MsgBox::vbInformation);
-        txtAmount->setFocus();
-        return false;
-    case PlainVouchers::AddResult::NotAnAmount:
-        MsgBox::Show(AmountText::Refusal({{QStringLiteral("Amount"), txtAmount->text(), AmountText::Sign::Any,
-                                           AmountText::kPaise}}),
-                     MsgBox::vbInformation);
         txtAmount->setFocus();
         return false;
     case PlainVouchers::AddResult::Added:

@@ -1,10 +1,13 @@
 // Charge heads, default charge settings and standard narrations over a
-// company database: maps, leading numbers, GST columns, the round-off switch,
+// company database: maps, the figures of the rates, GST columns, the round-off switch,
 // stale keys, a failure inside an update, the delete guards, SerialOrder and
 // the narration kinds.
 
 #include <QtSql/QSqlQuery>
 
+#include <optional>
+
+#include "common/AmountText.h"
 #include "common/Db.h"
 #include "common/globals.h"
 #include "masters/BillSundries.h"
@@ -62,39 +65,80 @@ TEST(ChargeMaps, SignAndAmountOptionsMapBothWays)
     EXPECT_FALSE(BillSundries::RoundOffOf(QStringLiteral("N.A.")));
 }
 
-TEST_F(ChargesTest, RatesStoreTheirLeadingNumber)
+// A head's figures are read as the amount boxes read a figure: a rate is
+// stored as typed or refused naming its box (never the number its text
+// begins with), and the default of an absolute amount is money, paise at
+// most. A default charge line's rate follows its head's rule.
+TEST_F(ChargesTest, RatesAreTheFigureTypedOrRefused)
 {
+    const QString nines17(17, QLatin1Char('9'));
     struct Case {
-        const char *typed;
-        double stored;  // below zero: refused, naming the box
-    } cases[] = {{"12abc", 12}, {"12.5%", 12.5}, {"", 0}, {"abc", 0}, {"-2", -2}, {"-0.5%", -0.5}};
+        QString typed;
+        const char *symbol;
+        std::optional<double> stored;  // no value: refused, naming the box
+        QString refusal;               // of "Calculate @" (Apply On alike, for a rate)
+    } cases[] = {
+        {QStringLiteral("12.5"), "%", 12.5, {}},
+        {QStringLiteral("0.125"), "%", 0.125, {}},
+        {QStringLiteral(""), "%", 0, {}},
+        {QStringLiteral("1,200"), "%", 1200, {}},
+        {QStringLiteral("1,2,00"), "%", std::nullopt, AmountText::NotARateMessage(QStringLiteral("Calculate @"), QStringLiteral("1,2,00"))},
+        {QStringLiteral("12abc"), "%", std::nullopt, AmountText::NotARateMessage(QStringLiteral("Calculate @"), QStringLiteral("12abc"))},
+        {QStringLiteral("12.5%"), "%", std::nullopt, AmountText::NotARateMessage(QStringLiteral("Calculate @"), QStringLiteral("12.5%"))},
+        {QStringLiteral("-2"), "%", std::nullopt, AmountText::BelowZeroMessage(QStringLiteral("Calculate @"))},
+        {nines17, "%", std::nullopt, AmountText::TooLargeMessage(QStringLiteral("Calculate @"), nines17)},
+        {QStringLiteral("0.005"), "1", 0.005, {}},  // a rate on the quantity keeps a rate's places
+        {QStringLiteral("150.50"), "0", 150.5, {}},
+        {QStringLiteral("0.005"), "0", std::nullopt,
+         AmountText::TooManyPlacesMessage(QStringLiteral("Calculate @"), QStringLiteral("0.005"), 2)},
+        {QStringLiteral("1,2,00"), "0", std::nullopt, AmountText::NotAnAmountMessage(QStringLiteral("Calculate @"), QStringLiteral("1,2,00"))},
+    };
     int n = 0;
     for (const Case &c : cases) {
+        SCOPED_TRACE((c.typed + QLatin1Char(' ') + QLatin1String(c.symbol)).toStdString());
         ChargeForm f;
         f.name = QStringLiteral("Charge %1").arg(++n);
-        f.percentage = f.applyOnPercentage = QString::fromLatin1(c.typed);
-        const auto r = BillSundries::SaveCharge(gCompanyDb, f, false);
-        if (c.stored < 0) {
-            // A head takes off by its Type, never by a rate below zero.
-            EXPECT_FALSE(r.ok) << c.typed;
-            EXPECT_EQ(r.message, QStringLiteral("Apply On can't be less than zero."));
-            EXPECT_EQ(r.focus, QStringLiteral("txtApplyOnPercentage"));
-            f.applyOnPercentage = QStringLiteral("100");
-            const auto again = BillSundries::SaveCharge(gCompanyDb, f, false);
-            EXPECT_FALSE(again.ok);
-            EXPECT_EQ(again.message, QStringLiteral("Calculate @ can't be less than zero."));
-            EXPECT_EQ(again.focus, QStringLiteral("txtPercentage"));
+        f.symbol = QLatin1String(c.symbol);
+        f.applyOnPercentage = QStringLiteral("100");
+        f.percentage = c.typed;
+        auto r = BillSundries::SaveCharge(gCompanyDb, f, false);
+        EXPECT_EQ(DefaultBillSundries::RateRefusal(c.typed, f.symbol), c.refusal);
+        if (!c.stored) {
+            EXPECT_FALSE(r.ok);
+            EXPECT_EQ(r.message, c.refusal);
+            EXPECT_EQ(r.focus, QStringLiteral("txtPercentage"));
             EXPECT_FALSE(gCompanyDb.scalar(QStringLiteral("SELECT 1 FROM BillSundry WHERE BillSundryName = ?"), {f.name}).isValid());
-            EXPECT_EQ(DefaultBillSundries::RateRefusal(QString::fromLatin1(c.typed)),
-                      QStringLiteral("Calculate @ can't be less than zero."));
-            continue;
+        } else {
+            ASSERT_TRUE(r.ok) << r.message.toStdString();
+            EXPECT_DOUBLE_EQ(chargeColumn(r.id, "Percentage").toDouble(), *c.stored);
+            EXPECT_DOUBLE_EQ(DefaultBillSundries::RateOf(c.typed), *c.stored);
         }
-        EXPECT_TRUE(DefaultBillSundries::RateRefusal(QString::fromLatin1(c.typed)).isEmpty());
-        ASSERT_TRUE(r.ok);
-        EXPECT_DOUBLE_EQ(chargeColumn(r.id, "Percentage").toDouble(), c.stored) << c.typed;
-        EXPECT_DOUBLE_EQ(chargeColumn(r.id, "ON1").toDouble(), c.stored) << c.typed;
-        EXPECT_DOUBLE_EQ(DefaultBillSundries::RateOf(QString::fromLatin1(c.typed)), c.stored) << c.typed;
+        // The share of the base is a rate whatever the head's amount is.
+        if (QLatin1String(c.symbol) == QLatin1String("0"))
+            continue;
+        f.name += QStringLiteral(" on");
+        f.percentage = QStringLiteral("5");
+        f.applyOnPercentage = c.typed;
+        r = BillSundries::SaveCharge(gCompanyDb, f, false);
+        EXPECT_EQ(r.ok, c.stored.has_value());
+        if (c.stored)
+            EXPECT_DOUBLE_EQ(chargeColumn(r.id, "ON1").toDouble(), *c.stored);
+        else {
+            EXPECT_EQ(r.message, QString(c.refusal).replace(QStringLiteral("Calculate @"), QStringLiteral("Apply On")));
+            EXPECT_EQ(r.focus, QStringLiteral("txtApplyOnPercentage"));
+        }
     }
+    // A head an earlier release stored with such a figure opens as stored
+    // and is refused until it is put right.
+    gCompanyDb.exec(QStringLiteral("INSERT INTO BillSundry (BillSundryID, BillSundryName, Percentage, Symbol, ON1, BillSundryType) "
+                                   "VALUES (90, 'Old Freight', 0.005, '0', 0, '+')"));
+    const auto old = BillSundries::LoadCharge(gCompanyDb, 90);
+    ASSERT_TRUE(old);
+    EXPECT_EQ(old->percentage, QStringLiteral("0.005"));
+    const auto again = BillSundries::SaveCharge(gCompanyDb, *old, true);
+    EXPECT_FALSE(again.ok);
+    EXPECT_EQ(again.focus, QStringLiteral("txtPercentage"));
+    EXPECT_DOUBLE_EQ(chargeColumn(90, "Percentage").toDouble(), 0.005);
 }
 
 TEST_F(ChargesTest, GstCopiesTheSlabAndUntickingEmptiesIt)

@@ -77,7 +77,12 @@ TEST_F(ItemMastersTest, BoxRules)
 {
     const struct {
         const char *igst, *half;
-    } halves[] = {{"18", "9"}, {"5", "2.5"}, {"0.25", "0.125"}, {"", "0"}, {"12abc", "6"}, {"abc", "0"}, {" 28", "14"}};
+    } halves[] = {{"18", "9"},          {"5", "2.5"},  {"0.25", "0.125"}, {"", "0"},      {" 28", "14"},
+                  {"1,200", "600"},      // a figure grouped as the amount boxes take one
+                  {"12abc", ""},         // no half of a text that is no rate
+                  {"abc", ""},           {"1,2,00", ""}, {"-5", ""},          {"1 234", ""},  {"12.5%", ""},
+                  {"99999999999999999", ""},
+                  {"0.00002", "0.00001"}};  // in figures, as the save reads it again
     for (const auto &h : halves)
         EXPECT_EQ(ItemMasters::HalfRate(QString::fromLatin1(h.igst)), QString::fromLatin1(h.half)) << h.igst;
 
@@ -418,28 +423,53 @@ TEST_F(ItemMastersTest, SlabSaveRenameAndGuard)
     EXPECT_EQ(rows.last().system, QStringLiteral("VAT"));
 }
 
-// A slab's rates are never below zero and its price range holds prices by
-// the one rule of prices: each is refused naming its box, nothing written.
-TEST_F(ItemMastersTest, ASlabRefusesARateBelowZeroAndARangeThatIsNoPrice)
+// A slab's rates are read as the amount boxes read a figure, never below
+// zero, and its price range holds prices by the one rule of prices: a text
+// either refuses is refused naming its box, nothing written (never "1,2,00"
+// stored as 1 %, nor 1E+17); a rate keeps the places it was typed with.
+TEST_F(ItemMastersTest, ASlabRefusesARateThatIsNoneAndARangeThatIsNoPrice)
 {
+    const QString nines17(17, QLatin1Char('9'));
     for (const ItemMasters::SlabFigure &fig : ItemMasters::SlabFigures()) {
-        for (const char *text : {"-50", "0.005"}) {
-            SCOPED_TRACE(std::string(fig.control) + " " + text);
+        for (const QString &text : {QStringLiteral("-50"), QStringLiteral("0.005"), QStringLiteral("1,2,00"), nines17,
+                                    QStringLiteral("1 234"), QStringLiteral("12.5%"), QStringLiteral("1,200")}) {
+            SCOPED_TRACE(std::string(fig.control) + " " + text.toStdString());
             ItemMasters::SlabForm f;
-            f.name = QStringLiteral("Slab %1 %2").arg(QLatin1String(fig.control), QLatin1String(text));
+            f.name = QStringLiteral("Slab %1 %2").arg(QLatin1String(fig.control), text);
             f.system = QStringLiteral("VAT");
-            f.*fig.text = QLatin1String(text);
+            f.*fig.text = text;
             const auto o = ItemMasters::SaveSlab(gCompanyDb, f, false);
-            const bool refused = text[0] == '-' || fig.price;
-            EXPECT_EQ(o.ok, !refused) << o.message.toStdString();
-            if (!refused)
+            const QString caption = QLatin1String(fig.caption);
+            const QString refusal = AmountText::Refusal(
+                {fig.price ? AmountText::Price(caption, text) : AmountText::Rate(caption, text)});
+            EXPECT_EQ(o.ok, refusal.isEmpty()) << o.message.toStdString();
+            if (o.ok)
                 continue;
             EXPECT_EQ(o.field, QLatin1String(fig.control));
-            EXPECT_EQ(o.message, text[0] == '-' ? AmountText::BelowZeroMessage(QLatin1String(fig.caption))
-                                                : AmountText::TooManyPlacesMessage(QLatin1String(fig.caption), QLatin1String(text), 2));
+            EXPECT_EQ(o.message, refusal);
             EXPECT_FALSE(value("SELECT 1 FROM VatSlab WHERE VatSlabName = ?", {f.name}).isValid());
         }
     }
+    // What is stored is the figure typed.
+    ItemMasters::SlabForm f;
+    f.name = QStringLiteral("GST 0.25");
+    f.igst = QStringLiteral("0.25");
+    f.sgst = f.cgst = ItemMasters::HalfRate(f.igst);
+    f.additionalTax = QStringLiteral("1,200");
+    const auto o = ItemMasters::SaveSlab(gCompanyDb, f, false);
+    ASSERT_TRUE(o.ok) << o.message.toStdString();
+    EXPECT_EQ(value("SELECT IGSTPercentage || '/' || SGSTPercentage || '/' || AdditionalTaxPercentage FROM VatSlab "
+                    "WHERE VatSlabID = ?",
+                    {o.id})
+                  .toString(),
+              QStringLiteral("0.25/0.125/1200.0"));
+    // A GST slab stores no VAT rate: its hidden boxes refuse nothing.
+    f.name = QStringLiteral("GST 3");
+    f.igst = QStringLiteral("3");
+    f.sgst = f.cgst = ItemMasters::HalfRate(f.igst);
+    f.additionalTax.clear();
+    f.vatPercentage = QStringLiteral("abc");
+    EXPECT_TRUE(ItemMasters::SaveSlab(gCompanyDb, f, false).ok);
 }
 
 TEST_F(ItemMastersTest, ItemListSearch)

@@ -254,9 +254,16 @@ TEST_F(SettingsEnginesTest, RenumberingWritesSaleVouchersAndTheirLinesOnly)
 TEST_F(SettingsEnginesTest, TradingTitleSaveUpdateAndDelete)
 {
     using namespace TradingTitles;
-    EXPECT_EQ(BoxNumber(QStringLiteral("12.5%")), 12.5);
+    EXPECT_EQ(BoxNumber(QStringLiteral("12.5")), 12.5);
     EXPECT_EQ(BoxNumber(QStringLiteral("")), 0.0);
     EXPECT_EQ(BoxNumber(QStringLiteral("abc")), 0.0);
+    // The ratio is a rate, read as the amount boxes read a figure: a text
+    // that is none is refused naming the box, never read as the number it
+    // begins with.
+    EXPECT_TRUE(GpRatioRefusal(QStringLiteral("12.5")).isEmpty());
+    EXPECT_EQ(GpRatioRefusal(QStringLiteral("12.5%")), AmountText::NotARateMessage(QStringLiteral("GP Ratio"), QStringLiteral("12.5%")));
+    EXPECT_EQ(GpRatioRefusal(QStringLiteral("1,2,00")), AmountText::NotARateMessage(QStringLiteral("GP Ratio"), QStringLiteral("1,2,00")));
+    EXPECT_EQ(GpRatioRefusal(QStringLiteral("-5")), AmountText::BelowZeroMessage(QStringLiteral("GP Ratio")));
     const std::optional<qint64> sales = AccountIdByName(gCompanyDb, QStringLiteral("SALES"));
     ASSERT_TRUE(sales.has_value());
     EXPECT_FALSE(AccountIdByName(gCompanyDb, QStringLiteral("No Such Account")).has_value());
@@ -265,7 +272,7 @@ TEST_F(SettingsEnginesTest, TradingTitleSaveUpdateAndDelete)
     EXPECT_EQ(Save(gCompanyDb, empty, false), SaveOutcome::NoLines);
     EXPECT_EQ(one(QStringLiteral("SELECT count(*) FROM TradingSettings")).toInt(), 0);
 
-    Title t{0, QStringLiteral("Trading A/c 12.5%"), BoxNumber(QStringLiteral("12.5%")),
+    Title t{0, QStringLiteral("Trading A/c 12.5%"), BoxNumber(QStringLiteral("12.5")),
             {{*sales, QStringLiteral("Right"), 2, QStringLiteral("Sales")},
              {5, QStringLiteral("Left"), 0, QStringLiteral("Purchase")},
              {*sales, QStringLiteral("Right"), 1, QStringLiteral("Sales")}}};

@@ -18,6 +18,7 @@
 #include <QtWidgets/QTreeWidget>
 
 #include "app/MDIForm1.h"
+#include "common/AmountText.h"
 #include "common/Facades.h"
 #include "common/Settings.h"
 #include "common/WindowRegistry.h"
@@ -299,6 +300,13 @@ TEST_F(SettingsWindowsTest, TradingTitleSavedFromTheWindow)
     ASSERT_EQ(w->LV2->topLevelItemCount(), 1);
     EXPECT_EQ(w->LV2->topLevelItem(0)->text(3), QStringLiteral("Sales"));
     SaveWindowPng(w, QStringLiteral("frmTradingSettings"));
+    // A ratio that is no rate is refused naming the box, which takes the
+    // cursor, and nothing is written; the figure typed is the one stored.
+    w->cmdNew->click();
+    EXPECT_TRUE(settingsShown(AmountText::NotARateMessage(QStringLiteral("GP Ratio"), QStringLiteral("12.5%"))));
+    EXPECT_EQ(w->focusWidget(), w->txtGPRatio);
+    EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT count(*) FROM TradingSettings")).toInt(), 0);
+    w->txtGPRatio->setText(QStringLiteral("12.5"));
     w->cmdNew->click();
     EXPECT_TRUE(settingsShown(QStringLiteral("Trading Account Settings Saved")));
     EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT GPRatio FROM TradingSettings WHERE TitleID = 1")).toDouble(), 12.5);

@@ -307,7 +307,7 @@ TEST_F(TypesChargesWindowsTest, BillSundryGoesThroughItsThreeStates)
     w->option(QStringLiteral("optPercentage"))->setChecked(true);
     w->chkGSTApplicable->setChecked(true);
     w->chkRoundOff->setChecked(true);
-    w->txtPercentage->setText(QStringLiteral("12.5%"));
+    w->txtPercentage->setText(QStringLiteral("12.5"));
     w->txtHSNCode->setText(QStringLiteral("9965"));
     EXPECT_FALSE(w->fraApplyOn->isHidden());
     EXPECT_FALSE(w->fraVATSlab->isHidden());
@@ -382,7 +382,7 @@ TEST_F(TypesChargesWindowsTest, DefaultChargesOnBothPages)
     w->cboBillSundryName->setCurrentText(QStringLiteral("Packing"));
     EXPECT_EQ(w->lblAccountName->text(), QStringLiteral("Account Head: Discount"));
     EXPECT_EQ(w->lblType->text(), QStringLiteral("Additive-"));
-    w->txtPercentage->setText(QStringLiteral("12.5%"));
+    w->txtPercentage->setText(QStringLiteral("12.5"));
     w->cmdAddItem->click();
     w->cboBillSundryName->setCurrentText(QStringLiteral("Packing"));
     w->cmdAddItem->click();

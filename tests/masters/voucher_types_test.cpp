@@ -2,8 +2,11 @@
 // an untouched type, keys, duplicate names, renames with their name copies,
 // stale keys, a failure inside an update, and the delete guard.
 
+#include <optional>
+
 #include <QtSql/QSqlQuery>
 
+#include "common/AmountText.h"
 #include "common/Db.h"
 #include "common/UpgradeDatabase.h"
 #include "common/globals.h"
@@ -291,21 +294,62 @@ TEST_F(VoucherTypesTest, DeleteIsRefusedWhileAVoucherCarriesTheType)
     }
 }
 
-TEST_F(VoucherTypesTest, NumberBoxesStoreTheirLeadingNumber)
+// A type's figure boxes are read as the amount boxes read a figure: the
+// figure typed is stored, a text that is none is refused naming its box
+// (never read as the number it begins with), the rate in a rate's words.
+TEST_F(VoucherTypesTest, NumberBoxesStoreTheFigureTypedOrRefuseIt)
 {
     struct Case {
         const char *typed;
-        double stored;
-    } cases[] = {{"12abc", 12}, {"12.5%", 12.5}, {"", 0}, {"abc", 0}, {" 7 days", 7}, {"1,200", 1200}, {"1,2", 1}};
+        std::optional<double> stored;  // no value: refused
+    } cases[] = {{"12.5", 12.5}, {"", 0}, {" 7 ", 7}, {"1,200", 1200}, {"0.125", 0.125},
+                 {"12abc", std::nullopt}, {"12.5%", std::nullopt}, {"7 days", std::nullopt}, {"1,2", std::nullopt},
+                 {"1,2,00", std::nullopt}, {"99999999999999999", std::nullopt}};
     int n = 0;
     for (const Case &c : cases) {
-        VoucherTypes::TypeForm f = VoucherTypes::NewTypeForm(gCompanyDb, VoucherTypes::TypeKind::Sale);
-        f.name = QStringLiteral("T%1").arg(++n);
-        f.taxPercentage = f.startFrom = f.deliveryDays = f.tryDays = QString::fromLatin1(c.typed);
-        const VoucherTypes::SaveResult r = VoucherTypes::SaveType(gCompanyDb, VoucherTypes::TypeKind::Sale, f, false);
-        ASSERT_TRUE(r.ok);
-        for (const char *col : {"TaxPercentage", "ON1", "ON3", "ON4"})
-            EXPECT_DOUBLE_EQ(column(VoucherTypes::TypeKind::Sale, r.id, QString::fromLatin1(col)).toDouble(), c.stored) << c.typed << " " << col;
+        SCOPED_TRACE(c.typed);
+        for (const VoucherTypes::FigureBox &b : VoucherTypes::FigureBoxes(VoucherTypes::TypeKind::Sale)) {
+            VoucherTypes::TypeForm f = VoucherTypes::NewTypeForm(gCompanyDb, VoucherTypes::TypeKind::Sale);
+            f.name = QStringLiteral("T%1").arg(++n);
+            f.*b.text = QString::fromLatin1(c.typed);
+            const VoucherTypes::SaveResult r = VoucherTypes::SaveType(gCompanyDb, VoucherTypes::TypeKind::Sale, f, false);
+            const QString caption = QLatin1String(b.caption);
+            if (!c.stored) {
+                EXPECT_FALSE(r.ok) << b.control;
+                EXPECT_EQ(r.focus, QLatin1String(b.control));
+                EXPECT_EQ(r.message, AmountText::Refusal({VoucherTypes::FigureRule(b, f.*b.text)}));
+                if (QByteArray(c.typed) == "12abc")
+                    EXPECT_EQ(r.message, AmountText::NotAnAmountMessage(caption, QStringLiteral("12abc")));
+                EXPECT_FALSE(VoucherTypes::TypeNamed(gCompanyDb, VoucherTypes::TypeKind::Sale, f.name));
+                continue;
+            }
+            ASSERT_TRUE(r.ok) << b.control;
+            const char *col = b.text == &VoucherTypes::TypeForm::startFrom      ? "ON1"
+                              : b.text == &VoucherTypes::TypeForm::deliveryDays ? "ON3"
+                                                                                : "ON4";
+            EXPECT_DOUBLE_EQ(column(VoucherTypes::TypeKind::Sale, r.id, QString::fromLatin1(col)).toDouble(), *c.stored) << col;
+        }
+        // A purchase type's tax rate is a rate, told in a rate's words.
+        VoucherTypes::TypeForm f = VoucherTypes::NewTypeForm(gCompanyDb, VoucherTypes::TypeKind::Purchase);
+        f.name = QStringLiteral("P%1").arg(++n);
+        f.taxPercentage = QString::fromLatin1(c.typed);
+        const VoucherTypes::SaveResult r = VoucherTypes::SaveType(gCompanyDb, VoucherTypes::TypeKind::Purchase, f, false);
+        EXPECT_EQ(r.ok, c.stored.has_value());
+        if (c.stored)
+            EXPECT_DOUBLE_EQ(column(VoucherTypes::TypeKind::Purchase, r.id, QStringLiteral("TaxPercentage")).toDouble(), *c.stored);
+        else
+            EXPECT_EQ(r.message, AmountText::Refusal({AmountText::Rate(QStringLiteral("Tax (In %)"), f.taxPercentage)}));
+    }
+    // The sale window keeps its tax rate out of sight: one an earlier
+    // release stored, whatever it is, is kept as it was and refuses nothing.
+    for (const double stored : {-5.0, 1e17, 12.5}) {
+        gCompanyDb.exec(QStringLiteral("INSERT INTO SaleType (SaleTypeID, SaleTypeName, TaxPercentage) VALUES (90, 'Old', ?)"), {stored});
+        const auto old = VoucherTypes::LoadType(gCompanyDb, VoucherTypes::TypeKind::Sale, 90);
+        ASSERT_TRUE(old);
+        const VoucherTypes::SaveResult r = VoucherTypes::SaveType(gCompanyDb, VoucherTypes::TypeKind::Sale, *old, true);
+        EXPECT_TRUE(r.ok) << r.message.toStdString();
+        EXPECT_DOUBLE_EQ(column(VoucherTypes::TypeKind::Sale, 90, QStringLiteral("TaxPercentage")).toDouble(), stored);
+        gCompanyDb.exec(QStringLiteral("DELETE FROM SaleType WHERE SaleTypeID = 90"));
     }
 }
 
@@ -316,7 +360,7 @@ TEST_F(VoucherTypesTest, AFigureBelowZeroIsRefusedNamingItsBox)
     int n = 0;
     for (const VoucherTypes::TypeKind kind : {VoucherTypes::TypeKind::Sale, VoucherTypes::TypeKind::Purchase}) {
         const QList<VoucherTypes::FigureBox> boxes = VoucherTypes::FigureBoxes(kind);
-        EXPECT_EQ(boxes.size(), kind == VoucherTypes::TypeKind::Sale ? 4 : 2);
+        EXPECT_EQ(boxes.size(), kind == VoucherTypes::TypeKind::Sale ? 3 : 2);
         for (const VoucherTypes::FigureBox &b : boxes) {
             SCOPED_TRACE(b.control);
             VoucherTypes::TypeForm f = VoucherTypes::NewTypeForm(gCompanyDb, kind);

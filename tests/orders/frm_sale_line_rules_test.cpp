@@ -9,6 +9,7 @@
 // series never entered. A picture of each window.
 
 #include "ui/controls/etextbox/AmountBox.h"
+#include "common/AmountText.h"
 #include "common/Db.h"
 #include "common/Facades.h"
 #include "common/WindowRegistry.h"
@@ -463,6 +464,58 @@ TEST_F(FrmSaleLineRules, APartyTypedWholeIsTakenWhenItsBoxIsLeft)
         Windows::CloseAll();
         settle();
     }
+}
+
+// What is received and the line's discount by rate are refused as the
+// charge box refuses its amount: "-50" in Cash Amt. is told at once in the
+// box's words, the receipt and the change show nothing (never "Receipt Amt.
+// -50.00" and a change of the whole bill and more), and the save refuses it
+// in the same words with the cursor put back in the box; a discount rate
+// below zero or past 100 is told and keeps the line out.
+TEST_F(FrmSaleLineRules, APaymentBelowZeroAndADiscountRatePastAllAreToldAndRefused)
+{
+    frmSale *w = open();
+    ASSERT_NE(w, nullptr);
+    party(w, "Ravi Kumar");
+    line(w, "Trouser", "2");
+    for (const auto &[typed, told] :
+         {std::pair{"-5", AmountText::BelowZeroMessage(QStringLiteral("Dis. [%]"))},
+          std::pair{"150", AmountText::AboveMostMessage(QStringLiteral("Dis. [%]"), 100)},
+          std::pair{"1,2,00", AmountText::NotARateMessage(QStringLiteral("Dis. [%]"), QStringLiteral("1,2,"))}}) {
+        SCOPED_TRACE(typed);
+        AmountBox::Told().clear();
+        type(w->txtDiscountRate, QLatin1String(typed));
+        ASSERT_FALSE(AmountBox::Told().empty());
+        EXPECT_EQ(AmountBox::Told().front(), told);
+        EXPECT_EQ(w->txtDiscountAmt->text(), QString());
+        EXPECT_EQ(w->txtSubtotal->text(), QString());
+        MsgBox::History().clear();
+        enter(w->txtSubtotal);
+        EXPECT_EQ(MsgBox::LastText(), AmountText::Refusal({AmountText::DiscountRate(QStringLiteral("Dis. [%]"), QLatin1String(typed))}));
+        EXPECT_EQ(w->Lv1->rowCount(), 0);
+    }
+    type(w->txtDiscountRate, "10");
+    EXPECT_EQ(w->txtDiscountAmt->text(), "180.00");
+    enter(w->txtSubtotal);
+    ASSERT_EQ(w->Lv1->rowCount(), 1);
+
+    AmountBox::Told().clear();
+    w->txtCashAmt->setFocus();
+    type(w->txtCashAmt, "-50");
+    ASSERT_FALSE(AmountBox::Told().empty());
+    EXPECT_EQ(AmountBox::Told().front(), AmountText::BelowZeroMessage(QStringLiteral("Cash Amt.")));
+    EXPECT_EQ(w->txtReceiptAmt->text(), QString());
+    EXPECT_EQ(w->txtBalanceAmt->text(), QString());
+    SaveWindowPng(w, "frmSale_cash_below_zero");
+    w->txtItemName->setFocus();
+    EXPECT_FALSE(saved(w));
+    EXPECT_EQ(MsgBox::History().front().text, AmountText::BelowZeroMessage(QStringLiteral("Cash Amt.")));
+    EXPECT_EQ(QApplication::focusWidget(), w->txtCashAmt);
+    EXPECT_EQ(value("SELECT count(*) FROM Voucher").toInt(), 0);
+    type(w->txtCashAmt, "500");
+    EXPECT_EQ(w->txtReceiptAmt->text(), "500.00");
+    ASSERT_TRUE(saved(w)) << MsgBox::LastText().toStdString();
+    EXPECT_DOUBLE_EQ(value("SELECT DiscountRate FROM Inventory").toDouble(), 10);
 }
 
 }  // namespace frm_sale_line_rules_test

@@ -191,13 +191,16 @@ TEST(OrderTotals, PaymentSplitFollowsTheNetOnANewOrderOnly)
     CalculateAllAmt(d);
     EXPECT_EQ(d.totals.receipt, "500.00");
     EXPECT_EQ(d.totals.balance, "1000.00");
-    // A box holding no amount counts nothing (the save refuses it), never the
-    // number it begins with; blanks around a figure, no-break ones too, are
-    // none of it.
-    d.payment.cheque = QStringLiteral("12abc");
-    d.payment.ewallet = QStringLiteral("abc");
-    CalculateAllAmt(d);
-    EXPECT_EQ(d.totals.receipt, "500.00");
+    // No receipt nor balance is worked from a box the save refuses (no
+    // amount, never the number it begins with; below zero; finer than a
+    // paisa): both show nothing until it is put right. Blanks around a
+    // figure, no-break ones too, are none of it.
+    for (const char *refused : {"12abc", "abc", "-50", "0.005", "1,2,00"}) {
+        d.payment.cheque = QLatin1String(refused);
+        CalculateAllAmt(d);
+        EXPECT_EQ(d.totals.receipt, QString()) << refused;
+        EXPECT_EQ(d.totals.balance, QString()) << refused;
+    }
     d.payment.cheque = QString::fromUtf8("\u00a012");
     CalculateAllAmt(d);
     EXPECT_EQ(d.totals.receipt, "512.00");
@@ -755,6 +758,16 @@ TEST_F(OrderDraftDb, ChargesByPercentAbsoluteAndTheirRefusals)
     // A typed rate stays on the row with the amount worked from it.
     d.charge.name = QStringLiteral("Packing");
     ChargeNameEnter(d, db());
+    // No amount from a rate Add refuses (never the number it begins with),
+    // and Add refuses it in a rate's words.
+    for (const char *refused : {"1,2,00", "-2", "2%"}) {
+        d.charge.percentage = QLatin1String(refused);
+        ChargeRateEnter(d);
+        EXPECT_EQ(d.charge.amount, QString()) << refused;
+        d.charge.amount = QStringLiteral("40");
+        EXPECT_EQ(AddCharge(d, db()), AmountText::Refusal({AmountText::Rate(QStringLiteral("Charge Rate"), QLatin1String(refused))}));
+        EXPECT_EQ(d.charges.size(), 1u);
+    }
     d.charge.percentage = QStringLiteral("2");
     ChargeRateEnter(d);
     EXPECT_TRUE(AddCharge(d, db()).isEmpty());

@@ -563,7 +563,7 @@ TEST_F(OrderPosting, ChecksRefuseInOrderAndWriteNothing)
          "Account Master State Code can't be blank", ""},
         {"frozen date", [](OrderDraft &d) { gFreezeSaleDate = QDate(2025, 6, 30); (void)d; }, "", ""},
         {"duplicate bill number", [](OrderDraft &d) { d.billNo = "S5"; }, "Same Bill No. has been already issued to", "txtBillNo"},
-        {"negative payment", [](OrderDraft &d) { d.payment.cheque = "-10"; }, "Cheque Amt can't be below zero", "txtChequeAmt"},
+        {"negative payment", [](OrderDraft &d) { d.payment.cheque = "-10"; }, "Cheque Amt can't be less than zero.", "txtChequeAmt"},
         {"card paid, no account", [](OrderDraft &d) { d.payment.card = "10"; d.payment.cardAccount = ""; },
          "Card Account is not Valid", "cboCardAccountName1"},
         {"card paid, unknown account", [](OrderDraft &d) { d.payment.card = "10"; d.payment.cardAccount = "Amex"; },

@@ -1,5 +1,6 @@
 // The bill's arithmetic on the plain struct: line value and GST, net rate,
 // item totals, charges and the bill total, adding and changing lines.
+#include <tuple>
 #include "purchases/PurchaseDraft.h"
 
 #include "common/AmountText.h"
@@ -234,7 +235,13 @@ TEST(PurchaseLines, NoFigureIsWorkedOutFromARefusedTextAndAddLineRefusesIt)
         {&LineEntry::price, "0.005", "Price: \"0.005\" has more than 2 figures after the point. Type the amount in rupees and paise, such as 1200.50."},
         {&LineEntry::qty, "-2.5", "Qty can't be less than zero."},
         {&LineEntry::qty, "2,5", "Qty: \"2,5\" is not an amount. Type it in figures, such as 1200.50."},
-        {&LineEntry::discountRate, "1,0", "Dis. [%]: \"1,0\" is not an amount. Type it in figures, such as 1200.50."},
+        {&LineEntry::discountRate, "1,0", "Dis. [%]: \"1,0\" is not a rate. Type it in figures, such as 12.5."},
+        {&LineEntry::discountRate, "1,2,00", "Dis. [%]: \"1,2,00\" is not a rate. Type it in figures, such as 12.5."},
+        {&LineEntry::discountRate, "-50", "Dis. [%] can't be less than zero."},
+        {&LineEntry::discountRate, "1,50,000.50", "Dis. [%] can't be more than 100."},
+        {&LineEntry::discountRate, "100.5", "Dis. [%] can't be more than 100."},
+        {&LineEntry::discountRate, "12.345",
+         "Dis. [%]: \"12.345\" has more than 2 figures after the point. Type the rate to 2 places at most, such as 12.5."},
     };
     for (const auto &c : cases) {
         for (const bool pasted : {false, true}) {
@@ -274,6 +281,16 @@ TEST(PurchaseLines, NoFigureIsWorkedOutFromARefusedTextAndAddLineRefusesIt)
     ASSERT_FALSE(AddValue(d, e, shirting()));
     ASSERT_EQ(d.lines.size(), 1);
     EXPECT_DOUBLE_EQ(d.lines[0].price, 1200);
+    // A discount rate is the rate typed, the whole of the line at most.
+    for (const auto &[rate, discount, stored] : {std::tuple{"12.5", "375.00", 12.5}, std::tuple{"100", "3000.00", 100.0}}) {
+        e = entryFor(shirting(), QStringLiteral("2.5"), QStringLiteral("1,200"));
+        CalculatAsBasicAmt(d, e);
+        e.discountRate = QLatin1String(rate);
+        DiscountRateChanged(d, e);
+        EXPECT_EQ(e.discountAmt, QLatin1String(discount));
+        ASSERT_FALSE(AddValue(d, e, shirting())) << rate;
+        EXPECT_DOUBLE_EQ(d.lines.last().discountRate, stored);
+    }
 }
 
 // A basic typed by hand with no price is the user's figure: a quantity
@@ -572,6 +589,11 @@ TEST(PurchaseCharges, AmountFromOnValueAndRate)
         {"3", "-", "3", "1.5", false, "4.00"},
         {"0", "+", "0", "0", false, nullptr},
         {"1", "+", "5", "1.5", false, nullptr},
+        // No amount from a rate or a value Add refuses: the box is emptied.
+        {"%", "+", "1001", "-2.5", false, ""},
+        {"%", "-", "1001", "1,2,00", false, ""},
+        {"2", "+", "-5", "1.5", false, ""},
+        {"%", "+", "1,2,00", "2.5", false, ""},
     };
     for (const Case &c : cases) {
         ChargeEntry e;
@@ -632,6 +654,22 @@ TEST(PurchaseCharges, GstOfACharge)
     EXPECT_TRUE(e.gst[1].isEmpty());
     EXPECT_EQ(e.gst[3], QStringLiteral("18.00"));
     EXPECT_EQ(e.amount, QStringLiteral("118.00"));
+    // No tax and no amount from a value the box refuses (never SGST -3.00
+    // from "-50"), nor an amount from a refused cess.
+    d.billRegion = QStringLiteral("Local");
+    for (const char *taxable : {"-50", "1,2,00", "50.005", "12abc"}) {
+        e.gst[0] = QLatin1String(taxable);
+        e.gst[4].clear();
+        FigureChargeGst(d, e);
+        for (int i = 1; i < 4; ++i)
+            EXPECT_EQ(e.gst[i], QString()) << taxable << " " << i;
+        EXPECT_EQ(e.amount, QString()) << taxable;
+    }
+    e.gst[0] = QStringLiteral("100");
+    e.gst[4] = QStringLiteral("-2");
+    FigureChargeGst(d, e);
+    EXPECT_EQ(e.gst[1], QStringLiteral("9.00"));
+    EXPECT_EQ(e.amount, QString());
 }
 
 TEST(PurchaseCharges, AddRefusalsAndTaxInCharges)
@@ -678,8 +716,9 @@ TEST(PurchaseCharges, AddRefusalsAndTaxInCharges)
 }
 
 // The GST boxes of a charge are amounts of money like its amount: a text
-// that is no amount, or a figure finer than a paisa, is refused naming the
-// box, never read as the number it begins with or rounded unseen.
+// that is no amount, a figure finer than a paisa or below zero, is refused
+// naming the box, never read as the number it begins with or rounded
+// unseen; its rate is a rate.
 TEST(PurchaseCharges, TheGstBoxesOfAChargeAreAmounts)
 {
     const struct {
@@ -692,6 +731,12 @@ TEST(PurchaseCharges, TheGstBoxesOfAChargeAreAmounts)
         {0, "1000.555", "Taxable Amt: \"1000.555\" has more than 2 figures after the point"},
         {3, "12abc", "IGST Amount: \"12abc\" is not an amount. Type it in figures, such as 1200.50."},
         {4, "1,2,00", "Addl Tax Amt.: \"1,2,00\" is not an amount. Type it in figures, such as 1200.50."},
+        // Never below zero, as the charge's amount is.
+        {0, "-50", "Taxable Amt can't be less than zero."},
+        {1, "-3", "SGST Amount can't be less than zero."},
+        {-1, "-5", "Charge Rate can't be less than zero."},
+        {-1, "1,2,00", "Charge Rate: \"1,2,00\" is not a rate. Type it in figures, such as 12.5."},
+        {-1, "0.125", nullptr},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
@@ -702,7 +747,7 @@ TEST(PurchaseCharges, TheGstBoxesOfAChargeAreAmounts)
         e.accountId = QStringLiteral("30");
         e.amount = QStringLiteral("10");
         e.type = QStringLiteral("+");
-        e.gst[size_t(c.box)] = QString::fromLatin1(c.text);
+        (c.box < 0 ? e.rate : e.gst[size_t(c.box)]) = QString::fromLatin1(c.text);
         const auto r = AddCharge(d, e, true);
         if (c.message) {
             ASSERT_TRUE(r);

@@ -799,4 +799,89 @@ TEST_F(PurchaseWindowTest, ThePriceGivesNoFigureWhileItIsNoPrice)
     SaveWindowPng(w, QStringLiteral("purchase_price_gives_no_figure"));
 }
 
+// The line's Dis. [%] is a line's discount rate and the charge's GST frame
+// is money never below zero, as the Price box and the charge's amount are:
+// a text they refuse is told at once, typed or pasted, no figure is worked
+// from it (never Dis Amt -1000.00 from "-50", nor SGST -3.00 from a taxable
+// "-50"), and Add refuses it in the tip's words.
+TEST_F(PurchaseWindowTest, TheDiscountRateAndTheChargesGstFrameAreRefusedAsThePriceIs)
+{
+    frmPurchaseGST *w = open(Purchases::kPurchase);
+    ASSERT_NE(w, nullptr);
+    focusIn(w->txtAccount);
+    type(w->txtAccount, QStringLiteral("mehta mills"));
+    key(w->txtAccount, Qt::Key_Return);
+    w->cboPurchaseType->setCurrentText(QStringLiteral("GST Purchase"));
+    key(w->cboPurchaseType, Qt::Key_Return);
+    w->txtBillNo->setText(QStringLiteral("M-3"));
+    focusIn(w->txtItemName);
+    type(w->txtItemName, QStringLiteral("shirt"));
+    key(w->txtItemName, Qt::Key_Return);
+    type(w->txtQty, QStringLiteral("10"));
+    type(w->txtSelectedPrice, QStringLiteral("200"));
+    ASSERT_EQ(w->txtBasicAmount->text(), QStringLiteral("2000.00"));
+    const struct {
+        const char *text;
+        bool pasted;
+        QString told;
+    } cases[] = {
+        {"-50", false, AmountText::BelowZeroMessage(QStringLiteral("Dis. [%]"))},
+        {"1,50,000.50", true, AmountText::AboveMostMessage(QStringLiteral("Dis. [%]"), 100)},
+        {"1,2,00", false, AmountText::NotARateMessage(QStringLiteral("Dis. [%]"), QStringLiteral("1,2,"))},
+        {"12.345", true, AmountText::RateTooManyPlacesMessage(QStringLiteral("Dis. [%]"), QStringLiteral("12.345"), 2)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        AmountBox::Told().clear();
+        if (c.pasted) {
+            w->txtDiscountRate->selectAll();
+            QApplication::clipboard()->setText(QLatin1String(c.text));
+            w->txtDiscountRate->paste();
+        } else {
+            type(w->txtDiscountRate, QLatin1String(c.text));
+        }
+        EXPECT_EQ(w->txtDiscountRate->text(), QLatin1String(c.text));
+        ASSERT_FALSE(AmountBox::Told().empty());
+        EXPECT_EQ(AmountBox::Told().front(), c.told);
+        EXPECT_EQ(w->txtDiscountAmt->text(), QString());
+        EXPECT_EQ(w->txtTaxAmt->text(), QString());
+        EXPECT_EQ(w->txtSubtotal->text(), QString());
+        MsgBox::History().clear();
+        key(w->txtSubtotal, Qt::Key_Return);
+        EXPECT_EQ(MsgBox::LastText(), AmountText::Refusal({AmountText::DiscountRate(QStringLiteral("Dis. [%]"), w->txtDiscountRate->text())}));
+        EXPECT_EQ(w->Lv1->topLevelItemCount(), 0);
+    }
+    SaveWindowPng(w, QStringLiteral("purchase_discount_rate_refused"));
+    type(w->txtDiscountRate, QStringLiteral("10"));
+    EXPECT_EQ(w->txtDiscountAmt->text(), QStringLiteral("200.00"));
+    key(w->txtSubtotal, Qt::Key_Return);
+    ASSERT_EQ(w->Lv1->topLevelItemCount(), 1);
+
+    w->ShowCharges();
+    w->cboBillSundryName->setCurrentText(QStringLiteral("Freight"));
+    key(w->cboBillSundryName, Qt::Key_Return);
+    ASSERT_TRUE(w->fraBillSundryGST->isVisible());
+    AmountBox::Told().clear();
+    type(w->txtBillSundryGST[0], QStringLiteral("-50"));
+    ASSERT_FALSE(AmountBox::Told().empty());
+    EXPECT_EQ(AmountBox::Told().front(), AmountText::BelowZeroMessage(QStringLiteral("Taxable Amt")));
+    for (int i = 1; i < 4; ++i)
+        EXPECT_EQ(w->txtBillSundryGST[i]->text(), QString()) << i;
+    EXPECT_EQ(w->txtAmount->text(), QString());
+    AmountBox::Told().clear();
+    type(w->txtBillSundryGST[1], QStringLiteral("1,2,00"));
+    ASSERT_FALSE(AmountBox::Told().empty());
+    EXPECT_EQ(AmountBox::Told().front(), AmountText::NotAnAmountMessage(QStringLiteral("SGST Amount"), QStringLiteral("1,2,")));
+    SaveWindowPng(w, QStringLiteral("purchase_charge_gst_refused"));
+    w->txtAmount->setText(QStringLiteral("56"));
+    MsgBox::History().clear();
+    w->cmdAdd->click();
+    EXPECT_EQ(MsgBox::LastText(), AmountText::BelowZeroMessage(QStringLiteral("Taxable Amt")));
+    EXPECT_EQ(w->Lv2->topLevelItemCount(), 0);
+    // Put right, the tax is worked from the taxable value.
+    type(w->txtBillSundryGST[0], QStringLiteral("50"));
+    EXPECT_EQ(w->txtBillSundryGST[1]->text(), QStringLiteral("4.50"));
+    EXPECT_EQ(w->txtAmount->text(), QStringLiteral("59.00"));
+}
+
 }  // namespace purchase_window_test

@@ -532,6 +532,19 @@ TEST(GstVoucherCharges, SymbolsAndAdding)
     d.charge.onValue = QStringLiteral("40");
     ChargeRateEntered(d);
     EXPECT_EQ(d.charge.amount, QStringLiteral("120.00"));
+    // No amount from a rate Add refuses, never from the number it begins
+    // with; Add refuses it in a rate's words.
+    for (const char *refused : {"1,2,00", "-3", "3 per bag"}) {
+        d.charge.percentage = QLatin1String(refused);
+        ChargeRateEntered(d);
+        EXPECT_EQ(d.charge.amount, QString()) << refused;
+        d.charge.amount = QStringLiteral("120");
+        EXPECT_EQ(AddCharge(d), AmountText::Refusal({AmountText::Rate(QStringLiteral("Charge Rate"), QLatin1String(refused))}));
+        EXPECT_EQ(d.charges.size(), 1u);
+    }
+    d.charge.percentage = QStringLiteral("3");
+    ChargeRateEntered(d);
+    EXPECT_EQ(d.charge.amount, QStringLiteral("120.00"));
 
     ChargeRecord weight{9, QStringLiteral("Hamali"), QStringLiteral("3"), QStringLiteral("+"), QString(), 72, 2};
     d.charge.amount.clear();

@@ -384,6 +384,16 @@ TEST_F(PaymentWindowTest, LettersInTheAmountAreRefusedAndNoLineIsAdded)
     ASSERT_FALSE(AmountBox::Told().empty());
     EXPECT_EQ(AmountBox::Told().back(), QStringLiteral("Amount: \"12a\" is not an amount. Type it in figures, such as 1200.50."));
     EXPECT_TRUE(MsgBox::History().empty());
+    // A minus is told at once, as the GST voucher's charge box tells one.
+    w->txtAmount->clear();
+    AmountBox::Told().clear();
+    for (const QChar c : QStringLiteral("-50")) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w->txtAmount, &press);
+    }
+    EXPECT_EQ(w->txtAmount->text(), QStringLiteral("-50"));
+    ASSERT_FALSE(AmountBox::Told().empty());
+    EXPECT_EQ(AmountBox::Told().front(), QStringLiteral("Amount can't be less than zero."));
     w->txtAmount->setText(QStringLiteral("12abc"));
     enter(w->cboShortNarration);
     EXPECT_EQ(w->Lv1->topLevelItemCount(), 0);
@@ -418,6 +428,9 @@ TEST_F(PaymentWindowTest, ARefusedLineKeepsTheSideThatWasPicked)
         {"12abc", "Amount: \"12abc\" is not an amount. Type it in figures, such as 1200.50."},
         {"0", "Enter an amount above zero"},
         {"100000000000000000", "Amount: \"100000000000000000\" is larger than an amount the books can hold."},
+        // The side is the Dr./Cr. box: a minus is refused in the words the
+        // box tells it with.
+        {"-50", "Amount can't be less than zero."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.amount);

@@ -42,14 +42,20 @@ void tell(QWidget *box, const QRect &area, const QString &message)
 // user's and is told nothing here: its save checks it.
 class EditWatch : public QObject {
 public:
-    EditWatch(QLineEdit *box, const QString &field, AmountText::Sign sign, int places) : QObject(box)
+    EditWatch(QLineEdit *box, const AmountText::Field &rule) : QObject(box), m_rule(rule)
     {
-        connect(box, &QLineEdit::textEdited, this, [box, field, sign, places](const QString &t) {
-            const QString refusal = EditRefusal(t, field, sign, places);
+        setObjectName(QLatin1String(kWatch));
+        connect(box, &QLineEdit::textEdited, this, [this, box](const QString &t) {
+            const QString refusal = EditRefusal(t, m_rule);
             if (!refusal.isEmpty())
                 tell(box, box->rect(), refusal);
         });
     }
+    void setRule(const AmountText::Field &rule) { m_rule = rule; }
+    static constexpr const char *kWatch = "garnavoAmountRule";
+
+private:
+    AmountText::Field m_rule;
 };
 
 // The click that brings the focus: the screen has written and selected its
@@ -92,31 +98,48 @@ private:
 
 void Attach(QLineEdit *box, const QString &field, AmountText::Sign sign, int places)
 {
+    Attach(box, AmountText::Field{field, QString(), sign, places});
+}
+
+void Attach(QLineEdit *box, const AmountText::Field &rule)
+{
     if (!box || IsAttached(box))
         return;
     box->setProperty(amount_box::kAttached, true);
-    new amount_box::EditWatch(box, field, sign, places);
+    new amount_box::EditWatch(box, rule);
     box->installEventFilter(new amount_box::ClickSelect(box));
 }
 
-void AttachNotNegativeLead(QLineEdit *box, const QString &field)
+void SetRule(QLineEdit *box, const AmountText::Field &rule)
 {
     if (!box)
         return;
-    QObject::connect(box, &QLineEdit::textEdited, box, [box, field](const QString &t) {
-        if (t.trimmed().startsWith(QLatin1Char('-')))
-            amount_box::tell(box, box->rect(), AmountText::BelowZeroMessage(field));
-    });
+    auto *watch = box->findChild<QObject *>(QLatin1String(amount_box::EditWatch::kWatch), Qt::FindDirectChildrenOnly);
+    if (!watch) {
+        Attach(box, rule);
+        return;
+    }
+    static_cast<amount_box::EditWatch *>(watch)->setRule(rule);
+}
+
+QString EditRefusal(const QString &text, const AmountText::Field &r)
+{
+    // A figure past the most the box takes can't come back under it by more
+    // keys.
+    const bool fits = amount_box::mayBecome(text, r.sign, r.places);
+    if (fits && !(AmountText::Read(text, r.sign).value_or(0) > r.most))
+        return {};
+    // A sign typed where the amount can't be below zero is told as such at
+    // once, not as no amount.
+    const bool belowZero =
+        !fits && r.sign == AmountText::Sign::NotNegative && amount_box::mayBecome(text, AmountText::Sign::Any, r.places);
+    return belowZero ? AmountText::BelowZeroMessage(r.name)
+                     : AmountText::Refusal({{r.name, text, r.sign, r.places, r.most, r.rate}});
 }
 
 QString EditRefusal(const QString &text, const QString &field, AmountText::Sign sign, int places)
 {
-    if (amount_box::mayBecome(text, sign, places))
-        return {};
-    // A sign typed where the amount can't be below zero is told as such at
-    // once, not as no amount.
-    const bool belowZero = sign == AmountText::Sign::NotNegative && amount_box::mayBecome(text, AmountText::Sign::Any, places);
-    return belowZero ? AmountText::BelowZeroMessage(field) : AmountText::Refusal({{field, text, sign, places}});
+    return EditRefusal(text, AmountText::Field{field, QString(), sign, places});
 }
 
 void Tell(QWidget *beside, const QString &message)

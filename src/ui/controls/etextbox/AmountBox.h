@@ -42,13 +42,24 @@ inline void AttachPrice(QLineEdit *box, const QString &field)
 {
     Attach(box, field, AmountText::kPriceSign, AmountText::kPricePlaces);
 }
-// A box whose figure is its leading number (a rate that may carry a "%",
-// "12.5%"), never below zero: a minus typed or pasted in front is told at
-// once, naming the field, in the words the save refuses it with.
-void AttachNotNegativeLead(QLineEdit *box, const QString &field);
+// A box kept by a rule of a save's check (AmountText::Field: its name is the
+// field the box is told by; its text is not read).
+void Attach(QLineEdit *box, const AmountText::Field &rule);
+// A box that holds a rate, by the one rule of rates (AmountText::Rate), or a
+// line's discount by rate (AmountText::DiscountRate).
+inline void AttachRate(QLineEdit *box, const QString &field) { Attach(box, AmountText::Rate(field, QString())); }
+inline void AttachDiscountRate(QLineEdit *box, const QString &field)
+{
+    Attach(box, AmountText::DiscountRate(field, QString()));
+}
+// The rule a box keeps from now on, where a choice beside it decides what its
+// figure is (a charge head's Calculate @: money for an absolute amount, a
+// rate otherwise). Attaches a box that is none yet.
+void SetRule(QLineEdit *box, const AmountText::Field &rule);
 // The refusal an amount box tells of an edit that leaves the text (empty
 // when the text is an amount or may still become one as it is typed): what
 // a grid's cell editor, which takes a column's rule per cell, tells too.
+QString EditRefusal(const QString &text, const AmountText::Field &rule);
 QString EditRefusal(const QString &text, const QString &field, AmountText::Sign sign = AmountText::Sign::Any,
                     int places = -1);
 // A refusal told beside a widget that holds a figure and is no line edit
