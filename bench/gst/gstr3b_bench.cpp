@@ -5,7 +5,8 @@
 // quarter and of the year, the statement staged for print, the JSON file and
 // each workbook written, the filing status read from the provider's reply;
 // GSTR-9 table 4, an HSN table and the export; the annual summary and its
-// workbook.
+// workbook; the purchase self audit, and the bills whose tax on the input
+// tax accounts is not their credit.
 #include "support/BenchMain.h"
 #include <benchmark/benchmark.h>
 
@@ -21,6 +22,8 @@
 #include "gst/Gstr3bStatus.h"
 #include "gst/Gstr3bAnnual.h"
 #include "gst/Gstr9.h"
+#include "gst/GstSelfAudit.h"
+#include "gst/InputTaxPosted.h"
 #include "support/BooksGenerator.h"
 
 namespace gstr3b_bench {
@@ -181,6 +184,35 @@ void BM_AnnualSummaryWorkbook(benchmark::State &state)
         Gstr3bAnnual::WriteWorkbook(b.dir.path() + QStringLiteral("/annual.xlsx"), h, s);
 }
 BENCHMARK(BM_AnnualSummaryWorkbook)->Unit(benchmark::kMillisecond);
+
+// The purchase self audit of a month and of the year, which paints and names
+// the bills whose tax on the input tax accounts is not their credit: here the
+// rows of a supplier without a GSTIN (a quarter) keep the tax the generator
+// posted to those accounts, as an earlier release posted it.
+void BM_SelfAuditPurchase(benchmark::State &state)
+{
+    books();
+    const bool year = state.range(0) != 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            GstSelfAudit::Load(gCompanyDb, GstSelfAudit::Side::Purchase, kYearFrom, year ? kYearTo : QDate(2025, 4, 30)).size());
+}
+BENCHMARK(BM_SelfAuditPurchase)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// What the first open after the update reads: every such bill of the books,
+// and the words naming them.
+void BM_BillsPostedOtherwise(benchmark::State &state)
+{
+    books();
+    qint64 bills = 0;
+    for (auto _ : state) {
+        const QList<InputTaxPosted::Bill> found = InputTaxPosted::BillsPostedOtherwise(gCompanyDb);
+        bills = found.size();
+        benchmark::DoNotOptimize(InputTaxPosted::Notice(found).size());
+    }
+    state.counters["bills"] = static_cast<double>(bills);
+}
+BENCHMARK(BM_BillsPostedOtherwise)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "common/Db.h"
 #include "common/UserPassword.h"
 #include "common/globals.h"
+#include "gst/InputTaxPosted.h"
 
 namespace LoginLogic {
 
@@ -140,6 +141,18 @@ bool ReadProgramMailbox(const Db &dbInfo, QString *user, QString *password)
     } catch (const DbError &) {
     }
     return false;
+}
+
+QString FirstOpenNotice(const Db &company)
+{
+    if (company.schemaVersion() >= kToldLayout)
+        return {};
+    const QString notice = InputTaxPosted::Notice(InputTaxPosted::BillsPostedOtherwise(company));
+    try {
+        company.setSchemaVersion(kToldLayout);
+    } catch (const DbError &) {
+    }
+    return notice;
 }
 
 }  // namespace LoginLogic

@@ -1,7 +1,8 @@
 #pragma once
 // What the login window does with the company database, as plain functions:
 // the user look-up and password check, the Login row, the login-state
-// globals, the freeze dates, the main window's caption and the log-out time.
+// globals, the freeze dates, the main window's caption, the log-out time and
+// what the first login to books an earlier release kept tells the shop.
 
 #include <QtCore/QDateTime>
 #include <QtCore/QString>
@@ -47,5 +48,17 @@ void LoadMailSender(const Db &company, const Db &dbInfo);
 // protected) into user and password; false, leaving both as they were, when
 // the file is closed or has no such row.
 bool ReadProgramMailbox(const Db &dbInfo, QString *user, QString *password);
+
+// What the first login to books an earlier release kept tells the shop, once
+// the opening has brought them up to date: the bills whose tax on the input
+// tax accounts no return counts (InputTaxPosted), and how to take them
+// right. The books are then marked told by their layout's number (PRAGMA
+// user_version, at which this release's new books start), so it is said once
+// whichever counter says it; a mark that can't be written now (the books
+// busy) leaves it to be said at the next login. Empty when told already or
+// none is to be told. Throws DbError where the bills can't be read.
+QString FirstOpenNotice(const Db &company);
+// The layout's number of books that have been told.
+inline constexpr int kToldLayout = 2;
 
 }  // namespace LoginLogic

@@ -198,5 +198,14 @@ bool frmLogin::cmdLogin_Click()
     } catch (...) {
     }
     Windows::Close(this);
+    // Books an earlier release kept: what it left in them that the shop must
+    // put right, told once.
+    try {
+        const QString told = LoginLogic::FirstOpenNotice(gCompanyDb);
+        if (!told.isEmpty())
+            MsgBox::Show(told, MsgBox::vbInformation, QString());
+    } catch (const std::exception &e) {
+        ShowError(e);
+    }
     return true;
 }

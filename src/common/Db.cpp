@@ -447,6 +447,7 @@ bool Db::openOnce(const QString &path, bool create, bool readOnly)
     try {
         // The engine has the file open now, and holds no lock on it yet.
         m_hold = std::make_unique<DbFileHold>(path, true);
+        m_earlierSeen = false;
         if (m_hold->held()) {
             m_file.known = true;
             m_file.dev = m_hold->device();

@@ -128,13 +128,18 @@ public:
     static bool OpenElsewhere(const QString &path);
     // Whether a program of an earlier release has the file open: another
     // program holds the open mark, which every release takes, and none holds
-    // the mark this release takes beside it (the releases before number
-    // credit notes and sale returns apart from the orders and sales, so they
-    // print numbers this release's series carries). The marks are shared
-    // locks, of which only whether another program holds one can be seen:
-    // where a program of this release has the file open too, an earlier one
-    // beside it can't be told, and this says no.
+    // the mark this release takes beside it. Which earlier release can't be
+    // seen: those up to e586c28 number credit notes and sale returns apart
+    // from the orders and sales, so they print numbers this release's series
+    // carries; c8ab728d numbers them in the series but holds no mark of its
+    // own either. The marks are shared locks, of which only whether another
+    // program holds one can be seen: where a program of this release has the
+    // file open too, an earlier one beside it can't be told, and this says no.
     bool earlierReleaseBeside() const;
+    // The same, for a notice given once: true only where this ask finds an
+    // earlier release beside and no ask since the file was opened, or since
+    // an ask that found none, did.
+    bool earlierReleaseNewlyBeside() const;
     // A journal left beside the file by a save that was killed is the
     // engine's to play back: a connection that may write opens the file,
     // reads it (which plays the journal back) and closes, writing nothing
@@ -294,6 +299,7 @@ private:
     mutable QString m_replaced;             // the path of a file let go as replaced
     int m_busyUsed = 0;                     // the busy timeout the connection was given, ms
     bool m_inLog = false;                   // kept in an earlier release's log beside another program here
+    mutable bool m_earlierSeen = false;     // the last ask of earlierReleaseNewlyBeside found one
     mutable DbBusyWait m_wait;              // the wait for another's lock, and its mark
     mutable DbFileState m_pagesOf;          // the file as the engine's pages of it were read
     mutable unsigned m_pagesVersion = 0;    // the engine's data version as m_pagesOf was noted

@@ -541,6 +541,14 @@ bool Db::earlierReleaseBeside() const
     return openMarkLock(fd, F_WRLCK, F_OFD_GETLK) == 1 && seriesMarkLock(fd, F_WRLCK, F_OFD_GETLK) == 0;
 }
 
+bool Db::earlierReleaseNewlyBeside() const
+{
+    const bool seen = earlierReleaseBeside();
+    const bool newly = seen && !m_earlierSeen;
+    m_earlierSeen = seen;
+    return newly;
+}
+
 void Db::PlayBackJournal(const QString &path, int busyTimeoutMs)
 {
     // The engine keeps the journal beside the file a link leads to.

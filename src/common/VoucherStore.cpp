@@ -89,11 +89,12 @@ QString MovedNumberNotice(const QString &what, const QString &shown, const QStri
 
 QString EarlierCounterNotice(const Db &db, const QString &kind)
 {
-    if (SeriesKinds(kind).size() < 2 || !db.earlierReleaseBeside())
+    if (SeriesKinds(kind).size() < 2 || !db.earlierReleaseNewlyBeside())
         return {};
-    return QStringLiteral("Another counter has these books open with an earlier release of the program, which numbers "
-                          "credit notes and sale returns apart from the orders and sales: the bills it prints may carry "
-                          "numbers this series already carries. Update every counter to this release.");
+    return QStringLiteral("Another counter has these books open with an earlier release of the program. The releases "
+                          "up to e586c28 number credit notes and sale returns apart from the orders and sales, so a "
+                          "counter of one of them may print bill numbers this series already carries; c8ab728d and "
+                          "the releases after it number them in this series. Update every counter to this release.");
 }
 
 const QStringList &AllVoucherTables()

@@ -119,10 +119,13 @@ struct SeriesAtSave {
 QString MovedNumberNotice(const QString &what, const QString &shown, const QString &stored, const SeriesAtSave &series);
 
 // What a save of a document of the shop's one printed series (SeriesKinds)
-// adds to its message while a counter of an earlier release has the books
-// open (Db::earlierReleaseBeside): that counter numbers credit notes and sale
-// returns apart from the orders and sales, so it may print a number the
-// series carries already. Empty for other kinds, or when none is seen.
+// adds to its message, asked once the save is written, when it is the first
+// save of the connection to find a counter of an earlier release with the
+// books open (Db::earlierReleaseNewlyBeside): which earlier release can't be
+// seen, so it says which releases number credit notes and sale returns
+// apart from the orders and sales (and may print a number the series
+// carries already). Said once while that counter stays, again after a save
+// found none beside; empty for other kinds, or when none is seen.
 QString EarlierCounterNotice(const Db &db, const QString &kind);
 
 // A charge's (bill sundry's) amount is never below zero: its type says

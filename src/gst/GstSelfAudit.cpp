@@ -1,5 +1,6 @@
 #include "gst/GstSelfAudit.h"
 
+#include <QtCore/QSet>
 #include <QtSql/QSqlQuery>
 
 #include "common/Db.h"
@@ -30,11 +31,22 @@ bool ClassTicked(const Classes &c, const QString &itc, const QString &region)
     return true;  // no class: no box removes it
 }
 
-QList<Line> Load(const Db &db, Side side, const QDate &from, const QDate &to, const Classes &classes)
+QList<Line> Load(const Db &db, Side side, const QDate &from, const QDate &to, const Classes &classes,
+                 QList<InputTaxPosted::Bill> *postedOtherwise)
 {
     QList<Line> lines;
+    if (postedOtherwise)
+        postedOtherwise->clear();
     if (!from.isValid() || !to.isValid() || from > to)
         return lines;
+    QSet<qint64> otherwise;
+    if (side == Side::Purchase) {
+        const QList<InputTaxPosted::Bill> bills = InputTaxPosted::BillsPostedOtherwise(db, from, to);
+        for (const InputTaxPosted::Bill &b : bills)
+            otherwise.insert(b.voucherId);
+        if (postedOtherwise)
+            *postedOtherwise = bills;
+    }
     QVariantList params;
     const QString kinds = GstKinds::InFilter(QStringLiteral("v.TransactionType"), Kinds(side), params);
     const Balance::DaySpan days = Balance::DaysOf(QStringLiteral("v.EntryDate"), from, to);
@@ -73,6 +85,7 @@ QList<Line> Load(const Db &db, Side side, const QDate &from, const QDate &to, co
         l.stateMarked = side == Side::Sale && l.stateCode.isEmpty();
         // A missing flag counts as registered; only "N" is spared.
         l.gstinMarked = l.itc != QLatin1String("N") && Gstin::Of(l.gstin).size() != 15;
+        l.taxMarked = otherwise.contains(l.voucherId);
         lines.append(l);
     }
     return lines;

@@ -9,13 +9,18 @@
 //
 // Lines come in bill-number order (as text: "1", "10", "2"), then by date.
 // The suspect cells are flags on the line: a missing state code (sale side
-// only) and, on a line whose input-tax flag is not "N", a GSTIN that is not
-// exactly 15 characters long. The class boxes drop the lines of an unticked
-// class; a line whose flag and region form no class stays.
+// only), on a line whose input-tax flag is not "N" a GSTIN that is not
+// exactly 15 characters long, and (purchase side) the tax of a bill whose tax
+// on the input tax accounts is not the credit the returns count for it
+// (InputTaxPosted: a bill an earlier release saved, taken right by saving it
+// again). The class boxes drop the lines of an unticked class; a line whose
+// flag and region form no class stays.
 
 #include <QtCore/QDate>
 #include <QtCore/QList>
 #include <QtCore/QString>
+
+#include "gst/InputTaxPosted.h"
 
 class Db;
 
@@ -31,6 +36,7 @@ struct Line {
     double taxable = 0, igst = 0, cgst = 0, sgst = 0, billAmount = 0;
     bool stateMarked = false;  // the State cell is painted
     bool gstinMarked = false;  // the GST No. cell is painted
+    bool taxMarked = false;    // the IGST, CGST and SGST cells are painted
 };
 
 // The four classes by (input-tax flag, region), compared exactly:
@@ -46,7 +52,11 @@ struct Classes {
 QStringList Kinds(Side side);
 
 // The lines of the period (none when the first day lies after the last).
-QList<Line> Load(const Db &db, Side side, const QDate &from, const QDate &to, const Classes &classes = {});
+// On the purchase side, the bills of the period whose tax on the input tax
+// accounts is not their credit go to postedOtherwise where one is given,
+// whether the class boxes keep their lines or not.
+QList<Line> Load(const Db &db, Side side, const QDate &from, const QDate &to, const Classes &classes = {},
+                 QList<InputTaxPosted::Bill> *postedOtherwise = nullptr);
 
 // Whether a line of this flag and region passes the class boxes.
 bool ClassTicked(const Classes &classes, const QString &itc, const QString &region);

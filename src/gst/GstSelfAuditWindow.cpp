@@ -9,6 +9,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "common/ErrorBox.h"
+#include "common/Facades.h"
 #include "common/SaveNotice.h"
 #include "common/VoucherOpeners.h"
 #include "common/WindowRegistry.h"
@@ -92,7 +93,8 @@ GstSelfAuditWindow::GstSelfAuditWindow(GstSelfAudit::Side side, const char *obje
     root->addWidget(Grid, 1);
 
     connect(period, &PeriodPanel::accepted, this, &GstSelfAuditWindow::cmdOK_Click);
-    SaveNotice::Follow(this, cmdOK);
+    // A save elsewhere lists again without the words OK gives.
+    SaveNotice::Follow(this, [this] { list(false); }, cmdOK);
     connect(cmdExcel, &QPushButton::clicked, this, &GstSelfAuditWindow::cmdExcel_Click);
     connect(Grid, &LynxGrid::DblClick, this, &GstSelfAuditWindow::Grid_DblClick);
     period->setUp();
@@ -112,11 +114,17 @@ GstSelfAudit::Classes GstSelfAuditWindow::classes() const
 
 void GstSelfAuditWindow::cmdOK_Click()
 {
+    list(true);
+}
+
+void GstSelfAuditWindow::list(bool tell)
+{
     ProgressBar1->setValue(0);
     ProgressBar1->setVisible(true);
     QList<GstSelfAudit::Line> lines;
+    QList<InputTaxPosted::Bill> postedOtherwise;
     try {
-        lines = GstSelfAudit::Load(gCompanyDb, m_side, period->fromDate(), period->toDate(), classes());
+        lines = GstSelfAudit::Load(gCompanyDb, m_side, period->fromDate(), period->toDate(), classes(), &postedOtherwise);
     } catch (const std::exception &e) {
         // The lines shown stay as they were.
         ProgressBar1->setVisible(false);
@@ -134,6 +142,9 @@ void GstSelfAuditWindow::cmdOK_Click()
             Grid->setCellBackColor(row, 4, GstAuditLook::kSuspect);
         if (l.gstinMarked)
             Grid->setCellBackColor(row, 5, GstAuditLook::kSuspect);
+        if (l.taxMarked)
+            for (int col : {10, 11, 12})
+                Grid->setCellBackColor(row, col, GstAuditLook::kSuspect);
     }
     m_lines = lines;
     // The columns take the widths their texts need, then share the grid's
@@ -146,6 +157,10 @@ void GstSelfAuditWindow::cmdOK_Click()
     Grid->setRedraw(true);
     Grid->Refresh();
     ProgressBar1->setVisible(false);
+    // The painted tax cells are told in words, with what to do.
+    const QString told = tell ? InputTaxPosted::Notice(postedOtherwise) : QString();
+    if (!told.isEmpty())
+        MsgBox::Show(told, MsgBox::vbInformation, QString());
 }
 
 void GstSelfAuditWindow::cmdExcel_Click()

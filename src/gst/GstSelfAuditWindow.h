@@ -3,7 +3,9 @@
 // OK, Excel and Close, the class boxes, and the grid of one line per bill
 // with its suspect cells in magenta and a totals line. OK lists the bills
 // of the pickers' period through GstSelfAudit::Load with the boxes as they
-// stand; a failed listing keeps the lines shown. Excel writes the grid to
+// stand, and on the purchase side names in a message the bills whose tax on
+// the input tax accounts no return counts (their tax cells painted); a
+// failed listing keeps the lines shown. Excel writes the grid to
 // SelfAuditTool.csv on the desktop (both audits, so each replaces the
 // other's file); a double-click reopens the line's voucher.
 
@@ -41,6 +43,9 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // Lists the period's bills; tell: the words on bills whose tax on the
+    // input tax accounts is not their credit follow (OK, not a save's notice).
+    void list(bool tell);
     GstSelfAudit::Side m_side;
     QList<GstSelfAudit::Line> m_lines;
 };

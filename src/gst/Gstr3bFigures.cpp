@@ -99,7 +99,7 @@ void eachGroup(const Db &db, const Balance::DaySpan &days, bool byDay, Take take
 
 }  // namespace Gstr3bFiguresParts
 
-QString ChargeTaxRowsSql()
+QString ChargeTaxRowsSql(const QString &chargesOf)
 {
     static const QString sql = [] {
         QStringList kinds;
@@ -127,7 +127,7 @@ QString ChargeTaxRowsSql()
             .arg(signedSum("TaxableAmt"), signedSum("IGSTAmount"), signedSum("CGSTAmount"), signedSum("SGSTAmount"),
                  signedSum("AdditionalTaxAmount"), kinds.join(QLatin1Char(',')));
     }();
-    return sql;
+    return chargesOf.isEmpty() ? sql : sql + QStringLiteral(" AND b.VoucherID IN (%1)").arg(chargesOf);
 }
 
 QString InwardTaxRowsSql()

@@ -63,8 +63,10 @@ std::array<Figures, 13> Gstr3bMonthFigures(const Db &db);
 // AdditionalTaxAmount, SpecialCessAmt, TotalAmount, InputTaxCredit,
 // TaxationType, Region) and RowOrder (after every VAT row), the bill's marks
 // taken from its first VAT row and a deduction's figures negative. A return
-// reads its credit from VAT and these rows together.
-QString ChargeTaxRowsSql();
+// reads its credit from VAT and these rows together. With chargesOf (an SQL
+// list of voucher ids, a subquery), the rows of those vouchers' charges
+// only, found by the charges' voucher index.
+QString ChargeTaxRowsSql(const QString &chargesOf = QString());
 // VAT's rows (those columns, RowOrder their rowid) and the charges' tax rows
 // together: the source of a return that lists purchase-side bills.
 QString InwardTaxRowsSql();

@@ -631,7 +631,6 @@ PostingOutcome SaveOrder(OrderDraft &d, const Db &db, const SaveStepHook &hook)
         const QString duplicate = AlreadyBillNo(d, db, d.updating ? idOf(d.voucherId) : 0);
         if (!duplicate.isEmpty())
             throw VoucherStore::VoucherError(duplicate, QString::fromLatin1(kDuplicateTitle), QStringLiteral("txtBillNo"));
-        const QString earlier = VoucherStore::EarlierCounterNotice(db, d.tranType);
         if (d.updating) {
             const qint64 id = idOf(d.voucherId);
             if (id <= 0)
@@ -666,6 +665,8 @@ PostingOutcome SaveOrder(OrderDraft &d, const Db &db, const SaveStepHook &hook)
         out.voucherId = id;
         if (proposalLeft)
             out.notice = VoucherStore::MovedNumberNotice(QStringLiteral("Bill No."), shownBillNo, d.billNo, series);
+        // Asked of the save written, so that the one time it is said is a save's.
+        const QString earlier = VoucherStore::EarlierCounterNotice(db, d.tranType);
         if (!earlier.isEmpty())
             out.notice += (out.notice.isEmpty() ? QString() : QStringLiteral("\r")) + earlier;
         d.voucherId = QString::number(id);

@@ -291,9 +291,6 @@ GstSaveOutcome SaveGstVoucher(const Db &db, const GstVoucherDraft &draft, const 
         const QString duplicate = VoucherNumberingStore::BillNoRefusal(db, d.entryKind, d.billNo, updateId);
         if (!duplicate.isEmpty())
             return s::refused(duplicate, QStringLiteral("Duplicate Bill No. Not Allowed"));
-        const QString earlier = VoucherStore::EarlierCounterNotice(db, d.entryKind);
-        if (!earlier.isEmpty())
-            moved += (moved.isEmpty() ? QString() : QStringLiteral("\r")) + earlier;
     }
     in.billNo = d.billNo;
     if (d.updating) {
@@ -451,6 +448,12 @@ GstSaveOutcome SaveGstVoucher(const Db &db, const GstVoucherDraft &draft, const 
         step("charge");
     }
     w.commit();
+    // Asked of the save written, so that the one time it is said is a save's.
+    if (ProposesBillNo(d.entryKind)) {
+        const QString earlier = VoucherStore::EarlierCounterNotice(db, d.entryKind);
+        if (!earlier.isEmpty())
+            moved += (moved.isEmpty() ? QString() : QStringLiteral("\r")) + earlier;
+    }
 
     GstSaveOutcome out;
     out.saved = true;

@@ -14,6 +14,9 @@
 #include "common/UserPassword.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
+#include "company/modOpenCompany.h"
+#include "common/UpgradeDatabase.h"
+#include "support/OldLayouts.h"
 #include "support/TestEnv.h"
 
 namespace {
@@ -144,6 +147,73 @@ TEST_F(LoginTest, VersionLineNeverShowsABarePlaceholder)
         EXPECT_EQ(w->lblH2->text(), QString::fromLatin1(c.line)) << c.latest << "/" << c.own;
     }
     gLatestVersion.clear();
+}
+
+// The first login to books c8ab728d kept, opened as the company list opens
+// them, names the bills whose tax that release left on the input tax
+// accounts, with what to do; the next login says nothing more.
+TEST_F(LoginTest, TheFirstLoginToAnEarlierReleasesBooksNamesTheBillsItLeft)
+{
+    const QString folder = gCompanyPath;
+    gCompanyDb.close();
+    MakeReleaseBooks(QStringLiteral("c8ab728d"), folder + QStringLiteral("/Razidudiru12.mdb"));
+    {
+        Db old(QStringLiteral("login-earlier-release"));
+        old.open(folder + QStringLiteral("/Razidudiru12.mdb"));
+        old.exec("DELETE FROM Users");
+        const QString hash = HashUserPassword(QStringLiteral("Secret1"));
+        old.exec("INSERT INTO Users (UserID, UserName, UserPosition, Password, Password1, OT1) VALUES "
+                 "(2, 'Ravi', 'SUPER USER', ?, ?, 'R01')",
+                 {hash, hash});
+    }
+    for (const bool first : {true, false}) {
+        SCOPED_TRACE(first ? "the first login" : "the next");
+        OpenCompany::OpenCompanyFolder(folder);
+        MsgBox::History().clear();
+        frmLogin *w = login(QStringLiteral("Ravi"), QStringLiteral("Secret1"));
+        EXPECT_TRUE(w->cmdLogin_Click());
+        if (first) {
+            ASSERT_EQ(MsgBox::History().size(), 1u);
+            const QString said = MsgBox::History().front().text;
+            EXPECT_TRUE(said.startsWith(QStringLiteral("6 saved bills keep tax on the input tax accounts that no return "
+                                                       "counts as input tax credit (SGST 107.00, CGST 107.00 in all):\n"
+                                                       "    Purchase PB-1 of 04-11-2025, Local Weaves: SGST 34.00, CGST 34.00")))
+                << said.toStdString();
+            EXPECT_TRUE(said.contains(QStringLiteral("Open each bill and save it again"))) << said.toStdString();
+        } else {
+            EXPECT_TRUE(MsgBox::History().empty()) << MsgBox::History().front().text.toStdString();
+        }
+        main->menuAction("mnuCloseCompany")->trigger();
+    }
+}
+
+// The books are told once, whichever counter logs in next; new books, and
+// books told already, have nothing to tell.
+TEST_F(LoginTest, WhatAnEarlierReleaseLeftIsToldOnceWhicheverCounterLogsIn)
+{
+    const QString file = home() + QStringLiteral("/c8ab728d.mdb");
+    MakeReleaseBooks(QStringLiteral("c8ab728d"), file);
+    Db books(QStringLiteral("login-told-once"));
+    books.open(file);
+    UpgradeDatabase(books);
+    EXPECT_EQ(books.schemaVersion(), 1);
+    const QString first = LoginLogic::FirstOpenNotice(books);
+    EXPECT_TRUE(first.startsWith(QStringLiteral("6 saved bills keep tax on the input tax accounts"))) << first.toStdString();
+    EXPECT_EQ(books.schemaVersion(), LoginLogic::kToldLayout);
+    EXPECT_TRUE(LoginLogic::FirstOpenNotice(books).isEmpty());
+    {
+        Db other(QStringLiteral("login-told-once-other-counter"));
+        other.open(file);
+        EXPECT_TRUE(LoginLogic::FirstOpenNotice(other).isEmpty());
+    }
+    books.close();
+    // New books start told.
+    EXPECT_EQ(gCompanyDb.schemaVersion(), LoginLogic::kToldLayout);
+    EXPECT_TRUE(LoginLogic::FirstOpenNotice(gCompanyDb).isEmpty());
+    // Books of an earlier release with nothing to tell are marked told too.
+    gCompanyDb.setSchemaVersion(1);
+    EXPECT_TRUE(LoginLogic::FirstOpenNotice(gCompanyDb).isEmpty());
+    EXPECT_EQ(gCompanyDb.schemaVersion(), LoginLogic::kToldLayout);
 }
 
 TEST_F(LoginTest, WrongPasswordOrUnknownUserWritesNothing)

@@ -164,11 +164,13 @@ TEST(JournalChild, EarlierReleaseHoldingTheLog)
     sqlite3_close(h);
 }
 
-// A counter of the release before: the books in the rollback journal as this
+// A counter of an earlier release: the books in the rollback journal as this
 // release keeps them, marked open as every release marks them (a shared lock
-// of the byte 0x300 on a descriptor of its own) and with no other mark of
-// this release's, open until told "close" on its input.
-TEST(JournalChild, ReleaseBeforeHolding)
+// of the byte 0x300 on a descriptor of its own) and, as 173ba94d marks them,
+// with the series mark beside it (0x303) where GARNAVO_JOURNAL_WHO says
+// "series"; c8ab728d, e586c28 and every release before them hold the open
+// mark alone. Open until told "close" on its input.
+TEST(JournalChild, EarlierReleaseHolding)
 {
     const QString file = qEnvironmentVariable(kFileVar);
     if (file.isEmpty())
@@ -177,13 +179,18 @@ TEST(JournalChild, ReleaseBeforeHolding)
     ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(file).constData(), &h, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
     const int mark = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(mark, 0);
-    struct flock l {};
-    l.l_type = F_RDLCK;
-    l.l_whence = SEEK_SET;
-    l.l_start = 0x40000000 + 0x300;
-    l.l_len = 1;
-    ASSERT_EQ(::fcntl(mark, F_OFD_SETLK, &l), 0);
-    ASSERT_EQ(sqlite3_exec(h, "INSERT INTO Line (Who) VALUES ('release before')", nullptr, nullptr, nullptr), SQLITE_OK);
+    const bool series = qEnvironmentVariable(kWhoVar) == QLatin1String("series");
+    for (const off_t byte : {0x303, 0x300}) {
+        if (byte == 0x303 && !series)
+            continue;
+        struct flock l {};
+        l.l_type = F_RDLCK;
+        l.l_whence = SEEK_SET;
+        l.l_start = 0x40000000 + byte;
+        l.l_len = 1;
+        ASSERT_EQ(::fcntl(mark, F_OFD_SETLK, &l), 0);
+    }
+    ASSERT_EQ(sqlite3_exec(h, "INSERT INTO Line (Who) VALUES ('earlier release')", nullptr, nullptr, nullptr), SQLITE_OK);
     std::cout << "holding" << std::endl;
     std::string word;
     while (std::getline(std::cin, word) && word != "close") {
@@ -342,10 +349,14 @@ std::unique_ptr<QProcess> StartChild(const char *test, const QString &file, cons
 }
 
 // A counter of this release tells a program of an earlier release that has
-// the books open beside it (which numbers notes apart from the invoices) from
-// one of this release: by the mark only this release holds beside the open
-// mark. Beside a program of this release as well, the earlier one can't be
-// told (each mark is a shared lock: that another holds it is all that shows).
+// the books open beside it from one of this release or of 173ba94d: by the
+// mark those hold beside the open mark. Which earlier release it is can't be
+// seen (c8ab728d numbers notes in the shared series, e586c28 and the
+// releases before it apart), so a save says which releases number them
+// apart, once while that program stays, and again once it has gone and one
+// is found beside again. Beside a program of this release as well, the
+// earlier one can't be told (each mark is a shared lock: that another holds
+// it is all that shows).
 TEST(DbJournal, AProgramOfAnEarlierReleaseBesideIsTold)
 {
     QTemporaryDir dir;
@@ -353,31 +364,52 @@ TEST(DbJournal, AProgramOfAnEarlierReleaseBesideIsTold)
     MakeBooks(file);
     Db db(QStringLiteral("journal-series"));
     db.open(file);
+    struct Child {
+        const char *test, *who;
+    };
+    const Child thisRelease{"ReaderHolding", ""}, release173ba94d{"EarlierReleaseHolding", "series"},
+        releaseC8ab728d{"EarlierReleaseHolding", ""}, releaseE586c28{"EarlierReleaseHolding", ""};
     const struct {
         const char *name;
-        QList<const char *> beside;
-        bool told;
+        QList<Child> beside;
+        bool earlierBeside;
     } cases[] = {
         {"alone", {}, false},
-        {"beside a counter of this release", {"ReaderHolding"}, false},
-        {"beside the release before", {"ReleaseBeforeHolding"}, true},
-        {"beside both", {"ReleaseBeforeHolding", "ReaderHolding"}, false},
+        {"beside a counter of this release", {thisRelease}, false},
+        {"beside 173ba94d", {release173ba94d}, false},
+        {"beside c8ab728d", {releaseC8ab728d}, true},
+        {"beside e586c28", {releaseE586c28}, true},
+        {"beside e586c28 again", {releaseE586c28}, true},
+        {"beside c8ab728d and this release", {releaseC8ab728d, thisRelease}, false},
+        {"beside c8ab728d and 173ba94d", {releaseC8ab728d, release173ba94d}, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<std::unique_ptr<QProcess>> children;
-        for (const char *child : c.beside) {
-            children.push_back(StartChild(child, file));
+        for (const Child &child : c.beside) {
+            children.push_back(StartChild(child.test, file, {}, QString::fromLatin1(child.who)));
             QProcess &p = *children.back();
             ASSERT_TRUE(p.waitForStarted(10000));
             QByteArray said;
             while (!said.contains("holding") && p.waitForReadyRead(20000))
                 said += p.readAllStandardOutput();
-            ASSERT_TRUE(said.contains("holding")) << child << p.readAllStandardError().toStdString();
+            ASSERT_TRUE(said.contains("holding")) << child.test << p.readAllStandardError().toStdString();
         }
-        EXPECT_EQ(db.earlierReleaseBeside(), c.told);
-        EXPECT_EQ(!VoucherStore::EarlierCounterNotice(db, QStringLiteral("Credit Note")).isEmpty(), c.told);
-        EXPECT_EQ(!VoucherStore::EarlierCounterNotice(db, QStringLiteral("Order")).isEmpty(), c.told);
+        EXPECT_EQ(db.earlierReleaseBeside(), c.earlierBeside);
+        // Six saves of the shared series, as the windows ask after each:
+        // the first says it, the others not.
+        const QString first = VoucherStore::EarlierCounterNotice(db, QStringLiteral("Credit Note"));
+        EXPECT_EQ(!first.isEmpty(), c.earlierBeside) << first.toStdString();
+        if (c.earlierBeside) {
+            EXPECT_TRUE(first.startsWith(QStringLiteral("Another counter has these books open with an earlier release "
+                                                        "of the program. The releases up to e586c28 number credit "
+                                                        "notes and sale returns apart")))
+                << first.toStdString();
+            EXPECT_TRUE(first.contains(QStringLiteral("c8ab728d and the releases after it number them in this series")))
+                << first.toStdString();
+        }
+        for (const char *kind : {"Order", "Sale", "Sale Return", "Credit Note", "Order"})
+            EXPECT_TRUE(VoucherStore::EarlierCounterNotice(db, QString::fromLatin1(kind)).isEmpty()) << kind;
         // A kind of its own numbers as every release did.
         EXPECT_TRUE(VoucherStore::EarlierCounterNotice(db, QStringLiteral("Debit Note")).isEmpty());
         for (auto &p : children) {
@@ -386,6 +418,8 @@ TEST(DbJournal, AProgramOfAnEarlierReleaseBesideIsTold)
             ASSERT_TRUE(p->waitForFinished(20000));
         }
         EXPECT_FALSE(db.earlierReleaseBeside()) << "once it has let the books go";
+        // A save with none beside: the next one found is told again.
+        EXPECT_TRUE(VoucherStore::EarlierCounterNotice(db, QStringLiteral("Sale")).isEmpty());
     }
 }
 

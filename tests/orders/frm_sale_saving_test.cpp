@@ -18,6 +18,7 @@
 #include "support/TestEnv.h"
 #include "FakePrintBill.h"
 
+#include <QtCore/QFile>
 #include <QtGui/QKeyEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -27,6 +28,9 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableWidget>
 #include <random>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace frm_sale_saving_test {
 
@@ -561,6 +565,38 @@ TEST_F(FrmSaleSaving, ANumberTakenMeanwhileIsDecidedAgainUnlessTyped)
         EXPECT_EQ(gCatalogDb.scalar("SELECT group_concat(DISTINCT t10 || ' ' || CAST(N13 AS INTEGER)) FROM Printing").toString(), c.staged);
         Windows::CloseAll();
     }
+}
+
+// Orders saved while a counter of an earlier release has the books open (it
+// marks them open as every release does, without this release's mark beside
+// it): the first saved message says so, the next while it stays does not.
+TEST_F(FrmSaleSaving, TheFirstSaveBesideACounterOfAnEarlierReleaseSaysSo)
+{
+    const QString earlier = QStringLiteral("Another counter has these books open with an earlier release of the program");
+    const int mark = ::open(QFile::encodeName(gCompanyDb.path()).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(mark, 0);
+    struct flock l {};
+    l.l_type = F_RDLCK;
+    l.l_whence = SEEK_SET;
+    l.l_start = 0x40000000 + 0x300;
+    l.l_len = 1;
+    ASSERT_EQ(::fcntl(mark, F_OFD_SETLK, &l), 0);
+    for (const bool told : {true, false}) {
+        SCOPED_TRACE(told ? "the first" : "the second");
+        auto *w = Windows::Show<frmSale>();
+        ASSERT_NE(w, nullptr);
+        enterOrder(w, "1");
+        w->txtBillNo->setFocus();
+        QApplication::processEvents();
+        saveWithoutPrint(w);
+        ASSERT_FALSE(MsgBox::History().empty());
+        const QString said = MsgBox::History().front().text;
+        EXPECT_TRUE(said.startsWith(QStringLiteral("Order Entry Saved"))) << said.toStdString();
+        EXPECT_EQ(said.contains(earlier), told) << said.toStdString();
+        Windows::CloseAll();
+    }
+    ::close(mark);
+    EXPECT_EQ(rows(QStringLiteral("Voucher")), 2);
 }
 
 }  // namespace frm_sale_saving_test

@@ -45,6 +45,18 @@ OldLayout ReleaseLayout(const QString &commit)
     return {names.first().mid(8, names.first().size() - 8 - suffix.size()), QString::fromUtf8(script)};
 }
 
+QString ReleaseBooksRows(const QString &commit)
+{
+    const QDir dir(QStringLiteral(GARNAVO_OLD_LAYOUTS));
+    const QStringList names = dir.entryList({QStringLiteral("books_*_") + commit + QStringLiteral(".sql.z")}, QDir::Files,
+                                            QDir::Name);
+    QFile f(names.isEmpty() ? QString() : dir.filePath(names.first()));
+    const QByteArray rows = !names.isEmpty() && f.open(QIODevice::ReadOnly) ? qUncompress(f.readAll()) : QByteArray();
+    if (rows.isEmpty())
+        ADD_FAILURE() << "no books of " << commit.toStdString() << " in " << dir.path().toStdString();
+    return QString::fromUtf8(rows);
+}
+
 QByteArray OldReportLayout(const QString &fileName)
 {
     QFile f(QDir(QStringLiteral(GARNAVO_OLD_LAYOUTS)).filePath(QStringLiteral("reports/") + fileName));
@@ -78,6 +90,22 @@ void MakeOldCompanyFile(const OldLayout &layout, const QString &file, const QStr
                      amount, i % 2 ? -amount : amount});
         }
     }
+    t.commit();
+    db.close();
+}
+
+void MakeReleaseBooks(const QString &commit, const QString &file)
+{
+    static int serial = 0;
+    const OldLayout layout = ReleaseLayout(commit);
+    const QString rows = ReleaseBooksRows(commit);
+    if (layout.script.isEmpty() || rows.isEmpty())
+        return;
+    MakeOldCompanyFile(layout, file, QStringLiteral("Old Tailors"), QStringLiteral("27AAACT1234A1Z5"), 0);
+    Db db(QStringLiteral("release-books-%1").arg(++serial));
+    db.open(file);
+    DbTransaction t(db);
+    db.execScript(rows);
     t.commit();
     db.close();
 }

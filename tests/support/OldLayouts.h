@@ -21,6 +21,11 @@ QList<OldLayout> OldCompanyLayouts();
 // (release_<date>_<time>_<commit>.sql.z) for the tests of what that release
 // wrote; empty, with a test failure, when none is kept.
 OldLayout ReleaseLayout(const QString &commit);
+// The rows a release's own engine wrote into a company file of its layout
+// (books_<date>_<time>_<commit>.sql.z: its saves' rows, as `sqlite3 .mode
+// insert` gives them, each table emptied first), for the tests of what that
+// release left in the books; empty, with a test failure, when none is kept.
+QString ReleaseBooksRows(const QString &commit);
 // A report layout file as the release before laid it out in Reports/
 // (git show <commit>:src/.../<name>, kept in old_layouts/reports); empty,
 // with a test failure, when none of that name is kept.
@@ -32,6 +37,11 @@ QByteArray OldReportLayout(const QString &fileName);
 // amounts in paise, some of them on one day), saved and closed.
 void MakeOldCompanyFile(const OldLayout &layout, const QString &file, const QString &companyName,
                         const QString &gstin, int linesPerAccount = 40);
+
+// Makes a company file as the release a commit names left it: its layout
+// (ReleaseLayout) as MakeOldCompanyFile makes it, without ledger lines of its
+// own, and the rows that release's engine wrote (ReleaseBooksRows); closed.
+void MakeReleaseBooks(const QString &commit, const QString &file);
 
 // The tables of a database, as named in it, in order of name.
 QStringList TablesOf(const Db &db);

@@ -451,41 +451,53 @@ TEST_F(GstVoucherSaveWindowTest, ANumberTakenMeanwhileIsToldAndPrinted)
 
 // While a counter of an earlier release has the books open (it marks them
 // open as every release does, without this release's mark beside it), the
-// saved message of a document of the shared series says so; once it has let
-// them go, the message is plain again.
+// first saved message of a document of the shared series says so, and the
+// saves after it while that counter stays do not; once it has let them go,
+// the message is plain, and a counter found beside again is told again.
 TEST_F(GstVoucherSaveWindowTest, ASaveBesideACounterOfAnEarlierReleaseSaysSo)
 {
     MDIForm1 frame;
     frame.resize(1366, 768);
     frame.show();
     const QString earlier = QStringLiteral("Another counter has these books open with an earlier release of the program");
-    for (const bool beside : {true, false}) {
-        SCOPED_TRACE(beside ? "beside an earlier release" : "alone");
-        // The earlier release's mark, on a descriptor of its own.
-        const int mark = ::open(QFile::encodeName(gCompanyDb.path()).constData(), O_RDONLY | O_CLOEXEC);
-        ASSERT_GE(mark, 0);
+    const struct {
+        const char *kind;
+        bool beside, told;
+    } saves[] = {
+        {"Sale", true, true},         {"Credit Note", true, false}, {"Sale Return", true, false},
+        {"Sale", true, false},        {"Sale", false, false},       {"Credit Note", true, true},
+        {"Sale", true, false},
+    };
+    // The earlier release's mark, on a descriptor of its own.
+    const int mark = ::open(QFile::encodeName(gCompanyDb.path()).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(mark, 0);
+    int n = 0;
+    for (const auto &c : saves) {
+        SCOPED_TRACE(std::to_string(++n) + ". " + c.kind + (c.beside ? " beside an earlier release" : " alone"));
         struct flock l {};
-        l.l_type = F_RDLCK;
+        l.l_type = c.beside ? F_RDLCK : F_UNLCK;
         l.l_whence = SEEK_SET;
         l.l_start = 0x40000000 + 0x300;
         l.l_len = 1;
-        if (beside)
-            ASSERT_EQ(::fcntl(mark, F_OFD_SETLK, &l), 0);
+        ASSERT_EQ(::fcntl(mark, F_OFD_SETLK, &l), 0);
         auto *w = qobject_cast<frmGSTEntry *>(Windows::Show(QStringLiteral("frmGSTEntry")));
         ASSERT_NE(w, nullptr);
-        head(w, QStringLiteral("Sale"), QStringLiteral("Aarav Textiles"), QStringLiteral("A GST Sale"));
+        head(w, QString::fromLatin1(c.kind), QStringLiteral("Aarav Textiles"), QStringLiteral("A GST Sale"));
         addLine(w, QStringLiteral("GST 5%"), QStringLiteral("1000"));
         ::MsgBox::History().clear();
+        const bool note = QByteArray(c.kind) != "Sale";
+        if (note)
+            ::MsgBox::ScriptAnswer(::MsgBox::vbYes);  // saved without naming its invoice
         ::MsgBox::ScriptAnswer(::MsgBox::vbOK);
         ::MsgBox::ScriptAnswer(::MsgBox::vbNo);
         w->cmdNew->click();
-        ::close(mark);
-        ASSERT_GE(::MsgBox::History().size(), 1u);
-        const QString said = ::MsgBox::History().front().text;
-        EXPECT_TRUE(said.startsWith(QStringLiteral("Sale Entry Saved"))) << said.toStdString();
-        EXPECT_EQ(said.contains(earlier), beside) << said.toStdString();
+        ASSERT_GE(::MsgBox::History().size(), note ? 2u : 1u);
+        const QString said = ::MsgBox::History()[note ? 1 : 0].text;
+        EXPECT_TRUE(said.startsWith(QString::fromLatin1(c.kind) + QStringLiteral(" Entry Saved"))) << said.toStdString();
+        EXPECT_EQ(said.contains(earlier), c.told) << said.toStdString();
         Windows::CloseAll();
     }
+    ::close(mark);
 }
 
 }  // namespace gst_voucher_save_window_test

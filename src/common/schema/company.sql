@@ -2249,4 +2249,7 @@ SELECT v.column1, v.column2 FROM (VALUES
 ) AS v
 WHERE NOT EXISTS (SELECT 1 FROM State s WHERE s.StateName = v.column1);
 
-PRAGMA user_version = 1;
+-- The layout's number: 2, books that have been told what earlier releases
+-- left in them (LoginLogic::FirstOpenNotice); a file an earlier release made
+-- holds 1.
+PRAGMA user_version = 2;

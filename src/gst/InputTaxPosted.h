@@ -1,0 +1,49 @@
+#pragma once
+// The input tax a purchase-side bill posts beside the credit the returns
+// count for it. The books post a bill's tax to the input tax accounts (SGST
+// 901, CGST 902, IGST 903, Cess 906) only where it is input tax credit
+// (InputCredit::TaxIsCost), so those accounts hold what the returns set off.
+// Bills an earlier release saved may not: it posted the tax on a bill from a
+// supplier without a GSTIN there too, and took a GSTIN of blanks for one
+// (whose bills the upgrade marks as from a supplier without one). Such a
+// bill is found by comparing, for each bill with rows of a mark whose tax the
+// returns do not count, what it posts to those accounts with the credit the
+// returns' own rows (Gstr3b::InwardTaxRowsSql, the rule InputCredit) count
+// for it; a bill under reverse charge posts its tax there and is counted. The
+// first open after the update and the GST self audit (purchase) name them,
+// and each is taken right by opening it and saving it again. Nothing here
+// writes. Database failures throw DbError.
+
+#include <QtCore/QDate>
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+class Db;
+
+namespace InputTaxPosted {
+
+struct Tax {
+    double sgst = 0, cgst = 0, igst = 0, cess = 0;  // the cess with the special cess
+};
+
+struct Bill {
+    qint64 voucherId = 0;
+    QString kind;    // its TransactionType
+    QString billNo;  // the bill number, else the voucher number
+    QString party;
+    QDate date;
+    Tax posted;  // on the input tax accounts, debits less credits
+    Tax credit;  // what the returns count as input tax credit
+};
+
+// The bills of the days from..to (every day where both are invalid) whose
+// tax on the input tax accounts differs from the credit the returns count
+// for them, oldest first.
+QList<Bill> BillsPostedOtherwise(const Db &db, const QDate &from = {}, const QDate &to = {});
+
+// What the shop is told of such bills: which they are (the first ones by
+// name, with the tax each keeps on those accounts beyond its credit) and how
+// to take them right. Empty for no bills.
+QString Notice(const QList<Bill> &bills);
+
+}  // namespace InputTaxPosted
