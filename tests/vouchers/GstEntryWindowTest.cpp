@@ -294,6 +294,46 @@ TEST_F(GstEntryWindowTest, TheListSaysWhatItsTotalsAdd)
     }
 }
 
+// The window puts no GST on a charge: a charge whose head bears GST goes in
+// without tax and the window says so at Add Item, in every kind; a head
+// without GST goes in without a word.
+TEST_F(GstEntryWindowTest, AChargeWhoseHeadBearsGstIsToldItGoesInWithoutTax)
+{
+    gCompanyDb.exec(QStringLiteral("INSERT INTO BillSundry (BillSundryID, BillSundryName, Symbol, BillSundryType, "
+                                   "AccountID, AccountName, GSTApplicable, VatSlabID, VatSlabName, IGSTPercentage) "
+                                   "VALUES (82, 'Freight GST', '0', '+', 7, 'Bank Charges', 1, 61, 'GST 18%', 18)"));
+    auto *w = Windows::Show<frmGSTEntry>();
+    ASSERT_NE(w, nullptr);
+    for (const char *kind : {"Sale", "Credit Note", "Purchase"}) {
+        SCOPED_TRACE(kind);
+        w->cboEntry->setCurrentText(QString::fromLatin1(kind));
+        enter(w->cboEntry);
+        for (const auto &[head, told] : {std::pair{"AAA Packing", false}, std::pair{"Freight GST", true}}) {
+            SCOPED_TRACE(head);
+            ::MsgBox::History().clear();
+            key(w->cboVatSlabName, Qt::Key_F2);
+            w->cboBillSundryName->setEditText(QString::fromLatin1(head));
+            enter(w->cboBillSundryName);
+            type(w->txtAmount, QStringLiteral("100"));
+            const size_t before = w->draft().charges.size();
+            w->cmdTotal->click();
+            ASSERT_EQ(w->draft().charges.size(), before + 1);
+            EXPECT_EQ(w->lblTaxOnCharges->text(), QStringLiteral("0.00"));
+            bool saidSo = false;
+            for (const auto &m : ::MsgBox::History())
+                if (m.title == QLatin1String("GST on Charges")) {
+                    saidSo = true;
+                    EXPECT_TRUE(m.text.startsWith(QStringLiteral("The charge head \"Freight GST\" bears GST (GST 18%), "
+                                                                 "but this window puts no GST on a charge")))
+                        << m.text.toStdString();
+                }
+            EXPECT_EQ(saidSo, told);
+            EXPECT_EQ(w->focusWidget(), w->cboBillSundryName);
+        }
+    }
+    SaveWindowPng(w, QStringLiteral("gst_voucher_charge_without_gst"));
+}
+
 TEST_F(GstEntryWindowTest, AChangedSlabRecomputesTheLine)
 {
     gCompanyDb.exec(QStringLiteral("INSERT INTO VatSlab (VatSlabID, VatSlabName, SGSTPercentage, CGSTPercentage, "
