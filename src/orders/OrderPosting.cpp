@@ -674,7 +674,8 @@ PostingOutcome SaveOrder(OrderDraft &d, const Db &db, const SaveStepHook &hook)
         out.done = true;
         out.voucherId = id;
         if (proposalLeft)
-            out.notice = VoucherStore::MovedNumberNotice(QStringLiteral("Bill No."), shownBillNo, d.billNo, series);
+            // The order screen names its number "Order No.".
+            out.notice = VoucherStore::MovedNumberNotice(QStringLiteral("Order No."), shownBillNo, d.billNo, series);
         if (!earlier.isEmpty())
             out.notice += (out.notice.isEmpty() ? QString() : QStringLiteral("\r")) + earlier;
         d.voucherId = QString::number(id);
