@@ -380,28 +380,33 @@ Columns NilColumns()
 Rows NilLoad(const Db &db, const Period &period)
 {
     struct Line {
-        const char *text, *region, *credit;
+        const char *text, *region;
+        bool registered;
     };
-    static const Line kLines[4] = {{"Inter-State supplies to registered persons", "Central", "Y"},
-                                   {"Intra-State supplies to registered persons", "Local", "Y"},
-                                   {"Inter-State supplies to unregistered persons", "Central", "N"},
-                                   {"Intra-State supplies to unregistered persons", "Local", "N"}};
+    static const Line kLines[4] = {{"Inter-State supplies to registered persons", "Central", true},
+                                   {"Intra-State supplies to registered persons", "Local", true},
+                                   {"Inter-State supplies to unregistered persons", "Central", false},
+                                   {"Intra-State supplies to unregistered persons", "Local", false}};
     static const char *const kKinds[3] = {"Nil Rated", "Exempt", "Non GST"};
-    // The twelve cells as conditional sums in one pass over the period.
+    // The twelve cells as conditional sums in one pass over the period's
+    // bills, purchases and expense vouchers alike; a row is a registered or
+    // an unregistered supplier's by the party rule of the other lists.
+    const QString unregistered = InputCredit::FromUnregisteredSql();
     QStringList cells;
     QVariantList params;
     for (const Line &l : kLines) {
         for (const char *kind : kKinds) {
-            cells << QStringLiteral("coalesce(sum(CASE WHEN Region = ? AND InputTaxCredit = ? AND ZeroTaxType = ? "
-                                    "THEN TaxableAmt END), 0)");
-            params << QString::fromLatin1(l.region) << QString::fromLatin1(l.credit) << QString::fromLatin1(kind);
+            cells << QStringLiteral("coalesce(sum(CASE WHEN Region = ? AND %1%2 AND ZeroTaxType = ? "
+                                    "THEN TaxableAmt END), 0)")
+                         .arg(l.registered ? QStringLiteral("NOT ") : QString(), unregistered);
+            params << QString::fromLatin1(l.region) << QString::fromLatin1(kind);
         }
     }
+    const QString kinds = billKinds(params);
     const Balance::DaySpan days = Balance::DaysOf(QStringLiteral("EntryDate"), period.from, period.to);
-    params << QStringLiteral("Purchase") << 0 << days.values;
-    QSqlQuery q = db.query(QStringLiteral("SELECT ") + cells.join(QStringLiteral(", ")) +
-                               QStringLiteral(" FROM VAT WHERE TransactionType = ? AND TaxPercentage = ? AND ") +
-                               days.condition,
+    params << 0 << days.values;
+    QSqlQuery q = db.query(QStringLiteral("SELECT ") + cells.join(QStringLiteral(", ")) + QStringLiteral(" FROM VAT WHERE ") +
+                               kinds + QStringLiteral(" AND TaxPercentage = ? AND ") + days.condition,
                            params);
     const bool has = q.next();
     Rows rows;

@@ -6,7 +6,8 @@
 // valued at its bill's value and each bill counted once in the strip, the
 // debit notes and purchase returns of registered and of
 // unregistered suppliers (one row per tax row with the note's original
-// invoice), the nil-rated / exempted / non-GST table (always four rows) and
+// invoice), the nil-rated / exempted / non-GST table of the same bills
+// (always four rows) and
 // the purchase HSN summary (one row per code). The import sections have
 // columns only.
 //

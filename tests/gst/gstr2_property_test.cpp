@@ -122,16 +122,17 @@ TEST_F(Gstr2PropertyTest, StripsEqualDirectSums)
         const Gstr3b::Sums itc = Gstr3b::Gstr3bFigures(gCompanyDb, p.from, p.to).itcAllKinds;
         EXPECT_NEAR(listedCredit, itc.igst + itc.cgst + itc.sgst + itc.cess, 0.05);
 
-        // Nil rated: each cell its direct sum.
+        // Nil rated: each cell its direct sum over the same bills.
         const Rows nil = NilLoad(gCompanyDb, p);
-        const char *regions[4] = {"Central", "Local", "Central", "Local"}, *credits[4] = {"Y", "Y", "N", "N"};
+        const char *regions[4] = {"Central", "Local", "Central", "Local"}, *credits[4] = {"<>", "<>", "=", "="};
         const char *kinds[3] = {"Nil Rated", "Exempt", "Non GST"};
         for (int row = 0; row < 4; ++row)
             for (int c = 0; c < 3; ++c)
                 EXPECT_NEAR(Val(nil.at(row).at(c + 1)),
                             sum("TaxableAmt",
-                                QStringLiteral("TransactionType = 'Purchase' AND TaxPercentage = 0 AND Region = '%1' "
-                                               "AND InputTaxCredit = '%2' AND ZeroTaxType = '%3'")
+                                QStringLiteral("TransactionType IN ('Purchase','Exp. Voucher') AND TaxPercentage = 0 "
+                                               "AND Region = '%1' AND coalesce(InputTaxCredit, '') %2 'N' "
+                                               "AND ZeroTaxType = '%3'")
                                     .arg(regions[row], credits[row], kinds[c]),
                                 p),
                             0.005)

@@ -383,27 +383,32 @@ TEST_F(Gstr2SectionsTest, NilRatedCellsByRegionRegistrationAndKind)
         {"Purchase", "Local", "N", "Non GST", 0, 100, "2025-01-15"},
         {"Purchase", "Local", "N", "Non GST", 0, 50.25, "2025-01-16"},
         {"Purchase", "Central", "Y", "Nil Rated", 0, 1234567.5, "2025-01-16"},
+        // An expense voucher is a bill as a purchase is; a row without a
+        // party mark (older books) is a registered supplier's.
+        {"Exp. Voucher", "Local", "Y", "Exempt", 0, 11, "2025-01-16"},
+        {"Exp. Voucher", "Local", "N", "Non GST", 0, 4, "2025-01-16"},
+        {"Purchase", "Local", nullptr, "Exempt", 0, 9, "2025-01-17"},
         // Counted nowhere.
         {"Purchase", "Central", "Y", "Nil Rated", 5, 11, "2025-01-16"},
         {"Purchase", "Local", "Y", "Zero Rated", 0, 11, "2025-01-16"},
         {"Purchase", "Local", "Y", "", 0, 11, "2025-01-16"},
         {"Purchase Return", "Local", "Y", "Exempt", 0, -11, "2025-01-16"},
         {"Debit Note", "Local", "Y", "Exempt", 0, -11, "2025-01-16"},
-        {"Exp. Voucher", "Local", "Y", "Exempt", 0, 11, "2025-01-16"},
         {"Sale", "Local", "Y", "Exempt", 0, 11, "2025-01-16"},
         {"Purchase", "Local", "Y", "Exempt", 0, 11, "2025-02-01"},
         {"Purchase", "Local", "Y", "Exempt", 0, 11, "2024-12-31"},
     };
     for (const Line &l : lines)
-        row({{"VoucherID", 1}, {"TransactionType", l.kind}, {"Region", l.region}, {"InputTaxCredit", l.credit},
-             {"ZeroTaxType", l.zero}, {"TaxPercentage", l.rate}, {"TaxableAmt", l.taxable}, {"EntryDate", l.date}});
+        row({{"VoucherID", 1}, {"TransactionType", l.kind}, {"Region", l.region},
+             {"InputTaxCredit", l.credit ? QVariant(QString::fromLatin1(l.credit)) : QVariant()}, {"ZeroTaxType", l.zero},
+             {"TaxPercentage", l.rate}, {"TaxableAmt", l.taxable}, {"EntryDate", l.date}});
     row({{"VoucherID", 1}, {"TransactionType", "Purchase"}, {"Region", "Local"}, {"InputTaxCredit", "Y"},
          {"ZeroTaxType", "Exempt"}, {"TaxableAmt", 11.0}});  // no rate stored
     const Rows expected = {
         {"Inter-State supplies to registered persons", "1234567.50", "0.00", "0.00"},
-        {"Intra-State supplies to registered persons", "0.00", "300.00", "0.00"},
+        {"Intra-State supplies to registered persons", "0.00", "320.00", "0.00"},
         {"Inter-State supplies to unregistered persons", "0.00", "700.00", "0.00"},
-        {"Intra-State supplies to unregistered persons", "0.00", "0.00", "150.25"},
+        {"Intra-State supplies to unregistered persons", "0.00", "0.00", "154.25"},
     };
     EXPECT_EQ(NilLoad(gCompanyDb, january()), expected);
     const Rows empty = NilLoad(gCompanyDb, {QDate(2025, 3, 1), QDate(2025, 3, 31)});
