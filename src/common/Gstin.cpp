@@ -1,14 +1,51 @@
 #include "common/Gstin.h"
 
+#include <QtCore/QList>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QStringList>
+
+#include <utility>
 
 namespace Gstin {
 
+namespace {
+
+// The characters a GSTIN box may hold that show nothing: Unicode's white
+// space, as QChar::isSpace() reads it, and the invisible format characters
+// a paste or an imported cell brings along (the soft hyphen, the byte-order
+// mark, the zero-width space, joiners and direction marks, the word joiner
+// and the invisible operators).
+const QList<char16_t> &Blanks()
+{
+    static const QList<char16_t> blanks = [] {
+        QList<char16_t> b{9,    10,   11,   12,   13,   32,   133,  160,  5760, 8192, 8193, 8194, 8195,
+                          8196, 8197, 8198, 8199, 8200, 8201, 8202, 8232, 8233, 8239, 8287, 12288};
+        for (char16_t u : {0x00AD, 0x061C, 0x180E, 0xFEFF})
+            b << u;
+        for (auto [from, to] : {std::pair{0x200B, 0x200F}, std::pair{0x202A, 0x202E}, std::pair{0x2060, 0x2064},
+                                std::pair{0x2066, 0x206F}})
+            for (int u = from; u <= to; ++u)
+                b << char16_t(u);
+        return b;
+    }();
+    return blanks;
+}
+
+bool blank(QChar c)
+{
+    return Blanks().contains(c.unicode());
+}
+
+}  // namespace
+
 QString Of(const QString &text)
 {
-    // QString::trimmed() takes off QChar::isSpace(), Unicode's white space:
-    // the set OfSql() names below.
-    return text.trimmed();
+    qsizetype from = 0, to = text.size();
+    while (from < to && blank(text.at(from)))
+        ++from;
+    while (to > from && blank(text.at(to - 1)))
+        --to;
+    return text.mid(from, to - from);
 }
 
 bool Registered(const QString &text)
@@ -18,10 +55,13 @@ bool Registered(const QString &text)
 
 QString OfSql(const QString &column)
 {
-    // Unicode's white space, as QChar::isSpace() reads it.
-    static const QString blanks = QStringLiteral(
-        "char(9, 10, 11, 12, 13, 32, 133, 160, 5760, 8192, 8193, 8194, 8195, 8196, 8197, 8198, 8199, 8200, 8201, "
-        "8202, 8232, 8233, 8239, 8287, 12288)");
+    // The same characters as a constant text, built once per statement.
+    static const QString blanks = [] {
+        QStringList codes;
+        for (char16_t u : Blanks())
+            codes << QString::number(int(u));
+        return QStringLiteral("char(%1)").arg(codes.join(QStringLiteral(", ")));
+    }();
     return QStringLiteral("trim(coalesce(%1, ''), %2)").arg(column, blanks);
 }
 
@@ -67,7 +107,7 @@ bool WellFormed(const QString &gstin)
 
 QString StateCodeOf(const QString &gstin)
 {
-    const QString lead = gstin.trimmed().left(2);
+    const QString lead = Of(gstin).left(2);
     if (lead.size() == 2 && lead.at(0).isDigit() && lead.at(1).isDigit() && lead.at(0).unicode() < 128 &&
         lead.at(1).unicode() < 128)
         return lead;

@@ -12,19 +12,19 @@ namespace Gstin {
 
 // Whether a party is registered, the one reading of a party's GSTIN for every
 // window, save and return: a GSTIN of blanks alone (spaces, tabs, no-break
-// spaces: a space typed into the box, an imported blank cell, a text an
-// earlier release stored) is no GSTIN. `Of` is the GSTIN the party holds, the
-// text without the blanks around it, empty when it has none.
+// spaces, and the characters that show nothing: a byte-order mark, a
+// zero-width space or joiner, a word joiner, a soft hyphen; a space typed
+// into the box, a pasted or imported cell, a text an earlier release stored)
+// is no GSTIN. `Of` is the GSTIN the party holds, the text without the blanks
+// around it, empty when it has none.
 QString Of(const QString &text);
 bool Registered(const QString &text);
 // The same reading in SQL, over a column or expression: the GSTIN without the
 // blanks around it ('' for NULL), and the test of a registered party. The
-// blanks are those `Of` takes off, the characters of Unicode's white space.
+// blanks are those `Of` takes off, character for character.
 QString OfSql(const QString &column);
 QString RegisteredSql(const QString &column);
 
-// The check character of the first 14 characters of a GSTIN: a null
-// character when there are fewer or one of them is no digit or capital letter.
 QChar CheckCharacter(const QString &first14);
 // 15 characters whose last is the check character of the other fourteen.
 bool CheckCharacterFits(const QString &gstin);

@@ -45,8 +45,18 @@ bool TaxIsCost(const QString &kind, const QString &inputTaxCredit, const QString
 QString PartySql(const QString &vat)
 {
     const QString p = vat.isEmpty() ? QString() : vat + QLatin1Char('.');
-    return QStringLiteral("(%1TaxationType = 'Unregistered Dealer' OR upper(trim(coalesce(%1InputTaxCredit,''))) <> 'N')")
-        .arg(p);
+    return QStringLiteral("(%1TaxationType = 'Unregistered Dealer' OR NOT %2)").arg(p, FromUnregisteredSql(vat));
+}
+
+QString FromUnregisteredSql(const QString &vat)
+{
+    // The mark as the program writes it ("N") is found by the column's own
+    // comparison; one with blanks around it, which no writer leaves, is read
+    // as FromUnregistered reads it, and only such a one is trimmed.
+    const QString c = (vat.isEmpty() ? QString() : vat + QLatin1Char('.')) + QStringLiteral("InputTaxCredit");
+    return QStringLiteral("(%1 IS 'N' COLLATE NOCASE OR (coalesce(length(%1), 0) > 1 AND "
+                          "upper(trim(%1, char(9, 10, 11, 12, 13, 32, 160))) = 'N'))")
+        .arg(c);
 }
 
 QString NoCreditNotice(const QString &kind, const QString &inputTaxCredit, const QString &taxationType, bool hasTax)

@@ -695,11 +695,13 @@ void UpgradeDatabase(Db &companyDb, const UpgradeProgress &progress)
     tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixLedgerCashBook ON Ledger(AccountID, EntryDate, VoucherID, ON5, "
                        "TranType, OT5, OM6, DC, Amount) WHERE AccountID = 1");
     DropServedIndexes(companyDb);
-    // A GSTIN of blanks is none. Accounts an earlier release saved with one
-    // keep none, and the tax rows it marked as from a registered party by
-    // such a GSTIN (the row's own copy of it is blanks) are marked as what
-    // they are: the invoice carried no GSTIN. The accounts are looked at
-    // first, so books without such an account read no tax row.
+    // A GSTIN of blanks (Gstin::Of: white space, or characters that show
+    // nothing, such as a byte-order mark or a zero-width space) is none.
+    // Accounts an earlier release saved with one keep none, and the tax rows
+    // it marked as from a registered party by such a GSTIN (the row's own
+    // copy of it is blanks) are marked as what they are: the invoice carried
+    // no GSTIN. The accounts are looked at first, so books without such an
+    // account read no tax row.
     if (companyDb.isOpen()) {
         try {
             const QString blanks = QStringLiteral("(coalesce(%1, '') <> '' AND %2 = '')");

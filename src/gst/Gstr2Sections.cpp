@@ -6,6 +6,7 @@
 
 #include "common/Db.h"
 #include "common/Gstin.h"
+#include "common/InputCredit.h"
 #include "common/modFormat.h"
 #include "common/modUpdateMasterBalance.h"
 #include "gst/GstKinds.h"
@@ -116,6 +117,24 @@ QString selfPaidTax(const QString &vat)
         .arg(p);
 }
 
+// The value of the bill a row belongs to, as the supplier bills it: the
+// bill's total (its charges, taxed or not, included), less the tax the shop
+// pays itself under reverse charge, the same on every row of the bill. Over
+// rows of the alias VAT.
+QString billValue()
+{
+    return QStringLiteral("coalesce(VAT.TotalAmount, 0) - CASE WHEN %1 THEN "
+                          "coalesce((SELECT VatAmount FROM Voucher vh WHERE vh.VoucherID = VAT.VoucherID), 0) ELSE 0 END")
+        .arg(selfPaidTax(QString()));
+}
+
+// The purchase-side bills a list of bills reads, purchases and expense
+// vouchers alike: the returns count the credit of both.
+QString billKinds(QVariantList &params)
+{
+    return GstKinds::InFilter(QStringLiteral("TransactionType"), QStringList{"Purchase", "Exp. Voucher"}, params);
+}
+
 Columns make(const QStringList &headings, const QList<int> &widths, const char *alignment)
 {
     return {headings, widths, QString::fromLatin1(alignment)};
@@ -152,59 +171,42 @@ Columns B2bColumns()
 Result B2bLoad(const Db &db, const Period &period)
 {
     QVariantList params;
-    const QString kinds =
-        GstKinds::InFilter(QStringLiteral("TransactionType"), QStringList{"Purchase", "Exp. Voucher"}, params);
+    const QString kinds = billKinds(params);
     const Balance::DaySpan days = Balance::DaysOf(QStringLiteral("EntryDate"), period.from, period.to);
-    params << days.values << QStringLiteral("Y");
+    params << days.values;
     const QString region = regionTest(period, QStringLiteral("Region"), params);
     // One row per voucher, rate and tax category: a voucher's date, party,
-    // bill number and total are the same on all its rows.
+    // bill number and total are the same on all its rows. A row without a
+    // party mark (older books) is of a registered supplier, as the returns
+    // read it.
     QSqlQuery q = db.query(
         QStringLiteral("SELECT VoucherID, %1, PurchaseBillNo, EntryDate, StateCode, IGSTPercentage, "
                        "coalesce(sum(TaxableAmt), 0), coalesce(sum(IGSTAmount), 0), coalesce(sum(CGSTAmount), 0), "
                        "coalesce(sum(SGSTAmount), 0), coalesce(sum(AdditionalTaxAmount), 0), TransactionType, InputTaxCredit, "
-                       "TaxationType FROM (")
-                .arg(Gstin::OfSql(QStringLiteral("GSTIN"))) +
-            Gstr3b::InwardTaxRowsSql() + QStringLiteral(") WHERE ") + kinds + QStringLiteral(" AND ") + days.condition +
-            QStringLiteral(" AND InputTaxCredit = ?") + region +
+                       "TaxationType, %2, CASE WHEN %3 THEN 1 ELSE 0 END FROM (")
+                .arg(Gstin::OfSql(QStringLiteral("GSTIN")), billValue(), selfPaidTax(QString())) +
+            Gstr3b::InwardTaxRowsSql() + QStringLiteral(") AS VAT WHERE ") + kinds + QStringLiteral(" AND ") + days.condition +
+            QStringLiteral(" AND NOT ") + InputCredit::FromUnregisteredSql() + region +
             QStringLiteral(" GROUP BY EntryDate, VoucherID, InputTaxCredit, StateCode, TaxCategory, IGSTPercentage, "
                            "GSTIN, PurchaseBillNo, TotalAmount, TransactionType, TaxationType "
                            "ORDER BY EntryDate, VoucherID, IGSTPercentage, TaxCategory"),
         params);
     Result res;
-    // Whether a voucher under reverse charge credits its supplier the bill
-    // less the tax, asked once per such voucher (they are few).
-    QHash<QString, bool> selfPaidBills;
-    auto selfPaidBill = [&](const QVariant &voucherId, const QVariant &kind, const QVariant &taxationType) {
-        if (!Gstr3b::ReverseCharge(text(taxationType)) || !Gstr3b::PurchaseSideKind(text(kind)))
-            return false;
-        const QString id = text(voucherId);
-        const auto it = selfPaidBills.constFind(id);
-        if (it != selfPaidBills.constEnd())
-            return *it;
-        const bool paid = db.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM VAT WHERE VoucherID = ? AND %1)")
-                                        .arg(selfPaidTax(QString())),
-                                    {voucherId})
-                              .toBool();
-        selfPaidBills.insert(id, paid);
-        return paid;
-    };
     while (q.next()) {
         const double taxable = number(q.value(6)), igst = number(q.value(7)), cgst = number(q.value(8)),
                      sgst = number(q.value(9)), cess = number(q.value(10));
         const QString i = PlainNumber(igst), c = PlainNumber(cgst), s = PlainNumber(sgst), a = PlainNumber(cess);
-        // The value is the supplier's bill: tax the shop pays itself under
-        // reverse charge is none of it.
-        const bool selfPaid = selfPaidBill(q.value(0), q.value(11), q.value(13));
-        const double value = selfPaid ? taxable : taxable + igst + cgst + sgst + cess;
+        // The value is the supplier's bill on every row of it: tax the shop
+        // pays itself under reverse charge is none of it.
+        const bool selfPaid = q.value(15).toInt() == 1;
         res.rows.append(QStringList{text(q.value(0)), text(q.value(1)), text(q.value(2)), date(q.value(3)),
-                         Format2(value), place(q.value(4)), selfPaid ? QStringLiteral("Y") : QStringLiteral("N"),
+                         Format2(number(q.value(14))), place(q.value(4)), selfPaid ? QStringLiteral("Y") : QStringLiteral("N"),
                          QStringLiteral("Regular"), plain(q.value(5)), Format2(taxable), i, c, s, a}
                         << creditCells(q.value(11), q.value(12), q.value(13), i, s, c, a));
     }
     static const int kSources[6] = {B2bValue, B2bTaxable, B2bIgst, B2bCgst, B2bSgst, B2bCess};
     static const int kCredit[4] = {B2bItcIgst, B2bItcSgst, B2bItcCgst, B2bItcCess};
-    res.totals = taxTotals(res.rows, kSources, kCredit, false);
+    res.totals = taxTotals(res.rows, kSources, kCredit, true);
     return res;
 }
 
@@ -221,19 +223,19 @@ Columns UnregisteredColumns()
 
 Result UnregisteredLoad(const Db &db, const Period &period)
 {
+    QVariantList params;
+    const QString kinds = billKinds(params);
     const Balance::DaySpan days = Balance::DaysOf(QStringLiteral("EntryDate"), period.from, period.to);
-    QVariantList params{QStringLiteral("Purchase")};
-    params << days.values << QStringLiteral("N");
+    params << days.values;
     const QString region = regionTest(period, QStringLiteral("Region"), params);
     QSqlQuery q = db.query(
-        QStringLiteral("SELECT VoucherID, PartyName, PurchaseBillNo, EntryDate, TotalAmount - CASE WHEN %1 THEN "
-                       "coalesce((SELECT VatAmount FROM Voucher vh WHERE vh.VoucherID = VAT.VoucherID), 0) ELSE 0 END, "
-                       "StateCode, IGSTPercentage, "
+        QStringLiteral("SELECT VoucherID, PartyName, PurchaseBillNo, EntryDate, %1, StateCode, IGSTPercentage, "
                        "TaxableAmt, IGSTAmount, CGSTAmount, SGSTAmount, AdditionalTaxAmount, TransactionType, InputTaxCredit, "
                        "TaxationType FROM (")
-                .arg(selfPaidTax(QString())) +
-            Gstr3b::InwardTaxRowsSql() + QStringLiteral(") AS VAT WHERE TransactionType = ? AND ") + days.condition +
-            QStringLiteral(" AND InputTaxCredit = ?") + region + QStringLiteral(" ORDER BY EntryDate, VoucherID, RowOrder"),
+                .arg(billValue()) +
+            Gstr3b::InwardTaxRowsSql() + QStringLiteral(") AS VAT WHERE ") + kinds + QStringLiteral(" AND ") +
+            days.condition + QStringLiteral(" AND ") + InputCredit::FromUnregisteredSql() + region +
+            QStringLiteral(" ORDER BY EntryDate, VoucherID, RowOrder"),
         params);
     Result res;
     while (q.next()) {
@@ -312,19 +314,23 @@ int NoteColumn(Supplier supplier, NoteCol col)
 
 Result NotesLoad(const Db &db, const Period &period, Supplier supplier)
 {
-    QVariantList params{supplier == Supplier::Registered ? QStringLiteral("Y") : QStringLiteral("N")};
+    QVariantList params;
     const QString kinds =
         GstKinds::InFilter(QStringLiteral("v.TransactionType"), QStringList{"Debit Note", "Purchase Return"}, params);
     const Balance::DaySpan days = Balance::DaysOf(QStringLiteral("v.EntryDate"), period.from, period.to);
     params << days.values;
     // The original invoice comes from the note's own Voucher row (joined: a
-    // tax row without one lists with empty original-invoice cells).
+    // tax row without one lists with empty original-invoice cells). A row
+    // without a party mark (older books) is of a registered supplier, as the
+    // returns read it.
+    const QString party = (supplier == Supplier::Registered ? QStringLiteral("NOT ") : QString()) +
+                          InputCredit::FromUnregisteredSql(QStringLiteral("v"));
     QSqlQuery q = db.query(
         QStringLiteral("SELECT v.VoucherID, %1, v.PurchaseBillNo, v.EntryDate, h.OriginalInvoiceNo, "
                        "h.OriginalInvoiceDate, v.TotalAmount, v.IGSTPercentage, v.TaxableAmt, v.IGSTAmount, "
                        "v.CGSTAmount, v.SGSTAmount, v.AdditionalTaxAmount, v.TransactionType, v.InputTaxCredit, v.TaxationType "
-                       "FROM VAT v LEFT JOIN Voucher h ON h.VoucherID = v.VoucherID WHERE v.InputTaxCredit = ? AND ")
-                .arg(Gstin::OfSql(QStringLiteral("v.GSTIN"))) +
+                       "FROM VAT v LEFT JOIN Voucher h ON h.VoucherID = v.VoucherID WHERE %2 AND ")
+                .arg(Gstin::OfSql(QStringLiteral("v.GSTIN")), party) +
             kinds + QStringLiteral(" AND ") + days.condition +
             QStringLiteral(" ORDER BY v.EntryDate, v.VoucherID, v.rowid"),
         params);
@@ -374,28 +380,33 @@ Columns NilColumns()
 Rows NilLoad(const Db &db, const Period &period)
 {
     struct Line {
-        const char *text, *region, *credit;
+        const char *text, *region;
+        bool registered;
     };
-    static const Line kLines[4] = {{"Inter-State supplies to registered persons", "Central", "Y"},
-                                   {"Intra-State supplies to registered persons", "Local", "Y"},
-                                   {"Inter-State supplies to unregistered persons", "Central", "N"},
-                                   {"Intra-State supplies to unregistered persons", "Local", "N"}};
+    static const Line kLines[4] = {{"Inter-State supplies to registered persons", "Central", true},
+                                   {"Intra-State supplies to registered persons", "Local", true},
+                                   {"Inter-State supplies to unregistered persons", "Central", false},
+                                   {"Intra-State supplies to unregistered persons", "Local", false}};
     static const char *const kKinds[3] = {"Nil Rated", "Exempt", "Non GST"};
-    // The twelve cells as conditional sums in one pass over the period.
+    // The twelve cells as conditional sums in one pass over the period's
+    // bills, purchases and expense vouchers alike; a row is a registered or
+    // an unregistered supplier's by the party rule of the other lists.
+    const QString unregistered = InputCredit::FromUnregisteredSql();
     QStringList cells;
     QVariantList params;
     for (const Line &l : kLines) {
         for (const char *kind : kKinds) {
-            cells << QStringLiteral("coalesce(sum(CASE WHEN Region = ? AND InputTaxCredit = ? AND ZeroTaxType = ? "
-                                    "THEN TaxableAmt END), 0)");
-            params << QString::fromLatin1(l.region) << QString::fromLatin1(l.credit) << QString::fromLatin1(kind);
+            cells << QStringLiteral("coalesce(sum(CASE WHEN Region = ? AND %1%2 AND ZeroTaxType = ? "
+                                    "THEN TaxableAmt END), 0)")
+                         .arg(l.registered ? QStringLiteral("NOT ") : QString(), unregistered);
+            params << QString::fromLatin1(l.region) << QString::fromLatin1(kind);
         }
     }
+    const QString kinds = billKinds(params);
     const Balance::DaySpan days = Balance::DaysOf(QStringLiteral("EntryDate"), period.from, period.to);
-    params << QStringLiteral("Purchase") << 0 << days.values;
-    QSqlQuery q = db.query(QStringLiteral("SELECT ") + cells.join(QStringLiteral(", ")) +
-                               QStringLiteral(" FROM VAT WHERE TransactionType = ? AND TaxPercentage = ? AND ") +
-                               days.condition,
+    params << 0 << days.values;
+    QSqlQuery q = db.query(QStringLiteral("SELECT ") + cells.join(QStringLiteral(", ")) + QStringLiteral(" FROM VAT WHERE ") +
+                               kinds + QStringLiteral(" AND TaxPercentage = ? AND ") + days.condition,
                            params);
     const bool has = q.next();
     Rows rows;

@@ -1,10 +1,13 @@
 #pragma once
 // The purchase-side sections of GSTR-2 computed from the company's VAT rows
-// for a period: purchases from registered suppliers (B2B, one row per
-// voucher, rate and tax category), supplies from unregistered suppliers (one
-// row per tax row), the debit notes and purchase returns of registered and of
+// and the tax of the bills' charges for a period: purchases and expense
+// vouchers from registered suppliers (B2B, one row per voucher, rate and tax
+// category) and from unregistered suppliers (one row per tax row), each row
+// valued at its bill's value and each bill counted once in the strip, the
+// debit notes and purchase returns of registered and of
 // unregistered suppliers (one row per tax row with the note's original
-// invoice), the nil-rated / exempted / non-GST table (always four rows) and
+// invoice), the nil-rated / exempted / non-GST table of the same bills
+// (always four rows) and
 // the purchase HSN summary (one row per code). The import sections have
 // columns only.
 //
@@ -63,7 +66,7 @@ enum B2bCol {
 Columns B2bColumns();
 Result B2bLoad(const Db &db, const Period &period);
 
-// ---- Purchases of unregistered suppliers (same columns as B2B) ----
+// ---- Purchases and expense vouchers of unregistered suppliers (same columns as B2B) ----
 Columns UnregisteredColumns();
 Result UnregisteredLoad(const Db &db, const Period &period);
 

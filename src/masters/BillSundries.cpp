@@ -99,6 +99,20 @@ std::optional<qint64> ChargeNamed(const Db &db, const QString &name)
     return v.toLongLong();
 }
 
+QString NoGstOnChargeNotice(const Db &db, qint64 id)
+{
+    const std::optional<ChargeForm> head = LoadCharge(db, id);
+    if (!head || !head->gstApplicable)
+        return {};
+    const QString slab = head->vatSlabName.trimmed();
+    const QString bears = slab.isEmpty() ? QStringLiteral("bears GST") : QStringLiteral("bears GST (%1)").arg(slab);
+    const QString line = slab.isEmpty() ? QStringLiteral("a line of its slab") : QStringLiteral("a line of %1").arg(slab);
+    return QStringLiteral("The charge head \"%1\" %2, but this window puts no GST on a charge: the charge went in "
+                          "without tax, and no return counts tax on it. Where the charge bears GST, take it out and "
+                          "enter it as %3 instead.")
+        .arg(head->name, bears, line);
+}
+
 const QList<FigureBox> &FigureBoxes()
 {
     static const QList<FigureBox> boxes = {

@@ -59,6 +59,11 @@ QStringList SlabChoices(const Db &db);
 std::optional<ChargeForm> LoadCharge(const Db &db, qint64 id);
 // The first charge head bearing the name (whole name, no regard to case).
 std::optional<qint64> ChargeNamed(const Db &db, const QString &name);
+// What a window that puts no GST on a charge (the GST voucher, the order)
+// tells the shop as it adds a charge whose head is GST applicable: the charge
+// went in without tax, and a service that bears GST goes in as a line of its
+// slab. Empty for a head without GST, or no head of the id.
+QString NoGstOnChargeNotice(const Db &db, qint64 id);
 
 struct SaveResult {
     bool ok = false;

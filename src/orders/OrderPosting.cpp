@@ -664,7 +664,8 @@ PostingOutcome SaveOrder(OrderDraft &d, const Db &db, const SaveStepHook &hook)
         out.done = true;
         out.voucherId = id;
         if (proposalLeft)
-            out.notice = VoucherStore::MovedNumberNotice(QStringLiteral("Bill No."), shownBillNo, d.billNo, series);
+            // The order screen names its number "Order No.".
+            out.notice = VoucherStore::MovedNumberNotice(QStringLiteral("Order No."), shownBillNo, d.billNo, series);
         // Asked of the save written, so that the one time it is said is a save's.
         const QString earlier = VoucherStore::EarlierCounterNotice(db, d.tranType);
         if (!earlier.isEmpty())

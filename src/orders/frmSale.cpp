@@ -29,6 +29,7 @@
 #include "common/modWindowHelpers.h"
 #include "common/ProgramFolder.h"
 #include "company/UserRights.h"
+#include "masters/BillSundries.h"
 #include "masters/MasterHandBack.h"
 #include "masters/ModVoucherUpdate.h"
 #include "ui/controls/datebox/EntryDateBox.h"
@@ -1190,8 +1191,18 @@ void frmSale::AddCharge()
     }
     show();
     // The box still shows the charge added: leaving it fills it afresh.
-    if (added)
+    if (added) {
         PickList::Forget(cboBillSundryName);
+        // A head the shop made to bear GST gets none here: said at once.
+        try {
+            const QString untaxed = BillSundries::NoGstOnChargeNotice(
+                gCompanyDb, m_draft.charges.back()[Orders::kChargeID].toLongLong());
+            if (!untaxed.isEmpty())
+                MsgBox::Show(untaxed, MsgBox::vbInformation, QStringLiteral("GST on Charges"));
+        } catch (const std::exception &e) {
+            ShowError(e);
+        }
+    }
     cboBillSundryName->setFocus();
 }
 

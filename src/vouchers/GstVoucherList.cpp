@@ -115,6 +115,7 @@ std::vector<ListRow> LoadList(const Db &db, const ListQuery &query)
     while (q.next()) {
         ListRow r;
         r.voucherId = q.value(0).toLongLong();
+        r.kind = q.value(2).toString();
         r.date = DbValue::fromStoredDate(q.value(1)).toString(QStringLiteral("dd-MM-yyyy"));
         r.entry = ListEntryText(q.value(2).toString());
         r.terms = q.value(3).toString();
@@ -132,11 +133,27 @@ std::vector<ListRow> LoadList(const Db &db, const ListQuery &query)
 ListTotals TotalList(const std::vector<ListRow> &rows)
 {
     ListTotals t;
+    QStringList kinds;
     for (const ListRow &r : rows) {
         t.taxable = FormatListTotal(Val(t.taxable) + Val(r.taxableAmt));
         t.tax = FormatListTotal(Val(t.tax) + Val(r.taxAmt));
         t.charges = FormatListTotal(Val(t.charges) + Val(r.charges));
         t.total = FormatListTotal(Val(t.total) + Val(r.totalAmt));
+        if (!kinds.contains(r.kind, Qt::CaseInsensitive))
+            kinds << r.kind;
+    }
+    if (kinds.size() > 1) {
+        // Named in the order of the Entry box, any other kind after them.
+        QStringList named;
+        for (const QString &k : ListKindChoices().mid(1))
+            if (kinds.contains(k, Qt::CaseInsensitive))
+                named << k;
+        for (const QString &k : kinds)
+            if (!named.contains(k, Qt::CaseInsensitive))
+                named << k;
+        t.sums = QStringLiteral("The totals add every voucher listed alike, whatever its kind (%1). Choose one Entry "
+                                "to total one kind.")
+                     .arg(named.join(QStringLiteral(", ")));
     }
     return t;
 }

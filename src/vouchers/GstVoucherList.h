@@ -18,13 +18,19 @@ const QStringList &ListSearchChoices();  // "PartyName" first
 
 struct ListRow {
     qint64 voucherId = 0;
+    QString kind;  // as stored ("Purchase"); entry is how the list shows it
     QString date, entry, terms, partyName, billNo;
     QString taxableAmt, taxAmt, charges, totalAmt;  // "0.00"
 };
 
+// The boxes add every listed voucher's figures as the list shows them,
+// whatever its kind: a credit note or a purchase return is added in as a
+// sale is. What they add is said (sums) once the list holds more than one
+// kind; empty while it holds one kind or none.
 struct ListTotals {
     QString taxable = QStringLiteral("0"), tax = QStringLiteral("0"), charges = QStringLiteral("0"),
             total = QStringLiteral("0");
+    QString sums;
 };
 
 struct ListQuery {

@@ -1,5 +1,7 @@
 #include "vouchers/frmGSTEntry.h"
 
+#include "masters/BillSundries.h"
+
 #include "common/AppKeys.h"
 #include "common/Db.h"
 #include "common/EntryDatePolicy.h"
@@ -1174,6 +1176,14 @@ void frmGSTEntry::AddCharge()
     showTotals();
     // The box still shows the charge added: leaving it fills it afresh.
     PickList::Forget(cboBillSundryName);
+    // A head the shop made to bear GST gets none here: said at once.
+    try {
+        const QString untaxed = BillSundries::NoGstOnChargeNotice(gCompanyDb, m_draft.charges.back().id.toLongLong());
+        if (!untaxed.isEmpty())
+            ::MsgBox::Show(untaxed, ::MsgBox::vbInformation, QStringLiteral("GST on Charges"));
+    } catch (const DbError &e) {
+        ::ShowError(e);
+    }
     cboBillSundryName->setFocus();
 }
 

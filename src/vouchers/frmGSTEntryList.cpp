@@ -95,6 +95,13 @@ frmGSTEntryList::frmGSTEntryList()
     txtSearch->setObjectName(QStringLiteral("txtSearch"));
     bottom->addWidget(cboSearch, 1, 0);
     bottom->addWidget(txtSearch, 1, 1);
+    // What the boxes add, under them, while the list holds several kinds.
+    lblTotalsOf = new QLabel(this);
+    lblTotalsOf->setObjectName(QStringLiteral("lblTotalsOf"));
+    lblTotalsOf->setWordWrap(true);
+    lblTotalsOf->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblTotalsOf->hide();
+    bottom->addWidget(lblTotalsOf, 2, 0, 1, 7);
     t1 = gstListTotalBox(this, "t1", "rgb(62,179,223)");
     t2 = gstListTotalBox(this, "t2", "rgb(128,128,128)");
     t3 = gstListTotalBox(this, "t3", "rgb(62,179,223)");
@@ -154,6 +161,8 @@ void frmGSTEntryList::Lv1Load()
     t2->setText(t.tax);
     t3->setText(t.charges);
     t4->setText(t.total);
+    lblTotalsOf->setText(t.sums);
+    lblTotalsOf->setVisible(!t.sums.isEmpty());
 }
 
 void frmGSTEntryList::OpenSelectedRecord()

@@ -26,6 +26,7 @@ public:
     Q_INVOKABLE void NewVoucher();
 
     QLabel *lblHeader;
+    QLabel *lblTotalsOf;  // what the four totals add, when the list holds several kinds
     PeriodPanel *period;
     QComboBox *cboTransactionType, *cboSearch;
     QLineEdit *txtSearch;

@@ -8,6 +8,7 @@
 #include "common/globals.h"
 #include "common/modFormat.h"
 #include "gst/Gstr2Sections.h"
+#include "gst/Gstr3bFigures.h"
 #include "support/BooksGenerator.h"
 #include "support/TestEnv.h"
 
@@ -33,7 +34,7 @@ protected:
             "WHEN 3 THEN 'Zero Rated' WHEN 4 THEN 'Non GST' WHEN 5 THEN NULL ELSE '' END, "
             "TaxPercentage = CASE WHEN rowid % 3 = 0 THEN 0 ELSE IGSTPercentage END, "
             "Region = CASE WHEN VoucherID % 3 = 0 THEN 'Central' ELSE 'Local' END, "
-            "InputTaxCredit = CASE WHEN VoucherID % 4 = 0 THEN 'N' ELSE 'Y' END, "
+            "InputTaxCredit = CASE WHEN VoucherID % 4 = 0 THEN 'N' WHEN VoucherID % 7 = 1 THEN NULL ELSE 'Y' END, "
             "TaxCategory = CASE WHEN rowid % 2 = 0 THEN 'Goods' ELSE 'Services' END, "
             "IGSTAmount = CASE WHEN VoucherID % 3 = 0 THEN coalesce(SGSTAmount,0) * 2 ELSE 0 END, "
             "AdditionalTaxAmount = CASE WHEN rowid % 4 = 0 THEN round(coalesce(TaxableAmt,0) / 100, 2) END, "
@@ -74,7 +75,8 @@ protected:
         // The credit claimed: the tax of the rows that may claim it, none from
         // a supplier without a GSTIN unless under reverse charge.
         const QString credit =
-            QStringLiteral("(%1) AND (TaxationType = 'Unregistered Dealer' OR InputTaxCredit <> 'N')").arg(filter);
+            QStringLiteral("(%1) AND (TaxationType = 'Unregistered Dealer' OR coalesce(InputTaxCredit, '') <> 'N')")
+                .arg(filter);
         double claimed = 0;
         for (const char *tax : {"IGSTAmount", "CGSTAmount", "SGSTAmount", "AdditionalTaxAmount"})
             claimed += sum(tax, credit, p);
@@ -86,14 +88,13 @@ TEST_F(Gstr2PropertyTest, StripsEqualDirectSums)
 {
     const Period periods[] = {{QDate(2025, 4, 1), QDate(2025, 6, 30)}, {QDate(2025, 4, 1), QDate(2026, 3, 31)}};
     for (const Period &p : periods) {
-        const QString b2b = QStringLiteral("TransactionType IN ('Purchase','Exp. Voucher') AND InputTaxCredit = 'Y'");
+        // Purchases and expense vouchers alike, each bill's value once.
+        // A row without a party mark (older books) is a registered supplier's.
+        const QString b2b = QStringLiteral(
+            "TransactionType IN ('Purchase','Exp. Voucher') AND coalesce(InputTaxCredit, '') <> 'N'");
         const Result r = B2bLoad(gCompanyDb, p);
         ASSERT_FALSE(r.rows.isEmpty());
-        expectStrip(r.totals,
-                    sum("coalesce(TaxableAmt,0) + coalesce(IGSTAmount,0) + coalesce(CGSTAmount,0) + "
-                        "coalesce(SGSTAmount,0) + coalesce(AdditionalTaxAmount,0)",
-                        b2b, p),
-                    b2b, p, "B2B");
+        expectStrip(r.totals, totalsOnce(b2b, p), b2b, p, "B2B");
         // The region boxes split the list.
         const qsizetype local = B2bLoad(gCompanyDb, {p.from, p.to, true, false}).rows.size();
         const qsizetype central = B2bLoad(gCompanyDb, {p.from, p.to, false, true}).rows.size();
@@ -101,29 +102,37 @@ TEST_F(Gstr2PropertyTest, StripsEqualDirectSums)
         EXPECT_GT(central, 0);
         EXPECT_EQ(local + central, r.rows.size());
 
-        const QString ur = QStringLiteral("TransactionType = 'Purchase' AND InputTaxCredit = 'N'");
+        const QString ur = QStringLiteral("TransactionType IN ('Purchase','Exp. Voucher') AND InputTaxCredit = 'N'");
         const Result u = UnregisteredLoad(gCompanyDb, p);
         ASSERT_FALSE(u.rows.isEmpty());
         expectStrip(u.totals, totalsOnce(ur, p), ur, p, "unregistered");
 
-        for (const auto &[supplier, flag] : {std::pair{Supplier::Registered, "Y"}, std::pair{Supplier::Unregistered, "N"}}) {
-            const QString notes =
-                QStringLiteral("TransactionType IN ('Debit Note','Purchase Return') AND InputTaxCredit = '%1'").arg(flag);
+        double listedCredit = Val(r.totals.at(6)) + Val(u.totals.at(6));
+        for (const auto &[supplier, flag] : {std::pair{Supplier::Registered, "<>"}, std::pair{Supplier::Unregistered, "="}}) {
+            const QString notes = QStringLiteral("TransactionType IN ('Debit Note','Purchase Return') AND "
+                                                 "coalesce(InputTaxCredit, '') %1 'N'")
+                                      .arg(flag);
             const Result n = NotesLoad(gCompanyDb, p, supplier);
             ASSERT_FALSE(n.rows.isEmpty());
             expectStrip(n.totals, totalsOnce(notes, p), notes, p, flag);
+            listedCredit += Val(n.totals.at(6));
         }
+        // Every purchase-side bill the returns count is listed: the credit
+        // of the four lists is GSTR-3B's 4(A).
+        const Gstr3b::Sums itc = Gstr3b::Gstr3bFigures(gCompanyDb, p.from, p.to).itcAllKinds;
+        EXPECT_NEAR(listedCredit, itc.igst + itc.cgst + itc.sgst + itc.cess, 0.05);
 
-        // Nil rated: each cell its direct sum.
+        // Nil rated: each cell its direct sum over the same bills.
         const Rows nil = NilLoad(gCompanyDb, p);
-        const char *regions[4] = {"Central", "Local", "Central", "Local"}, *credits[4] = {"Y", "Y", "N", "N"};
+        const char *regions[4] = {"Central", "Local", "Central", "Local"}, *credits[4] = {"<>", "<>", "=", "="};
         const char *kinds[3] = {"Nil Rated", "Exempt", "Non GST"};
         for (int row = 0; row < 4; ++row)
             for (int c = 0; c < 3; ++c)
                 EXPECT_NEAR(Val(nil.at(row).at(c + 1)),
                             sum("TaxableAmt",
-                                QStringLiteral("TransactionType = 'Purchase' AND TaxPercentage = 0 AND Region = '%1' "
-                                               "AND InputTaxCredit = '%2' AND ZeroTaxType = '%3'")
+                                QStringLiteral("TransactionType IN ('Purchase','Exp. Voucher') AND TaxPercentage = 0 "
+                                               "AND Region = '%1' AND coalesce(InputTaxCredit, '') %2 'N' "
+                                               "AND ZeroTaxType = '%3'")
                                     .arg(regions[row], credits[row], kinds[c]),
                                 p),
                             0.005)

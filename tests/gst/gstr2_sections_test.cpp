@@ -4,6 +4,7 @@
 // with its names, quantities and blank-code row.
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QHash>
 
 #include "GstFixture.h"
 #include "common/ProgramFolder.h"
@@ -77,20 +78,22 @@ protected:
     }
 };
 
-TEST_F(Gstr2B2bTest, RowsPerVoucherRateAndCategoryWithTheirOwnValues)
+// Each row carries its bill's value (the voucher's total, the same on all
+// its rows), and the strip counts each bill once.
+TEST_F(Gstr2B2bTest, RowsPerVoucherRateAndCategoryEachWithItsBillsValue)
 {
     const Result r = B2bLoad(gCompanyDb, january());
     ASSERT_EQ(r.rows.size(), 5);
     const QStringList expected[] = {
-        {"1", "24AAAAA0000A1Z5", "PB-1", "01-Jan-2025", "1050.00", "24-Gujarat", "N", "Regular", "5", "1000.00", "0", "25",
+        {"1", "24AAAAA0000A1Z5", "PB-1", "01-Jan-2025", "3410.00", "24-Gujarat", "N", "Regular", "5", "1000.00", "0", "25",
          "25", "0", "Inputs", "0", "25", "25", "0"},
-        {"1", "24AAAAA0000A1Z5", "PB-1", "01-Jan-2025", "2360.00", "24-Gujarat", "N", "Regular", "18", "2000.00", "0",
+        {"1", "24AAAAA0000A1Z5", "PB-1", "01-Jan-2025", "3410.00", "24-Gujarat", "N", "Regular", "18", "2000.00", "0",
          "180", "180", "0", "Inputs", "0", "180", "180", "0"},
         {"3", "", "", "15-Jan-2025", "565.00", "45-", "N", "Regular", "12", "500.00", "60", "0", "0", "5", "Inputs", "60",
          "0", "0", "5"},
-        {"2", "07BBBBB0000B1Z5", "EX-2", "31-Jan-2025", "118.00", "", "N", "Regular", "18", "100.00", "18", "0", "0", "0",
+        {"2", "07BBBBB0000B1Z5", "EX-2", "31-Jan-2025", "236.00", "", "N", "Regular", "18", "100.00", "18", "0", "0", "0",
          "Inputs", "18", "0", "0", "0"},
-        {"2", "07BBBBB0000B1Z5", "EX-2", "31-Jan-2025", "118.00", "", "N", "Regular", "18", "100.00", "18", "0", "0", "0",
+        {"2", "07BBBBB0000B1Z5", "EX-2", "31-Jan-2025", "236.00", "", "N", "Regular", "18", "100.00", "18", "0", "0", "0",
          "Inputs", "18", "0", "0", "0"},
     };
     for (int i = 0; i < 5; ++i)
@@ -177,13 +180,17 @@ TEST_F(Gstr2SectionsTest, UnregisteredRowsPerTaxRowWithTheVoucherTotalOnce)
     row({{"VoucherID", 10}, {"TransactionType", "Purchase"}, {"InputTaxCredit", "N"}, {"Region", "Central"},
          {"EntryDate", "2025-01-20"}, {"PartyName", "Delhi Cloth"}, {"PurchaseBillNo", "D-1"}, {"StateCode", "07"},
          {"TotalAmount", 112.0}, {"IGSTPercentage", 12.0}, {"TaxableAmt", 100.0}, {"IGSTAmount", 12.0}});
-    // Not here: registered suppliers, expense vouchers, notes.
+    // An expense voucher of an unregistered landlord, the last of the month.
+    row({{"VoucherID", 12}, {"TransactionType", "Exp. Voucher"}, {"InputTaxCredit", "N"}, {"Region", "Local"},
+         {"EntryDate", "2025-01-25"}, {"PartyName", "Joshi"}, {"TotalAmount", 7.0}, {"TaxableAmt", 7.0}});
+    // Not here: registered suppliers, a row without a mark (older books: a
+    // registered one's), notes.
     row({{"VoucherID", 11}, {"TransactionType", "Purchase"}, {"InputTaxCredit", "Y"}, {"TaxableAmt", 7.0}});
-    row({{"VoucherID", 12}, {"TransactionType", "Exp. Voucher"}, {"InputTaxCredit", "N"}, {"TaxableAmt", 7.0}});
+    row({{"VoucherID", 14}, {"TransactionType", "Purchase"}, {"TaxableAmt", 7.0}});
     row({{"VoucherID", 13}, {"TransactionType", "Debit Note"}, {"InputTaxCredit", "N"}, {"TaxableAmt", -7.0}});
 
     const Result r = UnregisteredLoad(gCompanyDb, january());
-    ASSERT_EQ(r.rows.size(), 3);
+    ASSERT_EQ(r.rows.size(), 4);
     EXPECT_EQ(r.rows.at(0), QStringList({"4", "Kishan Lal", "K-9", "15-Jan-2025", "1640.00", "08-Rajasthan", "N",
                                          "Intrastate", "5", "1000.00", "0", "25", "25", "0", "Inputs", "0", "25",
                                          "25", "0"}));
@@ -194,14 +201,68 @@ TEST_F(Gstr2SectionsTest, UnregisteredRowsPerTaxRowWithTheVoucherTotalOnce)
     // A supplier without a GSTIN issues no tax invoice: the Delhi bill's tax
     // is no credit; Kishan Lal's, paid under reverse charge, is.
     EXPECT_EQ(r.rows.at(2).mid(B2bEligibility), QStringList({"Ineligible", "0", "0", "0", "0"}));
-    // 1640 once and 112: not 1640 twice; the credit 140 of reverse charge alone.
-    EXPECT_EQ(r.totals, QStringList({"1752.00", "1600.00", "12.00", "70.00", "70.00", "0.00", "140.00"}));
+    EXPECT_EQ(r.rows.at(3).mid(B2bVoucherId, 5),
+              QStringList({"12", "Joshi", "", "25-Jan-2025", "7.00"}));
+    // 1640 once, 112 and 7: not 1640 twice; the credit 140 of reverse charge alone.
+    EXPECT_EQ(r.totals, QStringList({"1759.00", "1607.00", "12.00", "70.00", "70.00", "0.00", "140.00"}));
     EXPECT_EQ(UnregisteredLoad(gCompanyDb, january(false, true)).rows.size(), 1);
-    EXPECT_EQ(UnregisteredLoad(gCompanyDb, january(true, false)).rows.size(), 2);
+    EXPECT_EQ(UnregisteredLoad(gCompanyDb, january(true, false)).rows.size(), 3);
     const Columns c = UnregisteredColumns();
     EXPECT_EQ(c.headings.at(1), QStringLiteral("Supplier Name"));
     EXPECT_EQ(c.headings.at(7), QStringLiteral("Type"));
     EXPECT_EQ(c.widths.at(6), 0);
+}
+
+// Each purchase-side row is in exactly one list, the one of its party mark
+// as the returns read it: a row without a mark (older books) is a registered
+// supplier's, the mark is read without regard to case; so the lists' credit
+// is GSTR-3B's 4(A).
+TEST_F(Gstr2SectionsTest, EachRowIsListedOnceByItsPartyMarkAsTheReturnsReadIt)
+{
+    struct Case {
+        const char *kind;
+        QVariant mark;
+        const char *list;  // B2B, UR, DN (registered notes) or DNU
+    } cases[] = {
+        {"Purchase", "Y", "B2B"},        {"Purchase", QVariant(), "B2B"},   {"Purchase", "", "B2B"},
+        {"Purchase", "N", "UR"},         {"Purchase", "n", "UR"},           {"Purchase", " N ", "UR"},
+        {"Exp. Voucher", "Y", "B2B"},
+        {"Exp. Voucher", QVariant(), "B2B"}, {"Exp. Voucher", "N", "UR"},   {"Debit Note", "Y", "DN"},
+        {"Debit Note", QVariant(), "DN"}, {"Purchase Return", "", "DN"},    {"Purchase Return", "N", "DNU"},
+    };
+    qint64 id = 100;
+    QHash<QString, QString> expected;
+    for (const Case &c : cases) {
+        const bool note = QLatin1String(c.kind) == QLatin1String("Debit Note") ||
+                          QLatin1String(c.kind) == QLatin1String("Purchase Return");
+        const double sign = note ? -1 : 1;
+        QVariantMap v{{"VoucherID", ++id}, {"TransactionType", c.kind}, {"Region", "Local"},
+                      {"PurchaseBillNo", QStringLiteral("B-%1").arg(id)}, {"TotalAmount", sign * 118},
+                      {"IGSTPercentage", 18.0}, {"TaxableAmt", sign * 100}, {"CGSTAmount", sign * 9},
+                      {"SGSTAmount", sign * 9}};
+        if (!c.mark.isNull())
+            v.insert("InputTaxCredit", c.mark);
+        row(v);
+        expected.insert(QString::number(id), QString::fromLatin1(c.list));
+    }
+    QHash<QString, QString> listed;
+    double credit = 0;
+    const auto take = [&](const Result &r, const char *list) {
+        for (const QStringList &row : r.rows) {
+            EXPECT_FALSE(listed.contains(row.at(0))) << row.at(0).toStdString() << " listed twice";
+            listed.insert(row.at(0), QString::fromLatin1(list));
+        }
+        credit += Val(r.totals.at(6));
+    };
+    take(B2bLoad(gCompanyDb, january()), "B2B");
+    take(UnregisteredLoad(gCompanyDb, january()), "UR");
+    take(NotesLoad(gCompanyDb, january(), Supplier::Registered), "DN");
+    take(NotesLoad(gCompanyDb, january(), Supplier::Unregistered), "DNU");
+    EXPECT_EQ(listed, expected);
+    // B2B 5 bills of 18 and notes 3 of -18 claim 36; the unregistered none.
+    const Gstr3b::Figures f = Gstr3b::Gstr3bFigures(gCompanyDb, QDate(2025, 1, 1), QDate(2025, 1, 31));
+    EXPECT_DOUBLE_EQ(f.itcAllKinds.cgst + f.itcAllKinds.sgst, 36);
+    EXPECT_DOUBLE_EQ(credit, f.itcAllKinds.cgst + f.itcAllKinds.sgst);
 }
 
 // ---- Notes and returns ----
@@ -322,27 +383,32 @@ TEST_F(Gstr2SectionsTest, NilRatedCellsByRegionRegistrationAndKind)
         {"Purchase", "Local", "N", "Non GST", 0, 100, "2025-01-15"},
         {"Purchase", "Local", "N", "Non GST", 0, 50.25, "2025-01-16"},
         {"Purchase", "Central", "Y", "Nil Rated", 0, 1234567.5, "2025-01-16"},
+        // An expense voucher is a bill as a purchase is; a row without a
+        // party mark (older books) is a registered supplier's.
+        {"Exp. Voucher", "Local", "Y", "Exempt", 0, 11, "2025-01-16"},
+        {"Exp. Voucher", "Local", "N", "Non GST", 0, 4, "2025-01-16"},
+        {"Purchase", "Local", nullptr, "Exempt", 0, 9, "2025-01-17"},
         // Counted nowhere.
         {"Purchase", "Central", "Y", "Nil Rated", 5, 11, "2025-01-16"},
         {"Purchase", "Local", "Y", "Zero Rated", 0, 11, "2025-01-16"},
         {"Purchase", "Local", "Y", "", 0, 11, "2025-01-16"},
         {"Purchase Return", "Local", "Y", "Exempt", 0, -11, "2025-01-16"},
         {"Debit Note", "Local", "Y", "Exempt", 0, -11, "2025-01-16"},
-        {"Exp. Voucher", "Local", "Y", "Exempt", 0, 11, "2025-01-16"},
         {"Sale", "Local", "Y", "Exempt", 0, 11, "2025-01-16"},
         {"Purchase", "Local", "Y", "Exempt", 0, 11, "2025-02-01"},
         {"Purchase", "Local", "Y", "Exempt", 0, 11, "2024-12-31"},
     };
     for (const Line &l : lines)
-        row({{"VoucherID", 1}, {"TransactionType", l.kind}, {"Region", l.region}, {"InputTaxCredit", l.credit},
-             {"ZeroTaxType", l.zero}, {"TaxPercentage", l.rate}, {"TaxableAmt", l.taxable}, {"EntryDate", l.date}});
+        row({{"VoucherID", 1}, {"TransactionType", l.kind}, {"Region", l.region},
+             {"InputTaxCredit", l.credit ? QVariant(QString::fromLatin1(l.credit)) : QVariant()}, {"ZeroTaxType", l.zero},
+             {"TaxPercentage", l.rate}, {"TaxableAmt", l.taxable}, {"EntryDate", l.date}});
     row({{"VoucherID", 1}, {"TransactionType", "Purchase"}, {"Region", "Local"}, {"InputTaxCredit", "Y"},
          {"ZeroTaxType", "Exempt"}, {"TaxableAmt", 11.0}});  // no rate stored
     const Rows expected = {
         {"Inter-State supplies to registered persons", "1234567.50", "0.00", "0.00"},
-        {"Intra-State supplies to registered persons", "0.00", "300.00", "0.00"},
+        {"Intra-State supplies to registered persons", "0.00", "320.00", "0.00"},
         {"Inter-State supplies to unregistered persons", "0.00", "700.00", "0.00"},
-        {"Intra-State supplies to unregistered persons", "0.00", "0.00", "150.25"},
+        {"Intra-State supplies to unregistered persons", "0.00", "0.00", "154.25"},
     };
     EXPECT_EQ(NilLoad(gCompanyDb, january()), expected);
     const Rows empty = NilLoad(gCompanyDb, {QDate(2025, 3, 1), QDate(2025, 3, 31)});

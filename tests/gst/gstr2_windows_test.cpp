@@ -160,7 +160,8 @@ TEST_F(Gstr2WindowsTest, EachSectionFromTheMenu)
         EXPECT_EQ(book->cell(1, 1).text, QStringLiteral("VoucherID"));
         EXPECT_EQ(book->cell(1, 19).text, QStringLiteral("ITC Cess"));
         EXPECT_EQ(book->text(3, 1), QStringLiteral("1"));
-        EXPECT_EQ(book->text(4, 5), QStringLiteral("2360.00"));
+        // The bill's value on each of its rows, as the window lists it.
+        EXPECT_EQ(book->text(4, 5), QStringLiteral("3410.00"));
     }
     // The double-click hands the row's voucher to the purchase loader.
     const VoucherOpeners::Loader real = VoucherOpeners::LoaderOf(QStringLiteral("Purchase"));

@@ -1,6 +1,7 @@
 // Whether a party is registered, read in one place: a GSTIN of blanks alone
-// (spaces, a tab, no-break spaces: a space typed into the box, an imported
-// blank cell, a text an earlier release stored) is no GSTIN for the purchase's
+// (spaces, a tab, no-break spaces, characters that show nothing such as a
+// byte-order mark or a zero-width space: a space typed into the box, a pasted
+// or imported cell, a text an earlier release stored) is no GSTIN for the purchase's
 // and the GST voucher's marks, the order's, the account's party type and
 // stored GSTIN, GSTR-1's B2B and GSTR-2's B2B; a real GSTIN with blanks around
 // it is that GSTIN. The account's save names the bills whose mark differs
@@ -45,8 +46,13 @@ QList<GstinCase> Cases()
         {"a tab", QStringLiteral("\t"), false},
         {"no-break spaces", QString(nbsp) + nbsp, false},
         {"a narrow no-break space and a space", QString(narrow) + QLatin1Char(' '), false},
+        {"a byte-order mark", QString(QChar(0xfeff)), false},
+        {"a zero-width space", QString(QChar(0x200b)), false},
+        {"zero-width joiners", QString(QChar(0x200c)) + QChar(0x200d), false},
+        {"a word joiner and a soft hyphen", QString(QChar(0x2060)) + QChar(0x00ad), false},
         {"a real GSTIN", kReal, true},
         {"a real GSTIN with blanks around", QStringLiteral(" \t") + kReal + nbsp, true},
+        {"a real GSTIN after a byte-order mark", QChar(0xfeff) + kReal + QChar(0x200b), true},
     };
 }
 
@@ -86,6 +92,39 @@ TEST_F(PartyGstinTest, TheSqlReadingTakesOffTheBlanksTheReaderTakesOff)
         EXPECT_EQ(q.value(1).toInt(), 0) << int(u);
     }
     EXPECT_GE(blanks, 20);
+    // Every character of the basic plane, stored as the engine keeps it (a
+    // text bound from the program loses a leading byte-order mark on its way
+    // in, one written in SQL or by another tool keeps it): alone, before and
+    // after a GSTIN, the SQL reading and Of agree.
+    QSqlQuery all = gCompanyDb.query(
+        QStringLiteral("WITH RECURSIVE c(u) AS (SELECT 1 UNION ALL SELECT u + 1 FROM c WHERE u < 65533) "
+                       "SELECT u, %1, %2, %3 FROM (SELECT u, char(u) AS t FROM c WHERE u < 55296 OR u > 57343)")
+            .arg(Gstin::OfSql("t || ? || t"), Gstin::RegisteredSql("t"), Gstin::RegisteredSql("t || t")),
+        {kReal});
+    int read = 0, invisible = 0;
+    while (all.next()) {
+        ++read;
+        const QChar c(char16_t(all.value(0).toInt()));
+        const QString around = QString(c) + kReal + QString(c);
+        EXPECT_EQ(all.value(1).toString(), Gstin::Of(around)) << all.value(0).toInt();
+        EXPECT_EQ(all.value(2).toInt() == 1, Gstin::Registered(QString(c))) << all.value(0).toInt();
+        EXPECT_EQ(all.value(3).toInt() == 1, Gstin::Registered(QString(c) + c)) << all.value(0).toInt();
+        if (!Gstin::Registered(QString(c)) && !c.isSpace())
+            ++invisible;
+    }
+    EXPECT_EQ(read, 65533 - 2048);
+    // The characters that show nothing: a byte-order mark, the zero-width
+    // space, joiners and marks, the word joiner, the soft hyphen and the like.
+    for (char16_t u : {0xfeff, 0x200b, 0x200c, 0x200d, 0x2060, 0x00ad})
+        EXPECT_FALSE(Gstin::Registered(QString(QChar(u)))) << int(u);
+    EXPECT_GE(invisible, 6);
+    // Bound from the program, a leading byte-order mark reaches the engine
+    // without it: both readings give the GSTIN alone.
+    for (const QString &text : {QChar(0xfeff) + kReal, QChar(0xfeff) + kReal + QChar(0xfeff), QString(QChar(0xfeff))}) {
+        QSqlQuery q = gCompanyDb.query(QStringLiteral("SELECT %1").arg(Gstin::OfSql("?")), {text});
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toString(), Gstin::Of(text));
+    }
     QSqlQuery n = gCompanyDb.query(QStringLiteral("SELECT %1, %2").arg(Gstin::OfSql("NULL"), Gstin::RegisteredSql("NULL")));
     ASSERT_TRUE(n.next());
     EXPECT_EQ(n.value(0).toString(), QString());
@@ -254,7 +293,8 @@ TEST_F(PartyGstinTest, AnEarlierReleasesGstinOfBlanksIsNoneOnceTheBooksAreUpToDa
     db.exec("INSERT INTO Account (AccountID, AccountName, AccountsGroupID, OT23, OT21, PartyType) VALUES "
             "(8001, 'Blank Traders', 17, '29', '   ', 'GST Dealer'), "
             "(8002, 'Real Traders', 17, '29', '29AAAAA0000A1Z5', 'GST Dealer'), "
-            "(8003, 'Old Traders', 17, '29', '', 'Un-Registered Person')");
+            "(8003, 'Old Traders', 17, '29', '', 'Un-Registered Person'), "
+            "(8004, 'Pasted Traders', 17, '29', char(8203, 65279), 'GST Dealer')");
     const struct {
         qint64 voucher, party;
         const char *kind, *mark, *gstin;
@@ -263,20 +303,25 @@ TEST_F(PartyGstinTest, AnEarlierReleasesGstinOfBlanksIsNoneOnceTheBooksAreUpToDa
         {2, 8001, "Sale", "Y", "   "},
         {3, 8002, "Purchase", "Y", "29AAAAA0000A1Z5"},
         {4, 8003, "Purchase", "Y", ""},
+        {5, 8004, "Purchase", "Y", nullptr},  // the account's own GSTIN of invisible characters
     };
     for (const auto &r : rows)
-        db.exec("INSERT INTO VAT (VoucherID, TransactionType, TaxSystem, EntryDate, AccountID, PartyID, InputTaxCredit, "
-                "GSTIN, Region, StateCode, PurchaseBillNo, TotalAmount, IGSTPercentage, TaxableAmt, IGSTAmount) "
-                "VALUES (?, ?, 'GST', '2025-06-10', ?, ?, ?, ?, 'Central', '29', 'B-1', 336, 12, 300, 36)",
-                {r.voucher, QString::fromLatin1(r.kind), r.party, r.party, QString::fromLatin1(r.mark),
-                 QString::fromLatin1(r.gstin)});
+        db.exec(QStringLiteral("INSERT INTO VAT (VoucherID, TransactionType, TaxSystem, EntryDate, AccountID, PartyID, "
+                               "InputTaxCredit, GSTIN, Region, StateCode, PurchaseBillNo, TotalAmount, IGSTPercentage, "
+                               "TaxableAmt, IGSTAmount) "
+                               "VALUES (?, ?, 'GST', '2025-06-10', ?, ?, ?, %1, 'Central', '29', 'B-1', 336, 12, 300, 36)")
+                    .arg(r.gstin ? QStringLiteral("?") : QStringLiteral("char(8203, 65279)")),
+                r.gstin ? QVariantList{r.voucher, QString::fromLatin1(r.kind), r.party, r.party, QString::fromLatin1(r.mark),
+                                       QString::fromLatin1(r.gstin)}
+                        : QVariantList{r.voucher, QString::fromLatin1(r.kind), r.party, r.party, QString::fromLatin1(r.mark)});
     const double claimedBefore = Gstr3b::Gstr3bFigures(db, QDate(2025, 6, 1), QDate(2025, 6, 30)).itcAllOther.igst;
-    EXPECT_DOUBLE_EQ(claimedBefore, 108);
+    EXPECT_DOUBLE_EQ(claimedBefore, 144);
     UpgradeDatabase(db);
 
     EXPECT_EQ(db.scalar("SELECT OT21 FROM Account WHERE AccountID = 8001").toString(), QString());
     EXPECT_EQ(db.scalar("SELECT OT21 FROM Account WHERE AccountID = 8002").toString(), "29AAAAA0000A1Z5");
-    const char *marks[] = {"N", "N", "Y", "Y"};
+    EXPECT_EQ(db.scalar("SELECT OT21 FROM Account WHERE AccountID = 8004").toString(), QString());
+    const char *marks[] = {"N", "N", "Y", "Y", "N"};
     for (const auto &r : rows)
         EXPECT_EQ(db.scalar("SELECT InputTaxCredit FROM VAT WHERE VoucherID = ?", {r.voucher}).toString(),
                   QString::fromLatin1(marks[r.voucher - 1]))
@@ -291,7 +336,7 @@ TEST_F(PartyGstinTest, AnEarlierReleasesGstinOfBlanksIsNoneOnceTheBooksAreUpToDa
     EXPECT_EQ(s->inputTaxCredit, "N");
     // A second opening finds nothing more to do and changes nothing.
     UpgradeDatabase(db);
-    EXPECT_EQ(db.scalar("SELECT count(*) FROM VAT WHERE InputTaxCredit = 'N'").toInt(), 2);
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM VAT WHERE InputTaxCredit = 'N'").toInt(), 3);
     db.close();
 }
 

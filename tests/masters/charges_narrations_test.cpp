@@ -209,6 +209,39 @@ TEST_F(ChargesTest, AnUpdateKeepsTheKeyAndNoCopyFollowsTheName)
     EXPECT_EQ(BillSundries::SaveCharge(gCompanyDb, ChargeForm{}, false).message, QStringLiteral("Enter Charges Name"));
 }
 
+// The windows that put no GST on a charge tell the shop when a head it
+// made to bear GST is added there: a head without GST, or none, says nothing.
+TEST_F(ChargesTest, AGstHeadAddedWhereChargesBearNoGstIsTold)
+{
+    ChargeForm freight;
+    freight.name = QStringLiteral("Freight GST");
+    freight.accountName = QStringLiteral("Round Off");
+    freight.gstApplicable = true;
+    freight.vatSlabName = QStringLiteral("GST 18%");
+    const qint64 taxed = BillSundries::SaveCharge(gCompanyDb, freight, false).id;
+    const qint64 plain = saveCharge(QStringLiteral("Packing"));
+    // A head marked GST applicable by an outside tool, its slab never named.
+    gCompanyDb.exec(QStringLiteral("INSERT INTO BillSundry (BillSundryID, BillSundryName, GSTApplicable) "
+                                   "VALUES (77, 'Cartage', 1)"));
+    const struct {
+        qint64 id;
+        const char *notice;  // nullptr: nothing said
+    } cases[] = {
+        {taxed, "The charge head \"Freight GST\" bears GST (GST 18%), but this window puts no GST on a charge: the "
+                "charge went in without tax, and no return counts tax on it. Where the charge bears GST, take it out "
+                "and enter it as a line of GST 18% instead."},
+        {77, "The charge head \"Cartage\" bears GST, but this window puts no GST on a charge: the charge went in "
+             "without tax, and no return counts tax on it. Where the charge bears GST, take it out and enter it as a "
+             "line of its slab instead."},
+        {plain, nullptr},
+        {9999, nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(BillSundries::NoGstOnChargeNotice(gCompanyDb, c.id), c.notice ? QString::fromLatin1(c.notice) : QString());
+    }
+}
+
 TEST_F(ChargesTest, AFailureAfterTheDeleteKeepsTheHead)
 {
     const qint64 id = saveCharge(QStringLiteral("Cartage"));

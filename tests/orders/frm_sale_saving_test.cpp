@@ -529,9 +529,9 @@ TEST_F(FrmSaleSaving, ANumberTakenMeanwhileIsDecidedAgainUnlessTyped)
         QString staged;  // bill and voucher numbers of the print's rows
     };
     const Case cases[] = {
-        {"proposed", nullptr, "ORD/1", "Order Entry Saved\rSaved as Bill No. ORD/2: ORD/1 was taken by an Order meanwhile.",
+        {"proposed", nullptr, "ORD/1", "Order Entry Saved\rSaved as Order No. ORD/2: ORD/1 was taken by an Order meanwhile.",
          "900/1/ORD/1 ; 901/2/ORD/2", "ORD/2 2"},
-        {"gone on", nullptr, "ORD/5", "Order Entry Saved\rSaved as Bill No. ORD/6: the series had gone on to ORD/5 meanwhile.",
+        {"gone on", nullptr, "ORD/5", "Order Entry Saved\rSaved as Order No. ORD/6: the series had gone on to ORD/5 meanwhile.",
          "900/1/ORD/5 ; 902/2/ORD/6", "ORD/6 2"},
         {"typed", "ORD/7", "ORD/7", "Same Bill No. has been already issued to", "900/1/ORD/7", ""},
     };

@@ -89,6 +89,40 @@ protected:
     }
 };
 
+// The order puts no GST on a charge: one whose head bears GST goes in
+// without tax and the screen says so at its Add; a head without GST goes in
+// without a word.
+TEST_F(FrmSaleTest, AChargeWhoseHeadBearsGstIsToldItGoesInWithoutTax)
+{
+    gCompanyDb.exec(QStringLiteral("INSERT INTO BillSundry (BillSundryID, BillSundryName, Percentage, BillSundryType, "
+                                   "Symbol, AccountID, AccountName, GSTApplicable, VatSlabID, VatSlabName) VALUES "
+                                   "(2, 'Freight GST', 0, '+', '0', 40, 'Packing A/c', 1, 1, 'GST 5')"));
+    auto *w = Windows::Show<frmSale>();
+    ASSERT_NE(w, nullptr);
+    w->cmdCharges->click();
+    for (const auto &[head, told] : {std::pair{"Packing", false}, std::pair{"Freight GST", true}}) {
+        SCOPED_TRACE(head);
+        MsgBox::History().clear();
+        w->cboBillSundryName->setEditText(QString::fromLatin1(head));
+        enter(w->cboBillSundryName);
+        type(w->txtAmount, QStringLiteral("100"));
+        const int before = w->Lv2->rowCount();
+        w->cmdAdd->click();
+        ASSERT_EQ(w->Lv2->rowCount(), before + 1);
+        bool saidSo = false;
+        for (const auto &m : MsgBox::History())
+            if (m.title == QLatin1String("GST on Charges")) {
+                saidSo = true;
+                EXPECT_EQ(m.text, QStringLiteral("The charge head \"Freight GST\" bears GST (GST 5), but this window puts "
+                                                 "no GST on a charge: the charge went in without tax, and no return "
+                                                 "counts tax on it. Where the charge bears GST, take it out and enter it "
+                                                 "as a line of GST 5 instead."));
+            }
+        EXPECT_EQ(saidSo, told);
+    }
+    SaveWindowPng(w, QStringLiteral("frmSale_charge_without_gst"));
+}
+
 TEST_F(FrmSaleTest, AnOrderEnteredFromTheMainWindow)
 {
     MDIForm1 frame;

@@ -28,6 +28,8 @@
 #include "common/globals.h"
 #include "common/modWindowHelpers.h"
 #include "support/TestEnv.h"
+#include "support/WindowLayoutCheck.h"
+#include "ui/controls/period/PeriodPanel.h"
 
 namespace gst_entry_window_test {
 
@@ -252,6 +254,86 @@ TEST_F(GstEntryWindowTest, LocalSaleFromTheMainWindow)
 
 // A line typed at 5 % and then given 18 % carries 18 % and its amounts,
 // whether the slab was picked by mouse, with Enter, or on a line taken back.
+// The list's four boxes add sales, a credit note and a purchase return
+// alike (Taxable 3,500.00 for sales of 3,000): beside them the window says
+// so, naming the kinds; with one Entry chosen they are that kind's total and
+// the words go. The words fit beside the boxes at both screen sizes.
+TEST_F(GstEntryWindowTest, TheListSaysWhatItsTotalsAdd)
+{
+    gCompanyDb.exec(QStringLiteral(
+        "INSERT INTO Voucher (VoucherID, SubType, TransactionType, VchNo, EntryDate, PaymentTerms, PartyName, "
+        "PurchaseBillNo, BasicAmount, VatAmount, BillSundryAmount, TotalAmount) VALUES "
+        "(701, 'GST Entry', 'Sale', 1, '2025-11-05', 'Cash', 'Aarav Textiles', 'INV/1', 1000, 50, 0, 1050), "
+        "(702, 'GST Entry', 'Sale', 2, '2025-11-05', 'Cash', 'Aarav Textiles', 'INV/2', 2000, 100, 0, 2100), "
+        "(703, 'GST Entry', 'Credit Note', 3, '2025-11-05', 'Cash', 'Aarav Textiles', 'CN/1', 200, 10, 0, 210), "
+        "(704, 'GST Entry', 'Purchase Return', 4, '2025-11-05', 'Cash', 'Aarav Textiles', 'PR/1', 300, 15, 0, 315)"));
+    for (const QSize size : {QSize(1366, 768), QSize(1024, 768)}) {
+        SCOPED_TRACE(size.width());
+        MDIForm1 frame;
+        frame.resize(size);
+        frame.show();
+        auto *list = static_cast<frmGSTEntryList *>(Windows::Show(QStringLiteral("frmGSTEntryList")));
+        ASSERT_NE(list, nullptr);
+        list->period->cmdOK->click();
+        QApplication::processEvents();
+        EXPECT_EQ(list->Lv1->topLevelItemCount(), 4);
+        EXPECT_EQ(list->t1->text(), QStringLiteral("3500.00"));
+        EXPECT_TRUE(list->lblTotalsOf->isVisible());
+        EXPECT_EQ(list->lblTotalsOf->text(),
+                  QStringLiteral("The totals add every voucher listed alike, whatever its kind (Sale, Purchase Return, "
+                                 "Credit Note). Choose one Entry to total one kind."));
+        const QStringList faults = WindowLayoutCheck::LayoutFaults(list, frame.mdiArea());
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("\n")).toStdString();
+        SaveWindowPng(&frame, QStringLiteral("gst_voucher_list_kinds_%1").arg(size.width()));
+        list->cboTransactionType->setCurrentText(QStringLiteral("Sale"));
+        list->period->cmdOK->click();
+        QApplication::processEvents();
+        EXPECT_EQ(list->t1->text(), QStringLiteral("3000.00"));
+        EXPECT_FALSE(list->lblTotalsOf->isVisible());
+        Windows::CloseAll();
+    }
+}
+
+// The window puts no GST on a charge: a charge whose head bears GST goes in
+// without tax and the window says so at Add Item, in every kind; a head
+// without GST goes in without a word.
+TEST_F(GstEntryWindowTest, AChargeWhoseHeadBearsGstIsToldItGoesInWithoutTax)
+{
+    gCompanyDb.exec(QStringLiteral("INSERT INTO BillSundry (BillSundryID, BillSundryName, Symbol, BillSundryType, "
+                                   "AccountID, AccountName, GSTApplicable, VatSlabID, VatSlabName, IGSTPercentage) "
+                                   "VALUES (82, 'Freight GST', '0', '+', 7, 'Bank Charges', 1, 61, 'GST 18%', 18)"));
+    auto *w = Windows::Show<frmGSTEntry>();
+    ASSERT_NE(w, nullptr);
+    for (const char *kind : {"Sale", "Credit Note", "Purchase"}) {
+        SCOPED_TRACE(kind);
+        w->cboEntry->setCurrentText(QString::fromLatin1(kind));
+        enter(w->cboEntry);
+        for (const auto &[head, told] : {std::pair{"AAA Packing", false}, std::pair{"Freight GST", true}}) {
+            SCOPED_TRACE(head);
+            ::MsgBox::History().clear();
+            key(w->cboVatSlabName, Qt::Key_F2);
+            w->cboBillSundryName->setEditText(QString::fromLatin1(head));
+            enter(w->cboBillSundryName);
+            type(w->txtAmount, QStringLiteral("100"));
+            const size_t before = w->draft().charges.size();
+            w->cmdTotal->click();
+            ASSERT_EQ(w->draft().charges.size(), before + 1);
+            EXPECT_EQ(w->lblTaxOnCharges->text(), QStringLiteral("0.00"));
+            bool saidSo = false;
+            for (const auto &m : ::MsgBox::History())
+                if (m.title == QLatin1String("GST on Charges")) {
+                    saidSo = true;
+                    EXPECT_TRUE(m.text.startsWith(QStringLiteral("The charge head \"Freight GST\" bears GST (GST 18%), "
+                                                                 "but this window puts no GST on a charge")))
+                        << m.text.toStdString();
+                }
+            EXPECT_EQ(saidSo, told);
+            EXPECT_EQ(w->focusWidget(), w->cboBillSundryName);
+        }
+    }
+    SaveWindowPng(w, QStringLiteral("gst_voucher_charge_without_gst"));
+}
+
 TEST_F(GstEntryWindowTest, AChangedSlabRecomputesTheLine)
 {
     gCompanyDb.exec(QStringLiteral("INSERT INTO VatSlab (VatSlabID, VatSlabName, SGSTPercentage, CGSTPercentage, "

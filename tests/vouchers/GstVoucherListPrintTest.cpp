@@ -106,6 +106,51 @@ TEST_F(GstVoucherListTest, RowsTotalsAndPrint)
     EXPECT_TRUE(texts.contains(QStringLiteral("1500.00")));
 }
 
+// The four boxes add every listed voucher as the list shows it, whatever its
+// kind; once the list holds more than one kind they say so, naming the kinds
+// in the Entry box's order, and a list of one kind is that kind's total.
+TEST(GstVoucherListTotals, TheBoxesSayWhatTheyAddOnceTheListHoldsSeveralKinds)
+{
+    const auto row = [](const char *kind, const char *taxable) {
+        ListRow r;
+        r.kind = QString::fromLatin1(kind);
+        r.entry = ListEntryText(r.kind);
+        r.taxableAmt = r.totalAmt = QString::fromLatin1(taxable);
+        r.taxAmt = r.charges = QStringLiteral("0.00");
+        return r;
+    };
+    const struct {
+        const char *what;
+        std::vector<ListRow> rows;
+        const char *taxable;
+        const char *kinds;  // named in the statement; nullptr: none shown
+    } cases[] = {
+        {"no voucher", {}, "0", nullptr},
+        {"sales alone", {row("Sale", "1000.00"), row("Sale", "2000.00")}, "3000.00", nullptr},
+        {"credit notes alone", {row("Credit Note", "200.00")}, "200.00", nullptr},
+        {"sales, a credit note and a purchase return",
+         {row("Sale", "1000.00"), row("Credit Note", "200.00"), row("Sale", "2000.00"), row("Purchase Return", "300.00")},
+         "3500.00", "Sale, Purchase Return, Credit Note"},
+        {"purchases and an expense voucher", {row("Exp. Voucher", "50.00"), row("Purchase", "100.00")}, "150.00",
+         "Purchase, Exp. Voucher"},
+        {"a kind the Entry box does not offer", {row("Sale", "1.00"), row("Income Voucher", "2.00")}, "3.00",
+         "Sale, Income Voucher"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const ListTotals t = TotalList(c.rows);
+        EXPECT_EQ(t.taxable, QString::fromLatin1(c.taxable));
+        EXPECT_EQ(t.total, QString::fromLatin1(c.taxable));
+        if (!c.kinds) {
+            EXPECT_TRUE(t.sums.isEmpty()) << t.sums.toStdString();
+            continue;
+        }
+        EXPECT_EQ(t.sums, QStringLiteral("The totals add every voucher listed alike, whatever its kind (%1). Choose one "
+                                         "Entry to total one kind.")
+                              .arg(QString::fromLatin1(c.kinds)));
+    }
+}
+
 class GstVoucherPrintTest : public CompanyTest {};
 
 TEST_F(GstVoucherPrintTest, ThreeLinesWithChargesAndRoundOff)
