@@ -242,6 +242,14 @@ QString TooLargeMessage(const QString &field, const QString &text)
     return QStringLiteral("%1: \"%2\" is larger than an amount the books can hold.").arg(field, text.trimmed());
 }
 
+bool NamesField(const QString &refusal, const QString &field)
+{
+    if (field.isEmpty() || !refusal.startsWith(field))
+        return false;
+    const QStringView rest = QStringView(refusal).mid(field.size());
+    return rest.startsWith(QLatin1String(": \"")) || rest.startsWith(QLatin1String(" can't be less than zero."));
+}
+
 QString Refusal(std::initializer_list<Field> fields)
 {
     for (const Field &f : fields) {

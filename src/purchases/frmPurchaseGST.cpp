@@ -902,7 +902,11 @@ void frmPurchaseGST::AddValue()
         if (const auto refused = Purchases::AddValue(m_draft, m_entry, item)) {
             MsgBox::Show(refused->message, refused->style, refused->title);
             writeEntry();
-            txtItemName->setFocus();
+            // The cursor goes back into the box the refusal names.
+            if (QLineEdit *named = AmountBox::NamedBy(this, refused->message))
+                named->setFocus();
+            else
+                txtItemName->setFocus();
             return;
         }
         writeEntry();
@@ -1050,7 +1054,14 @@ void frmPurchaseGST::AddCharge()
         const bool named = head && QString::number(head->id) == m_charge.billSundryId;
         if (const auto refused = Purchases::AddCharge(m_draft, m_charge, named)) {
             MsgBox::Show(refused->message, refused->style, refused->title);
-            if (refused->style != MsgBox::vbInformation)
+            // The cursor goes back into the box the refusal names, the
+            // amount for one of no amount; a charge not chosen is the name's.
+            QWidget *box = AmountBox::NamedBy(this, refused->message);
+            if (!box && refused->message == Purchases::kChargeNeedsAmount)
+                box = txtAmount;
+            if (box)
+                box->setFocus();
+            else if (refused->style != MsgBox::vbInformation)
                 cboBillSundryName->setFocus();
             return;
         }

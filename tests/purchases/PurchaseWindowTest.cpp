@@ -745,6 +745,8 @@ TEST_F(PurchaseWindowTest, ThePriceGivesNoFigureWhileItIsNoPrice)
         EXPECT_FALSE(MsgBox::LastText().isEmpty());
         EXPECT_EQ(MsgBox::LastText(), AmountText::Refusal({AmountText::Price(QStringLiteral("Price"), w->txtSelectedPrice->text())}));
         EXPECT_EQ(w->Lv1->topLevelItemCount(), 0);
+        // The cursor goes back into the box the refusal names.
+        EXPECT_EQ(w->focusWidget(), w->txtSelectedPrice);
     }
     SaveWindowPng(w, QStringLiteral("purchase_price_gives_no_figure"));
 }

@@ -13,6 +13,7 @@ namespace AmountBox {
 namespace amount_box {
 
 const char *const kAttached = "garnavoAmountBox";
+const char *const kField = "garnavoAmountField";
 
 // Whether a text being typed may still become an amount the box takes.
 bool mayBecome(const QString &text, AmountText::Sign sign, int places)
@@ -97,6 +98,7 @@ void Attach(QLineEdit *box, const QString &field, AmountText::Sign sign, int pla
     if (!box || IsAttached(box))
         return;
     box->setProperty(amount_box::kAttached, true);
+    box->setProperty(amount_box::kField, field);
     new amount_box::EditWatch(box, field, sign, places);
     box->installEventFilter(new amount_box::ClickSelect(box));
 }
@@ -105,6 +107,7 @@ void AttachNotNegativeLead(QLineEdit *box, const QString &field)
 {
     if (!box)
         return;
+    box->setProperty(amount_box::kField, field);
     QObject::connect(box, &QLineEdit::textEdited, box, [box, field](const QString &t) {
         if (t.trimmed().startsWith(QLatin1Char('-')))
             amount_box::tell(box, AmountText::BelowZeroMessage(field));
@@ -125,6 +128,18 @@ std::vector<QString> &Told()
 bool IsAttached(const QLineEdit *box)
 {
     return box && box->property(amount_box::kAttached).toBool();
+}
+
+QLineEdit *NamedBy(const QWidget *window, const QString &refusal)
+{
+    if (!window || refusal.isEmpty())
+        return nullptr;
+    for (QLineEdit *box : window->findChildren<QLineEdit *>()) {
+        const QString field = box->property(amount_box::kField).toString();
+        if (!field.isEmpty() && box->isVisible() && box->isEnabled() && AmountText::NamesField(refusal, field))
+            return box;
+    }
+    return nullptr;
 }
 
 }  // namespace AmountBox
