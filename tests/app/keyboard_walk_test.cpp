@@ -922,4 +922,35 @@ TEST_F(MainWindowWalk, OkBringsTheKeysToTheRowsItLoaded)
     EXPECT_EQ(gOpenRecordID, 41) << "Enter opens the voucher";
 }
 
+// GSTR-3B's formats answer their letters after the JSON file: Alt+J writes
+// it and, answered Yes, shows the e-filing panel beside the formats, which
+// stay; Alt+C then writes the Computax workbook. The formats used to go
+// with the question, and Alt+C with them.
+TEST_F(MainWindowWalk, Gstr3bFormatsKeepTheirLettersAfterTheJsonQuestion)
+{
+    main->MnuItemEnable();
+    gCompanyGSTIN = QStringLiteral("24AAACT1234A1Z7");
+    auto *w = qobject_cast<frmGSTR3B *>(Windows::Show(QStringLiteral("frmGSTR3B")));
+    ASSERT_NE(w, nullptr);
+    settle();
+    w->cmdOK1->click();
+    settle();
+    press(Qt::Key_I, Qt::AltModifier);  // "Generate 3B F&iles Format's"
+    QTest::qWait(150);
+    settle();
+    ASSERT_FALSE(w->fraPrint->isHidden());
+    MsgBox::ScriptAnswer(MsgBox::vbYes);
+    press(Qt::Key_J, Qt::AltModifier);  // "Generate &JSON Format"
+    QTest::qWait(150);
+    settle();
+    ASSERT_FALSE(w->fraEfile->isHidden());
+    EXPECT_EQ(QApplication::focusWidget(), w->cmdeFileGuide[0]);
+    MsgBox::History().clear();
+    press(Qt::Key_C, Qt::AltModifier);  // "Generate File For &Computax Portal"
+    QTest::qWait(150);
+    settle();
+    ASSERT_FALSE(MsgBox::History().empty()) << "Alt+C is dead";
+    EXPECT_TRUE(MsgBox::LastText().contains(QStringLiteral("GSTR3B_Computax_"))) << MsgBox::LastText().toStdString();
+}
+
 }  // namespace keyboard_walk_test
