@@ -1092,20 +1092,29 @@ void frmPurchaseGST::TakeChargeBack(int row)
 
 // ---- Pages and emptying --------------------------------------------------------------
 
+void frmPurchaseGST::showPage(bool charges)
+{
+    if (charges) {
+        SelectTabButton(cmdCharges, cmdItemsEntry);
+        fraItems->hide();
+        fraLvTemp->hide();
+        fraCharges->show();
+    } else {
+        SelectTabButton(cmdItemsEntry, cmdCharges);
+        fraCharges->hide();
+        fraItems->show();
+    }
+}
+
 void frmPurchaseGST::ShowItems()
 {
-    SelectTabButton(cmdItemsEntry, cmdCharges);
-    fraCharges->hide();
-    fraItems->show();
+    showPage(false);
     txtItemName->setFocus();
 }
 
 void frmPurchaseGST::ShowCharges()
 {
-    SelectTabButton(cmdCharges, cmdItemsEntry);
-    fraItems->hide();
-    fraLvTemp->hide();
-    fraCharges->show();
+    showPage(true);
     cboBillSundryName->setFocus();
 }
 
@@ -1153,8 +1162,8 @@ void frmPurchaseGST::CleanBox()
     for (QLineEdit *e : cboEway)
         e->clear();
     showTotals();
-    fraCharges->hide();
-    fraItems->show();
+    // The emptied bill starts on its lines, and its buttons say so.
+    showPage(false);
     // An emptied form holds no bill to delete, whichever path emptied it.
     cmdDelete->setEnabled(false);
 }
