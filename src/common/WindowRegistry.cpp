@@ -316,8 +316,12 @@ public:
         if (watched != m_window || event->type() != QEvent::Hide || !m_sub || !m_sub->isVisible())
             return false;
         QMdiArea *a = m_sub->mdiArea();
+        // The window in front: the one with the focus, or the area's current
+        // one while the focus is nowhere (a question's box had it, as when
+        // "Do You Want to Cancel Entry?" let the window go).
         QWidget *focus = QApplication::focusWidget();
-        if (!a || !focus || (focus != m_window && !m_window->isAncestorOf(focus)))
+        const bool focused = focus && (focus == m_window || m_window->isAncestorOf(focus));
+        if (!a || !(focused || (!focus && a->currentSubWindow() == m_sub)))
             return false;
         const QList<QMdiSubWindow *> used = a->subWindowList(QMdiArea::ActivationHistoryOrder);
         for (auto it = used.crbegin(); it != used.crend(); ++it) {

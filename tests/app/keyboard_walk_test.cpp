@@ -339,6 +339,42 @@ TEST_F(MainWindowWalk, ClosingAMasterBringsBackTheWindowItWasOpenedFrom)
     }
 }
 
+// A master left while the focus is nowhere (its entry dropped at "Do You
+// Want to Cancel Entry?", whose box had the keys) gives the front back to
+// the window it was opened from, with the keys: on the X server the area's
+// own choice was the home panel, and the next keys went there. The area is
+// made to choose by the order the windows were made, as it did there.
+TEST_F(MainWindowWalk, AMasterLeftAtAQuestionGivesTheKeysBackToTheWindowItWasOpenedFrom)
+{
+    main->MnuItemEnable();
+    area->setActivationOrder(QMdiArea::CreationOrder);
+    ASSERT_NE(Windows::Show(QStringLiteral("frmCalender")), nullptr);
+    QWidget *book = Windows::Show(QStringLiteral("frmAddressBook"));
+    ASSERT_NE(book, nullptr);
+    settle();
+    press(Qt::Key_N, Qt::AltModifier);  // New: the account master
+    QTest::qWait(150);
+    settle();
+    QWidget *master = Windows::Find(QStringLiteral("frmAccounts"));
+    ASSERT_NE(master, nullptr);
+    ASSERT_EQ(front(), QStringLiteral("frmAccounts"));
+    type(QStringLiteral("zzz"));
+    // The question's box had the keys and is gone: no window of the program
+    // is active as the master closes.
+    QApplication::setActiveWindow(nullptr);
+    settle();
+    MsgBox::ScriptAnswer(MsgBox::vbYes);
+    Windows::Close(master);
+    settle();
+    ASSERT_EQ(Windows::Find(QStringLiteral("frmAccounts")), nullptr);
+    QApplication::setActiveWindow(main.get());
+    settle();
+    EXPECT_EQ(front(), QStringLiteral("frmAddressBook"));
+    QWidget *focus = QApplication::focusWidget();
+    EXPECT_TRUE(focus && book->isAncestorOf(focus)) << "the keys go to "
+                                                    << (focus ? focus->objectName().toStdString() : "nothing");
+}
+
 // The main menu's Ctrl keys open their windows while the focus is in a text
 // box, as it is after a window closes with Esc: Ctrl+A (and on X11 Ctrl+D,
 // E, K, U) used to be taken by the box for its own editing until a click.
