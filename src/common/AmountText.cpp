@@ -260,6 +260,15 @@ QString AboveMostMessage(const QString &field, double most)
     return QStringLiteral("%1 can't be more than %2.").arg(field, PlainNumber(most));
 }
 
+bool NamesField(const QString &refusal, const QString &field)
+{
+    if (field.isEmpty() || !refusal.startsWith(field))
+        return false;
+    const QStringView rest = QStringView(refusal).mid(field.size());
+    return rest.startsWith(QLatin1String(": \"")) || rest.startsWith(QLatin1String(" can't be less than zero.")) ||
+           rest.startsWith(QLatin1String(" can't be more than "));
+}
+
 QString Refusal(std::initializer_list<Field> fields)
 {
     for (const Field &f : fields) {

@@ -73,6 +73,9 @@ QString TooLargeMessage(const QString &field, const QString &text);
 // An amount of money has paise at most: "1000.001200" is refused, never
 // taken as the 1000.00 it would be stored as.
 QString TooManyPlacesMessage(const QString &field, const QString &text, int places);
+// Whether a refusal is one of these about the field: each names its field
+// first, so a window can put the cursor back in the box it names.
+bool NamesField(const QString &refusal, const QString &field);
 
 // A rate is told in a rate's words: no rupees and paise in them.
 QString NotARateMessage(const QString &field, const QString &text);

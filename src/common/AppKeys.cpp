@@ -11,6 +11,7 @@
 #include <QtGui/QAction>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QShortcut>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QAbstractSpinBox>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
@@ -60,6 +61,34 @@ public:
         if (!b || !b->isEnabled() || !b->isVisible())
             return false;
         b->click();
+        return true;
+    }
+};
+
+// Enter on the current row of a list opens it as a double-click does, where
+// the window takes the key for nothing of its own: a press no control or
+// window on the way accepted reaches the top window, and there the list
+// that had the focus is double-clicked on its current row. A list whose
+// rows open by the mouse then opens them by the keys too, in every window.
+class EnterOpensListRows : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType() || !static_cast<QWidget *>(watched)->isWindow())
+            return false;
+        auto *k = static_cast<QKeyEvent *>(event);
+        if ((k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) || k->isAutoRepeat() ||
+            (k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        auto *top = static_cast<QWidget *>(watched);
+        auto *list = qobject_cast<QAbstractItemView *>(QApplication::focusWidget());
+        if (!list || !top->isAncestorOf(list) || !list->isVisible() || !list->isEnabled())
+            return false;
+        const QModelIndex row = list->currentIndex();
+        if (!row.isValid() || !(row.flags() & Qt::ItemIsEnabled))
+            return false;
+        emit list->doubleClicked(row);
         return true;
     }
 };
@@ -965,6 +994,30 @@ public:
     }
 };
 
+// The main window taking the keys again (a message box or a window of its
+// own gone, the program brought back) hands them to the window in front.
+// Where that window's focus went with a panel it hid or disabled meanwhile
+// (a master going back to its list after a save), Qt would take the first
+// control of the main window's chain, in the home panel, and bring the home
+// panel to the front: the next keys went there.
+class FrontWindowKeepsTheKeys : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::WindowActivate || watched != gMainWindow)
+            return false;
+        QMdiArea *area = Windows::MdiArea();
+        QMdiSubWindow *front = area ? area->activeSubWindow() : nullptr;
+        if (!front || !front->widget() || !front->isVisible() || !gMainWindow->isAncestorOf(front))
+            return false;
+        QWidget *held = gMainWindow->focusWidget();
+        if (!held || !held->isVisible() || !held->isEnabled())
+            Windows::FocusWhereTypingBegins(front->widget());
+        return false;
+    }
+};
+
 }  // namespace
 
 int MainBindingLooks()
@@ -983,6 +1036,8 @@ void Install()
     qApp->installEventFilter(new AltKeysNeverType(installed));
     qApp->installEventFilter(new MenuKeysBeforeEditing(installed));
     qApp->installEventFilter(new MainWindowTakesTheKeysBack(installed));
+    qApp->installEventFilter(new FrontWindowKeepsTheKeys(installed));
+    qApp->installEventFilter(new EnterOpensListRows(installed));
     ListSearch::Install();
     qApp->installEventFilter(new MultiLineBoxes(installed));
     // Last, so that it is asked first: a key the window in front claims is

@@ -129,20 +129,24 @@ struct Typing {
         any = true;
     }
     bool pausedBefore(qint64 at) const { return !any || at - last >= kTypingPause; }
-    // Typing going on: two keys or more in a run, the last of them just now.
-    bool typingAt(qint64 at) const { return !pausedBefore(at) && run >= 2; }
+    // Typing going on: a key just now. One key is a run too: the "e" of a
+    // word is followed by its next letter as closely as the letters after.
+    bool typingAt(qint64 at) const { return !pausedBefore(at); }
+    // The key just now came after a pause: a deliberate key, one alone.
+    bool oneKeyAt(qint64 at) const { return typingAt(at) && run == 1; }
 };
 Typing g_typing;
 
 // A question on the screen and the keys it takes. No key of a run of typing
-// begun before it showed answers it: keys typed on for the window behind
-// ("grey yarn" going on into Item Name) reach the question, and its letters
-// ("Yes" by its Y) would answer it unread. Keys that reach it before it is
-// drawn are typed before it could be read, and begin such a run. It takes
-// a key once the typing has paused; a key held down from before (its
-// repeats) answers nothing. A deliberate key (one after a pause) that
-// brought the question, and Enter right after it, are the user's: the
-// question takes that Enter at once, as it takes a click.
+// begun before it showed answers it, however short the run: keys typed on
+// for the window behind ("grey yarn" going on into Item Name, or the "y"
+// after an "e") reach the question, and its letters ("Yes" by its Y) would
+// answer it unread. Keys that reach it before it is drawn are typed before
+// it could be read, and begin such a run. It takes a key once the typing has
+// paused; a key held down from before (its repeats) answers nothing. Enter
+// pressed right after a key alone (one after a pause, such as the Esc that
+// brought the question) is the user's: the question takes that Enter at
+// once, as it takes a click, and answers with its default button.
 class OpenQuestion {
 public:
     explicit OpenQuestion(QWidget *box) : m_box(box) { all().push_back(this); }
@@ -173,6 +177,7 @@ public:
         if (m_drawn)
             return;
         m_drawn = true;
+        m_afterOneKey = !m_carried && g_typing.oneKeyAt(at);
         m_carried = m_carried || g_typing.typingAt(at);
     }
 
@@ -193,10 +198,13 @@ public:
             // The first key after a pause ends the run.
             if (carried && g_typing.pausedBefore(at))
                 carried = false;
-            take = !carried;
+            const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+            take = !carried || (m_afterOneKey && !m_pressed && enter);
         }
         if (decide) {
             m_carried = carried;
+            if (m_drawn && !autoRepeat)
+                m_pressed = true;
             if (take)
                 m_taken.insert(key);
         }
@@ -213,8 +221,10 @@ private:
 
     QWidget *m_box;
     bool m_drawn = false;
-    bool m_carried = false;  // a run of typing from before goes on
-    QSet<int> m_taken;       // the keys whose press it took
+    bool m_carried = false;      // a run of typing from before goes on
+    bool m_afterOneKey = false;  // drawn just after a key alone
+    bool m_pressed = false;      // a key pressed since it was drawn
+    QSet<int> m_taken;           // the keys whose press it took
 };
 
 // Hears every key the program is sent, to time the user's typing, and

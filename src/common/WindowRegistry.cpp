@@ -11,6 +11,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QAbstractScrollArea>
 #include <QtWidgets/QAbstractSpinBox>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -315,8 +316,12 @@ public:
         if (watched != m_window || event->type() != QEvent::Hide || !m_sub || !m_sub->isVisible())
             return false;
         QMdiArea *a = m_sub->mdiArea();
+        // The window in front: the one with the focus, or the area's current
+        // one while the focus is nowhere (a question's box had it, as when
+        // "Do You Want to Cancel Entry?" let the window go).
         QWidget *focus = QApplication::focusWidget();
-        if (!a || !focus || (focus != m_window && !m_window->isAncestorOf(focus)))
+        const bool focused = focus && (focus == m_window || m_window->isAncestorOf(focus));
+        if (!a || !(focused || (!focus && a->currentSubWindow() == m_sub)))
             return false;
         const QList<QMdiSubWindow *> used = a->subWindowList(QMdiArea::ActivationHistoryOrder);
         for (auto it = used.crbegin(); it != used.crend(); ++it) {
@@ -335,12 +340,17 @@ private:
 
 // A window that puts the focus nowhere itself opens with it in its first box
 // in the Tab order, where typing begins: left to the MDI frame, the focus
-// went to the first control made, often a Save or Close button, and typed
-// values went nowhere. A window with no box keeps Qt's choice.
+// went to the first control made, often a Save or Close button, hidden or
+// disabled ones too, and typed values went nowhere. With no box to type in
+// (a master's entry disabled until New, a list face) it goes to the first
+// list, where Enter opens a row, and with no list either to the first
+// control: a window holding no focus takes none of its own keys, since its
+// underlined letters act only while the focus is inside it.
 void focusFirstBox(QWidget *window)
 {
-    if (window->focusWidget())
+    if (QWidget *held = window->focusWidget(); held && held->isVisibleTo(window) && held->isEnabled())
         return;
+    QWidget *list = nullptr, *first = nullptr;
     for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
         if (!window->isAncestorOf(w) || !w->isVisibleTo(window) || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus))
             continue;
@@ -356,7 +366,15 @@ void focusFirstBox(QWidget *window)
             w->setFocus(Qt::OtherFocusReason);
             return;
         }
+        // A list: a scrolled view of rows that is neither a box nor a panel
+        // carrying controls.
+        if (!list && !box && qobject_cast<QAbstractScrollArea *>(w) && !qobject_cast<QScrollArea *>(w))
+            list = w;
+        if (!first && !(line && line->isReadOnly()))
+            first = w;
     }
+    if (QWidget *to = list ? list : first)
+        to->setFocus(Qt::OtherFocusReason);
 }
 
 // Closing without the question, while CloseAll drops what is left.
@@ -768,6 +786,12 @@ QList<QWidget *> Loaded()
     for (const auto &l : loaded())
         out << l.window;
     return out;
+}
+
+void FocusWhereTypingBegins(QWidget *window)
+{
+    if (window)
+        focusFirstBox(window);
 }
 
 void SetMdiArea(QMdiArea *a)

@@ -99,6 +99,13 @@ T *Find()
     return static_cast<T *>(Find(QString::fromLatin1(T::staticMetaObject.className())));
 }
 
+// Gives a window the focus where its user starts when what holds its focus
+// does not (nothing, or a control hidden or disabled): its first box in the
+// Tab order, else its first list, else its first control. Every window gets
+// it as it is made, and the window in front whenever the main window takes
+// the keys again.
+void FocusWhereTypingBegins(QWidget *window);
+
 void SetMdiArea(QMdiArea *area);
 QMdiArea *MdiArea();
 

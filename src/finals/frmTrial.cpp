@@ -284,11 +284,8 @@ frmTrial::frmTrial()
     SaveNotice::Follow(this, cmdOK);
     connect(cmdPrint, &QPushButton::clicked, this, &frmTrial::cmdPrint_Click);
     connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });
+    // A double-click or Enter on a row.
     connect(GridClosingGrouped, &LynxGrid::DblClick, this, &frmTrial::DrillDown);
-    connect(GridClosingGrouped, &LynxGrid::KeyDown, this, [this](int &key, int &) {
-        if (key == 13)  // Enter
-            DrillDown();
-    });
 
     resize(1100, 640);
     period->datepickaa();

@@ -542,10 +542,12 @@ void frmGSTR3B::placeFrames()
         y = std::max(0, std::min(y, area.height() - h));
         f->setGeometry(x, y, w, h);
     };
-    // Positions of the pop-ups in the window, as the statement view has them.
+    // Positions of the pop-ups in the window, as the statement view has them;
+    // the e-filing panel stands clear of the formats, which stay beside it
+    // with their letters for the next file.
     place(fraPrint, 648, 64, 347, 290);
     place(fraStatus, 192, 144, 601, 369);
-    place(fraEfile, 320, 168, 409, 313);
+    place(fraEfile, 648 - 8 - 409, 168, 409, 313);
 }
 
 void frmGSTR3B::resizeEvent(QResizeEvent *event)
@@ -682,7 +684,8 @@ void frmGSTR3B::cmdExcel_Click(int index)
 {
     // The panel stays for the next file, its button keeping the focus, so
     // the next letter is the panel's; its Close and Esc take it away. The
-    // e-filing panel a JSON file brings takes its place in front.
+    // e-filing panel a JSON file brings stands beside it and takes the
+    // focus; the panel's letters still reach its buttons.
     switch (index) {
     case 0: GetExportToExcel(); break;
     case 1: GetExportToSmartGSTExcel(); break;
@@ -692,10 +695,7 @@ void frmGSTR3B::cmdExcel_Click(int index)
     default: break;
     }
     if (!fraEfile->isHidden() && index == 3) {
-        const bool focusInside = fraPrint->isAncestorOf(focusWidget());
-        fraPrint->hide();
-        if (focusInside)
-            cmdeFileGuide[0]->setFocus();
+        cmdeFileGuide[0]->setFocus();
     } else if (QWidget *focus = QApplication::focusWidget();
                !fraPrint->isHidden() && (!focus || focus == this || isAncestorOf(focus))) {
         cmdExcel[index]->setFocus();  // not where a preview opened in front has it

@@ -939,6 +939,8 @@ bool frmAddressBook::eventFilter(QObject *watched, QEvent *event)
         case Qt::Key_Home:
         case Qt::Key_End:
         case Qt::Key_Space:
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
             return false;
         default:
             break;

@@ -363,7 +363,12 @@ void frmBillSundry::setState(State s)
 {
     m_state = s;
     cmdNew->setText(s == State::Modification ? kBsUpdate : s == State::NewEntry ? kBsSave : kBsNew);
+    // The entry set aside takes its focus with it: the list keeps it, where
+    // Enter opens a head and Alt+N starts the next.
+    const bool focusInside = fraInformation->isAncestorOf(focusWidget());
     fraInformation->setEnabled(s != State::Idle);
+    if (focusInside && s == State::Idle)
+        Lv1->setFocus(Qt::OtherFocusReason);
 }
 
 void frmBillSundry::Clean()

@@ -732,6 +732,8 @@ void ChargeRateEnter(OrderDraft &d)
     c.amount = figures ? Format2(Num(c.onValue) * Num(c.percentage) / 100) : QString();
 }
 
+const QString kChargeNeedsAmount = QStringLiteral("Pls Enter Adj Amount");
+
 QString AddCharge(OrderDraft &d, const Db &db)
 {
     ChargeEntry &c = d.charge;
@@ -746,7 +748,7 @@ QString AddCharge(OrderDraft &d, const Db &db)
     if (!belowZero.isEmpty())
         return belowZero;
     if (Num(c.amount) == 0)
-        return QStringLiteral("Pls Enter Adj Amount");
+        return kChargeNeedsAmount;
     if (c.type.trimmed().isEmpty())
         return QStringLiteral("Pls Select Proper Charges Type");
     // The look-up refreshes id, symbol, type and accounts; the row keeps the

@@ -265,6 +265,8 @@ void ChargeNameEnter(OrderDraft &d, const Db &db);
 void ChargeRateEnter(OrderDraft &d);
 // Adds the charge; gives the refusal message, or empty text when added.
 QString AddCharge(OrderDraft &d, const Db &db);
+// The refusal of a charge of no amount.
+extern const QString kChargeNeedsAmount;
 void ReopenCharge(OrderDraft &d, int index);
 void DeleteCharge(OrderDraft &d, int index);
 

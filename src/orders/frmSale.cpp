@@ -1165,6 +1165,8 @@ void frmSale::AddValue()
                 cboSaleTypeName->setFocus();
             else if (Orders::TypedBasicContradicts(m_draft.entry))
                 txtBasicAmount->setFocus();
+            else if (QLineEdit *named = AmountBox::NamedBy(this, refusal))
+                named->setFocus();
             else
                 txtItemName->setFocus();
             return;
@@ -1181,11 +1183,18 @@ void frmSale::AddCharge()
 {
     gather();
     bool added = false;
+    QWidget *named = nullptr;
     try {
         const QString refusal = Orders::AddCharge(m_draft, gCompanyDb);
         added = refusal.isEmpty();
-        if (!added)
+        if (!added) {
             message(refusal, MsgBox::vbCritical);
+            // The cursor goes back into the box the refusal names, the
+            // amount for one of no amount; a charge not chosen is the name's.
+            named = AmountBox::NamedBy(this, refusal);
+            if (!named && refusal == Orders::kChargeNeedsAmount)
+                named = txtAmount;
+        }
     } catch (const std::exception &e) {
         ShowError(e);
     }
@@ -1203,7 +1212,7 @@ void frmSale::AddCharge()
             ShowError(e);
         }
     }
-    cboBillSundryName->setFocus();
+    (named ? named : static_cast<QWidget *>(cboBillSundryName))->setFocus();
 }
 
 void frmSale::PasteMeasurements()

@@ -872,6 +872,8 @@ std::optional<Refusal> CheckChargeTaxType(const PurchaseDraft &draft, const Char
     return std::nullopt;
 }
 
+const QString kChargeNeedsAmount = QStringLiteral("Pls Enter Adj Amount");
+
 std::optional<Refusal> AddCharge(PurchaseDraft &draft, ChargeEntry &entry, bool headStillNamed)
 {
     if (entry.billSundryId.isEmpty() || !headStillNamed)
@@ -883,7 +885,7 @@ std::optional<Refusal> AddCharge(PurchaseDraft &draft, ChargeEntry &entry, bool 
     if (!belowZero.isEmpty())
         return Refusal{belowZero, QString(), 16};
     if (AmountText::Value(entry.amount) == 0.0)
-        return Refusal{QStringLiteral("Pls Enter Adj Amount"), QString(), 16};
+        return Refusal{kChargeNeedsAmount, QString(), 16};
     if (entry.type.isEmpty())
         return Refusal{QStringLiteral("Pls Select Proper Charges Type"), QString(), 16};
     if (auto r = CheckChargeTaxType(draft, entry))

@@ -293,6 +293,8 @@ std::optional<Refusal> CheckChargeTaxType(const PurchaseDraft &draft, const Char
 // Adds the charge (after the checks of the Add button); headStillNamed says
 // whether the name in the row still names the chosen head in the master.
 std::optional<Refusal> AddCharge(PurchaseDraft &draft, ChargeEntry &entry, bool headStillNamed);
+// The refusal of a charge of no amount.
+extern const QString kChargeNeedsAmount;
 // Takes a charge back into the row (its GST with it) and removes it.
 ChargeEntry TakeChargeBack(PurchaseDraft &draft, int row);
 void RemoveCharge(PurchaseDraft &draft, int row);

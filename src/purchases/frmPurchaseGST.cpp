@@ -906,7 +906,11 @@ void frmPurchaseGST::AddValue()
         if (const auto refused = Purchases::AddValue(m_draft, m_entry, item)) {
             MsgBox::Show(refused->message, refused->style, refused->title);
             writeEntry();
-            txtItemName->setFocus();
+            // The cursor goes back into the box the refusal names.
+            if (QLineEdit *named = AmountBox::NamedBy(this, refused->message))
+                named->setFocus();
+            else
+                txtItemName->setFocus();
             return;
         }
         writeEntry();
@@ -1054,7 +1058,14 @@ void frmPurchaseGST::AddCharge()
         const bool named = head && QString::number(head->id) == m_charge.billSundryId;
         if (const auto refused = Purchases::AddCharge(m_draft, m_charge, named)) {
             MsgBox::Show(refused->message, refused->style, refused->title);
-            if (refused->style != MsgBox::vbInformation)
+            // The cursor goes back into the box the refusal names, the
+            // amount for one of no amount; a charge not chosen is the name's.
+            QWidget *box = AmountBox::NamedBy(this, refused->message);
+            if (!box && refused->message == Purchases::kChargeNeedsAmount)
+                box = txtAmount;
+            if (box)
+                box->setFocus();
+            else if (refused->style != MsgBox::vbInformation)
                 cboBillSundryName->setFocus();
             return;
         }
@@ -1085,20 +1096,29 @@ void frmPurchaseGST::TakeChargeBack(int row)
 
 // ---- Pages and emptying --------------------------------------------------------------
 
+void frmPurchaseGST::showPage(bool charges)
+{
+    if (charges) {
+        SelectTabButton(cmdCharges, cmdItemsEntry);
+        fraItems->hide();
+        fraLvTemp->hide();
+        fraCharges->show();
+    } else {
+        SelectTabButton(cmdItemsEntry, cmdCharges);
+        fraCharges->hide();
+        fraItems->show();
+    }
+}
+
 void frmPurchaseGST::ShowItems()
 {
-    SelectTabButton(cmdItemsEntry, cmdCharges);
-    fraCharges->hide();
-    fraItems->show();
+    showPage(false);
     txtItemName->setFocus();
 }
 
 void frmPurchaseGST::ShowCharges()
 {
-    SelectTabButton(cmdCharges, cmdItemsEntry);
-    fraItems->hide();
-    fraLvTemp->hide();
-    fraCharges->show();
+    showPage(true);
     cboBillSundryName->setFocus();
 }
 
@@ -1146,8 +1166,8 @@ void frmPurchaseGST::CleanBox()
     for (QLineEdit *e : cboEway)
         e->clear();
     showTotals();
-    fraCharges->hide();
-    fraItems->show();
+    // The emptied bill starts on its lines, and its buttons say so.
+    showPage(false);
     // An emptied form holds no bill to delete, whichever path emptied it.
     cmdDelete->setEnabled(false);
 }

@@ -110,6 +110,9 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // Shows the page of the lines or of the charges, its button drawn as
+    // the page shown.
+    void showPage(bool charges);
     void kindWritten(const QString &kind);
     void readEntry();
     void writeEntry();

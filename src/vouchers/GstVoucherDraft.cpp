@@ -728,13 +728,15 @@ void ChargeRateEntered(GstVoucherDraft &d)
         c.amount = Format2(rate * AmountText::Value(c.onValue));
 }
 
+const QString kChargeNeedsAmount = QStringLiteral("Pls Enter Amount");
+
 QString AddCharge(GstVoucherDraft &d)
 {
     ChargeEntry &c = d.charge;
     if (c.id.isEmpty())
         return QStringLiteral("Pls Select Proper Charges Type");
     if (c.amount.isEmpty())
-        return QStringLiteral("Pls Enter Amount");
+        return kChargeNeedsAmount;
     const QString notAmount = AmountText::Refusal({{QStringLiteral("On Value"), c.onValue, VoucherStore::kChargeSign, AmountText::kPaise},
                                                    AmountText::Rate(QStringLiteral("Charge Rate"), c.percentage),
                                                    {QStringLiteral("Charge Amount"), c.amount, AmountText::Sign::Any, AmountText::kPaise}});

@@ -313,6 +313,8 @@ void ChargeRateEntered(GstVoucherDraft &d);
 // below zero is refused by the save's own verdict
 // (VoucherStore::ChargeAmountRefusal), naming the box.
 QString AddCharge(GstVoucherDraft &d);
+// The refusal of a charge with no amount typed.
+extern const QString kChargeNeedsAmount;
 void TakeChargeBack(GstVoucherDraft &d, int row);
 void DeleteCharge(GstVoucherDraft &d, int row);
 

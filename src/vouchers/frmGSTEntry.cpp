@@ -1121,6 +1121,10 @@ void frmGSTEntry::AddLine()
             cboSaleTypeName->setFocus();
         else if (m_draft.entry.slabName.isEmpty())
             cboVatSlabName->setFocus();
+        else if (QLineEdit *named = AmountBox::NamedBy(this, message))
+            named->setFocus();
+        else if (message == GstVouchers::kGstLineNeedsAmount)
+            txtBasicAmt->setFocus();
         return;
     }
     showLineBoxes();
@@ -1167,7 +1171,12 @@ void frmGSTEntry::AddCharge()
     const QString message = GstVouchers::AddCharge(m_draft);
     if (!message.isEmpty()) {
         ::MsgBox::Show(message, ::MsgBox::vbCritical);
-        cboBillSundryName->setFocus();
+        // The cursor goes back into the box the refusal names, the amount
+        // for one not typed; a charge not chosen is the name's.
+        QWidget *named = AmountBox::NamedBy(this, message);
+        if (!named && message == GstVouchers::kChargeNeedsAmount)
+            named = txtAmount;
+        (named ? named : static_cast<QWidget *>(cboBillSundryName))->setFocus();
         return;
     }
     for (QLineEdit *e : {txtAmount, txtOnValue, txtPercentage, txtBillSundryType})

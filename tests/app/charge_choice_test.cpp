@@ -228,58 +228,81 @@ TEST_F(ChargeChoice, ARevisitedChargeBoxKeepsTheRateTyped)
     }
 }
 
-// A charge's amount typed below zero is told beside its box at once, in the
-// words Add Item then refuses it with, naming the box; nothing is added.
+// A charge's amount typed below zero, or that is no amount, is told beside
+// its box at once, in the words Add Item then refuses it with, naming the
+// box; nothing is added, and the cursor goes back into that box (as it does
+// for a charge of no amount): the next keys put it right. The cursor used
+// to go to Particulars whatever was refused, and the keys typed next went
+// on from there down to Close.
 TEST_F(ChargeChoice, AChargeBelowZeroIsToldAtOnceAndRefusedByAddItem)
 {
     const struct {
         const char *name;
         const char *kind;
     } windows[] = {{"frmPurchaseGST", "Purchase"}, {"frmGSTEntry", nullptr}, {"frmSale", nullptr}};
-    const QString belowZero = QStringLiteral("Charge Amount can't be less than zero.");
+    const struct {
+        const char *typed;
+        QString refusal;  // empty: the window's own words for a charge of no amount
+    } amounts[] = {
+        {"-50", QStringLiteral("Charge Amount can't be less than zero.")},
+        {"1,2,3", AmountText::NotAnAmountMessage(QStringLiteral("Charge Amount"), QStringLiteral("1,2,3"))},
+        {"", QString()},
+    };
     for (const auto &win : windows) {
-        SCOPED_TRACE(win.name);
-        QWidget *w = Windows::Show(QString::fromLatin1(win.name));
-        ASSERT_NE(w, nullptr);
-        if (win.kind)
-            if (auto *kind = w->findChild<QLineEdit *>(QStringLiteral("txtTranType")))
-                kind->setText(QString::fromLatin1(win.kind));
-        settle();
-        if (auto *charges = w->findChild<QAbstractButton *>(QStringLiteral("cmdCharges")))
-            charges->click();
-        settle();
-        auto *box = w->findChild<QComboBox *>(QStringLiteral("cboBillSundryName"));
-        auto *amount = w->findChild<QLineEdit *>(QStringLiteral("txtAmount"));
-        auto *add = w->findChild<QAbstractButton *>(QStringLiteral("cmdAdd"));
-        if (!add)
-            add = w->findChild<QAbstractButton *>(QStringLiteral("cmdTotal"));
-        auto *rows = w->findChild<QAbstractItemView *>(QStringLiteral("Lv2"));
-        ASSERT_TRUE(box && amount && add && rows);
-        box->setFocus(Qt::MouseFocusReason);
-        settle();
-        while (CloseOpenPickList())
+        for (const auto &a : amounts) {
+            SCOPED_TRACE(std::string(win.name) + ", \"" + a.typed + "\"");
+            QWidget *w = Windows::Show(QString::fromLatin1(win.name));
+            ASSERT_NE(w, nullptr);
+            if (win.kind)
+                if (auto *kind = w->findChild<QLineEdit *>(QStringLiteral("txtTranType")))
+                    kind->setText(QString::fromLatin1(win.kind));
             settle();
-        box->setCurrentIndex(box->findText(QStringLiteral("Freight")));
-        if (box->isEditable())
-            box->setEditText(QStringLiteral("Freight"));
-        settle();
-        clickAt(amount);
-        settle();
-        ASSERT_EQ(QApplication::focusWidget(), amount);
-        amount->selectAll();
-        AmountBox::Told().clear();
-        QTest::keyClicks(amount, QStringLiteral("-50"));
-        settle();
-        EXPECT_EQ(amount->text(), QStringLiteral("-50")) << "kept as typed";
-        ASSERT_FALSE(AmountBox::Told().empty()) << "told at once";
-        EXPECT_EQ(AmountBox::Told().front(), belowZero);
-        clickAt(add);
-        settle();
-        EXPECT_EQ(MsgBox::LastText(), belowZero);
-        EXPECT_EQ(rows->model()->rowCount(), 0) << "nothing added";
-        SaveWindowPng(w, QStringLiteral("charge_below_zero_%1").arg(QLatin1String(win.name)));
-        Windows::CloseAll();
-        settle();
+            if (auto *charges = w->findChild<QAbstractButton *>(QStringLiteral("cmdCharges")))
+                charges->click();
+            settle();
+            auto *box = w->findChild<QComboBox *>(QStringLiteral("cboBillSundryName"));
+            auto *amount = w->findChild<QLineEdit *>(QStringLiteral("txtAmount"));
+            auto *add = w->findChild<QAbstractButton *>(QStringLiteral("cmdAdd"));
+            if (!add)
+                add = w->findChild<QAbstractButton *>(QStringLiteral("cmdTotal"));
+            auto *rows = w->findChild<QAbstractItemView *>(QStringLiteral("Lv2"));
+            ASSERT_TRUE(box && amount && add && rows);
+            box->setFocus(Qt::MouseFocusReason);
+            settle();
+            while (CloseOpenPickList())
+                settle();
+            box->setCurrentIndex(box->findText(QStringLiteral("Freight")));
+            if (box->isEditable())
+                box->setEditText(QStringLiteral("Freight"));
+            settle();
+            clickAt(amount);
+            settle();
+            ASSERT_EQ(QApplication::focusWidget(), amount);
+            amount->selectAll();
+            AmountBox::Told().clear();
+            if (*a.typed)
+                QTest::keyClicks(amount, QString::fromLatin1(a.typed));
+            else
+                QTest::keyClick(amount, Qt::Key_Delete);
+            settle();
+            EXPECT_EQ(amount->text(), QString::fromLatin1(a.typed)) << "kept as typed";
+            if (!a.refusal.isEmpty()) {
+                ASSERT_FALSE(AmountBox::Told().empty()) << "told at once";
+                EXPECT_EQ(AmountBox::Told().back(), a.refusal);
+            }
+            clickAt(add);
+            settle();
+            if (!a.refusal.isEmpty())
+                EXPECT_EQ(MsgBox::LastText(), a.refusal);
+            EXPECT_EQ(rows->model()->rowCount(), 0) << "nothing added";
+            EXPECT_EQ(QApplication::focusWidget(), amount)
+                << "the cursor goes to " << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                                                         : std::string("nothing"));
+            if (*a.typed == '-')
+                SaveWindowPng(w, QStringLiteral("charge_below_zero_%1").arg(QLatin1String(win.name)));
+            Windows::CloseAll();
+            settle();
+        }
     }
 }
 

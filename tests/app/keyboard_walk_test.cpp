@@ -44,6 +44,7 @@
 #include "support/TestEnv.h"
 #include "support/PassTime.h"
 #include "ui/controls/period/PeriodPanel.h"
+#include "ui/grid/LynxGrid.h"
 
 // Texts in failures read as texts.
 inline void PrintTo(const QString &text, std::ostream *os)
@@ -336,6 +337,42 @@ TEST_F(MainWindowWalk, ClosingAMasterBringsBackTheWindowItWasOpenedFrom)
         Windows::Close(opener);
         settle();
     }
+}
+
+// A master left while the focus is nowhere (its entry dropped at "Do You
+// Want to Cancel Entry?", whose box had the keys) gives the front back to
+// the window it was opened from, with the keys: on the X server the area's
+// own choice was the home panel, and the next keys went there. The area is
+// made to choose by the order the windows were made, as it did there.
+TEST_F(MainWindowWalk, AMasterLeftAtAQuestionGivesTheKeysBackToTheWindowItWasOpenedFrom)
+{
+    main->MnuItemEnable();
+    area->setActivationOrder(QMdiArea::CreationOrder);
+    ASSERT_NE(Windows::Show(QStringLiteral("frmCalender")), nullptr);
+    QWidget *book = Windows::Show(QStringLiteral("frmAddressBook"));
+    ASSERT_NE(book, nullptr);
+    settle();
+    press(Qt::Key_N, Qt::AltModifier);  // New: the account master
+    QTest::qWait(150);
+    settle();
+    QWidget *master = Windows::Find(QStringLiteral("frmAccounts"));
+    ASSERT_NE(master, nullptr);
+    ASSERT_EQ(front(), QStringLiteral("frmAccounts"));
+    type(QStringLiteral("zzz"));
+    // The question's box had the keys and is gone: no window of the program
+    // is active as the master closes.
+    QApplication::setActiveWindow(nullptr);
+    settle();
+    MsgBox::ScriptAnswer(MsgBox::vbYes);
+    Windows::Close(master);
+    settle();
+    ASSERT_EQ(Windows::Find(QStringLiteral("frmAccounts")), nullptr);
+    QApplication::setActiveWindow(main.get());
+    settle();
+    EXPECT_EQ(front(), QStringLiteral("frmAddressBook"));
+    QWidget *focus = QApplication::focusWidget();
+    EXPECT_TRUE(focus && book->isAncestorOf(focus)) << "the keys go to "
+                                                    << (focus ? focus->objectName().toStdString() : "nothing");
 }
 
 // The main menu's Ctrl keys open their windows while the focus is in a text
@@ -756,6 +793,200 @@ TEST_F(KeyboardWalk, Gstr3bStatementPagesWithPageDownAndPageUp)
     EXPECT_EQ(bar->value(), bar->maximum());
     press(Qt::Key_Home, Qt::ControlModifier);
     EXPECT_EQ(bar->value(), 0);
+}
+
+}  // namespace keyboard_walk_test
+
+namespace keyboard_walk_test {
+
+// A list window walked by keys alone, as the main window shows it: it opens
+// with the focus in the window (in its list where no box takes typing), the
+// list is reached by Tab with a row current, Enter opens that row as a
+// double click does, and Esc in the list closes the window. A list focused
+// on nothing (a master's entry disabled, a list face, a panel hidden) took
+// no key of the window: Alt+N and a typed name went nowhere, and Enter on a
+// row opened nothing.
+struct RowsByKeys {
+    const char *window;
+    const char *seed;         // rows the list lists
+    const char *list;         // its object name
+    bool opensInList;         // the focus starts in the list (else Tab reaches it)
+    const char *openedWindow; // where the row opened shows
+    const char *openedBox;    // the box of that window that names the row
+    const char *named;        // its text
+    bool escCloses;           // Esc in the list closes the window
+};
+
+const RowsByKeys kRowsByKeys[] = {
+    {"frmBillSundry",
+     "INSERT INTO BillSundry (BillSundryID, BillSundryName, Symbol, BillSundryType, AccountID, AccountName, Percentage, "
+     "ApplyOn, GSTApplicable) VALUES (81, 'Freight', '0', '+', 7, 'Bank Charges', 0, 'Net', 0)",
+     "Lv1", true, "frmBillSundry", "txtBillSundryName", "Freight", true},
+    {"frmGSTSlab", "INSERT INTO VatSlab (VatSlabID, VatSlabName, TaxSystem) VALUES (3, 'GST 5', 'GST')", "lv1", true,
+     "frmGSTSlab", "txtVatSlabName", "GST 5", false},
+    {"frmAddressBook", "", "Lv1", true, "frmAccounts", "txtAccountName", "", false},
+    {"frmUnit", "INSERT INTO Unit (UnitID, UnitName, OT1) VALUES (5, 'Metre', 'MTR')", "Grid", false, "frmUnit",
+     "txtUnitName", "Metre", true},
+    {"frmItemGroup", "INSERT INTO ItemGroup (ItemGroupID, ItemGroupName) VALUES (6, 'Suiting')", "Grid", false,
+     "frmItemGroup", "txtItemGroupName", "Suiting", true},
+    {"frmStdNarration", "INSERT INTO StdNarration (StdNarrationID, StdNarrationName, Entry) VALUES (7, 'Paid by cash', 'All')",
+     "Lv1", false, "frmStdNarration", "txtStdNarrationName", "Paid by cash", true},
+    {"frmAccountsGroup", "", "L1", false, "frmAccountsGroup", "txtAccountsGroupName", "", false},
+};
+
+// The text a list shows on its current row, in the column that names it.
+QString currentRowName(QWidget *list)
+{
+    if (auto *grid = qobject_cast<LynxGrid *>(list))
+        return grid->Row() < 0 ? QString() : grid->CellText(grid->Row(), 1);
+    auto *view = qobject_cast<QAbstractItemView *>(list);
+    if (!view || !view->currentIndex().isValid())
+        return {};
+    const QModelIndex row = view->currentIndex();
+    for (int column = 0; column < view->model()->columnCount(); ++column) {
+        const QString text = row.siblingAtColumn(column).data().toString();
+        if (!text.trimmed().isEmpty() && text.toLongLong() == 0 && !text.startsWith(QLatin1Char('0')))
+            return text;
+    }
+    return {};
+}
+
+TEST_F(MainWindowWalk, EveryListIsReachedByTabAndOpensItsRowByEnter)
+{
+    main->MnuItemEnable();
+    // Each case walked on its own: a fault of one leaves the others walked.
+    const auto walk = [&](const RowsByKeys &c) {
+        if (*c.seed)
+            gCompanyDb.exec(QString::fromLatin1(c.seed));
+        QWidget *w = Windows::Show(QString::fromLatin1(c.window));
+        ASSERT_NE(w, nullptr);
+        settle();
+        auto *list = w->findChild<QWidget *>(QString::fromLatin1(c.list));
+        ASSERT_NE(list, nullptr);
+        QWidget *focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus && w->isAncestorOf(focus)) << "opens with the focus on "
+                                                     << (focus ? focus->objectName().toStdString() : "nothing");
+        if (c.opensInList)
+            EXPECT_EQ(focus, list) << "opens with the focus on " << focus->objectName().toStdString();
+        for (int k = 0; k < 40 && QApplication::focusWidget() != list; ++k)
+            press(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), list) << "Tab never reaches the list";
+        const QString name = currentRowName(list);
+        ASSERT_FALSE(name.isEmpty()) << "the list shows no current row";
+        press(Qt::Key_Return);
+        QWidget *opened = Windows::Find(QString::fromLatin1(c.openedWindow));
+        ASSERT_NE(opened, nullptr) << "Enter opened nothing";
+        auto *box = opened->findChild<QLineEdit *>(QString::fromLatin1(c.openedBox));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text(), *c.named ? QString::fromLatin1(c.named) : name) << "Enter opened nothing";
+        if (c.escCloses) {
+            list->setFocus(Qt::TabFocusReason);
+            press(Qt::Key_Escape);
+            EXPECT_EQ(Windows::Find(QString::fromLatin1(c.window)), nullptr) << "Esc in the list does not close it";
+        }
+    };
+    for (const RowsByKeys &c : kRowsByKeys) {
+        SCOPED_TRACE(c.window);
+        walk(c);
+        Windows::CloseAll();
+        settle();
+    }
+}
+
+// The charge master walked by keys from its opening: Alt+N starts a head,
+// its name typed goes into the name box, Alt+S saves it, and the window
+// keeps the keys: its list has them, with the head saved in it, and Alt+N
+// starts the next. The entry disabled at the save took the focus with it.
+TEST_F(MainWindowWalk, TheChargeMasterGoesOnByKeysFromItsOpening)
+{
+    main->MnuItemEnable();
+    QWidget *w = Windows::Show(QStringLiteral("frmBillSundry"));
+    ASSERT_NE(w, nullptr);
+    settle();
+    auto *name = w->findChild<QLineEdit *>(QStringLiteral("txtBillSundryName"));
+    auto *list = w->findChild<LynxGrid *>(QStringLiteral("Lv1"));
+    ASSERT_TRUE(name && list);
+    for (const char *head : {"Packing", "Cartage"}) {
+        SCOPED_TRACE(head);
+        press(Qt::Key_N, Qt::AltModifier);
+        QTest::qWait(150);  // the button's animated click
+        settle();
+        ASSERT_EQ(QApplication::focusWidget(), name) << "Alt+N goes nowhere";
+        type(QString::fromLatin1(head));
+        EXPECT_EQ(name->text(), QString::fromLatin1(head));
+        press(Qt::Key_S, Qt::AltModifier);
+        QTest::qWait(150);
+        settle();
+        EXPECT_EQ(MsgBox::LastText(), QStringLiteral("New BillSundry has been Added."));
+        EXPECT_EQ(front(), QStringLiteral("frmBillSundry"));
+        EXPECT_EQ(QApplication::focusWidget(), list) << "the save leaves the focus on "
+                                                     << (QApplication::focusWidget()
+                                                             ? QApplication::focusWidget()->objectName().toStdString()
+                                                             : "nothing");
+    }
+    EXPECT_EQ(list->Rows(), 2);
+}
+
+// The GST voucher list loaded by OK goes on to its rows: the list takes the
+// focus with its first voucher current, and Enter opens it. The focus used
+// to stay on OK, where Down moves among the buttons and Enter loads again.
+TEST_F(MainWindowWalk, OkBringsTheKeysToTheRowsItLoaded)
+{
+    main->MnuItemEnable();
+    gCompanyDb.exec(QStringLiteral("INSERT INTO Voucher (VoucherID, TransactionType, SubType, VchNo, PartyName, EntryDate, "
+                                   "PaymentTerms, PurchaseBillNo, BasicAmount, VatAmount, BillSundryAmount, TotalAmount) "
+                                   "VALUES (41, 'Sale', 'GST Entry', 1, 'Cash', '2025-12-18', 'Cash', '1', 1000, 120, 0, "
+                                   "1120)"));
+    QWidget *w = Windows::Show(QStringLiteral("frmGSTEntryList"));
+    ASSERT_NE(w, nullptr);
+    settle();
+    auto *period = w->findChild<PeriodPanel *>(QStringLiteral("period"));
+    auto *list = w->findChild<QTreeWidget *>(QStringLiteral("Lv1"));
+    ASSERT_TRUE(period && list);
+    period->txtFromDate->setFocus(Qt::MouseFocusReason);
+    type(QStringLiteral("18-12-2025"));
+    press(Qt::Key_Return);
+    type(QStringLiteral("18-12-2025"));
+    press(Qt::Key_Return);  // on to OK
+    ASSERT_EQ(QApplication::focusWidget(), period->cmdOK);
+    press(Qt::Key_Return);  // OK: the day's vouchers
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), list);
+    ASSERT_NE(list->currentItem(), nullptr);
+    gOpenRecordID = 0;
+    press(Qt::Key_Return);
+    EXPECT_EQ(gOpenRecordID, 41) << "Enter opens the voucher";
+}
+
+// GSTR-3B's formats answer their letters after the JSON file: Alt+J writes
+// it and, answered Yes, shows the e-filing panel beside the formats, which
+// stay; Alt+C then writes the Computax workbook. The formats used to go
+// with the question, and Alt+C with them.
+TEST_F(MainWindowWalk, Gstr3bFormatsKeepTheirLettersAfterTheJsonQuestion)
+{
+    main->MnuItemEnable();
+    gCompanyGSTIN = QStringLiteral("24AAACT1234A1Z7");
+    auto *w = qobject_cast<frmGSTR3B *>(Windows::Show(QStringLiteral("frmGSTR3B")));
+    ASSERT_NE(w, nullptr);
+    settle();
+    w->cmdOK1->click();
+    settle();
+    press(Qt::Key_I, Qt::AltModifier);  // "Generate 3B F&iles Format's"
+    QTest::qWait(150);
+    settle();
+    ASSERT_FALSE(w->fraPrint->isHidden());
+    MsgBox::ScriptAnswer(MsgBox::vbYes);
+    press(Qt::Key_J, Qt::AltModifier);  // "Generate &JSON Format"
+    QTest::qWait(150);
+    settle();
+    ASSERT_FALSE(w->fraEfile->isHidden());
+    EXPECT_EQ(QApplication::focusWidget(), w->cmdeFileGuide[0]);
+    MsgBox::History().clear();
+    press(Qt::Key_C, Qt::AltModifier);  // "Generate File For &Computax Portal"
+    QTest::qWait(150);
+    settle();
+    ASSERT_FALSE(MsgBox::History().empty()) << "Alt+C is dead";
+    EXPECT_TRUE(MsgBox::LastText().contains(QStringLiteral("GSTR3B_Computax_"))) << MsgBox::LastText().toStdString();
 }
 
 }  // namespace keyboard_walk_test

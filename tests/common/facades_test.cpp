@@ -119,7 +119,8 @@ void sendTimedKey(QWidget *window, const TimedKey &k)
 // "Do You Want to Cancel Entry?" asked while the user types on at 9 keys a
 // second drops the keys until the typing pauses, and the key after the
 // pause answers ("grey yarn" answered Yes by its second "y", 500 ms after
-// the question showed, and the bill was gone). A click answers at once; a
+// the question showed, and the bill was gone). One key is a run too: the
+// "y" typed 250 ms after an "e" answered Yes. A click answers at once; a
 // key held down from before answers nothing; Enter right after a deliberate
 // key (one after a pause) that brought the question is the user's answer.
 // The keys are timed on the test's clock, so no load can make them late.
@@ -162,6 +163,17 @@ TEST(MsgBoxTest, NoKeyOfARunOfTypingBegunBeforeAQuestionAnswersIt)
         {"Enter right after a deliberate key that brought the question", then(gr, {{2000, Qt::Key_Escape, "\x1b"}}),
          2020, {{2120, Qt::Key_Return, "\r"}}, MsgBox::vbNo, 0},
         {"a deliberate key after a pause answers at once", gr, 5000, {{5100, Qt::Key_Y, "y"}}, MsgBox::vbYes, 0},
+        {"one key is a run of typing", {{0, Qt::Key_E, "e"}}, 100, {{250, Qt::Key_Y, "y"}, {1000, Qt::Key_N, "n"}},
+         MsgBox::vbNo, 1},
+        {"a letter right after a deliberate key that brought the question", then(gr, {{2000, Qt::Key_Escape, "\x1b"}}),
+         2020, {{2120, Qt::Key_Y, "y"}, {2900, Qt::Key_N, "n"}}, MsgBox::vbNo, 1},
+        {"a key a pause after one key answers", {{0, Qt::Key_E, "e"}}, 100, {{700, Qt::Key_Y, "y"}}, MsgBox::vbYes, 0},
+        {"a click answers after one key", {{0, Qt::Key_E, "e"}}, 100, {{150, Qt::Key_Y, "y"}, {200, 0, "", K::ClickNo}},
+         MsgBox::vbNo, 1},
+        {"Enter right after one key that brought the question", {{0, Qt::Key_E, "e"}}, 50,
+         {{120, Qt::Key_Return, "\r"}}, MsgBox::vbNo, 0},
+        {"only the first key after it is Enter's turn", {{0, Qt::Key_E, "e"}}, 50,
+         {{120, Qt::Key_Y, "y"}, {200, Qt::Key_Return, "\r"}, {1000, Qt::Key_N, "n"}}, MsgBox::vbNo, 2},
         {"a key held down from before repeats into the question", {{30, Qt::Key_Return, "\r", K::Hold}}, 40,
          then(repeats, {{2300, Qt::Key_N, "n"}}), MsgBox::vbNo, int(repeats.size())},
         {"a key held in a run repeats past a pause's length", gr, 150,

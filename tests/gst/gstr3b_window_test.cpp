@@ -357,10 +357,12 @@ TEST_F(Gstr3bWindowTest, TheShopsRoadThroughTheWindow)
                   .text(4, 6),
               QStringLiteral("April"));
     EXPECT_FALSE(w->fraPrint->isHidden());
-    // The JSON file and the e-filing panel, which takes the formats' place.
+    // The JSON file and the e-filing panel, which stands beside the formats:
+    // they stay for the next file, neither covering the other.
     MsgBox::ScriptAnswer(MsgBox::vbYes);
     w->cmdExcel[3]->click();
-    EXPECT_TRUE(w->fraPrint->isHidden());
+    EXPECT_FALSE(w->fraPrint->isHidden());
+    EXPECT_FALSE(w->fraPrint->geometry().intersects(w->fraEfile->geometry()));
     const QString json = home() + "/JSON/GSTR3B_01-04-2024_" + kGstin + ".json";
     const QChar cr(13);
     EXPECT_EQ(MsgBox::LastText(), "JSON File Sucessfully Created" + QString(cr) + "File Name: GSTR3B_01-04-2024_" + kGstin +
@@ -374,7 +376,6 @@ TEST_F(Gstr3bWindowTest, TheShopsRoadThroughTheWindow)
     SaveWindowPng(w, QStringLiteral("gstr3b_efiling"));
     w->cmdeFileGuide[2]->click();
     EXPECT_EQ(UrlOpener::History().back(), json);
-    w->cmdPrint->click();
     w->cmdExcel[4]->click();
     EXPECT_TRUE(Windows::Find(QStringLiteral("frmPrint1")));
     key(w->L1, Qt::Key_Escape);

@@ -261,10 +261,19 @@ TEST_F(PurchaseWindowTest, SavePostsTheBillAndClearsTheScreen)
     w->txtduedate->setText(QStringLiteral("30-04-2025"));
     EXPECT_EQ(w->lblPartyPANNo->text(), QStringLiteral("Party Type : (W)"));
     EXPECT_TRUE(w->lblCompany->text().startsWith(QStringLiteral("Group.: ")));
+    // Saved from the charges page, whose button is drawn as the page shown.
+    ASSERT_TRUE(w->fraCharges->isVisible());
+    const QString shownPage = w->cmdCharges->styleSheet(), otherPage = w->cmdItemsEntry->styleSheet();
+    ASSERT_NE(shownPage, otherPage);
     MsgBox::History().clear();
     w->cmdSave->click();
     ASSERT_FALSE(MsgBox::History().empty());
     EXPECT_EQ(MsgBox::History().back().text, QStringLiteral("Purchase Entry Saved"));
+    // The emptied bill starts on its lines, and its buttons say so: "2.
+    // Charges" was left drawn as the page shown.
+    EXPECT_TRUE(w->fraItems->isVisible());
+    EXPECT_EQ(w->cmdItemsEntry->styleSheet(), shownPage);
+    EXPECT_EQ(w->cmdCharges->styleSheet(), otherPage);
     // The emptied form keeps nothing of the last party or item.
     EXPECT_EQ(w->lblPartyGSTNo->text(), QStringLiteral("GST No. : "));
     EXPECT_EQ(w->lblPartyPANNo->text(), QStringLiteral("W/O : "));
@@ -795,6 +804,8 @@ TEST_F(PurchaseWindowTest, ThePriceGivesNoFigureWhileItIsNoPrice)
         EXPECT_FALSE(MsgBox::LastText().isEmpty());
         EXPECT_EQ(MsgBox::LastText(), AmountText::Refusal({AmountText::Price(QStringLiteral("Price"), w->txtSelectedPrice->text())}));
         EXPECT_EQ(w->Lv1->topLevelItemCount(), 0);
+        // The cursor goes back into the box the refusal names.
+        EXPECT_EQ(w->focusWidget(), w->txtSelectedPrice);
     }
     SaveWindowPng(w, QStringLiteral("purchase_price_gives_no_figure"));
 }

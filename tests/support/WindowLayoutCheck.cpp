@@ -1008,15 +1008,28 @@ QStringList FirstFocusFaults(QWidget *form)
     if (!focus || !(focus == form || form->isAncestorOf(focus)))
         focus = form->focusWidget();
     // A box, or a list the form opens on, is where the user starts; a
-    // button, a scroll area that only carries the form's controls, or
-    // nothing is not.
+    // button, a scroll area that only carries the form's controls, a
+    // control hidden or disabled, or nothing is not. A form holding no
+    // focus takes none of its keys: its underlined letters act only while
+    // the focus is inside it.
+    const bool usable = focus && focus != form && focus->isVisible() && focus->isEnabled();
     const bool carrier = qobject_cast<QScrollArea *>(focus) != nullptr;
-    if (focus && !qobject_cast<QAbstractButton *>(focus) && !carrier && focus != form)
+    if (usable && !qobject_cast<QAbstractButton *>(focus) && !carrier)
         return {};
-    for (QWidget *w : tabStops(form))
+    const QString held = !focus || focus == form ? QStringLiteral("nothing")
+                         : usable               ? describe(focus, form)
+                                                : describe(focus, form) + QStringLiteral(", hidden or disabled");
+    const QList<QWidget *> stops = tabStops(form);
+    for (QWidget *w : stops)
         if (isBox(w) && !(qobject_cast<QLineEdit *>(w) && static_cast<QLineEdit *>(w)->isReadOnly()))
-            return {QStringLiteral("opens with the focus on %1, not in a box (the first: %2)")
-                        .arg(focus ? describe(focus, form) : QStringLiteral("nothing"), describe(w, form))};
+            return {QStringLiteral("opens with the focus on %1, not in a box (the first: %2)").arg(held, describe(w, form))};
+    // With no box to type in, the list where Enter opens a row.
+    for (QWidget *w : stops)
+        if (qobject_cast<QAbstractScrollArea *>(w) && !qobject_cast<QScrollArea *>(w) && !isBox(w))
+            return {QStringLiteral("opens with the focus on %1, not in its list %2").arg(held, describe(w, form))};
+    if (!usable && !stops.isEmpty())
+        return {QStringLiteral("opens with the focus on %1, not in the form (the first control: %2)")
+                    .arg(held, describe(stops.front(), form))};
     return {};
 }
 

@@ -45,8 +45,9 @@ QStringList TabOrderFaults(QWidget *window);
 // A box of several lines is left by Tab as any other box: the focus moves
 // on and nothing is typed.
 QStringList MultiLineTabFaults(QWidget *window);
-// A form opens with the focus in a box (or a list) where it has a box, not
-// on a button nor nowhere.
+// A form opens with the focus in a box (or a list) where it has a box, in
+// its list where it has a list and no box, and in the form at all: never on
+// a control hidden or disabled, nor nowhere.
 QStringList FirstFocusFaults(QWidget *form);
 // A box that holds a hint ("Enter User Name") as its text, where a
 // placeholder belongs.

@@ -735,13 +735,16 @@ TEST_F(GstEntryWindowTest, ATextThatIsNoAmountIsRefusedNotReadAsItsLeadingNumber
     EXPECT_EQ(MsgBox::LastText(),
               QStringLiteral("Taxable Amt: \"1,0a\" is not an amount. Type it in figures, such as 1200.50."));
 
-    // A comma left grouping nothing is refused by the line.
+    // A comma left grouping nothing is refused by the line, and the cursor
+    // goes back into the box the refusal names.
     w->txtBasicAmt->setText(QStringLiteral("1,00,0"));
+    w->txtTotalValue->setFocus();
     MsgBox::History().clear();
     enter(w->txtTotalValue);
     EXPECT_EQ(MsgBox::LastText(),
               QStringLiteral("Taxable Amt: \"1,00,0\" is not an amount. Type it in figures, such as 1200.50."));
     EXPECT_EQ(w->Lv1->topLevelItemCount(), 0);
+    EXPECT_EQ(w->focusWidget(), w->txtBasicAmt);
     type(w->txtBasicAmt, QStringLiteral("1,000.50"));
     enter(w->txtTotalValue);
     ASSERT_EQ(w->Lv1->topLevelItemCount(), 1);

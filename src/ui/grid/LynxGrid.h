@@ -501,6 +501,9 @@ public:
 
 signals:
     void Click();
+    // A double-click on a row; in a grid that takes no editing, also Enter
+    // on its current row, so a list whose rows open does so by the keys as by
+    // the mouse.
     void DblClick();
     void KeyDown(int &KeyCode, int &Shift);
     void KeyPress(int &KeyAscii);

@@ -6,6 +6,7 @@
 #include "ui/grid/GridImageList.h"
 #include "ui/grid/LynxGridDetail.h"
 
+#include <QtCore/QMetaMethod>
 #include <QtCore/QMimeData>
 #include <QtCore/QTimer>
 #include <QtCore/QUrl>
@@ -478,6 +479,10 @@ void LynxGrid::HandleKeyDown(int &KeyCode, int Shift)
     }
     int kc = k, sh = Shift;
     emit KeyDown(kc, sh);
+    // Enter on the current row of a list opens it as a double-click does.
+    if (k == 13 && !(Shift & 7) && !m_allowEdit && m_row >= 0 && m_row <= m_lastRow &&
+        isSignalConnected(QMetaMethod::fromSignal(&LynxGrid::DblClick)))
+        emit DblClick();
 }
 
 void LynxGrid::HandleKeyPress(int &KeyAscii)
@@ -548,6 +553,7 @@ void LynxGrid::TypeAhead(QChar ch)
 
 void LynxGrid::keyPressEvent(QKeyEvent *e)
 {
+    const bool editing = m_editPending;
     int code = vbKeyCode(e);
     HandleKeyDown(code, shiftBits(e->modifiers()));
     const QString text = e->text();
@@ -557,6 +563,12 @@ void LynxGrid::keyPressEvent(QKeyEvent *e)
             if (ka == 0x7F) continue;
             HandleKeyPress(ka);
         }
+    }
+    // Esc with no cell being edited is the window's (it closes the window or
+    // the panel the grid is in), as Esc in any other control of it.
+    if (e->key() == Qt::Key_Escape && !editing) {
+        e->ignore();
+        return;
     }
     e->accept();
 }
@@ -1312,6 +1324,16 @@ void LynxGrid::wheelEvent(QWheelEvent *e)
 void LynxGrid::focusInEvent(QFocusEvent *e)
 {
     QAbstractScrollArea::focusInEvent(e);
+    // A list reached by the keys shows where they act: its first row shown
+    // becomes the current one, as in the program's other lists. A click
+    // makes its own row current.
+    if (!m_allowEdit && m_row < 0 && e->reason() != Qt::MouseFocusReason) {
+        for (int r = 0; r <= m_lastRow; ++r)
+            if (rowAt(r).Visible) {
+                RowColSet(r, -1);
+                break;
+            }
+    }
     if (m_focusRectHide) DrawGrid(m_paintEnabled, false);
 }
 

@@ -155,6 +155,63 @@ TEST_F(KeysTest, TypeAheadFindsRowsWithoutSelectingThem)
     EXPECT_FALSE(grid->RowSelected(2));
 }
 
+// A list whose rows open (a host hears its double click) is walked by the
+// keys as by the mouse: focused by the keys it shows its first row shown as
+// current (a click makes its own row current), Enter on the current row
+// opens it as a double click does, and Esc with no cell being edited is the
+// window's. A grid that takes editing keeps Enter for its cells, and the Esc
+// that ends an edit; a list nobody opens gets no double click from Enter.
+TEST_F(KeysTest, AListsRowsOpenByEnterAndItsFocusShowsTheRow)
+{
+    const struct {
+        const char *name;
+        bool editable;
+        bool opens;  // a host hears the double click
+        Qt::FocusReason reason;
+        int firstShown;  // the rows above it are hidden
+        int current;     // the row current once focused (-1: none)
+        int opened;      // double clicks heard after Enter
+    } cases[] = {
+        {"a list focused by Tab", false, true, Qt::TabFocusReason, 0, 0, 1},
+        {"a list focused by Shift+Tab past hidden rows", false, true, Qt::BacktabFocusReason, 1, 1, 1},
+        {"a list focused as its window opens", false, true, Qt::OtherFocusReason, 0, 0, 1},
+        {"a list focused by a click on a row", false, true, Qt::MouseFocusReason, 0, -1, 1},
+        {"a list nobody opens", false, false, Qt::TabFocusReason, 0, 0, 0},
+        {"a grid that takes editing", true, true, Qt::TabFocusReason, 0, -1, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        grid = std::make_unique<LynxGrid>();
+        grid->resize(420, 260);
+        grid->show();
+        fill({QStringLiteral("Freight"), QStringLiteral("Packing"), QStringLiteral("Cartage")});
+        for (int r = 0; r < c.firstShown; ++r)
+            grid->setRowVisible(r, false);
+        grid->setAllowEdit(c.editable);
+        int opened = 0;
+        if (c.opens)
+            QObject::connect(grid.get(), &LynxGrid::DblClick, [&] { ++opened; });
+        ASSERT_EQ(grid->Row(), -1);
+        QFocusEvent focus(QEvent::FocusIn, c.reason);
+        QApplication::sendEvent(grid.get(), &focus);
+        EXPECT_EQ(grid->Row(), c.current);
+        if (grid->Row() < 0)
+            grid->setRow(c.firstShown);  // as the click's row
+        key(Qt::Key_Return);
+        EXPECT_EQ(opened, c.opened);
+        if (c.editable) {
+            grid->RowColSet(grid->Row(), 0);
+            key(Qt::Key_F2);
+            ASSERT_TRUE(grid->EditPending());
+            key(Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+            EXPECT_FALSE(grid->EditPending()) << "Esc ends the edit";
+        }
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(grid.get(), &esc);
+        EXPECT_FALSE(esc.isAccepted()) << "Esc is kept from the window";
+    }
+}
+
 using EditTest = GridFixture;
 
 TEST_F(EditTest, F2OpensTheEditorAndEnterCommits)

@@ -13,6 +13,7 @@ namespace AmountBox {
 namespace amount_box {
 
 const char *const kAttached = "garnavoAmountBox";
+const char *const kField = "garnavoAmountField";
 
 // Whether a text being typed may still become an amount the box takes.
 bool mayBecome(const QString &text, AmountText::Sign sign, int places)
@@ -106,6 +107,7 @@ void Attach(QLineEdit *box, const AmountText::Field &rule)
     if (!box || IsAttached(box))
         return;
     box->setProperty(amount_box::kAttached, true);
+    box->setProperty(amount_box::kField, rule.name);
     new amount_box::EditWatch(box, rule);
     box->installEventFilter(new amount_box::ClickSelect(box));
 }
@@ -119,6 +121,7 @@ void SetRule(QLineEdit *box, const AmountText::Field &rule)
         Attach(box, rule);
         return;
     }
+    box->setProperty(amount_box::kField, rule.name);
     static_cast<amount_box::EditWatch *>(watch)->setRule(rule);
 }
 
@@ -162,6 +165,18 @@ std::vector<QString> &Told()
 bool IsAttached(const QLineEdit *box)
 {
     return box && box->property(amount_box::kAttached).toBool();
+}
+
+QLineEdit *NamedBy(const QWidget *window, const QString &refusal)
+{
+    if (!window || refusal.isEmpty())
+        return nullptr;
+    for (QLineEdit *box : window->findChildren<QLineEdit *>()) {
+        const QString field = box->property(amount_box::kField).toString();
+        if (!field.isEmpty() && box->isVisible() && box->isEnabled() && AmountText::NamesField(refusal, field))
+            return box;
+    }
+    return nullptr;
 }
 
 }  // namespace AmountBox

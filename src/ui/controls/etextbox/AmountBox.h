@@ -72,6 +72,10 @@ void Tell(QWidget *beside, const QString &message);
 void TellAt(QWidget *in, const QRect &area, const QString &message);
 // Whether the box was made an amount box.
 bool IsAttached(const QLineEdit *box);
+// The amount box of the window (shown and enabled) whose field a refusal
+// names (AmountText::NamesField), where the cursor goes back after it; none
+// when it names no box of the window.
+QLineEdit *NamedBy(const QWidget *window, const QString &refusal);
 
 // Test hook: the refusals told beside the boxes, in order.
 std::vector<QString> &Told();

@@ -1,6 +1,7 @@
 #include "ui/controls/period/PeriodPanel.h"
 
 #include <QtCore/QHash>
+#include <QtCore/QTimer>
 #include <QtGui/QFocusEvent>
 #include <QtCore/QRegularExpression>
 #include <QtGui/QKeyEvent>
@@ -9,6 +10,9 @@
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPushButton>
 
 #include "common/Db.h"
@@ -16,6 +20,7 @@
 #include "common/globals.h"
 #include "common/modDates.h"
 #include "common/modWindowHelpers.h"
+#include "ui/grid/LynxGrid.h"
 
 namespace PeriodDates {
 
@@ -316,6 +321,15 @@ void PeriodPanel::build()
             cmdOK->setDown(false);
     });
     connect(cmdOK, &QPushButton::clicked, this, &PeriodPanel::accepted);
+    // OK brings the user to the rows it loaded: once the window has loaded
+    // them, its list takes the focus, where the keys go down the rows and
+    // open one; a window that sent the focus elsewhere itself keeps it so.
+    connect(cmdOK, &QPushButton::clicked, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            if (QApplication::focusWidget() == cmdOK)
+                focusLoadedRows();
+        });
+    });
     for (QLineEdit *box : {txtFromDate, txtToDate})
         connect(box, &QLineEdit::textEdited, this, [this, box] { m_typed.insert(box); });
     connect(dtpFromDate, &QDateEdit::dateChanged, this, [this] { m_typed.remove(txtFromDate); });
@@ -323,6 +337,28 @@ void PeriodPanel::build()
     // A date picked from a calendar always reaches its box.
     connect(dtpFromDate, &PeriodPicker::calendarPicked, this, [this](const QDate &d) { txtFromDate->setText(FormatDMY(d)); });
     connect(dtpToDate, &PeriodPicker::calendarPicked, this, [this](const QDate &d) { txtToDate->setText(FormatDMY(d)); });
+}
+
+void PeriodPanel::focusLoadedRows()
+{
+    QWidget *window = this;
+    while (window->parentWidget() && !window->isWindow() && !qobject_cast<QMdiSubWindow *>(window->parentWidget()))
+        window = window->parentWidget();
+    for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+        if (!window->isAncestorOf(w) || !w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (auto *list = qobject_cast<QAbstractItemView *>(w);
+            list && list->model() && list->model()->rowCount(list->rootIndex()) > 0) {
+            if (!list->currentIndex().isValid())
+                list->setCurrentIndex(list->model()->index(0, 0, list->rootIndex()));
+            list->setFocus(Qt::TabFocusReason);
+            return;
+        }
+        if (auto *grid = qobject_cast<LynxGrid *>(w); grid && grid->Rows() > 0) {
+            grid->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 void PeriodPanel::setVariant(const PeriodVariant &variant)

@@ -168,6 +168,8 @@ protected:
 private:
     void build();
     void copyToBoxes();
+    // The first list of the panel's window that holds rows takes the focus.
+    void focusLoadedRows();
     QWidget *focusTarget() const;
     PeriodDates::Completion complete(QLineEdit *box) const;
     bool takeTyped(QLineEdit *box);
