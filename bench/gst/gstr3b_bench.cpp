@@ -5,14 +5,17 @@
 // quarter and of the year, the statement staged for print, the JSON file and
 // each workbook written, the filing status read from the provider's reply;
 // GSTR-9 table 4, an HSN table and the export; the annual summary and its
-// workbook; the purchase self audit, and the bills whose tax on the input
-// tax accounts is not their credit.
+// workbook; the purchase self audit, the bills whose tax on the input tax
+// accounts is not their credit, and the first login that names them with the
+// purchases an earlier release saved under a reverse-charge series without
+// their tax (an eighth of the purchase window's).
 #include "support/BenchMain.h"
 #include <benchmark/benchmark.h>
 
 #include <QtCore/QTemporaryDir>
 #include <memory>
 
+#include "app/LoginLogic.h"
 #include "common/Db.h"
 #include "common/ProgramFolder.h"
 #include "common/globals.h"
@@ -57,8 +60,28 @@ ReturnBooks &books()
             "IGSTAmount = CASE WHEN rowid % 3 = 0 THEN coalesce(SGSTAmount,0) * 2 ELSE 0 END, "
             "AdditionalTaxAmount = round(coalesce(TaxableAmt,0) / 100, 2), "
             "HSNCode = printf('%04d', 6000 + rowid % 1000), IGSTPercentage = coalesce(IGSTPercentage, 12)"));
+        // An eighth of the purchase window's purchases as an earlier
+        // release saved them under a reverse-charge series: their lines'
+        // rates kept, no tax on the lines, the tax rows or the books.
+        gCompanyDb.exec(QStringLiteral("INSERT INTO PurchaseType (PurchaseTypeID, PurchaseTypeName, TaxationType) "
+                                       "VALUES (9042, 'URD Purchase RCM', 'Unregistered Dealer')"));
+        const QString untaxed = QStringLiteral("SELECT VoucherID FROM Voucher WHERE TransactionType = 'Purchase' "
+                                               "AND SubType = 'Target' AND VoucherID % 8 = 0");
+        gCompanyDb.exec(QStringLiteral("UPDATE Voucher SET PurchaseTypeID = 9042 WHERE VoucherID IN (%1)").arg(untaxed));
+        gCompanyDb.exec(QStringLiteral("UPDATE Inventory SET PurchaseTypeID = 9042, PurchaseTypeName = 'URD Purchase RCM', "
+                                       "TaxPercentage = 5, SGSTPercentage = 2.5, CGSTPercentage = 2.5, IGSTPercentage = 5, "
+                                       "TaxAmount = 0, SGSTAmount = 0, CGSTAmount = 0, IGSTAmount = 0, "
+                                       "Subtotal = TaxableAmt WHERE VoucherID IN (%1)").arg(untaxed));
+        gCompanyDb.exec(QStringLiteral("UPDATE VAT SET TaxationType = 'Unregistered Dealer', InputTaxCredit = 'N', "
+                                       "SGSTAmount = 0, CGSTAmount = 0, IGSTAmount = 0, AdditionalTaxAmount = 0 "
+                                       "WHERE VoucherID IN (%1)").arg(untaxed));
+        gCompanyDb.exec(QStringLiteral("DELETE FROM Ledger WHERE AccountID IN (901, 902, 903) AND VoucherID IN (%1)").arg(untaxed));
+        gCompanyDb.exec(QStringLiteral("UPDATE Ledger SET Amount = (SELECT TaxableAmt FROM VAT WHERE VAT.VoucherID = Ledger.VoucherID), "
+                                       "Amount1 = -(SELECT TaxableAmt FROM VAT WHERE VAT.VoucherID = Ledger.VoucherID) "
+                                       "WHERE DC = 'C' AND VoucherID IN (%1)").arg(untaxed));
         gCompanyDb.exec(QStringLiteral("ANALYZE"));
         b->vatRows = gCompanyDb.scalar(QStringLiteral("SELECT count(*) FROM VAT")).toLongLong();
+        gCompanyStateCode = QStringLiteral("27");
     }
     return *b;
 }
@@ -213,6 +236,25 @@ void BM_BillsPostedOtherwise(benchmark::State &state)
     state.counters["bills"] = static_cast<double>(bills);
 }
 BENCHMARK(BM_BillsPostedOtherwise)->Unit(benchmark::kMillisecond);
+
+// The first login after the update: every bill of the books to be told, the
+// reverse-charge purchases saved without their tax among them, and the
+// words naming them (the books marked untold again before each).
+void BM_FirstOpenNotice(benchmark::State &state)
+{
+    books();
+    qint64 words = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        gCompanyDb.setSchemaVersion(1);
+        state.ResumeTiming();
+        words = LoginLogic::FirstOpenNotice(gCompanyDb).size();
+    }
+    state.counters["words"] = static_cast<double>(words);
+    state.counters["untaxed"] =
+        static_cast<double>(InputTaxPosted::BillsWithoutReverseChargeTax(gCompanyDb, gCompanyStateCode).size());
+}
+BENCHMARK(BM_FirstOpenNotice)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -17,6 +17,7 @@
 #include "purchases/PurchaseDraft.h"
 #include "purchases/PurchaseLookups.h"
 #include "purchases/PurchasePosting.h"
+#include "purchases/PurchaseReopen.h"
 #include "support/BooksGenerator.h"
 #include "support/SaveParts.h"
 
@@ -178,6 +179,19 @@ void BM_UpdatePurchase(benchmark::State &state)
     }
 }
 BENCHMARK(BM_UpdatePurchase)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// Opening a saved bill of 50 lines and 5 charges for change, as its window
+// reads it.
+void BM_ReadPurchaseForEdit(benchmark::State &state)
+{
+    books();
+    const qint64 id = saveNew(&state);
+    if (id == 0)
+        return;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Purchases::ReadPurchaseForEdit(gCompanyDb, id, QStringLiteral("07")));
+}
+BENCHMARK(BM_ReadPurchaseForEdit)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 void BM_DeletePurchase(benchmark::State &state)
 {

@@ -147,7 +147,8 @@ QString FirstOpenNotice(const Db &company)
 {
     if (company.schemaVersion() >= kToldLayout)
         return {};
-    const QString notice = InputTaxPosted::Notice(InputTaxPosted::BillsPostedOtherwise(company));
+    const QString notice = InputTaxPosted::Notice(InputTaxPosted::BillsPostedOtherwise(company),
+                                                  InputTaxPosted::BillsWithoutReverseChargeTax(company, gCompanyStateCode));
     try {
         company.setSchemaVersion(kToldLayout);
     } catch (const DbError &) {

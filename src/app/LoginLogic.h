@@ -51,9 +51,11 @@ bool ReadProgramMailbox(const Db &dbInfo, QString *user, QString *password);
 
 // What the first login to books an earlier release kept tells the shop, once
 // the opening has brought them up to date: the bills whose tax on the input
-// tax accounts no return counts (InputTaxPosted), and how to take them
-// right. The books are then marked told by their layout's number (PRAGMA
-// user_version, at which this release's new books start), so it is said once
+// tax accounts no return counts and the purchases under reverse charge saved
+// without their tax (InputTaxPosted; the company's state code as
+// LoadCompanyGlobals read it), and how to take them right. The books are
+// then marked told by their layout's number (PRAGMA user_version, at which
+// this release's new books start), so it is said once
 // whichever counter says it; a mark that can't be written now (the books
 // busy) leaves it to be said at the next login. Empty when told already or
 // none is to be told. Throws DbError where the bills can't be read.

@@ -5,6 +5,7 @@
 
 #include "common/Db.h"
 #include "common/Gstin.h"
+#include "common/globals.h"
 #include "common/modFormat.h"
 #include "common/modUpdateMasterBalance.h"
 #include "gst/GstKinds.h"
@@ -32,20 +33,27 @@ bool ClassTicked(const Classes &c, const QString &itc, const QString &region)
 }
 
 QList<Line> Load(const Db &db, Side side, const QDate &from, const QDate &to, const Classes &classes,
-                 QList<InputTaxPosted::Bill> *postedOtherwise)
+                 QList<InputTaxPosted::Bill> *postedOtherwise, QList<InputTaxPosted::Bill> *withoutReverseChargeTax)
 {
     QList<Line> lines;
     if (postedOtherwise)
         postedOtherwise->clear();
+    if (withoutReverseChargeTax)
+        withoutReverseChargeTax->clear();
     if (!from.isValid() || !to.isValid() || from > to)
         return lines;
     QSet<qint64> otherwise;
     if (side == Side::Purchase) {
         const QList<InputTaxPosted::Bill> bills = InputTaxPosted::BillsPostedOtherwise(db, from, to);
-        for (const InputTaxPosted::Bill &b : bills)
-            otherwise.insert(b.voucherId);
+        const QList<InputTaxPosted::Bill> untaxed =
+            InputTaxPosted::BillsWithoutReverseChargeTax(db, gCompanyStateCode, from, to);
+        for (const QList<InputTaxPosted::Bill> *found : {&bills, &untaxed})
+            for (const InputTaxPosted::Bill &b : *found)
+                otherwise.insert(b.voucherId);
         if (postedOtherwise)
             *postedOtherwise = bills;
+        if (withoutReverseChargeTax)
+            *withoutReverseChargeTax = untaxed;
     }
     QVariantList params;
     const QString kinds = GstKinds::InFilter(QStringLiteral("v.TransactionType"), Kinds(side), params);

@@ -11,10 +11,11 @@
 // The suspect cells are flags on the line: a missing state code (sale side
 // only), on a line whose input-tax flag is not "N" a GSTIN that is not
 // exactly 15 characters long, and (purchase side) the tax of a bill whose tax
-// on the input tax accounts is not the credit the returns count for it
-// (InputTaxPosted: a bill an earlier release saved, taken right by saving it
-// again). The class boxes drop the lines of an unticked class; a line whose
-// flag and region form no class stays.
+// on the input tax accounts is not the credit the returns count for it, or a
+// purchase under reverse charge that does not hold its lines' tax
+// (InputTaxPosted: bills an earlier release saved, taken right by saving
+// them again). The class boxes drop the lines of an unticked class; a line
+// whose flag and region form no class stays.
 
 #include <QtCore/QDate>
 #include <QtCore/QList>
@@ -53,10 +54,13 @@ QStringList Kinds(Side side);
 
 // The lines of the period (none when the first day lies after the last).
 // On the purchase side, the bills of the period whose tax on the input tax
-// accounts is not their credit go to postedOtherwise where one is given,
+// accounts is not their credit go to postedOtherwise, and the purchases
+// under reverse charge that do not hold their lines' tax (placed by the
+// company's state code) to withoutReverseChargeTax, where one is given,
 // whether the class boxes keep their lines or not.
 QList<Line> Load(const Db &db, Side side, const QDate &from, const QDate &to, const Classes &classes = {},
-                 QList<InputTaxPosted::Bill> *postedOtherwise = nullptr);
+                 QList<InputTaxPosted::Bill> *postedOtherwise = nullptr,
+                 QList<InputTaxPosted::Bill> *withoutReverseChargeTax = nullptr);
 
 // Whether a line of this flag and region passes the class boxes.
 bool ClassTicked(const Classes &classes, const QString &itc, const QString &region);

@@ -122,9 +122,10 @@ void GstSelfAuditWindow::list(bool tell)
     ProgressBar1->setValue(0);
     ProgressBar1->setVisible(true);
     QList<GstSelfAudit::Line> lines;
-    QList<InputTaxPosted::Bill> postedOtherwise;
+    QList<InputTaxPosted::Bill> postedOtherwise, withoutReverseChargeTax;
     try {
-        lines = GstSelfAudit::Load(gCompanyDb, m_side, period->fromDate(), period->toDate(), classes(), &postedOtherwise);
+        lines = GstSelfAudit::Load(gCompanyDb, m_side, period->fromDate(), period->toDate(), classes(), &postedOtherwise,
+                                   &withoutReverseChargeTax);
     } catch (const std::exception &e) {
         // The lines shown stay as they were.
         ProgressBar1->setVisible(false);
@@ -158,7 +159,7 @@ void GstSelfAuditWindow::list(bool tell)
     Grid->Refresh();
     ProgressBar1->setVisible(false);
     // The painted tax cells are told in words, with what to do.
-    const QString told = tell ? InputTaxPosted::Notice(postedOtherwise) : QString();
+    const QString told = tell ? InputTaxPosted::Notice(postedOtherwise, withoutReverseChargeTax) : QString();
     if (!told.isEmpty())
         MsgBox::Show(told, MsgBox::vbInformation, QString());
 }

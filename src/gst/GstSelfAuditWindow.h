@@ -4,7 +4,8 @@
 // with its suspect cells in magenta and a totals line. OK lists the bills
 // of the pickers' period through GstSelfAudit::Load with the boxes as they
 // stand, and on the purchase side names in a message the bills whose tax on
-// the input tax accounts no return counts (their tax cells painted); a
+// the input tax accounts no return counts and the purchases under reverse
+// charge that do not hold their lines' tax (their tax cells painted); a
 // failed listing keeps the lines shown. Excel writes the grid to
 // SelfAuditTool.csv on the desktop (both audits, so each replaces the
 // other's file); a double-click reopens the line's voucher.

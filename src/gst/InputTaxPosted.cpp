@@ -4,12 +4,17 @@
 #include <QtSql/QSqlQuery>
 
 #include <cmath>
+#include <functional>
+#include <optional>
 
 #include "common/Db.h"
 #include "common/InputCredit.h"
 #include "common/modFormat.h"
 #include "common/modUpdateMasterBalance.h"
+#include "common/VoucherOpeners.h"
 #include "gst/Gstr3bFigures.h"
+#include "purchases/PurchaseDraft.h"
+#include "purchases/PurchaseReopen.h"
 
 namespace InputTaxPosted {
 
@@ -18,6 +23,9 @@ namespace {
 // The four accounts in the order of Tax's figures.
 constexpr qint64 kAccounts[] = {901, 902, 903, 906};
 const char *const kNames[] = {"SGST", "CGST", "IGST", "Cess"};
+// GST Payable (Reverse Charge): where a bill the shop pays by reverse charge
+// owes its tax.
+constexpr qint64 kReverseChargeTaxAccount = 90;
 
 double &figure(Tax &t, int i)
 {
@@ -104,44 +112,140 @@ QList<Bill> BillsPostedOtherwise(const Db &db, const QDate &from, const QDate &t
     return out;
 }
 
-QString Notice(const QList<Bill> &bills)
+QList<Bill> BillsWithoutReverseChargeTax(const Db &db, const QString &companyStateCode, const QDate &from,
+                                         const QDate &to)
 {
-    if (bills.isEmpty())
+    // The series under which the shop pays a purchase's tax by reverse
+    // charge, by the one rule; a line names its bill's series.
+    QStringList names;
+    QVariantList params;
+    {
+        QSqlQuery t = db.query(QStringLiteral("SELECT PurchaseTypeName, TaxationType FROM PurchaseType"));
+        while (t.next())
+            if (InputCredit::PaysReverseCharge(Purchases::kPurchase, t.value(1).toString()) && !t.value(0).isNull()) {
+                names << QStringLiteral("?");
+                params << t.value(0).toString();
+            }
+    }
+    if (names.isEmpty())
         return {};
-    // What the accounts hold beyond the credit, as the shop reads them off
-    // the accounts: a return or a note lowers it.
-    const auto beyond = [](const Tax &posted, const Tax &credit) {
-        QStringList parts;
-        for (int i = 0; i < 4; ++i)
-            if (differs(figure(posted, i), figure(credit, i)))
-                parts << QStringLiteral("%1 %2").arg(QLatin1String(kNames[i]), Format2(Round2(figure(posted, i) - figure(credit, i))));
-        return parts.join(QStringLiteral(", "));
-    };
+    // Only the bills the purchase window opens as purchases (its opener's
+    // kind and sub-type) whose lines name such a series are read whole, and
+    // of those only the ones that post nothing to GST Payable (Reverse
+    // Charge): a bill saved with its reverse-charge tax owes it there. The
+    // purchases of a few months are found by their date, each looked up by
+    // its lines; those of longer spans (a year, the books) by the lines that
+    // name such a series, read once, which costs the same whatever the span.
+    const QString named = QStringLiteral("SELECT VoucherID FROM Inventory WHERE PurchaseTypeName IN (%1)")
+                              .arg(names.join(QLatin1Char(',')));
+    QString which = QStringLiteral("v.VoucherID IN (%1)").arg(named);
+    if (from.isValid() || to.isValid()) {
+        const Balance::DaySpan span = Balance::DaysOf(QStringLiteral("v.EntryDate"), from, to);
+        constexpr qint64 kByDateDays = 92;
+        const bool byDate = from.isValid() && to.isValid() && from.daysTo(to) < kByDateDays;
+        which = byDate ? QStringLiteral("%1 AND EXISTS (%2 AND VoucherID = v.VoucherID)").arg(span.condition, named)
+                       : QStringLiteral("%1 AND %2").arg(which, span.condition);
+        if (byDate) {
+            const QVariantList series = params;
+            params = span.values;
+            params << series;
+        } else {
+            params << span.values;
+        }
+    }
+    const QString sql =
+        QStringLiteral("SELECT v.VoucherID, v.TransactionType, v.SubType FROM Voucher v WHERE %1 "
+                       "AND v.TransactionType = 'Purchase' AND v.SubType = 'Target' "
+                       "AND NOT EXISTS (SELECT 1 FROM Ledger l WHERE l.VoucherID = v.VoucherID AND l.AccountID = %2) "
+                       "ORDER BY v.EntryDate, v.VoucherID")
+            .arg(which)
+            .arg(kReverseChargeTaxAccount);
+    QList<qint64> ids;
+    {
+        QSqlQuery q = db.query(sql, params);
+        while (q.next())
+            if (VoucherOpeners::OpenerKey(q.value(1).toString(), q.value(2).toString()) == QLatin1String("Purchase"))
+                ids << q.value(0).toLongLong();
+    }
+    // Read a slice at a time, each table once for the slice's bills.
+    constexpr int kSlice = 512;
+    QList<Bill> out;
+    for (int first = 0; first < ids.size(); first += kSlice) {
+        for (const Purchases::PurchaseDraft &d :
+             Purchases::ReadPurchasesForEdit(db, ids.mid(first, kSlice), companyStateCode)) {
+            if (!d.reverseChargeTaxNotHeld)
+                continue;
+            Bill b;
+            b.voucherId = d.voucherId.toLongLong();
+            b.kind = d.kind;
+            b.date = d.date;
+            b.billNo = d.billNo.trimmed().isEmpty() ? d.vchNo : d.billNo.trimmed();
+            b.party = d.accountName.trimmed();
+            const Purchases::PurchaseDraft::TaxParts &t = *d.reverseChargeTaxNotHeld;
+            b.notHeld = {AmountText::Rupees(t.sgst), AmountText::Rupees(t.cgst), AmountText::Rupees(t.igst),
+                         AmountText::Rupees(t.cess)};
+            out << b;
+        }
+    }
+    return out;
+}
+
+namespace {
+
+// The parts of a tax that are not nothing, as "SGST 34.00, CGST 34.00".
+QString partsOf(const Tax &tax)
+{
+    QStringList parts;
+    for (int i = 0; i < 4; ++i)
+        if (differs(figure(tax, i), 0))
+            parts << QStringLiteral("%1 %2").arg(QLatin1String(kNames[i]), Format2(Round2(figure(tax, i))));
+    return parts.join(QStringLiteral(", "));
+}
+
+// The first twenty bills by name, each with the tax it is told of, and the
+// rest counted with the days whose self audit lists them; the tax of every
+// bill summed into all.
+QString namedBills(const QList<Bill> &bills, const std::function<Tax(const Bill &)> &toldOf, Tax &all)
+{
     constexpr int kNamed = 20;
     QStringList lines;
-    Tax posted, credit;
     for (int i = 0; i < bills.size(); ++i) {
         const Bill &b = bills.at(i);
-        for (int t = 0; t < 4; ++t) {
-            figure(posted, t) += figure(b.posted, t);
-            figure(credit, t) += figure(b.credit, t);
-        }
+        const Tax told = toldOf(b);
+        for (int t = 0; t < 4; ++t)
+            figure(all, t) += figure(told, t);
         if (i < kNamed)
             lines << QStringLiteral("    %1 %2 of %3, %4: %5")
-                         .arg(b.kind, b.billNo, b.date.toString(QStringLiteral("dd-MM-yyyy")), b.party,
-                              beyond(b.posted, b.credit));
+                         .arg(b.kind, b.billNo, b.date.toString(QStringLiteral("dd-MM-yyyy")), b.party, partsOf(told));
     }
     if (bills.size() > kNamed)
         lines << QStringLiteral("    and %1 more, from %2 to %3: the GST self audit (purchase) of those days lists them all")
                      .arg(bills.size() - kNamed)
                      .arg(bills.at(kNamed).date.toString(QStringLiteral("dd-MM-yyyy")),
                           bills.last().date.toString(QStringLiteral("dd-MM-yyyy")));
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString postedOtherwiseNotice(const QList<Bill> &bills)
+{
+    // What the accounts hold beyond the credit, as the shop reads them off
+    // the accounts: a return or a note lowers it.
+    Tax beyond;
+    const QString lines = namedBills(
+        bills,
+        [](const Bill &b) {
+            Tax t;
+            for (int i = 0; i < 4; ++i)
+                figure(t, i) = differs(figure(b.posted, i), figure(b.credit, i)) ? figure(b.posted, i) - figure(b.credit, i) : 0;
+            return t;
+        },
+        beyond);
     const QString count = bills.size() == 1 ? QStringLiteral("1 saved bill keeps")
                                             : QStringLiteral("%1 saved bills keep").arg(bills.size());
     return count +
            QStringLiteral(" tax on the input tax accounts that no return counts as input tax credit (%1 in all):\n")
-               .arg(beyond(posted, credit)) +
-           lines.join(QLatin1Char('\n')) +
+               .arg(partsOf(beyond)) +
+           lines +
            QStringLiteral("\nAn earlier release of the program posted the tax on a bill from a supplier without a "
                           "GSTIN to those accounts, and took a GSTIN of blanks for one. A supplier without one "
                           "issues no tax invoice, so the tax on such a bill is no input tax credit: GSTR-3B leaves it "
@@ -150,6 +254,43 @@ QString Notice(const QList<Bill> &bills)
                           "posted with the cost of the goods or expense it was paid on, and the input tax accounts "
                           "hold the credit the returns count. The GST self audit (purchase) names such bills while "
                           "any remain.");
+}
+
+QString withoutReverseChargeTaxNotice(const QList<Bill> &bills)
+{
+    Tax notHeld;
+    const QString lines = namedBills(bills, [](const Bill &b) { return b.notHeld; }, notHeld);
+    const QString count =
+        bills.size() == 1
+            ? QStringLiteral("1 saved purchase bill under a reverse-charge series does not hold the tax its lines' own rates give")
+            : QStringLiteral("%1 saved purchase bills under a reverse-charge series do not hold the tax their lines' own "
+                             "rates give")
+                  .arg(bills.size());
+    return count + QStringLiteral(" (%1 in all):\n").arg(partsOf(notHeld)) + lines +
+           QStringLiteral("\nAn earlier release of the program saved a purchase bill under a series of \"Unregistered "
+                          "Dealer\" taxation without working out its tax. The shop owes that tax itself by reverse "
+                          "charge, but such a bill owes none of it on GST Payable (Reverse Charge), and GSTR-3B counts "
+                          "the bill in 3.1(d) and 4(A)(3) short of it. Open each bill and Update it: the purchase "
+                          "window works its tax out from its lines' rates as it opens it, Update posts it (the "
+                          "supplier is then owed the bill less its tax, as on every bill under reverse charge), and "
+                          "the returns count it. The GST self audit (purchase) names such bills while any remain.");
+}
+
+}  // namespace
+
+QString Notice(const QList<Bill> &postedOtherwise, const QList<Bill> &withoutReverseChargeTax)
+{
+    QStringList parts;
+    if (!postedOtherwise.isEmpty())
+        parts << postedOtherwiseNotice(postedOtherwise);
+    if (!withoutReverseChargeTax.isEmpty())
+        parts << withoutReverseChargeTaxNotice(withoutReverseChargeTax);
+    return parts.join(QStringLiteral("\n\n"));
+}
+
+QString Notice(const QList<Bill> &bills)
+{
+    return Notice(bills, {});
 }
 
 }  // namespace InputTaxPosted

@@ -11,8 +11,16 @@
 // returns' own rows (Gstr3b::InwardTaxRowsSql, the rule InputCredit) count
 // for it; a bill under reverse charge posts its tax there and is counted. The
 // first open after the update and the GST self audit (purchase) name them,
-// and each is taken right by opening it and saving it again. Nothing here
-// writes. Database failures throw DbError.
+// and each is taken right by opening it and saving it again.
+//
+// They name too the purchase bills an earlier release's purchase window
+// saved under a reverse-charge series without their tax (it worked out none
+// for such a series): such a bill posts nothing to the input tax accounts or
+// to GST Payable (Reverse Charge), and the returns read its value with no
+// tax, so the comparison above passes it. A bill is such a one when the
+// purchase window, opening it, works out tax its lines do not hold
+// (Purchases::ReadPurchaseForEdit, by the rule the save asks); Update then
+// posts it. Nothing here writes. Database failures throw DbError.
 
 #include <QtCore/QDate>
 #include <QtCore/QList>
@@ -34,6 +42,9 @@ struct Bill {
     QDate date;
     Tax posted;  // on the input tax accounts, debits less credits
     Tax credit;  // what the returns count as input tax credit
+    // A purchase under reverse charge: the tax its lines' own rates give
+    // that the bill does not hold.
+    Tax notHeld;
 };
 
 // The bills of the days from..to (every day where both are invalid) whose
@@ -41,9 +52,19 @@ struct Bill {
 // for them, oldest first.
 QList<Bill> BillsPostedOtherwise(const Db &db, const QDate &from = {}, const QDate &to = {});
 
+// The purchase bills of the days (every day where both are invalid) the
+// shop pays by reverse charge whose lines do not hold the tax their own
+// rates give, as the purchase window finds them when it opens them (the
+// company's state code places a bill that stored no place of supply),
+// oldest first.
+QList<Bill> BillsWithoutReverseChargeTax(const Db &db, const QString &companyStateCode, const QDate &from = {},
+                                         const QDate &to = {});
+
 // What the shop is told of such bills: which they are (the first ones by
-// name, with the tax each keeps on those accounts beyond its credit) and how
-// to take them right. Empty for no bills.
+// name, with the tax each keeps on those accounts beyond its credit, or the
+// tax it does not hold) and how to take them right. Empty for no bills.
+QString Notice(const QList<Bill> &postedOtherwise, const QList<Bill> &withoutReverseChargeTax);
+// The same of the bills posted otherwise alone.
 QString Notice(const QList<Bill> &bills);
 
 }  // namespace InputTaxPosted

@@ -143,6 +143,16 @@ struct PurchaseDraft {
     // write lock, a number still equal to its proposal.
     QString proposedBillNo;
     QString proposedVchNo;
+
+    // Set when a saved bill is read back (ReadPurchaseForEdit) and the shop
+    // pays its tax by reverse charge, but its lines held less tax than their
+    // own rates give (a bill saved while the window worked out no tax for
+    // its series): the tax of the lines worked out at the reading beyond
+    // what they held, which the books get only once the bill is saved again.
+    struct TaxParts {
+        AmountText::Paise sgst = 0, cgst = 0, igst = 0, cess = 0;
+    };
+    std::optional<TaxParts> reverseChargeTaxNotHeld;
 };
 
 // ---- The item row --------------------------------------------------------

@@ -12,6 +12,8 @@
 #include "common/modUpdateMasterBalance.h"
 #include "ui/controls/period/PeriodPanel.h"
 
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
 #include <QtCore/QRegularExpression>
 #include <QtSql/QSqlQuery>
 
@@ -112,30 +114,46 @@ QList<SupplierRow> SupplierList(const Db &db, const QString &terms, const QStrin
 
 std::optional<Supplier> FindSupplier(const Db &db, const QString &name, const QString &companyStateCode)
 {
-    QSqlQuery q = db.query(QStringLiteral("SELECT AccountID, AccountName, City, OT23, OT21, email, PartyType, "
-                                          "DiscountRate FROM Account WHERE AccountName = ? COLLATE NOCASE "
-                                          "ORDER BY AccountID LIMIT 1"),
-                           {name});
-    if (!q.next())
+    const QHash<QString, Supplier> found = FindSuppliers(db, {name}, companyStateCode);
+    const auto it = found.constFind(name);
+    if (it == found.constEnd())
         return std::nullopt;
-    Supplier s;
-    s.id = q.value(0).toLongLong();
-    s.name = purchaseLookupsText(q.value(1));
-    s.city = purchaseLookupsText(q.value(2));
-    s.stateCode = purchaseLookupsText(q.value(3));
-    s.gstin = Gstin::Of(purchaseLookupsText(q.value(4)));
-    s.email = purchaseLookupsText(q.value(5));
-    s.partyType = purchaseLookupsText(q.value(6));
-    s.discountRate = purchaseLookupsNumber(q.value(7));
-    // The state codes are compared as written: "7" and "07" are two states,
-    // and a supplier without a code is Local only to a company without one.
-    const bool local = s.stateCode == companyStateCode;
-    s.region = local ? QStringLiteral("Local") : QStringLiteral("Central");
-    s.inputTaxCredit = Gstin::Registered(s.gstin) ? QStringLiteral("Y") : QStringLiteral("N");
-    s.gstLine = QStringLiteral("GST No.: ") + (!Gstin::Registered(s.gstin) ? QStringLiteral(" UNREGISTER  ") : s.gstin);
-    s.partyTypeLine = QStringLiteral("Party Type : ") + (local ? QStringLiteral("(W)") : QStringLiteral("(O)"));
-    s.taxCaption = local ? QStringLiteral("SGST + CGST") : QStringLiteral("IGST");
-    return s;
+    return *it;
+}
+
+QHash<QString, Supplier> FindSuppliers(const Db &db, const QStringList &names, const QString &companyStateCode)
+{
+    QJsonArray given;
+    for (const QString &n : names)
+        given.append(n);
+    // Each name's account: the first of that name in any case.
+    QSqlQuery q = db.query(QStringLiteral("SELECT n.value, a.AccountID, a.AccountName, a.City, a.OT23, a.OT21, a.email, "
+                                          "a.PartyType, a.DiscountRate FROM json_each(?) n JOIN Account a ON a.AccountID = "
+                                          "(SELECT AccountID FROM Account WHERE AccountName = n.value COLLATE NOCASE "
+                                          "ORDER BY AccountID LIMIT 1)"),
+                           {QString::fromUtf8(QJsonDocument(given).toJson(QJsonDocument::Compact))});
+    QHash<QString, Supplier> out;
+    while (q.next()) {
+        Supplier s;
+        s.id = q.value(1).toLongLong();
+        s.name = purchaseLookupsText(q.value(2));
+        s.city = purchaseLookupsText(q.value(3));
+        s.stateCode = purchaseLookupsText(q.value(4));
+        s.gstin = Gstin::Of(purchaseLookupsText(q.value(5)));
+        s.email = purchaseLookupsText(q.value(6));
+        s.partyType = purchaseLookupsText(q.value(7));
+        s.discountRate = purchaseLookupsNumber(q.value(8));
+        // The state codes are compared as written: "7" and "07" are two states,
+        // and a supplier without a code is Local only to a company without one.
+        const bool local = s.stateCode == companyStateCode;
+        s.region = local ? QStringLiteral("Local") : QStringLiteral("Central");
+        s.inputTaxCredit = Gstin::Registered(s.gstin) ? QStringLiteral("Y") : QStringLiteral("N");
+        s.gstLine = QStringLiteral("GST No.: ") + (!Gstin::Registered(s.gstin) ? QStringLiteral(" UNREGISTER  ") : s.gstin);
+        s.partyTypeLine = QStringLiteral("Party Type : ") + (local ? QStringLiteral("(W)") : QStringLiteral("(O)"));
+        s.taxCaption = local ? QStringLiteral("SGST + CGST") : QStringLiteral("IGST");
+        out.insert(q.value(0).toString(), s);
+    }
+    return out;
 }
 
 void ConfirmSupplier(PurchaseDraft &draft, const Supplier &s, bool newBill, QString *discountRateBox)
@@ -167,41 +185,55 @@ void TakeSupplierPlace(PurchaseDraft &draft, const Supplier &s)
 
 std::optional<BillPlace> StoredBillPlace(const Db &db, qint64 voucherId, const QString &companyStateCode)
 {
-    BillPlace p;
-    p.partyId = db.scalar(QStringLiteral("SELECT coalesce((SELECT PartyID FROM Voucher WHERE VoucherID = ?), "
-                                         "(SELECT PartyID FROM VAT WHERE VoucherID = ? ORDER BY rowid LIMIT 1), 0)"),
-                          {voucherId, voucherId})
-                    .toLongLong();
-    bool hasVat = false;
-    {
-        QSqlQuery q = db.query(QStringLiteral("SELECT coalesce(Region,''), coalesce(StateCode,'') FROM VAT "
-                                              "WHERE VoucherID = ? ORDER BY Region IN ('Local','Central') DESC, rowid LIMIT 1"),
-                               {voucherId});
-        if (q.next()) {
-            hasVat = true;
-            const QString region = q.value(0).toString();
+    const QHash<qint64, BillPlace> places =
+        StoredBillPlaces(db, QStringLiteral("SELECT ? AS id"), {voucherId}, companyStateCode);
+    const auto it = places.constFind(voucherId);
+    if (it == places.constEnd())
+        return std::nullopt;
+    return *it;
+}
+
+QHash<qint64, BillPlace> StoredBillPlaces(const Db &db, const QString &ids, const QVariantList &params,
+                                          const QString &companyStateCode)
+{
+    // For each bill: the party it stored (its header's, else its first VAT
+    // row's), whether it has VAT rows, the region and state code of the
+    // first of them that carries a region (else of the first), and the sums
+    // of its lines' IGST and of their SGST and CGST.
+    const QString first = QStringLiteral("(SELECT coalesce(%1,'') FROM VAT WHERE VoucherID = k.id "
+                                         "ORDER BY Region IN ('Local','Central') DESC, rowid LIMIT 1)");
+    QSqlQuery q = db.query(
+        QStringLiteral("SELECT k.id, coalesce((SELECT PartyID FROM Voucher WHERE VoucherID = k.id), "
+                       "(SELECT PartyID FROM VAT WHERE VoucherID = k.id ORDER BY rowid LIMIT 1), 0), "
+                       "EXISTS (SELECT 1 FROM VAT WHERE VoucherID = k.id), %1, %2, "
+                       "(SELECT coalesce(sum(abs(coalesce(IGSTAmount,0))),0) FROM Inventory WHERE VoucherID = k.id), "
+                       "(SELECT coalesce(sum(abs(coalesce(SGSTAmount,0)) + abs(coalesce(CGSTAmount,0))),0) "
+                       "FROM Inventory WHERE VoucherID = k.id) FROM (%3) AS k")
+            .arg(first.arg(QStringLiteral("Region")), first.arg(QStringLiteral("StateCode")), ids),
+        params);
+    QHash<qint64, BillPlace> out;
+    while (q.next()) {
+        BillPlace p;
+        p.partyId = q.value(1).toLongLong();
+        const bool hasVat = q.value(2).toBool();
+        if (hasVat) {
+            const QString region = q.value(3).toString();
             if (region == QLatin1String("Local") || region == QLatin1String("Central"))
                 p.region = region;
-            p.stateCode = q.value(1).toString();
+            p.stateCode = q.value(4).toString();
         }
-    }
-    if (p.region.isEmpty()) {
-        QSqlQuery q = db.query(QStringLiteral("SELECT coalesce(sum(abs(coalesce(IGSTAmount,0))),0), "
-                                              "coalesce(sum(abs(coalesce(SGSTAmount,0)) + abs(coalesce(CGSTAmount,0))),0) "
-                                              "FROM Inventory WHERE VoucherID = ?"),
-                               {voucherId});
-        if (q.next()) {
-            if (q.value(0).toDouble() > 0)
+        if (p.region.isEmpty()) {
+            if (q.value(5).toDouble() > 0)
                 p.region = QStringLiteral("Central");
-            else if (q.value(1).toDouble() > 0)
+            else if (q.value(6).toDouble() > 0)
                 p.region = QStringLiteral("Local");
         }
+        if (p.region.isEmpty() && hasVat)
+            p.region = p.stateCode == companyStateCode ? QStringLiteral("Local") : QStringLiteral("Central");
+        if (!p.region.isEmpty())
+            out.insert(q.value(0).toLongLong(), p);
     }
-    if (p.region.isEmpty() && hasVat)
-        p.region = p.stateCode == companyStateCode ? QStringLiteral("Local") : QStringLiteral("Central");
-    if (p.region.isEmpty())
-        return std::nullopt;
-    return p;
+    return out;
 }
 
 std::optional<double> SupplierBalance(const Db &db, const QString &name, const QString &voucherIdText,

@@ -10,6 +10,8 @@
 #include "purchases/PurchaseDraft.h"
 
 #include <QtCore/QDate>
+#include <QtCore/QHash>
+#include <QtCore/QVariant>
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -48,6 +50,9 @@ struct Supplier {
 // The account named exactly (any case), with the bill values its state code
 // and GSTIN give against the company's state code.
 std::optional<Supplier> FindSupplier(const Db &db, const QString &name, const QString &companyStateCode);
+// The same of many names in one read, by the name as given; a name no
+// account has is not in the result.
+QHash<QString, Supplier> FindSuppliers(const Db &db, const QStringList &names, const QString &companyStateCode);
 // Writes a confirmed supplier into the bill (id, name, bill values).
 void ConfirmSupplier(PurchaseDraft &draft, const Supplier &s, bool newBill, QString *discountRateBox);
 // The place of supply and input tax credit the bill takes from the supplier
@@ -68,6 +73,11 @@ struct BillPlace {
     qint64 partyId = 0;
 };
 std::optional<BillPlace> StoredBillPlace(const Db &db, qint64 voucherId, const QString &companyStateCode);
+// The same of many bills in one read: ids is an SQL query giving their
+// VoucherIDs in a column named id ("SELECT value AS id FROM json_each(?)"),
+// params its values. A bill that shows no place is not in the result.
+QHash<qint64, BillPlace> StoredBillPlaces(const Db &db, const QString &ids, const QVariantList &params,
+                                          const QString &companyStateCode);
 
 // The supplier's balance on the bill's date: opening by side plus the
 // ledger lines of both books dated on or before the day (every line when the

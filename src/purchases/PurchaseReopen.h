@@ -13,6 +13,8 @@
 // (frmPurchaseGST::LoadDraft); a read that fails or finds no bill leaves the
 // window as it was.
 
+#include <QtCore/QList>
+#include <QtCore/QString>
 #include <QtCore/QtGlobal>
 #include <functional>
 #include <optional>
@@ -32,6 +34,18 @@ using PurchaseReopenHook = std::function<void(const char *step)>;
 // the id. Throws DbError.
 std::optional<PurchaseDraft> ReadPurchaseForEdit(const Db &db, qint64 voucherId, const QString &companyStateCode,
                                                  const PurchaseReopenHook &hook = {});
+
+// The saved bills of the ids, each as ReadPurchaseForEdit reads it, in date
+// order (a bill no Voucher row has is not there): each table is read once for
+// all of them, for a look over many bills. Throws DbError.
+QList<PurchaseDraft> ReadPurchasesForEdit(const Db &db, const QList<qint64> &voucherIds, const QString &companyStateCode);
+
+// What the purchase window tells the shop when it opens a bill whose lines'
+// tax was worked out at the reading (PurchaseDraft::reverseChargeTaxNotHeld):
+// that the bill was saved without its reverse-charge tax, that the tax shown
+// comes from its lines' own rates, and that nothing is posted until Update.
+// Empty for any other bill.
+QString ReverseChargeTaxNotice(const PurchaseDraft &bill);
 
 // The purchase loader: checks the right to open the purchase window, reads
 // the bill, then opens the window on it in update mode. A failed read shows

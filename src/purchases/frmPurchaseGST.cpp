@@ -35,6 +35,7 @@
 #include "masters/ModVoucherUpdate.h"
 #include "purchases/PurchaseBillList.h"
 #include "purchases/PurchaseLookups.h"
+#include "purchases/PurchaseReopen.h"
 #include "ui/controls/datebox/EntryDateBox.h"
 #include "ui/controls/etextbox/AmountBox.h"
 #include "ui/controls/numberbox/ProposedNumber.h"
@@ -1217,6 +1218,11 @@ void frmPurchaseGST::LoadDraft(const Purchases::PurchaseDraft &bill)
     showTotals();
     txtDate->setFocus();
     GetUserPositionModify();
+    // A bill whose reverse-charge tax was worked out as it was read: the
+    // shop is told before it goes on, and nothing is posted until Update.
+    const QString unposted = Purchases::ReverseChargeTaxNotice(bill);
+    if (!unposted.isEmpty())
+        MsgBox::Show(unposted, MsgBox::vbInformation, QStringLiteral("Reverse Charge"));
 }
 
 void frmPurchaseGST::GetUserPositionModify()

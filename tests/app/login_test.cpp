@@ -149,41 +149,56 @@ TEST_F(LoginTest, VersionLineNeverShowsABarePlaceholder)
     gLatestVersion.clear();
 }
 
-// The first login to books c8ab728d kept, opened as the company list opens
-// them, names the bills whose tax that release left on the input tax
-// accounts, with what to do; the next login says nothing more.
+// The first login to books an earlier release kept, opened as the company
+// list opens them, names the bills it left to be put right, with what to
+// do; the next login says nothing more. c8ab728d left tax on the input tax
+// accounts that no return counts; 173ba94d's purchase window saved bills
+// under a reverse-charge series without their tax.
 TEST_F(LoginTest, TheFirstLoginToAnEarlierReleasesBooksNamesTheBillsItLeft)
 {
+    struct Case {
+        const char *release, *begins, *says;
+    };
+    const Case cases[] = {
+        {"c8ab728d",
+         "6 saved bills keep tax on the input tax accounts that no return counts as input tax credit (SGST 107.00, CGST "
+         "107.00 in all):\n    Purchase PB-1 of 04-11-2025, Local Weaves: SGST 34.00, CGST 34.00",
+         "Open each bill and save it again"},
+        {"173ba94d",
+         "3 saved purchase bills under a reverse-charge series do not hold the tax their lines' own rates give (SGST "
+         "55.00, CGST 55.00, IGST 50.00 in all):\n    Purchase OM-1 of 04-12-2025, Om Tailoring Works: SGST 50.00, CGST 50.00",
+         "Open each bill and Update it"},
+    };
     const QString folder = gCompanyPath;
-    gCompanyDb.close();
-    MakeReleaseBooks(QStringLiteral("c8ab728d"), folder + QStringLiteral("/Razidudiru12.mdb"));
-    {
-        Db old(QStringLiteral("login-earlier-release"));
-        old.open(folder + QStringLiteral("/Razidudiru12.mdb"));
-        old.exec("DELETE FROM Users");
-        const QString hash = HashUserPassword(QStringLiteral("Secret1"));
-        old.exec("INSERT INTO Users (UserID, UserName, UserPosition, Password, Password1, OT1) VALUES "
-                 "(2, 'Ravi', 'SUPER USER', ?, ?, 'R01')",
-                 {hash, hash});
-    }
-    for (const bool first : {true, false}) {
-        SCOPED_TRACE(first ? "the first login" : "the next");
-        OpenCompany::OpenCompanyFolder(folder);
-        MsgBox::History().clear();
-        frmLogin *w = login(QStringLiteral("Ravi"), QStringLiteral("Secret1"));
-        EXPECT_TRUE(w->cmdLogin_Click());
-        if (first) {
-            ASSERT_EQ(MsgBox::History().size(), 1u);
-            const QString said = MsgBox::History().front().text;
-            EXPECT_TRUE(said.startsWith(QStringLiteral("6 saved bills keep tax on the input tax accounts that no return "
-                                                       "counts as input tax credit (SGST 107.00, CGST 107.00 in all):\n"
-                                                       "    Purchase PB-1 of 04-11-2025, Local Weaves: SGST 34.00, CGST 34.00")))
-                << said.toStdString();
-            EXPECT_TRUE(said.contains(QStringLiteral("Open each bill and save it again"))) << said.toStdString();
-        } else {
-            EXPECT_TRUE(MsgBox::History().empty()) << MsgBox::History().front().text.toStdString();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.release);
+        gCompanyDb.close();
+        MakeReleaseBooks(QString::fromLatin1(c.release), folder + QStringLiteral("/Razidudiru12.mdb"));
+        {
+            Db old(QStringLiteral("login-earlier-release"));
+            old.open(folder + QStringLiteral("/Razidudiru12.mdb"));
+            old.exec("DELETE FROM Users");
+            const QString hash = HashUserPassword(QStringLiteral("Secret1"));
+            old.exec("INSERT INTO Users (UserID, UserName, UserPosition, Password, Password1, OT1) VALUES "
+                     "(2, 'Ravi', 'SUPER USER', ?, ?, 'R01')",
+                     {hash, hash});
         }
-        main->menuAction("mnuCloseCompany")->trigger();
+        for (const bool first : {true, false}) {
+            SCOPED_TRACE(first ? "the first login" : "the next");
+            OpenCompany::OpenCompanyFolder(folder);
+            MsgBox::History().clear();
+            frmLogin *w = login(QStringLiteral("Ravi"), QStringLiteral("Secret1"));
+            EXPECT_TRUE(w->cmdLogin_Click());
+            if (first) {
+                ASSERT_EQ(MsgBox::History().size(), 1u);
+                const QString said = MsgBox::History().front().text;
+                EXPECT_TRUE(said.startsWith(QString::fromUtf8(c.begins))) << said.toStdString();
+                EXPECT_TRUE(said.contains(QString::fromUtf8(c.says))) << said.toStdString();
+            } else {
+                EXPECT_TRUE(MsgBox::History().empty()) << MsgBox::History().front().text.toStdString();
+            }
+            main->menuAction("mnuCloseCompany")->trigger();
+        }
     }
 }
 

@@ -252,4 +252,220 @@ TEST_F(InputTaxPostedTest, ThePurchaseSelfAuditPaintsAndNamesThem)
     Windows::CloseAll();
 }
 
+// 173ba94d's books, open as the company and brought up to date: its
+// purchase window's saves of December under the series "URD Purchase RCM"
+// (reverse charge), which worked out no tax for such a series. From Om
+// Tailoring Works (no GSTIN, of the shop's state) OM-1, 10 x 200 Cotton
+// Cloth at 5 % with no tax, and OM-2, 4 x 250 at 5 % with a tax of 40 typed
+// in (20 + 20 on the input tax accounts, the supplier owed 1,040); from Rao
+// Weavers (no GSTIN, of another state) RW-7, 4 x 250 at 5 % with no tax and
+// a freight of 100 with its 18 % (IGST 18, the supplier owed 1,118); the
+// stock receipt SR-1 under the same series; from Mehta Mills (registered)
+// MM-3 under "GST Purchase", 25 + 25.
+class ReverseChargeUntaxedTest : public CompanyTest {
+protected:
+    void SetUp() override
+    {
+        CompanyTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        const QString file = home() + QStringLiteral("/173ba94d.mdb");
+        MakeReleaseBooks(QStringLiteral("173ba94d"), file);
+        gCompanyDb.close();
+        gCompanyDb.open(file);
+        UpgradeDatabase(gCompanyDb);
+    }
+    static QStringList named(const QList<InputTaxPosted::Bill> &bills)
+    {
+        QStringList out;
+        for (const InputTaxPosted::Bill &b : bills)
+            out << QStringLiteral("%1 %2 %3 %4: %5 %6 %7")
+                       .arg(b.kind, b.billNo, b.date.toString(QStringLiteral("dd-MM-yyyy")), b.party,
+                            Format2(b.notHeld.sgst), Format2(b.notHeld.cgst), Format2(b.notHeld.igst));
+        return out;
+    }
+    static qint64 voucherOf(const char *billNo)
+    {
+        return gCompanyDb.scalar(QStringLiteral("SELECT VoucherID FROM Voucher WHERE PurchaseBillNo = ?"),
+                                 {QString::fromLatin1(billNo)})
+            .toLongLong();
+    }
+    // December's 3.1(d) (value, IGST, CGST, SGST) and 4(A)(3) (IGST, CGST,
+    // SGST), and what GST Payable (Reverse Charge) owes.
+    static QString returned()
+    {
+        const Gstr3b::Figures f = Gstr3b::Gstr3bFigures(gCompanyDb, QDate(2025, 12, 1), QDate(2025, 12, 31));
+        const double owed =
+            -gCompanyDb.scalar(QStringLiteral("SELECT coalesce(sum(Amount1), 0) FROM Ledger WHERE AccountID = 90")).toDouble();
+        return QStringLiteral("%1 / %2 / %3 / %4; %5 / %6 / %7; %8")
+            .arg(Format2(f.isupRev.taxable), Format2(f.isupRev.igst), Format2(f.isupRev.cgst), Format2(f.isupRev.sgst),
+                 Format2(f.itcReverseCharge.igst), Format2(f.itcReverseCharge.cgst), Format2(f.itcReverseCharge.sgst),
+                 Format2(owed));
+    }
+};
+
+// Such bills post their value with no tax, so the comparison of postings
+// with credit passes them; they are named, each with the tax its lines'
+// rates give that it does not hold, until each is opened and updated, when
+// the returns count their tax and account 90 owes it.
+TEST_F(ReverseChargeUntaxedTest, TheBillsSavedWithoutTheirReverseChargeTaxAreNamedUntilUpdated)
+{
+    EXPECT_TRUE(InputTaxPosted::BillsPostedOtherwise(gCompanyDb).isEmpty());
+    const QList<InputTaxPosted::Bill> bills = InputTaxPosted::BillsWithoutReverseChargeTax(gCompanyDb, QStringLiteral("27"));
+    EXPECT_EQ(named(bills), QStringList({"Purchase OM-1 04-12-2025 Om Tailoring Works: 50.00 50.00 0.00",
+                                         "Purchase OM-2 05-12-2025 Om Tailoring Works: 5.00 5.00 0.00",
+                                         "Purchase RW-7 06-12-2025 Rao Weavers: 0.00 0.00 50.00"}));
+    EXPECT_EQ(named(InputTaxPosted::BillsWithoutReverseChargeTax(gCompanyDb, QStringLiteral("27"), QDate(2025, 12, 5),
+                                                                 QDate(2025, 12, 31))),
+              named(bills.mid(1)));
+    EXPECT_TRUE(InputTaxPosted::BillsWithoutReverseChargeTax(gCompanyDb, QStringLiteral("27"), QDate(2025, 11, 1),
+                                                             QDate(2025, 11, 30))
+                    .isEmpty());
+    // The returns read the bills' value with the tax typed in and the
+    // freight's alone; nothing is owed on account 90.
+    EXPECT_EQ(returned(), QStringLiteral("4100.00 / 18.00 / 20.00 / 20.00; 18.00 / 20.00 / 20.00; 0.00"));
+
+    const QString notice = InputTaxPosted::Notice({}, bills);
+    EXPECT_TRUE(notice.startsWith(QStringLiteral(
+        "3 saved purchase bills under a reverse-charge series do not hold the tax their lines' own rates give "
+        "(SGST 55.00, CGST 55.00, IGST 50.00 in all):\n"
+        "    Purchase OM-1 of 04-12-2025, Om Tailoring Works: SGST 50.00, CGST 50.00\n"
+        "    Purchase OM-2 of 05-12-2025, Om Tailoring Works: SGST 5.00, CGST 5.00\n"
+        "    Purchase RW-7 of 06-12-2025, Rao Weavers: IGST 50.00\n"
+        "An earlier release of the program saved a purchase bill under a series of \"Unregistered Dealer\" taxation "
+        "without working out its tax.")))
+        << notice.toStdString();
+    EXPECT_TRUE(notice.contains(QStringLiteral("Open each bill and Update it"))) << notice.toStdString();
+    EXPECT_EQ(InputTaxPosted::Notice(bills), InputTaxPosted::Notice(bills, {}));
+
+    // Each opened as the purchase window opens it and updated: its lines'
+    // tax is posted, owed on account 90, and counted by the returns (by
+    // hand: 2,000, 1,000 and 1,000 at 5 %, the freight's 18).
+    const std::string untouched = QueryRows(
+        gCompanyDb, QStringLiteral("SELECT * FROM Ledger WHERE VoucherID IN (%1, %2) ORDER BY rowid")
+                        .arg(voucherOf("MM-3"))
+                        .arg(voucherOf("SR-1")));
+    // The window's word names the tax its lines show, and what of it the
+    // bill held.
+    const QStringList shown = {"(SGST 50.00, CGST 50.00) is worked out from their own rates. Nothing",
+                               "(SGST 25.00, CGST 25.00) is worked out from their own rates; the bill as saved holds "
+                               "SGST 20.00, CGST 20.00 of it. Nothing",
+                               "(IGST 50.00) is worked out from their own rates. Nothing"};
+    for (int i = 0; i < bills.size(); ++i) {
+        const InputTaxPosted::Bill &b = bills.at(i);
+        std::optional<Purchases::PurchaseDraft> d = Purchases::ReadPurchaseForEdit(gCompanyDb, b.voucherId, QStringLiteral("27"));
+        ASSERT_TRUE(d.has_value()) << b.billNo.toStdString();
+        ASSERT_TRUE(d->reverseChargeTaxNotHeld.has_value()) << b.billNo.toStdString();
+        const QString word = Purchases::ReverseChargeTaxNotice(*d);
+        EXPECT_TRUE(word.contains(QStringLiteral("The tax its lines show now ") + shown.value(i))) << word.toStdString();
+        const Purchases::PurchaseSaveOutcome out = Purchases::SavePurchase(gCompanyDb, *d, true, QStringLiteral("27"));
+        ASSERT_TRUE(out.saved) << b.billNo.toStdString() << ": " << out.refusal.toStdString();
+    }
+    EXPECT_TRUE(InputTaxPosted::BillsWithoutReverseChargeTax(gCompanyDb, QStringLiteral("27")).isEmpty());
+    EXPECT_TRUE(InputTaxPosted::BillsPostedOtherwise(gCompanyDb).isEmpty());
+    EXPECT_EQ(returned(), QStringLiteral("4100.00 / 68.00 / 75.00 / 75.00; 68.00 / 75.00 / 75.00; 218.00"));
+    EXPECT_EQ(QueryRows(gCompanyDb, QStringLiteral("SELECT AccountID, DC, Amount FROM Ledger WHERE VoucherID = %1 ORDER BY rowid")
+                                        .arg(bills[0].voucherId)),
+              "AccountID=qlonglong:5003, DC=QString:C, Amount=double:2000\n"
+              "AccountID=qlonglong:901, DC=QString:D, Amount=double:50\n"
+              "AccountID=qlonglong:902, DC=QString:D, Amount=double:50\n"
+              "AccountID=qlonglong:90, DC=QString:C, Amount=double:100\n"
+              "AccountID=qlonglong:5, DC=QString:D, Amount=double:2000");
+    EXPECT_EQ(QueryRows(gCompanyDb, QStringLiteral("SELECT * FROM Ledger WHERE VoucherID IN (%1, %2) ORDER BY rowid")
+                                        .arg(voucherOf("MM-3"))
+                                        .arg(voucherOf("SR-1"))),
+              untouched);
+    // Opened again, a bill is read as saved.
+    EXPECT_FALSE(Purchases::ReadPurchaseForEdit(gCompanyDb, bills[0].voucherId, QStringLiteral("27"))->reverseChargeTaxNotHeld);
+}
+
+// Both kinds of bills in one notice, each with its words, and the bills
+// beyond twenty counted.
+TEST_F(ReverseChargeUntaxedTest, TheNoticeTellsBothKindsApartAndCountsTheRest)
+{
+    QList<InputTaxPosted::Bill> posted, untaxed;
+    for (int i = 0; i < 22; ++i) {
+        InputTaxPosted::Bill b;
+        b.kind = QStringLiteral("Purchase");
+        b.billNo = QStringLiteral("U-%1").arg(i + 1);
+        b.party = QStringLiteral("Om Tailoring Works");
+        b.date = QDate(2025, 7, 1).addDays(i);
+        b.notHeld.sgst = b.notHeld.cgst = 5;
+        untaxed << b;
+    }
+    InputTaxPosted::Bill p;
+    p.kind = QStringLiteral("Purchase");
+    p.billNo = QStringLiteral("PB-1");
+    p.party = QStringLiteral("Local Weaves");
+    p.date = QDate(2025, 6, 1);
+    p.posted.igst = 18;
+    posted << p;
+    const QString both = InputTaxPosted::Notice(posted, untaxed);
+    const QString first = InputTaxPosted::Notice(posted), second = InputTaxPosted::Notice({}, untaxed);
+    EXPECT_EQ(both, first + QStringLiteral("\n\n") + second);
+    EXPECT_TRUE(first.startsWith(QStringLiteral("1 saved bill keeps tax on the input tax accounts"))) << first.toStdString();
+    EXPECT_TRUE(second.startsWith(QStringLiteral("22 saved purchase bills under a reverse-charge series do not hold the tax "
+                                                 "their lines' own rates give (SGST 110.00, CGST 110.00 in all):\n")))
+        << second.toStdString();
+    EXPECT_TRUE(second.contains(QStringLiteral("    Purchase U-20 of 20-07-2025, Om Tailoring Works: SGST 5.00, CGST 5.00\n"
+                                               "    and 2 more, from 21-07-2025 to 22-07-2025: the GST self audit "
+                                               "(purchase) of those days lists them all\n")))
+        << second.toStdString();
+    EXPECT_TRUE(InputTaxPosted::Notice({}, {}).isEmpty());
+    EXPECT_TRUE(InputTaxPosted::Notice({}, untaxed.mid(0, 1))
+                    .startsWith(QStringLiteral("1 saved purchase bill under a reverse-charge series does not hold the tax its "
+                                               "lines' own rates give (SGST 5.00, CGST 5.00 in all):\n")));
+}
+
+// The purchase self audit paints such bills' tax and names them when OK
+// lists them, whatever its class boxes keep; once a bill is updated, the
+// list that follows the save paints it no more.
+TEST_F(ReverseChargeUntaxedTest, ThePurchaseSelfAuditPaintsAndNamesThem)
+{
+    QList<InputTaxPosted::Bill> postedOtherwise, untaxed;
+    GstSelfAudit::Classes classes;
+    classes.b2bLocal = false;
+    const QList<GstSelfAudit::Line> lines = GstSelfAudit::Load(gCompanyDb, GstSelfAudit::Side::Purchase, QDate(2025, 12, 1),
+                                                               QDate(2025, 12, 31), classes, &postedOtherwise, &untaxed);
+    EXPECT_TRUE(postedOtherwise.isEmpty());
+    EXPECT_EQ(named(untaxed), named(InputTaxPosted::BillsWithoutReverseChargeTax(gCompanyDb, gCompanyStateCode)));
+    QStringList marked;
+    for (const GstSelfAudit::Line &l : lines)
+        marked << l.billNo + (l.taxMarked ? QStringLiteral(" marked") : QString());
+    EXPECT_EQ(marked, QStringList({"OM-1 marked", "OM-2 marked", "RW-7 marked"}));
+
+    auto *w = Windows::Show<frmGSTSelfAuditPurchase>();
+    ASSERT_NE(w, nullptr);
+    w->resize(1024, 600);
+    w->period->dtpFromDate->setDate(QDate(2025, 12, 1));
+    w->period->dtpToDate->setDate(QDate(2025, 12, 31));
+    MsgBox::History().clear();
+    w->cmdOK->click();
+    const auto painted = [w] {
+        QStringList out;
+        for (int row = 0; row < w->Grid->ItemCount(); ++row)
+            out << w->Grid->CellText(row, 0) + QLatin1Char(' ') +
+                       (w->Grid->CellBackColor(row, 10) == GstAuditLook::kSuspect &&
+                                w->Grid->CellBackColor(row, 11) == GstAuditLook::kSuspect &&
+                                w->Grid->CellBackColor(row, 12) == GstAuditLook::kSuspect
+                            ? QStringLiteral("painted")
+                            : QStringLiteral("plain"));
+        return out;
+    };
+    EXPECT_EQ(painted(), QStringList({"MM-3 plain", "OM-1 painted", "OM-2 painted", "RW-7 painted"}));
+    ASSERT_EQ(MsgBox::History().size(), 1u);
+    EXPECT_EQ(MsgBox::History().front().text, InputTaxPosted::Notice({}, untaxed));
+    SaveWindowPng(w, QStringLiteral("frmGSTSelfAuditPurchase_reverse_charge_untaxed"));
+
+    MsgBox::History().clear();
+    std::optional<Purchases::PurchaseDraft> d = Purchases::ReadPurchaseForEdit(gCompanyDb, untaxed[0].voucherId, gCompanyStateCode);
+    ASSERT_TRUE(d.has_value());
+    ASSERT_TRUE(Purchases::SavePurchase(gCompanyDb, *d, true, gCompanyStateCode).saved);
+    SaveNotice::DeliverPending();
+    QApplication::processEvents();
+    EXPECT_EQ(painted(), QStringList({"MM-3 plain", "OM-1 plain", "OM-2 painted", "RW-7 painted"}));
+    EXPECT_TRUE(MsgBox::History().empty()) << MsgBox::History().front().text.toStdString();
+    Windows::CloseAll();
+}
+
 }  // namespace input_tax_posted_test
