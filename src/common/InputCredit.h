@@ -21,6 +21,8 @@ bool ReverseCharge(const QString &taxationType);
 // (90) while the input tax accounts take it as credit. Returns and debit
 // notes never post reverse charge.
 bool PaysReverseCharge(const QString &kind, const QString &taxationType);
+// GST Payable (Reverse Charge), the fixed account that owes it.
+inline constexpr qint64 kReverseChargeTaxAccount = 90;
 // Whether a party mark is that of a party without a GSTIN ("N").
 bool FromUnregistered(const QString &inputTaxCredit);
 // Whether a row's tax counts as input tax credit: a purchase-side row from a

@@ -23,9 +23,7 @@ namespace {
 // The four accounts in the order of Tax's figures.
 constexpr qint64 kAccounts[] = {901, 902, 903, 906};
 const char *const kNames[] = {"SGST", "CGST", "IGST", "Cess"};
-// GST Payable (Reverse Charge): where a bill the shop pays by reverse charge
-// owes its tax.
-constexpr qint64 kReverseChargeTaxAccount = 90;
+using InputCredit::kReverseChargeTaxAccount;
 
 double &figure(Tax &t, int i)
 {
@@ -173,7 +171,7 @@ QList<Bill> BillsWithoutReverseChargeTax(const Db &db, const QString &companySta
     for (int first = 0; first < ids.size(); first += kSlice) {
         for (const Purchases::PurchaseDraft &d :
              Purchases::ReadPurchasesForEdit(db, ids.mid(first, kSlice), companyStateCode)) {
-            if (!d.reverseChargeTaxNotHeld)
+            if (!d.reverseChargeTaxOwedNowhere)
                 continue;
             Bill b;
             b.voucherId = d.voucherId.toLongLong();
@@ -181,9 +179,12 @@ QList<Bill> BillsWithoutReverseChargeTax(const Db &db, const QString &companySta
             b.date = d.date;
             b.billNo = d.billNo.trimmed().isEmpty() ? d.vchNo : d.billNo.trimmed();
             b.party = d.accountName.trimmed();
-            const Purchases::PurchaseDraft::TaxParts &t = *d.reverseChargeTaxNotHeld;
-            b.notHeld = {AmountText::Rupees(t.sgst), AmountText::Rupees(t.cgst), AmountText::Rupees(t.igst),
-                         AmountText::Rupees(t.cess)};
+            if (const auto &t = d.reverseChargeTaxNotHeld)
+                b.notHeld = {AmountText::Rupees(t->sgst), AmountText::Rupees(t->cgst), AmountText::Rupees(t->igst),
+                             AmountText::Rupees(t->cess)};
+            const Purchases::PurchaseTotals &all = d.totals;
+            b.owedNowhere = {AmountText::Rupees(all.totalSgst), AmountText::Rupees(all.totalCgst),
+                             AmountText::Rupees(all.totalIgst), AmountText::Rupees(all.cessAmount)};
             out << b;
         }
     }
@@ -276,6 +277,34 @@ QString withoutReverseChargeTaxNotice(const QList<Bill> &bills)
                           "the returns count it. The GST self audit (purchase) names such bills while any remain.");
 }
 
+QString owedNowhereNotice(const QList<Bill> &bills)
+{
+    Tax owed;
+    const QString lines = namedBills(bills, [](const Bill &b) { return b.owedNowhere; }, owed);
+    const QString count =
+        bills.size() == 1
+            ? QStringLiteral("1 saved purchase bill under a reverse-charge series owes its tax to the supplier and none "
+                             "on GST Payable (Reverse Charge)")
+            : QStringLiteral("%1 saved purchase bills under a reverse-charge series owe their tax to the supplier and "
+                             "none on GST Payable (Reverse Charge)")
+                  .arg(bills.size());
+    return count + QStringLiteral(" (%1 in all):\n").arg(partsOf(owed)) + lines +
+           QStringLiteral("\nAn earlier release of the program posted the tax typed on a purchase bill under a series "
+                          "of \"Unregistered Dealer\" taxation as though the supplier were owed it. The shop owes that "
+                          "tax itself by reverse charge, and GSTR-3B counts it in 3.1(d) and 4(A)(3), but the books "
+                          "owe it to the supplier and nothing on GST Payable (Reverse Charge). Open each bill and "
+                          "Update it: the supplier is then owed the bill less its tax, and GST Payable (Reverse "
+                          "Charge) owes the tax. The GST self audit (purchase) names such bills while any remain.");
+}
+
+bool holdsAll(const Bill &b)
+{
+    for (int i = 0; i < 4; ++i)
+        if (differs(figure(b.notHeld, i), 0))
+            return false;
+    return true;
+}
+
 }  // namespace
 
 QString Notice(const QList<Bill> &postedOtherwise, const QList<Bill> &withoutReverseChargeTax)
@@ -283,8 +312,13 @@ QString Notice(const QList<Bill> &postedOtherwise, const QList<Bill> &withoutRev
     QStringList parts;
     if (!postedOtherwise.isEmpty())
         parts << postedOtherwiseNotice(postedOtherwise);
-    if (!withoutReverseChargeTax.isEmpty())
-        parts << withoutReverseChargeTaxNotice(withoutReverseChargeTax);
+    QList<Bill> untaxed, owedNowhere;
+    for (const Bill &b : withoutReverseChargeTax)
+        (holdsAll(b) ? owedNowhere : untaxed) << b;
+    if (!untaxed.isEmpty())
+        parts << withoutReverseChargeTaxNotice(untaxed);
+    if (!owedNowhere.isEmpty())
+        parts << owedNowhereNotice(owedNowhere);
     return parts.join(QStringLiteral("\n\n"));
 }
 

@@ -20,7 +20,10 @@
 // tax, so the comparison above passes it. A bill is such a one when the
 // purchase window, opening it, works out tax its lines do not hold
 // (Purchases::ReadPurchaseForEdit, by the rule the save asks); Update then
-// posts it. Nothing here writes. Database failures throw DbError.
+// posts it. So is a bill under such a series whose tax was typed on it and
+// posted as though its supplier were owed it, with nothing owed on GST
+// Payable (Reverse Charge): the returns count its tax, the books owe it to
+// the supplier. Nothing here writes. Database failures throw DbError.
 
 #include <QtCore/QDate>
 #include <QtCore/QList>
@@ -43,8 +46,10 @@ struct Bill {
     Tax posted;  // on the input tax accounts, debits less credits
     Tax credit;  // what the returns count as input tax credit
     // A purchase under reverse charge: the tax its lines' own rates give
-    // that the bill does not hold.
+    // that the bill does not hold, and the whole tax it owes by reverse
+    // charge (its lines' and charges') that it owes nowhere.
     Tax notHeld;
+    Tax owedNowhere;
 };
 
 // The bills of the days from..to (every day where both are invalid) whose
@@ -53,8 +58,10 @@ struct Bill {
 QList<Bill> BillsPostedOtherwise(const Db &db, const QDate &from = {}, const QDate &to = {});
 
 // The purchase bills of the days (every day where both are invalid) the
-// shop pays by reverse charge whose lines do not hold the tax their own
-// rates give, as the purchase window finds them when it opens them (the
+// shop pays by reverse charge that owe none of their tax on GST Payable
+// (Reverse Charge): those whose lines do not hold the tax their own rates
+// give, and those that hold it but were posted as though the supplier were
+// owed it, as the purchase window finds them when it opens them (the
 // company's state code places a bill that stored no place of supply),
 // oldest first.
 QList<Bill> BillsWithoutReverseChargeTax(const Db &db, const QString &companyStateCode, const QDate &from = {},

@@ -98,6 +98,11 @@ struct PurchaseTotals {
     AmountText::Paise charges = 0, roundOff = 0, totalAmount = 0;
     AmountText::Paise taxableAmt = 0, totalSgst = 0, totalCgst = 0, totalIgst = 0, cessAmount = 0, eachItemRoundOff = 0;
 };
+// The bill's tax as its tax lines post it: the lines' and the charges'.
+inline AmountText::Paise BillTax(const PurchaseTotals &t)
+{
+    return t.totalSgst + t.totalCgst + t.cessAmount + t.totalIgst;
+}
 
 struct PurchaseDraft {
     // Header.
@@ -153,6 +158,11 @@ struct PurchaseDraft {
         AmountText::Paise sgst = 0, cgst = 0, igst = 0, cess = 0;
     };
     std::optional<TaxParts> reverseChargeTaxNotHeld;
+    // Set, with it or alone, when such a bill carries tax (its lines' and
+    // charges', held or worked out at the reading) but owes none of it on GST
+    // Payable (Reverse Charge): it was posted as a bill whose supplier is
+    // owed its tax, which saving it again puts right.
+    bool reverseChargeTaxOwedNowhere = false;
 };
 
 // ---- The item row --------------------------------------------------------

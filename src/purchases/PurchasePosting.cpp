@@ -32,7 +32,7 @@ constexpr qint64 kSGSTAccount = 901;
 constexpr qint64 kCGSTAccount = 902;
 constexpr qint64 kIGSTAccount = 903;
 constexpr qint64 kCessAccount = 906;
-constexpr qint64 kReverseChargeTaxAccount = 90;
+using InputCredit::kReverseChargeTaxAccount;
 
 QVariant textOf(const QString &s) { return DbValue::text(s); }
 qint64 idOf(const QString &s) { return static_cast<qint64>(Val(s)); }
@@ -119,19 +119,13 @@ void readItem(const Db &db, qint64 itemId, Lookups &k)
     k.purchaseAccounts.insert(itemId, account);
 }
 
-// The bill's tax as its tax lines post it: the lines' and the charges'.
-AmountText::Paise billTax(const PurchaseTotals &t)
-{
-    return t.totalSgst + t.totalCgst + t.cessAmount + t.totalIgst;
-}
-
 // What the supplier (or cash) is credited with: the bill total, or under
 // reverse charge the bill less its tax, which the shop owes the government
 // and not the supplier; the bill reference carries the same.
 double supplierAmount(const PurchaseDraft &d, const Lookups &k)
 {
     const PurchaseTotals &t = d.totals;
-    return AmountText::Rupees(k.reverseCharge ? t.totalAmount - billTax(t) : t.totalAmount);
+    return AmountText::Rupees(k.reverseCharge ? t.totalAmount - BillTax(t) : t.totalAmount);
 }
 
 std::optional<Refused> checkSave(const Db &db, PurchaseDraft &d, bool update, const QString &companyStateCode, Lookups &k)
@@ -208,7 +202,7 @@ std::optional<Refused> checkSave(const Db &db, PurchaseDraft &d, bool update, co
             if (auto r = fixedAccount(db, id, role, *into))
                 return r;
     k.reverseCharge = InputCredit::PaysReverseCharge(d.kind, k.taxationType);
-    if (k.reverseCharge && billTax(t) != 0)
+    if (k.reverseCharge && BillTax(t) != 0)
         if (auto r = fixedAccount(db, kReverseChargeTaxAccount, "GST Payable (Reverse Charge)", k.reverseChargeTax))
             return r;
     if (t.roundOff != 0 || t.eachItemRoundOff != 0)
@@ -304,7 +298,7 @@ void postTotalTaxesRoundOffs(VoucherStore::VoucherWriter &w, const VoucherHead &
             w.post(head, sidedPosting(*account, amount, d.accountName, a));
     // The tax the shop owes by reverse charge, credited (debited where the
     // deductions carry more tax than the lines) as the tax lines are debited.
-    const double owed = AmountText::Rupees(billTax(t));
+    const double owed = AmountText::Rupees(BillTax(t));
     if (k.reverseCharge && owed != 0)
         w.post(head, sidedPosting(k.reverseChargeTax, -owed, d.accountName, a));
     const double r = AmountText::Rupees(t.roundOff);

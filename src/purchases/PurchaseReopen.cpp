@@ -14,6 +14,7 @@
 #include "purchases/frmPurchaseGST.h"
 
 #include <QtCore/QHash>
+#include <QtCore/QSet>
 #include <QtCore/QStringList>
 #include <QtSql/QSqlQuery>
 
@@ -277,9 +278,28 @@ QList<PurchaseDraft> readBills(const Db &db, const QString &ids, const QVariantL
         }
     }
     step("Totals");
+    QStringList owing;
     for (PurchaseDraft &d : bills) {
         TotQtyAmt(d);
         Totalcharges(d);
+        if (InputCredit::PaysReverseCharge(d.kind, d.billTaxationType) && BillTax(d.totals) != 0)
+            owing << d.voucherId;
+    }
+    // Such a bill with tax owes it on GST Payable (Reverse Charge) once it
+    // is saved by the rule of today: one that owes nothing there was posted
+    // as though its supplier were owed the tax. Few bills are under reverse
+    // charge, so only theirs are looked up, each by the ledger's voucher
+    // index (the account's index would read every bill owing there).
+    if (!owing.isEmpty()) {
+        QSet<QString> owed;
+        QSqlQuery q = db.query(QStringLiteral("SELECT j.value FROM json_each(?) j WHERE EXISTS (SELECT 1 FROM Ledger l "
+                                              "WHERE l.VoucherID = j.value AND +l.AccountID = %1)")
+                                   .arg(InputCredit::kReverseChargeTaxAccount),
+                               {QStringLiteral("[%1]").arg(owing.join(QLatin1Char(',')))});
+        while (q.next())
+            owed.insert(q.value(0).toString());
+        for (PurchaseDraft &d : bills)
+            d.reverseChargeTaxOwedNowhere = owing.contains(d.voucherId) && !owed.contains(d.voucherId);
     }
     return bills;
 }
@@ -307,7 +327,7 @@ QList<PurchaseDraft> ReadPurchasesForEdit(const Db &db, const QList<qint64> &vou
 
 QString ReverseChargeTaxNotice(const PurchaseDraft &bill)
 {
-    if (!bill.reverseChargeTaxNotHeld)
+    if (!bill.reverseChargeTaxNotHeld && !bill.reverseChargeTaxOwedNowhere)
         return {};
     const auto named = [](const PurchaseDraft::TaxParts &t) {
         QStringList parts;
@@ -318,6 +338,17 @@ QString ReverseChargeTaxNotice(const PurchaseDraft &bill)
                 parts << QStringLiteral("%1 %2").arg(QLatin1String(name), Format2(AmountText::Rupees(paise)));
         return parts.join(QStringLiteral(", "));
     };
+    if (!bill.reverseChargeTaxNotHeld) {
+        const PurchaseTotals &t = bill.totals;
+        return QStringLiteral("This bill's tax (%1) is owed to the supplier and none of it on GST Payable (Reverse "
+                              "Charge): the release of the program that saved it posted the tax typed on a bill under a "
+                              "series of \"Unregistered Dealer\" taxation as though the supplier were owed it, while "
+                              "the returns count it as tax the shop owes by reverse charge.\n"
+                              "Nothing is changed yet: Update posts it as a bill under reverse charge, the supplier "
+                              "owed the bill less its tax and GST Payable (Reverse Charge) the tax. Closing the bill "
+                              "without Update leaves it as it was saved.")
+            .arg(named({t.totalSgst, t.totalCgst, t.totalIgst, t.cessAmount}));
+    }
     const PurchaseDraft::TaxParts shown = purchase_reopen::linesTax(bill);
     const PurchaseDraft::TaxParts &notHeld = *bill.reverseChargeTaxNotHeld;
     const QString held = named({shown.sgst - notHeld.sgst, shown.cgst - notHeld.cgst, shown.igst - notHeld.igst,

@@ -43,8 +43,10 @@ QList<PurchaseDraft> ReadPurchasesForEdit(const Db &db, const QList<qint64> &vou
 // What the purchase window tells the shop when it opens a bill whose lines'
 // tax was worked out at the reading (PurchaseDraft::reverseChargeTaxNotHeld):
 // that the bill was saved without its reverse-charge tax, that the tax shown
-// comes from its lines' own rates, and that nothing is posted until Update.
-// Empty for any other bill.
+// comes from its lines' own rates, and that nothing is posted until Update;
+// or of a bill under reverse charge that holds its tax but owes none of it on
+// GST Payable (Reverse Charge) (PurchaseDraft::reverseChargeTaxOwedNowhere),
+// that Update posts it as such a bill. Empty for any other bill.
 QString ReverseChargeTaxNotice(const PurchaseDraft &bill);
 
 // The purchase loader: checks the right to open the purchase window, reads

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QStringList>
+#include <QtSql/QSqlQuery>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QPushButton>
 
@@ -466,6 +467,82 @@ TEST_F(ReverseChargeUntaxedTest, ThePurchaseSelfAuditPaintsAndNamesThem)
     EXPECT_EQ(painted(), QStringList({"MM-3 plain", "OM-1 plain", "OM-2 painted", "RW-7 painted"}));
     EXPECT_TRUE(MsgBox::History().empty()) << MsgBox::History().front().text.toStdString();
     Windows::CloseAll();
+}
+
+// A bill under such a series whose tax was typed on it in full was posted as
+// though the supplier were owed it: its lines hold the tax their rates give,
+// so nothing is worked out as it opens, but nothing is owed on account 90
+// while the returns count its tax. It is named in words of its own (and the
+// window says so as it opens it) until it is updated, when the supplier is
+// owed the bill less its tax and account 90 the tax.
+TEST_F(ReverseChargeUntaxedTest, ABillWhoseTaxWasTypedWholeButOwedToTheSupplierIsNamedUntilUpdated)
+{
+    // OM-2 as the same window saved it with the whole 25 + 25 typed in: the
+    // supplier owed 1,050, the tax on the input tax accounts.
+    const qint64 om2 = voucherOf("OM-2");
+    for (const char *table : {"Voucher", "Ledger", "VAT", "Inventory"}) {
+        QStringList reals;
+        {
+            QSqlQuery cols = gCompanyDb.query(QStringLiteral("PRAGMA table_info(%1)").arg(QLatin1String(table)));
+            while (cols.next())
+                if (cols.value(2).toString().compare(QLatin1String("REAL"), Qt::CaseInsensitive) == 0)
+                    reals << cols.value(1).toString();
+        }
+        for (const QString &c : reals) {
+            gCompanyDb.exec(QStringLiteral("UPDATE %1 SET %2 = CASE %2 WHEN 20 THEN 25 WHEN -20 THEN -25 WHEN 40 THEN 50 "
+                                           "WHEN 1040 THEN 1050 WHEN -1040 THEN -1050 ELSE %2 END WHERE VoucherID = ?")
+                                .arg(QLatin1String(table), c),
+                            {om2});
+        }
+    }
+    const auto owedNowhere = [](const QList<InputTaxPosted::Bill> &bills) {
+        QStringList out;
+        for (const InputTaxPosted::Bill &b : bills)
+            out << QStringLiteral("%1: %2 %3 %4").arg(b.billNo, Format2(b.owedNowhere.sgst), Format2(b.owedNowhere.cgst),
+                                                      Format2(b.owedNowhere.igst));
+        return out;
+    };
+    const QList<InputTaxPosted::Bill> bills = InputTaxPosted::BillsWithoutReverseChargeTax(gCompanyDb, QStringLiteral("27"));
+    EXPECT_EQ(named(bills), QStringList({"Purchase OM-1 04-12-2025 Om Tailoring Works: 50.00 50.00 0.00",
+                                         "Purchase OM-2 05-12-2025 Om Tailoring Works: 0.00 0.00 0.00",
+                                         "Purchase RW-7 06-12-2025 Rao Weavers: 0.00 0.00 50.00"}));
+    // RW-7 owes its freight's 18 besides the lines' 50.
+    EXPECT_EQ(owedNowhere(bills), QStringList({"OM-1: 50.00 50.00 0.00", "OM-2: 25.00 25.00 0.00", "RW-7: 0.00 0.00 68.00"}));
+    const QString notice = InputTaxPosted::Notice({}, bills);
+    EXPECT_EQ(notice, InputTaxPosted::Notice({}, {bills[0], bills[2]}) + QStringLiteral("\n\n") +
+                          InputTaxPosted::Notice({}, {bills[1]}));
+    EXPECT_TRUE(InputTaxPosted::Notice({}, {bills[1]})
+                    .startsWith(QStringLiteral("1 saved purchase bill under a reverse-charge series owes its tax to the "
+                                               "supplier and none on GST Payable (Reverse Charge) (SGST 25.00, CGST 25.00 "
+                                               "in all):\n    Purchase OM-2 of 05-12-2025, Om Tailoring Works: SGST "
+                                               "25.00, CGST 25.00\nAn earlier release")))
+        << notice.toStdString();
+
+    std::optional<Purchases::PurchaseDraft> d = Purchases::ReadPurchaseForEdit(gCompanyDb, om2, QStringLiteral("27"));
+    ASSERT_TRUE(d.has_value());
+    EXPECT_FALSE(d->reverseChargeTaxNotHeld);
+    EXPECT_TRUE(d->reverseChargeTaxOwedNowhere);
+    EXPECT_TRUE(Purchases::ReverseChargeTaxNotice(*d).startsWith(
+        QStringLiteral("This bill's tax (SGST 25.00, CGST 25.00) is owed to the supplier and none of it on GST Payable "
+                       "(Reverse Charge)")))
+        << Purchases::ReverseChargeTaxNotice(*d).toStdString();
+    ASSERT_TRUE(Purchases::SavePurchase(gCompanyDb, *d, true, QStringLiteral("27")).saved);
+    EXPECT_EQ(QueryRows(gCompanyDb, QStringLiteral("SELECT AccountID, DC, Amount FROM Ledger WHERE VoucherID = %1 ORDER BY rowid")
+                                        .arg(om2)),
+              "AccountID=qlonglong:5003, DC=QString:C, Amount=double:1000\n"
+              "AccountID=qlonglong:901, DC=QString:D, Amount=double:25\n"
+              "AccountID=qlonglong:902, DC=QString:D, Amount=double:25\n"
+              "AccountID=qlonglong:90, DC=QString:C, Amount=double:50\n"
+              "AccountID=qlonglong:5, DC=QString:D, Amount=double:1000");
+    EXPECT_EQ(owedNowhere(InputTaxPosted::BillsWithoutReverseChargeTax(gCompanyDb, QStringLiteral("27"))),
+              QStringList({"OM-1: 50.00 50.00 0.00", "RW-7: 0.00 0.00 68.00"}));
+    std::optional<Purchases::PurchaseDraft> again = Purchases::ReadPurchaseForEdit(gCompanyDb, om2, QStringLiteral("27"));
+    EXPECT_FALSE(again->reverseChargeTaxOwedNowhere);
+    EXPECT_TRUE(Purchases::ReverseChargeTaxNotice(*again).isEmpty());
+    // A bill saved today under the series, and the bills of other series,
+    // are read as saved.
+    EXPECT_FALSE(Purchases::ReadPurchaseForEdit(gCompanyDb, voucherOf("MM-3"), QStringLiteral("27"))->reverseChargeTaxOwedNowhere);
+    EXPECT_FALSE(Purchases::ReadPurchaseForEdit(gCompanyDb, voucherOf("SR-1"), QStringLiteral("27"))->reverseChargeTaxOwedNowhere);
 }
 
 }  // namespace input_tax_posted_test
