@@ -36,6 +36,7 @@
 #include <ostream>
 #include <vector>
 
+#include <QtGui/QFontInfo>
 #include <QtGui/QFontMetrics>
 
 #include "app/MDIForm1.h"
@@ -99,6 +100,85 @@ TEST_P(WindowLayoutTest, FitsTheMdiArea)
 }
 
 INSTANTIATE_TEST_SUITE_P(AllWindows, WindowLayoutTest, ::testing::ValuesIn(AllCases()),
+                         [](const ::testing::TestParamInfo<Case> &info) {
+                             return (info.param.name + QLatin1Char('_') + info.param.sizeText()).toStdString();
+                         });
+
+// --- Windows in a wider family ---------------------------------------------
+
+// A shop's desktop may draw wider than the family these windows were laid
+// out in: a larger size set for the eyes, or a monospace face where
+// fontconfig finds no sans face of its own. Windows that once scrolled
+// sideways or cut a caption there give way instead, on every page they
+// have. Both faces come with a fresh machine's fonts-dejavu-core.
+class WiderFamilyTest : public SweepTest {
+protected:
+    void TearDown() override
+    {
+        SweepTest::TearDown();
+        QApplication::setFont(before);
+    }
+    const QFont before = QApplication::font();
+};
+
+// The buttons that bring a window's other pages.
+QStringList PageButtonsOf(const QString &window)
+{
+    if (window == QLatin1String("frmOptions"))
+        return {QStringLiteral("cmdGeneral"), QStringLiteral("cmdStock"), QStringLiteral("cmdPrinting"),
+                QStringLiteral("cmdDate"), QStringLiteral("cmdPOS")};
+    return {QString()};
+}
+
+TEST_P(WiderFamilyTest, EveryPageShowsWhole)
+{
+    const Case &c = GetParam();
+    struct Face {
+        const char *family;
+        double larger;  // points above the desktop's size
+    };
+    for (const Face face : {Face{"DejaVu Sans", 1}, Face{"DejaVu Sans Mono", 0}}) {
+        const std::string where = std::string(face.family) + " at " + std::to_string(before.pointSizeF() + face.larger) + " pt";
+        QFont wide(QString::fromLatin1(face.family));
+        wide.setPointSizeF(before.pointSizeF() + face.larger);
+        // Where a machine lacks the face, fontconfig gives another in its
+        // place, which is not the width meant here.
+        if (QFontInfo(wide).family() != wide.family())
+            continue;
+        QApplication::setFont(wide);
+        std::string failure;
+        QWidget *window = OpenBare(c.name, failure);
+        ASSERT_NE(window, nullptr) << where << " " << failure;
+        settle();
+        for (const QString &page : PageButtonsOf(c.name)) {
+            if (!page.isEmpty()) {
+                auto *button = window->findChild<QAbstractButton *>(page);
+                ASSERT_NE(button, nullptr) << page.toStdString();
+                button->click();
+                settle();
+            }
+            SaveWindowPng(area, QStringLiteral("wider_%1%2_%3_%4")
+                                    .arg(c.name, page.isEmpty() ? QString() : QLatin1Char('_') + page, c.sizeText(),
+                                         QString::fromLatin1(face.family).remove(QLatin1Char(' '))));
+            const QStringList faults = AllFaults(window, area, kEntryScreens.contains(c.name));
+            EXPECT_TRUE(faults.isEmpty()) << where << " " << page.toStdString() << ":\n  "
+                                          << faults.join(QStringLiteral("\n  ")).toStdString();
+        }
+        Windows::CloseAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+std::vector<Case> WiderFamilyCases()
+{
+    std::vector<Case> cases;
+    for (const char *name : {"frmBankReconciliation", "frmColorPicker", "frmCreateCompany", "frmOptions", "frmSaleGridRegister"})
+        for (const QSize &size : kAreaSizes)
+            cases.push_back({QString::fromLatin1(name), size});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WiderFamilyTest, ::testing::ValuesIn(WiderFamilyCases()),
                          [](const ::testing::TestParamInfo<Case> &info) {
                              return (info.param.name + QLatin1Char('_') + info.param.sizeText()).toStdString();
                          });
