@@ -9,6 +9,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <algorithm>
 #include <cmath>
 
 #include "common/Facades.h"
@@ -39,11 +40,20 @@ QLineEdit *valueBox(QWidget *parent, const char *name, const char *text, int x, 
     return box;
 }
 
+// A caption at least as wide as drawn, wider where the family at hand
+// needs more for its text.
 QLabel *label(QWidget *parent, const QString &text, int x, int y, int w)
 {
     auto *l = new QLabel(text, parent);
-    l->setGeometry(x, y, w, 20);
+    l->setGeometry(x, y, std::max(w, l->sizeHint().width()), 20);
     return l;
+}
+
+// Where the control after a caption starts: a caption grown for a wider
+// family moves the rest of its line along.
+int after(const QLabel *l, int gap)
+{
+    return l->geometry().right() + 1 + gap;
 }
 
 }  // namespace
@@ -85,27 +95,24 @@ frmColorPicker::frmColorPicker()
     picTheColor->setGeometry(330, 8, 96, 66);
     picTheColor->installEventFilter(this);
 
+    // A line of a colour's value: "R:" 255 "/255 (" 100 ")%".
+    const auto valueLine = [this](int y, const QString &name, QLineEdit *&value, const char *valueName,
+                                  const char *valueText, QLineEdit *&percent, const char *percentName,
+                                  const char *percentText) {
+        value = valueBox(this, valueName, valueText, after(label(this, name, 330, y, 16), 0), y, 36);
+        const int slash = value->geometry().right() + 1 + 4;
+        percent = valueBox(this, percentName, percentText, after(label(this, QStringLiteral("/255 ("), slash, y, 40), 0),
+                           y, 36);
+        label(this, QStringLiteral(")%"), percent->geometry().right() + 1 + 4, y, 20);
+    };
     int y = 84;
-    label(this, QStringLiteral("R:"), 330, y, 16);
-    txtR = valueBox(this, "txtR", "255", 346, y, 36);
-    label(this, QStringLiteral("/255 ("), 386, y, 40);
-    txtRp = valueBox(this, "txtRp", "100", 426, y, 36);
-    label(this, QStringLiteral(")%"), 466, y, 20);
+    valueLine(y, QStringLiteral("R:"), txtR, "txtR", "255", txtRp, "txtRp", "100");
     y += 26;
-    label(this, QStringLiteral("G:"), 330, y, 16);
-    txtG = valueBox(this, "txtG", "0", 346, y, 36);
-    label(this, QStringLiteral("/255 ("), 386, y, 40);
-    txtGp = valueBox(this, "txtGp", "0", 426, y, 36);
-    label(this, QStringLiteral(")%"), 466, y, 20);
+    valueLine(y, QStringLiteral("G:"), txtG, "txtG", "0", txtGp, "txtGp", "0");
     y += 26;
-    label(this, QStringLiteral("B:"), 330, y, 16);
-    txtB = valueBox(this, "txtB", "0", 346, y, 36);
-    label(this, QStringLiteral("/255 ("), 386, y, 40);
-    txtBp = valueBox(this, "txtBp", "0", 426, y, 36);
-    label(this, QStringLiteral(")%"), 466, y, 20);
+    valueLine(y, QStringLiteral("B:"), txtB, "txtB", "0", txtBp, "txtBp", "0");
     y += 26;
-    label(this, QStringLiteral("Hex:"), 330, y, 30);
-    txtHEX = valueBox(this, "txtHEX", "FF0000", 362, y, 70);
+    txtHEX = valueBox(this, "txtHEX", "FF0000", after(label(this, QStringLiteral("Hex:"), 330, y, 30), 2), y, 70);
 
     chkDefault = new QCheckBox(QStringLiteral("By Default"), this);
     chkDefault->setObjectName(QStringLiteral("chkDefault"));

@@ -808,6 +808,13 @@ void fitColumns(QAbstractItemView *view, QHeaderView *header)
     const int wide = header->length();
     if (room <= 0 || header->count() == 0)
         return;
+    // A header holds each column at least as wide as its font's widest
+    // glyph: with a font of wide glyphs (a maths or symbol face taken for
+    // the desktop's) that is wider than the narrowest a fitted column gets,
+    // and the narrowed columns stayed wider than the list, which scrolled
+    // sideways. The floor is the fitter's own, whatever the font.
+    if (header->minimumSectionSize() > kNarrowestColumn)
+        header->setMinimumSectionSize(kNarrowestColumn);
     if (wide <= room) {
         // The columns fit; one too narrow for its texts takes room from
         // the others' spare room, the list's width staying as it is.

@@ -283,9 +283,18 @@ void fitWindowToArea(QMdiArea *a, QMdiSubWindow *sub, QWidget *w)
     const QSize room = a->viewport()->size() - around;
     if (room.width() <= 0 || room.height() <= 0)
         return;
-    const QSize least = leastWindowSize(w);
+    QSize least = leastWindowSize(w);
     QSize size = w->testAttribute(Qt::WA_Resized) ? w->size() : w->sizeHint();
     size = size.expandedTo(least);
+    // Lines that wrap (long options on a page) need more height at the
+    // width the window gets than its layout's least size says: where that
+    // is more than the area has, the window scrolls up and down rather
+    // than squeezing its lines.
+    if (QLayout *l = w->layout(); l && l->hasHeightForWidth()) {
+        const int width = std::max(least.width(), std::min(size.width(), room.width()));
+        least.setHeight(std::max(least.height(), l->totalHeightForWidth(width)));
+        size = size.expandedTo(least);
+    }
     if (least.width() > room.width() || least.height() > room.height()) {
         makeWindowScrollable(w, least);
         // Room for the scroll bar beside (or below) the contents.

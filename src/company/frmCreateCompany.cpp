@@ -68,6 +68,10 @@ frmCreateCompany::frmCreateCompany(QWidget *parent) : QWidget(parent)
     cboCountry = new QComboBox(basic);
     cboCountry->setObjectName(QStringLiteral("cboCountry"));
     cboCountry->addItems(CompanyDetails::CountryList());
+    // The longest country names widen the drop-down list, not the box, so
+    // the window fits a 1024-pixel screen whatever the font.
+    cboCountry->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cboCountry->setMinimumContentsLength(12);
     cboState = new StateBox(basic);
     cboState->setObjectName(QStringLiteral("cboState"));
     txtStateCode = box(basic, QStringLiteral("txtStateCode"), 255);

@@ -15,6 +15,7 @@
 #include "common/Facades.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
+#include "ui/controls/button/WrappingCheckBox.h"
 
 GARNAVO_REGISTER_WINDOW(frmOptions)
 
@@ -112,8 +113,11 @@ frmOptions::frmOptions()
     cmdPrinting = frmOptionsButton(this, QStringLiteral("cmdPrinting"), QStringLiteral("&3. Printing"));
     cmdDate = frmOptionsButton(this, QStringLiteral("cmdDate"), QStringLiteral("&4. Date && Serial No."));
     cmdPOS = frmOptionsButton(this, QStringLiteral("cmdPOS"), QStringLiteral("&5. POS Settings"));
+    // The page buttons are one width, at least 132, and wider where a font
+    // needs more for the longest caption.
+    buttons->addStrut(132);
     for (QPushButton *b : {cmdGeneral, cmdStock, cmdPrinting, cmdDate, cmdPOS}) {
-        b->setFixedSize(132, 57);
+        b->setFixedHeight(57);
         buttons->addWidget(b);
     }
     buttons->addStretch();
@@ -190,7 +194,9 @@ void frmOptions::buildPage(OptionsMap::Page page, QWidget *frame)
                 col->addWidget(box);
             }
             col->addStretch();
-            grid->addLayout(col, 1);
+            // Each column keeps the width its options need on one line
+            // where the page has it, and both give alike where it has not.
+            grid->addLayout(col);
         }
     }
     if (page == OptionsMap::Page::Date) {
@@ -213,7 +219,8 @@ void frmOptions::buildPage(OptionsMap::Page page, QWidget *frame)
         QWidget *w = nullptr;
         QWidget *cell = nullptr;
         if (f.control.startsWith(QLatin1String("chk"))) {
-            auto *c = new QCheckBox(f.caption, box);
+            // A long option takes a second line where the page is narrow.
+            auto *c = new WrappingCheckBox(f.caption, box);
             w = cell = c;
         } else {
             cell = new QWidget(box);
@@ -231,7 +238,18 @@ void frmOptions::buildPage(OptionsMap::Page page, QWidget *frame)
                 auto *c = new QComboBox(cell);
                 c->setEditable(f.editable);
                 c->addItems(f.entries);
-                c->setMinimumContentsLength(12);
+                // A fixed list of short entries (decimal places, a count)
+                // needs no box for twelve letters: its longest entry sets
+                // the least width, so a row of such boxes gives way to a
+                // wider font.
+                qsizetype letters = 12;
+                if (!f.editable && !f.entries.isEmpty()) {
+                    qsizetype longest = 1;
+                    for (const QString &e : f.entries)
+                        longest = std::max(longest, e.size());
+                    letters = std::min(letters, longest);
+                }
+                c->setMinimumContentsLength(int(letters));
                 c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
                 w = c;
             } else {

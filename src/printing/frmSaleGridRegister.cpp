@@ -11,6 +11,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QSpacerItem>
 #include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QVBoxLayout>
 
@@ -81,12 +82,14 @@ frmSaleGridRegister::frmSaleGridRegister(QWidget *parent) : QWidget(parent)
     lblHeader = new QLabel(QStringLiteral("SALE REGISTER"), this);
     lblHeader->setObjectName(QStringLiteral("lblHeader"));
     lblHeader->setStyleSheet(QStringLiteral("background:#1165AA; color:white; font-weight:bold; padding:4px;"));
-    lblHeader->setMinimumWidth(180);
     headerBox->addWidget(lblHeader);
     txtReportName = new QLineEdit(this);
     txtReportName->setObjectName(QStringLiteral("txtReportName"));
     txtReportName->hide();
-    headerBox->addStretch();
+    // The heading's band is 180 wide where the row has room; where the
+    // period and the buttons need it (a 1024-pixel screen, a wider font) it
+    // narrows to its caption rather than the window scrolling sideways.
+    headerBox->addItem(new QSpacerItem(180, 0, QSizePolicy::Preferred, QSizePolicy::Expanding));
     bottom->addLayout(headerBox);
     period = new PeriodPanel(periodVariant(), this);
     period->setObjectName(QStringLiteral("PeriodPanel"));

@@ -40,6 +40,11 @@ frmBankReconciliation::frmBankReconciliation()
     auto *root = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;
     lblHeader = BankWindowParts::Heading(this, QStringLiteral("Bank Reconciliation Statement"));
+    // The top row holds the account, the period and the buttons: the
+    // heading takes the room they leave, on one line where that holds it,
+    // and on a second line in the row's height where not (a 1024-pixel
+    // screen, a wider font) rather than the window scrolling sideways.
+    lblHeader->setWordWrap(true);
     cboAccountName = new QComboBox(this);
     cboAccountName->setObjectName(QStringLiteral("cboAccountName"));
     cboAccountName->setMinimumWidth(200);
@@ -51,8 +56,7 @@ frmBankReconciliation::frmBankReconciliation()
         l->setText(QStringLiteral("To"));
     cmdPrint = BankWindowParts::Button(this, "cmdPrint", QStringLiteral("&Print"));
     cmdClose = BankWindowParts::Button(this, "cmdClose", QStringLiteral("&Close"));
-    top->addWidget(lblHeader);
-    top->addStretch(1);
+    top->addWidget(lblHeader, 1);
     top->addWidget(new QLabel(QStringLiteral("Account Name"), this));
     top->addWidget(cboAccountName);
     top->addWidget(period);

@@ -115,12 +115,17 @@ TEST_F(EnterOnButtons, AListsColumnsNarrowToShowTheLastOne)
         QList<int> widths;
         int listWidth;
         bool fits;  // false: too many columns, the list scrolls
+        int headerFloor = 0;  // the header's own least column width, where not its font's
     };
     const Case cases[] = {
         {"ledger-like, a bit too wide", {110, 90, 190, 280, 110, 110, 110}, 800, true},
         {"two columns, far too wide", {900, 700}, 500, true},
         {"already fitting", {100, 100}, 400, true},
         {"forty columns in a narrow list", QList<int>(40, 80), 600, false},
+        // A face of wide glyphs (a maths face taken for the desktop's)
+        // gives the header a least column width above the narrowest the
+        // columns are fitted to.
+        {"ten columns, a header of a wide face", QList<int>(10, 100), 500, true, 60},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -144,6 +149,8 @@ TEST_F(EnterOnButtons, AListsColumnsNarrowToShowTheLastOne)
                 view = t;
                 header = t->horizontalHeader();
             }
+            if (c.headerFloor > 0)
+                header->setMinimumSectionSize(c.headerFloor);
             v->addWidget(view);
             host.resize(c.listWidth, 300);
             host.show();

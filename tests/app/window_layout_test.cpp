@@ -36,6 +36,7 @@
 #include <ostream>
 #include <vector>
 
+#include <QtGui/QFontInfo>
 #include <QtGui/QFontMetrics>
 
 #include "app/MDIForm1.h"
@@ -47,6 +48,7 @@
 #include "support/TestEnv.h"
 #include "support/WindowCases.h"
 #include "support/WindowLayoutCheck.h"
+#include "ui/controls/button/WrappingCheckBox.h"
 #include "ui/controls/button/lvButtons_H.h"
 #include "ui/grid/LynxGrid.h"
 
@@ -98,6 +100,85 @@ TEST_P(WindowLayoutTest, FitsTheMdiArea)
 }
 
 INSTANTIATE_TEST_SUITE_P(AllWindows, WindowLayoutTest, ::testing::ValuesIn(AllCases()),
+                         [](const ::testing::TestParamInfo<Case> &info) {
+                             return (info.param.name + QLatin1Char('_') + info.param.sizeText()).toStdString();
+                         });
+
+// --- Windows in a wider family ---------------------------------------------
+
+// A shop's desktop may draw wider than the family these windows were laid
+// out in: a larger size set for the eyes, or a monospace face where
+// fontconfig finds no sans face of its own. Windows that once scrolled
+// sideways or cut a caption there give way instead, on every page they
+// have. Both faces come with a fresh machine's fonts-dejavu-core.
+class WiderFamilyTest : public SweepTest {
+protected:
+    void TearDown() override
+    {
+        SweepTest::TearDown();
+        QApplication::setFont(before);
+    }
+    const QFont before = QApplication::font();
+};
+
+// The buttons that bring a window's other pages.
+QStringList PageButtonsOf(const QString &window)
+{
+    if (window == QLatin1String("frmOptions"))
+        return {QStringLiteral("cmdGeneral"), QStringLiteral("cmdStock"), QStringLiteral("cmdPrinting"),
+                QStringLiteral("cmdDate"), QStringLiteral("cmdPOS")};
+    return {QString()};
+}
+
+TEST_P(WiderFamilyTest, EveryPageShowsWhole)
+{
+    const Case &c = GetParam();
+    struct Face {
+        const char *family;
+        double larger;  // points above the desktop's size
+    };
+    for (const Face face : {Face{"DejaVu Sans", 1}, Face{"DejaVu Sans Mono", 0}}) {
+        const std::string where = std::string(face.family) + " at " + std::to_string(before.pointSizeF() + face.larger) + " pt";
+        QFont wide(QString::fromLatin1(face.family));
+        wide.setPointSizeF(before.pointSizeF() + face.larger);
+        // Where a machine lacks the face, fontconfig gives another in its
+        // place, which is not the width meant here.
+        if (QFontInfo(wide).family() != wide.family())
+            continue;
+        QApplication::setFont(wide);
+        std::string failure;
+        QWidget *window = OpenBare(c.name, failure);
+        ASSERT_NE(window, nullptr) << where << " " << failure;
+        settle();
+        for (const QString &page : PageButtonsOf(c.name)) {
+            if (!page.isEmpty()) {
+                auto *button = window->findChild<QAbstractButton *>(page);
+                ASSERT_NE(button, nullptr) << page.toStdString();
+                button->click();
+                settle();
+            }
+            SaveWindowPng(area, QStringLiteral("wider_%1%2_%3_%4")
+                                    .arg(c.name, page.isEmpty() ? QString() : QLatin1Char('_') + page, c.sizeText(),
+                                         QString::fromLatin1(face.family).remove(QLatin1Char(' '))));
+            const QStringList faults = AllFaults(window, area, kEntryScreens.contains(c.name));
+            EXPECT_TRUE(faults.isEmpty()) << where << " " << page.toStdString() << ":\n  "
+                                          << faults.join(QStringLiteral("\n  ")).toStdString();
+        }
+        Windows::CloseAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+std::vector<Case> WiderFamilyCases()
+{
+    std::vector<Case> cases;
+    for (const char *name : {"frmBankReconciliation", "frmColorPicker", "frmCreateCompany", "frmOptions", "frmSaleGridRegister"})
+        for (const QSize &size : kAreaSizes)
+            cases.push_back({QString::fromLatin1(name), size});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WiderFamilyTest, ::testing::ValuesIn(WiderFamilyCases()),
                          [](const ::testing::TestParamInfo<Case> &info) {
                              return (info.param.name + QLatin1Char('_') + info.param.sizeText()).toStdString();
                          });
@@ -297,6 +378,10 @@ public:
         place(wrapped, "lblWrapped", {10, 70, 150, 20});
         place(new QPushButton(QStringLiteral("Export the &Workbook"), this), "cmdCut", {10, 100, 50, 26});
         place(new QPushButton(QStringLiteral("&OK"), this), "cmdWhole", {70, 100, 80, 26});
+        // A check box that wraps: too low for its lines, and high enough.
+        const QString option = QStringLiteral("Set &Focus on date after each quick and bank entry");
+        place(new WrappingCheckBox(option, this), "chkWrappedCut", {300, 10, 150, 20});
+        place(new WrappingCheckBox(option, this), "chkWrappedWhole", {300, 40, 150, 90});
         place(new QLabel(QStringLiteral("GST No.: UNREGI"), this), "lblLeft", {10, 140, 140, 20});
         place(new QLabel(QStringLiteral("Mobile : 98200"), this), "lblRight", {60, 140, 140, 20});
         list = new QTreeWidget(this);
@@ -319,10 +404,10 @@ TEST_F(WindowFitTest, CutCaptionsAreFaults)
     // A heading narrowed after the list was fitted.
     w->list->header()->resizeSection(0, 40);
     const QString faults = CaptionFaults(w).join(QLatin1Char('\n'));
-    for (const char *expected : {"'lblCut' is cut", "'lblWrapped' is cut", "'cmdCut' is cut",
+    for (const char *expected : {"'lblCut' is cut", "'lblWrapped' is cut", "'cmdCut' is cut", "'chkWrappedCut' is cut",
                                  "'lblLeft' runs into QLabel 'lblRight'", "the heading \"GSTIN of Supplier\""})
         EXPECT_TRUE(faults.contains(QLatin1String(expected))) << expected << " in:\n" << faults.toStdString();
-    for (const char *whole : {"lblWhole", "cmdWhole", "Taxable Amt"})
+    for (const char *whole : {"lblWhole", "cmdWhole", "chkWrappedWhole", "Taxable Amt"})
         EXPECT_FALSE(faults.contains(QLatin1String(whole))) << whole << " in:\n" << faults.toStdString();
     Windows::CloseAll();
     Windows::SetMdiArea(nullptr);
@@ -422,6 +507,48 @@ TEST_F(WindowFitTest, AWindowCutToTheAreaGrowsWhenTheAreaDoes)
     area.resize(1100, 721);
     settle();
     EXPECT_EQ(sub->size(), QSize(700, 300));
+    Windows::CloseAll();
+    Windows::SetMdiArea(nullptr);
+}
+
+// A form of notes that wrap: on one line each they fit the area, wrapped
+// at the window's width they are far taller than it.
+class frmLayoutProbeWrapped : public QWidget {
+public:
+    frmLayoutProbeWrapped()
+    {
+        resize(600, 500);
+        auto *v = new QVBoxLayout(this);
+        for (int i = 0; i < 24; ++i) {
+            auto *note = new QLabel(QStringLiteral("%1. Cloth the customer leaves for stitching is held against the "
+                                                   "order, measured, cut and fitted, and goes back with the garment "
+                                                   "on the day of delivery, whatever is left of it folded inside.")
+                                        .arg(i + 1),
+                                    this);
+            note->setObjectName(QStringLiteral("lblNote%1").arg(i));
+            note->setWordWrap(true);
+            v->addWidget(note);
+        }
+    }
+};
+
+TEST_F(WindowFitTest, AWindowWhoseWrappedLinesAreTallerThanTheAreaScrollsUpAndDown)
+{
+    Windows::Register(QStringLiteral("frmLayoutProbeWrapped"), [] { return new frmLayoutProbeWrapped; });
+    QMdiArea area;
+    area.resize(1024, 721);
+    area.show();
+    Windows::SetMdiArea(&area);
+    QWidget *w = Windows::Show(QStringLiteral("frmLayoutProbeWrapped"));
+    ASSERT_NE(w, nullptr);
+    settle();
+    ASSERT_LE(w->minimumSizeHint().height(), area.viewport()->height()) << "on one line each the notes fit";
+    auto *scroll = w->findChild<QScrollArea *>(QStringLiteral("windowScrollArea"));
+    ASSERT_NE(scroll, nullptr) << "wrapped, the notes need more than the area's height";
+    EXPECT_TRUE(scroll->verticalScrollBar()->isVisible());
+    const QStringList faults = LayoutFaults(w, &area) + ScrollFaults(w, false) + CaptionFaults(w);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("\n")).toStdString();
+    SaveWindowPng(&area, QStringLiteral("layout_probe_frmLayoutProbeWrapped"));
     Windows::CloseAll();
     Windows::SetMdiArea(nullptr);
 }

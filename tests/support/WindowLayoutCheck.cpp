@@ -4,6 +4,7 @@
 #include "common/globals.h"
 #include "ui/controls/button/ButtonMath.h"
 #include "ui/controls/button/FormTab.h"
+#include "ui/controls/button/WrappingCheckBox.h"
 #include "ui/controls/button/lvButtons_H.h"
 #include "ui/grid/LynxGrid.h"
 
@@ -268,6 +269,17 @@ QString buttonCut(const QAbstractButton *b)
         return {};
     }
     const QFontMetrics fm(b->font());
+    if (dynamic_cast<const WrappingCheckBox *>(b)) {
+        // A check box that wraps its caption: the lines beside the
+        // indicator, broken at words, within its width and height.
+        const int room = b->width() - b->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, b) -
+                         b->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, b);
+        const QRect need = fm.boundingRect(QRect(0, 0, std::max(1, room), 100000), Qt::TextWordWrap | Qt::TextShowMnemonic,
+                                           b->text());
+        if (need.width() > room + kSlack || need.height() > b->height() + kSlack)
+            return QStringLiteral("needs %1x%2 in %3x%4").arg(need.width()).arg(need.height()).arg(room).arg(b->height());
+        return {};
+    }
     int need = widestLine(fm, shownText(b->text()));
     if (!b->icon().isNull())
         need += b->iconSize().width() + 4;
