@@ -237,6 +237,7 @@ TEST_F(SettingsWindowsTest, FormatsSaveAsBareNamesAndReopenForUpdate)
     SaveWindowPng(w, QStringLiteral("frmDesign"));
     w->txtDesignName->setText(QStringLiteral("Labels 2"));
     w->cmdSave->click();
+    EXPECT_TRUE(settingsShown(QStringLiteral("Template has been Updated")));
     EXPECT_EQ(w->cmdSave->text(), QStringLiteral("&Save"));
     EXPECT_EQ(gCatalogDb.scalar(QStringLiteral("SELECT DesignName FROM Design WHERE DesignID = 1")).toString(),
               QStringLiteral("Labels 2"));
