@@ -260,6 +260,22 @@ QString AboveMostMessage(const QString &field, double most)
     return QStringLiteral("%1 can't be more than %2.").arg(field, PlainNumber(most));
 }
 
+QString AboveBoxMessage(const QString &field, const QString &box, double most)
+{
+    return QStringLiteral("%1 can't be more than the %2 (%3).").arg(field, box, Shown(ToPaise(most)));
+}
+
+Field LineDiscount(const QString &name, const QString &text, const QString &basicName, const QString &basicText)
+{
+    Field f{name, text, Sign::NotNegative, kPaise};
+    if (const std::optional<Paise> basic = ReadPaise(basicText, Sign::NotNegative);
+        basic && Places(basicText) <= kPaise) {
+        f.most = Rupees(*basic);
+        f.mostOf = basicName;
+    }
+    return f;
+}
+
 QString Refusal(std::initializer_list<Field> fields)
 {
     for (const Field &f : fields) {
@@ -267,8 +283,9 @@ QString Refusal(std::initializer_list<Field> fields)
             if (f.places >= 0 && Places(f.text) > f.places)
                 return f.rate ? RateTooManyPlacesMessage(f.name, f.text, f.places)
                               : TooManyPlacesMessage(f.name, f.text, f.places);
-            if (*v > f.most)
-                return AboveMostMessage(f.name, f.most);
+            // Against another box's amount the paise are compared, exact.
+            if (f.mostOf.isEmpty() ? *v > f.most : ReadPaise(f.text).value_or(0) > ToPaise(f.most))
+                return f.mostOf.isEmpty() ? AboveMostMessage(f.name, f.most) : AboveBoxMessage(f.name, f.mostOf, f.most);
             continue;
         }
         if (IsAmount(f.text))

@@ -79,6 +79,9 @@ QString NotARateMessage(const QString &field, const QString &text);
 QString RateTooManyPlacesMessage(const QString &field, const QString &text, int places);
 // A figure past the most its box takes ("Dis. [%] can't be more than 100.").
 QString AboveMostMessage(const QString &field, double most);
+// A figure past the amount another box holds, which is its most ("Dis Amt.
+// can't be more than the Basic Amt (1000.00).").
+QString AboveBoxMessage(const QString &field, const QString &box, double most);
 
 // A box of a save as its check sees it: the field's caption, its text and
 // the sign its amount may take.
@@ -89,6 +92,7 @@ struct Field {
     int places = -1;  // the figures after the point it may have; -1: any
     double most = kLargest;  // the largest figure it may hold
     bool rate = false;       // a rate (a per cent), told in a rate's words
+    QString mostOf;          // the box whose amount is the most, when it is one
 };
 // The refusal of the first field whose text is no amount (or is below zero
 // where its sign forbids it, or has more figures after the point than it
@@ -120,5 +124,11 @@ inline Field DiscountRate(const QString &name, const QString &text)
 {
     return Field{name, text, kRateSign, kDiscountRatePlaces, kMostDiscountRate, true};
 }
+// A line's discount amount: money, never below zero, and at most the line's
+// basic amount, which it can take off whole but never pass (a line of an
+// amount below zero is no line of a bill). The most is the figure the basic
+// box holds where that box holds an amount never below zero; otherwise the
+// basic box is refused first and the discount has no most of its own.
+Field LineDiscount(const QString &name, const QString &text, const QString &basicName, const QString &basicText);
 
 }  // namespace AmountText

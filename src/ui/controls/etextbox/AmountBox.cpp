@@ -133,8 +133,9 @@ QString EditRefusal(const QString &text, const AmountText::Field &r)
     // once, not as no amount.
     const bool belowZero =
         !fits && r.sign == AmountText::Sign::NotNegative && amount_box::mayBecome(text, AmountText::Sign::Any, r.places);
-    return belowZero ? AmountText::BelowZeroMessage(r.name)
-                     : AmountText::Refusal({{r.name, text, r.sign, r.places, r.most, r.rate}});
+    AmountText::Field typed = r;
+    typed.text = text;
+    return belowZero ? AmountText::BelowZeroMessage(r.name) : AmountText::Refusal({typed});
 }
 
 QString EditRefusal(const QString &text, const QString &field, AmountText::Sign sign, int places)
