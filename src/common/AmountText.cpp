@@ -260,6 +260,16 @@ QString AboveMostMessage(const QString &field, double most)
     return QStringLiteral("%1 can't be more than %2.").arg(field, PlainNumber(most));
 }
 
+QString NotACountMessage(const QString &field, const QString &text)
+{
+    return QStringLiteral("%1: \"%2\" is not a count. Type it in whole figures, such as 12.").arg(field, text.trimmed());
+}
+
+QString NotAWholeCountMessage(const QString &field, const QString &text)
+{
+    return QStringLiteral("%1: \"%2\" is not a whole count. Type it in whole figures, such as 12.").arg(field, text.trimmed());
+}
+
 QString AboveBoxMessage(const QString &field, const QString &box, double most)
 {
     return QStringLiteral("%1 can't be more than the %2 (%3).").arg(field, box, Shown(ToPaise(most)));
@@ -283,6 +293,8 @@ QString Refusal(std::initializer_list<Field> fields)
             if (f.places >= 0 && Places(f.text) > f.places)
                 return f.rate ? RateTooManyPlacesMessage(f.name, f.text, f.places)
                               : TooManyPlacesMessage(f.name, f.text, f.places);
+            if (f.count && std::floor(*v) != *v)
+                return NotAWholeCountMessage(f.name, f.text);
             // Against another box's amount the paise are compared, exact.
             if (f.mostOf.isEmpty() ? *v > f.most : ReadPaise(f.text).value_or(0) > ToPaise(f.most))
                 return f.mostOf.isEmpty() ? AboveMostMessage(f.name, f.most) : AboveBoxMessage(f.name, f.mostOf, f.most);
@@ -292,7 +304,9 @@ QString Refusal(std::initializer_list<Field> fields)
             return BelowZeroMessage(f.name);
         if (TooLarge(f.text))
             return TooLargeMessage(f.name, f.text);
-        return f.rate ? NotARateMessage(f.name, f.text) : NotAnAmountMessage(f.name, f.text);
+        return f.rate ? NotARateMessage(f.name, f.text)
+               : f.count ? NotACountMessage(f.name, f.text)
+                         : NotAnAmountMessage(f.name, f.text);
     }
     return {};
 }

@@ -79,6 +79,9 @@ QString NotARateMessage(const QString &field, const QString &text);
 QString RateTooManyPlacesMessage(const QString &field, const QString &text, int places);
 // A figure past the most its box takes ("Dis. [%] can't be more than 100.").
 QString AboveMostMessage(const QString &field, double most);
+// A count is told in a count's words: whole figures, no rupees and paise.
+QString NotACountMessage(const QString &field, const QString &text);
+QString NotAWholeCountMessage(const QString &field, const QString &text);
 // A figure past the amount another box holds, which is its most ("Dis Amt.
 // can't be more than the Basic Amt (1000.00).").
 QString AboveBoxMessage(const QString &field, const QString &box, double most);
@@ -93,6 +96,7 @@ struct Field {
     double most = kLargest;  // the largest figure it may hold
     bool rate = false;       // a rate (a per cent), told in a rate's words
     QString mostOf;          // the box whose amount is the most, when it is one
+    bool count = false;      // a count of things (labels): whole, told in a count's words
 };
 // The refusal of the first field whose text is no amount (or is below zero
 // where its sign forbids it, or has more figures after the point than it
@@ -123,6 +127,15 @@ inline constexpr int kDiscountRatePlaces = 2;
 inline Field DiscountRate(const QString &name, const QString &text)
 {
     return Field{name, text, kRateSign, kDiscountRatePlaces, kMostDiscountRate, true};
+}
+// A count of things a print makes (labels, blank labels): a whole number,
+// never below zero ("2.0" is 2; "2.5", "-1", "12abc" are no count, never the
+// 2, 0 or 12 they would be rounded or cut to).
+inline Field Count(const QString &name, const QString &text)
+{
+    Field f{name, text, Sign::NotNegative};
+    f.count = true;
+    return f;
 }
 // A line's discount amount: money, never below zero, and at most the line's
 // basic amount, which it can take off whole but never pass (a line of an

@@ -295,17 +295,29 @@ QList<LabelRow> LoadLabelRows(const Db &companyDb, Source source, const LabelFil
     return rows;
 }
 
-double LabelCount(const QStringList &ticked)
+AmountText::Field QtyRule(const QString &text)
 {
-    double total = 0;
+    return AmountText::Count(ColumnCaptions().at(ColQty), text);
+}
+
+std::optional<qint64> LabelCopies(const QString &qty)
+{
+    if (!AmountText::Refusal({QtyRule(qty)}).isEmpty())
+        return std::nullopt;
+    return AmountText::ReadPaise(qty).value_or(0) / 100;
+}
+
+qint64 LabelCount(const QStringList &ticked)
+{
+    qint64 total = 0;
     for (const QString &t : ticked)
-        total += Val(t);
+        total += LabelCopies(t).value_or(0);
     return total;
 }
 
-QString LabelCountText(double count)
+QString LabelCountText(qint64 count)
 {
-    return QStringLiteral("Count : ") + PlainNumber(count);
+    return QStringLiteral("Count : ") + QString::number(count);
 }
 
 QString EmptyListHint(const Db &companyDb, const LabelFilter &f)
