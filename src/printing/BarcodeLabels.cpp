@@ -6,6 +6,7 @@
 
 #include <QtSql/QSqlQuery>
 
+#include <cmath>
 #include <stdexcept>
 
 namespace BarcodeLabels {
@@ -302,9 +303,12 @@ AmountText::Field QtyRule(const QString &text)
 
 std::optional<qint64> LabelCopies(const QString &qty)
 {
-    if (!AmountText::Refusal({QtyRule(qty)}).isEmpty())
+    // The count's rule (QtyRule) read once: Count reads every ticked row at
+    // each key typed in the grid.
+    const std::optional<double> v = AmountText::Read(qty, AmountText::Sign::NotNegative);
+    if (!v || std::floor(*v) != *v)
         return std::nullopt;
-    return AmountText::ReadPaise(qty).value_or(0) / 100;
+    return static_cast<qint64>(*v);
 }
 
 qint64 LabelCount(const QStringList &ticked)
