@@ -146,6 +146,20 @@ void BM_YearListLoadedAndTotalled(benchmark::State &state)
 }
 BENCHMARK(BM_YearListLoadedAndTotalled)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+void BM_YearListStagedForPrint(benchmark::State &state)
+{
+    books();
+    GstVouchers::ListQuery q;
+    q.from = QDate(2025, 4, 1);
+    q.to = QDate(2026, 3, 31);
+    q.kind = GstVouchers::ListKindChoices().first();
+    const auto list = GstVouchers::LoadList(gCompanyDb, q);
+    for (auto _ : state)
+        GstVouchers::StageListPrint(gCatalogDb, gCompanyDb, list, q.from, q.to);
+    state.counters["rows"] = static_cast<double>(list.size());
+}
+BENCHMARK(BM_YearListStagedForPrint)->Unit(benchmark::kMillisecond);
+
 void BM_HundredLineVoucherStagedForPrint(benchmark::State &state)
 {
     books();

@@ -269,6 +269,32 @@ bool NamesField(const QString &refusal, const QString &field)
            rest.startsWith(QLatin1String(" can't be more than "));
 }
 
+QString NotACountMessage(const QString &field, const QString &text)
+{
+    return QStringLiteral("%1: \"%2\" is not a count. Type it in whole figures, such as 12.").arg(field, text.trimmed());
+}
+
+QString NotAWholeCountMessage(const QString &field, const QString &text)
+{
+    return QStringLiteral("%1: \"%2\" is not a whole count. Type it in whole figures, such as 12.").arg(field, text.trimmed());
+}
+
+QString AboveBoxMessage(const QString &field, const QString &box, double most)
+{
+    return QStringLiteral("%1 can't be more than the %2 (%3).").arg(field, box, Shown(ToPaise(most)));
+}
+
+Field LineDiscount(const QString &name, const QString &text, const QString &basicName, const QString &basicText)
+{
+    Field f{name, text, Sign::NotNegative, kPaise};
+    if (const std::optional<Paise> basic = ReadPaise(basicText, Sign::NotNegative);
+        basic && Places(basicText) <= kPaise) {
+        f.most = Rupees(*basic);
+        f.mostOf = basicName;
+    }
+    return f;
+}
+
 QString Refusal(std::initializer_list<Field> fields)
 {
     for (const Field &f : fields) {
@@ -276,15 +302,20 @@ QString Refusal(std::initializer_list<Field> fields)
             if (f.places >= 0 && Places(f.text) > f.places)
                 return f.rate ? RateTooManyPlacesMessage(f.name, f.text, f.places)
                               : TooManyPlacesMessage(f.name, f.text, f.places);
-            if (*v > f.most)
-                return AboveMostMessage(f.name, f.most);
+            if (f.count && std::floor(*v) != *v)
+                return NotAWholeCountMessage(f.name, f.text);
+            // Against another box's amount the paise are compared, exact.
+            if (f.mostOf.isEmpty() ? *v > f.most : ReadPaise(f.text).value_or(0) > ToPaise(f.most))
+                return f.mostOf.isEmpty() ? AboveMostMessage(f.name, f.most) : AboveBoxMessage(f.name, f.mostOf, f.most);
             continue;
         }
         if (IsAmount(f.text))
             return BelowZeroMessage(f.name);
         if (TooLarge(f.text))
             return TooLargeMessage(f.name, f.text);
-        return f.rate ? NotARateMessage(f.name, f.text) : NotAnAmountMessage(f.name, f.text);
+        return f.rate ? NotARateMessage(f.name, f.text)
+               : f.count ? NotACountMessage(f.name, f.text)
+                         : NotAnAmountMessage(f.name, f.text);
     }
     return {};
 }

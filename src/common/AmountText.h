@@ -82,6 +82,12 @@ QString NotARateMessage(const QString &field, const QString &text);
 QString RateTooManyPlacesMessage(const QString &field, const QString &text, int places);
 // A figure past the most its box takes ("Dis. [%] can't be more than 100.").
 QString AboveMostMessage(const QString &field, double most);
+// A count is told in a count's words: whole figures, no rupees and paise.
+QString NotACountMessage(const QString &field, const QString &text);
+QString NotAWholeCountMessage(const QString &field, const QString &text);
+// A figure past the amount another box holds, which is its most ("Dis Amt.
+// can't be more than the Basic Amt (1000.00).").
+QString AboveBoxMessage(const QString &field, const QString &box, double most);
 
 // A box of a save as its check sees it: the field's caption, its text and
 // the sign its amount may take.
@@ -92,6 +98,8 @@ struct Field {
     int places = -1;  // the figures after the point it may have; -1: any
     double most = kLargest;  // the largest figure it may hold
     bool rate = false;       // a rate (a per cent), told in a rate's words
+    QString mostOf{};        // the box whose amount is the most, when it is one
+    bool count = false;      // a count of things (labels): whole, told in a count's words
 };
 // The refusal of the first field whose text is no amount (or is below zero
 // where its sign forbids it, or has more figures after the point than it
@@ -123,5 +131,20 @@ inline Field DiscountRate(const QString &name, const QString &text)
 {
     return Field{name, text, kRateSign, kDiscountRatePlaces, kMostDiscountRate, true};
 }
+// A count of things a print makes (labels, blank labels): a whole number,
+// never below zero ("2.0" is 2; "2.5", "-1", "12abc" are no count, never the
+// 2, 0 or 12 they would be rounded or cut to).
+inline Field Count(const QString &name, const QString &text)
+{
+    Field f{name, text, Sign::NotNegative};
+    f.count = true;
+    return f;
+}
+// A line's discount amount: money, never below zero, and at most the line's
+// basic amount, which it can take off whole but never pass (a line of an
+// amount below zero is no line of a bill). The most is the figure the basic
+// box holds where that box holds an amount never below zero; otherwise the
+// basic box is refused first and the discount has no most of its own.
+Field LineDiscount(const QString &name, const QString &text, const QString &basicName, const QString &basicText);
 
 }  // namespace AmountText

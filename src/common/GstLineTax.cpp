@@ -214,12 +214,23 @@ bool BasicFollows(double qty, double price) { return qty != 0 && price != 0; }
 
 double BasicOf(double qty, double price) { return Val(Format2(qty * price)); }
 
-QString CheckBasic(double qty, double price, double basic, double discount, double taxable)
+QString CheckBasic(double qty, double price, double basic, double discount, double taxable, double tax)
 {
     const auto paise = [](double v) { return Val(Format2(v)); };
     if (BasicFollows(qty, price) && paise(basic) != BasicOf(qty, price))
         return QStringLiteral("its basic amount is %1 where %2 x %3 gives %4")
             .arg(Format2(basic), PlainNumber(qty), PlainNumber(price), Format2(BasicOf(qty, price)));
+    if (qty < 0)
+        return QStringLiteral("its quantity %1 is below zero").arg(PlainNumber(qty));
+    const struct {
+        const char *what;
+        double figure;
+    } money[] = {{"basic amount", basic}, {"discount", discount}, {"tax", tax}};
+    for (const auto &m : money)
+        if (paise(m.figure) < 0)
+            return QStringLiteral("its %1 %2 is below zero").arg(QLatin1String(m.what), Format2(m.figure));
+    if (paise(discount) > paise(basic))
+        return QStringLiteral("its discount %1 is more than its basic amount %2").arg(Format2(discount), Format2(basic));
     if (paise(taxable) != paise(basic - discount))
         return QStringLiteral("its taxable value is %1 where basic %2 less discount %3 gives %4")
             .arg(Format2(taxable), Format2(basic), Format2(discount), Format2(paise(basic - discount)));

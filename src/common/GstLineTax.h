@@ -122,9 +122,11 @@ bool BasicFollows(double qty, double price);
 double BasicOf(double qty, double price);
 
 // The rule every save of item lines keeps beside the tax: where the line has
-// a quantity and a price its basic amount is their product, and its taxable
-// value is the basic amount less the discount. Gives empty text when the
-// line follows, else the reason, for a refusal that names the line.
-QString CheckBasic(double qty, double price, double basic, double discount, double taxable);
+// a quantity and a price its basic amount is their product; no figure of
+// the line is below zero, and its discount is at most its basic amount (a
+// line is never worth less than nothing); and its taxable value is the
+// basic amount less the discount. Gives empty text when the line follows,
+// else the reason, for a refusal that names the line.
+QString CheckBasic(double qty, double price, double basic, double discount, double taxable, double tax = 0);
 
 }  // namespace GstLineTax

@@ -418,7 +418,8 @@ void frmPosition::cmdNew_Click()
     }
     cmdNew->setText(QStringLiteral("&New"));
     setFramesEnabled(false);
-    MsgBox::Show(QStringLiteral("New Position has been Added"), MsgBox::vbInformation, QString());
+    MsgBox::Show(update ? QStringLiteral("Position has been Updated") : QStringLiteral("New Position has been Added"),
+                 MsgBox::vbInformation, QString());
     txtPositionName->clear();
     Lvwload();
     Windows::SettleForm(this);

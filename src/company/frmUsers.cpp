@@ -396,7 +396,8 @@ void frmUsers::cmdAdd_Click()
         ShowError(e);
         return;
     }
-    MsgBox::Show(QStringLiteral("New User has been Added"), MsgBox::vbInformation, QString());
+    MsgBox::Show(update ? QStringLiteral("User has been Updated") : QStringLiteral("New User has been Added"),
+                 MsgBox::vbInformation, QString());
     clearBoxes();
     cmdAdd->setText(QStringLiteral("&New"));
     cmdAdd->setFocus();

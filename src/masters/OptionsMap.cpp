@@ -42,9 +42,9 @@ Field optionsMapList(Page p, const QString &group, const QString &control, const
 }
 
 Field optionsMapBox(Page p, const QString &group, const QString &control, const QString &caption,
-                    const QString &column, Store store, Form form)
+                    const QString &column, Store store, Form form, Figure figure = Figure::None)
 {
-    return Field{p, group, control, caption, column, store, form, {}, false, false};
+    return Field{p, group, control, caption, column, store, form, {}, false, false, figure};
 }
 
 Field optionsMapShownOnly(Page p, const QString &group, const QString &control, const QString &caption,
@@ -115,8 +115,10 @@ QList<Field> optionsMapBuild()
       << optionsMapCheck(P::General, gen, "chkCashFirst", "Cash First", "ON36", F::State)
       << optionsMapCheck(P::General, gen, "chkMarginCalculation", "Margin Calculation", "YN6", F::YesNo)
       << optionsMapCheck(P::General, gen, "chkEWayBill", "Enable E-Way Bill", "YN1", F::YesNo)
-      << optionsMapBox(P::General, gen, "txtThreshholdLimit", "Threshhold Limit", "OT80", S::Text, F::TextNumber)
-      << optionsMapBox(P::General, gen, "txtDefaultQty", "Default Qty in Sale ", "ON17", S::Number, F::TextNumberBlankZero)
+      << optionsMapBox(P::General, gen, "txtThreshholdLimit", "Threshhold Limit", "OT80", S::Text, F::TextNumber,
+                       Figure::Money)
+      << optionsMapBox(P::General, gen, "txtDefaultQty", "Default Qty in Sale ", "ON17", S::Number,
+                       F::TextNumberBlankZero, Figure::Quantity)
       << optionsMapList(P::General, gen, "cboEntrySpeed", "Item Entry Speed In Sales", "OM8", S::Text, F::ListText,
                         {"Quickly Add Item To List", "Ask for Qty Only", "Let Me Change Rate", "Change Rate : Skip Free",
                          "Let Me Change Basic Amt", "I Need Discount Also", "Input All Required Columns",
@@ -290,8 +292,9 @@ QList<Field> optionsMapBuild()
       << optionsMapBox(P::Date, ren, "txtSaleChallanRename", "Sale Challan", "OT71", S::Text, F::Text)
       << optionsMapShownOnly(P::Date, ren, "txtPurchaseChallanRename", "Purchase Challan");
     const QString tds = QStringLiteral("TDS Calculation");
-    f << optionsMapBox(P::Date, tds, "txtTDSLimit", "Rurev TDS Limit", "TDSLimit", S::Number, F::TextNumberZero)
-      << optionsMapBox(P::Date, tds, "txtTDSRate", "TDS Rate", "TDSRate", S::Number, F::TextNumberZero);
+    f << optionsMapBox(P::Date, tds, "txtTDSLimit", "Rurev TDS Limit", "TDSLimit", S::Number, F::TextNumberZero,
+                       Figure::Money)
+      << optionsMapBox(P::Date, tds, "txtTDSRate", "TDS Rate", "TDSRate", S::Number, F::TextNumberZero, Figure::Rate);
     const QString hidden = QStringLiteral("Frame4");
     f << optionsMapList(P::Date, hidden, "cboCountry", "", "OM7", S::Text, F::ListText, Countries())
       << optionsMapShownOnly(P::Date, hidden, "chkMultiLanguage", "Enable Multi Language Feature")
@@ -535,11 +538,44 @@ QVariant StoredValue(const Field &field, const Shown &shown, const QStringList &
     case Form::TextNumber:
     case Form::TextNumberZero:
     case Form::TextNumberBlankZero:
-        return optionsMapAs(field.store, Val(shown.text));
+        // The figure typed, by the one reading of a figure; a box nobody can
+        // see keeps the figure it was read back with (stored in the
+        // program's own form, exponents included).
+        return optionsMapAs(field.store, ReadFigure(shown.text, FigureForm::Written).value_or(0.0));
     case Form::NotStored:
         break;
     }
     return {};
+}
+
+std::optional<AmountText::Field> FigureRule(const Field &field, const QString &text)
+{
+    const QString name = field.caption.trimmed();
+    switch (field.figure) {
+    case Figure::None:
+        break;
+    case Figure::Money:
+        return AmountText::Field{name, text, AmountText::Sign::NotNegative, AmountText::kPaise};
+    case Figure::Rate:
+        return AmountText::Rate(name, text);
+    case Figure::Quantity:
+        return AmountText::Field{name, text, AmountText::Sign::NotNegative};
+    }
+    return std::nullopt;
+}
+
+std::optional<FigureRefusal> RefusedFigure(const Screen &screen, const QSet<QString> &hidden)
+{
+    for (const Field &f : Fields()) {
+        if (hidden.contains(f.control))
+            continue;
+        const std::optional<AmountText::Field> rule = FigureRule(f, screen.value(f.control).text);
+        if (!rule)
+            continue;
+        if (const QString why = AmountText::Refusal({*rule}); !why.isEmpty())
+            return FigureRefusal{why, f.control};
+    }
+    return std::nullopt;
 }
 
 void LoadRow(const QVariantMap &row, Screen &screen, const LoadedLists &lists)
@@ -618,8 +654,11 @@ void SaveRow(const Db &db, const QVariantMap &columns)
     tx.commit();
 }
 
-void ApplyScreen(const Db &db, Screen &screen, const LoadedLists &lists)
+std::optional<FigureRefusal> ApplyScreen(const Db &db, Screen &screen, const LoadedLists &lists,
+                                         const QSet<QString> &hidden)
 {
+    if (std::optional<FigureRefusal> refused = RefusedFigure(screen, hidden))
+        return refused;
     Shown &font = screen[QStringLiteral("txtFont")];
     font.text = FontForLanguage(screen.value(QStringLiteral("cboAlternativeLanguage")).text, font.text);
     const QVariantMap row = ComposeRow(screen, lists);
@@ -629,6 +668,7 @@ void ApplyScreen(const Db &db, Screen &screen, const LoadedLists &lists)
     gFlexibleJForm = row.value(QStringLiteral("OT45")).toString();
     gItemValuationPrice = row.value(QStringLiteral("ItemValuationPrice")).toString();
     gReportDateMode = row.value(QStringLiteral("OT15")).toString();
+    return std::nullopt;
 }
 
 }  // namespace OptionsMap

@@ -12,11 +12,14 @@
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
+#include <QtCore/QSet>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QVariant>
 #include <QtCore/QVariantMap>
 #include <optional>
+
+#include "common/AmountText.h"
 
 class Db;
 
@@ -44,11 +47,16 @@ enum class Form {
     ListLetter,           // "N", "L", "Y" for positions 0, 1, 2; anything else shows the first
     EditableText,         // the box's text as typed
     Text,                 // the text as typed
-    TextNumber,           // the number the text begins with; shown as stored, empty when empty
+    TextNumber,           // the figure typed (Figure); shown as stored, empty when empty
     TextNumberZero,       // the same, shown "0" when empty
     TextNumberBlankZero,  // the same, with 0 shown as an empty box
     NotStored,            // shown at its start state every time; the save ignores it
 };
+
+// What a box of figures holds, read as the amount boxes read a figure and
+// never below zero: money (paise at most), a rate, or a quantity (any
+// places).
+enum class Figure { None, Money, Rate, Quantity };
 
 struct Field {
     Page page;
@@ -61,6 +69,7 @@ struct Field {
     QStringList entries;      // fixed list entries (empty for loaded lists and boxes)
     bool startsEmpty = false; // a fixed list that starts with no entry chosen
     bool editable = false;    // an editable list
+    Figure figure = Figure::None;  // the boxes of the TextNumber forms
 };
 
 // Every control of the five pages (and of the hidden frame Frame4), in page
@@ -97,8 +106,22 @@ Screen StartScreen(const LoadedLists &lists);
 // One column's stored value shown on its control (a value the control
 // refuses leaves the state as it was).
 void ShowStored(const Field &field, const QVariant &stored, Shown &shown, const QStringList &entries);
-// The value the save writes for a control, in the column's kind.
+// The value the save writes for a control, in the column's kind. A box of
+// figures gives the figure its text is (one the save has checked, or, in a
+// box the window keeps out of sight, the one it was read back with).
 QVariant StoredValue(const Field &field, const Shown &shown, const QStringList &entries);
+
+// The rule a box of figures keeps, named by its caption, as its box tells
+// it while it is typed and the save refuses it; none for other controls.
+std::optional<AmountText::Field> FigureRule(const Field &field, const QString &text = QString());
+// The first box of figures whose text its rule refuses, with the refusal
+// naming the box; boxes the window keeps out of sight (hidden) are not
+// checked, as nobody can put them right.
+struct FigureRefusal {
+    QString message;
+    QString control;
+};
+std::optional<FigureRefusal> RefusedFigure(const Screen &screen, const QSet<QString> &hidden = {});
 
 // Reads the row into the screen, column by column; a missing row leaves it.
 void LoadRow(const QVariantMap &row, Screen &screen, const LoadedLists &lists);
@@ -119,10 +142,13 @@ std::optional<QVariantMap> ReadRow(const Db &db);
 // DbError.
 void SaveRow(const Db &db, const QVariantMap &columns);
 
-// The save as the Apply button runs it: the language rule on the font box,
-// the row written, then the globals that follow the saved options
-// (gFlexibleJForm, gItemValuationPrice, gReportDateMode). A failed write
-// throws and leaves the globals alone.
-void ApplyScreen(const Db &db, Screen &screen, const LoadedLists &lists);
+// The save as the Apply button runs it: a box of figures its rule refuses
+// (RefusedFigure) stops it with nothing written, and is given back;
+// otherwise the language rule on the font box, the row written, then the
+// globals that follow the saved options (gFlexibleJForm,
+// gItemValuationPrice, gReportDateMode). A failed write throws and leaves
+// the globals alone.
+std::optional<FigureRefusal> ApplyScreen(const Db &db, Screen &screen, const LoadedLists &lists,
+                                         const QSet<QString> &hidden = {});
 
 }  // namespace OptionsMap

@@ -606,6 +606,7 @@ void VoucherTypeWindow::Clean()
 void VoucherTypeWindow::cmdNew_Click()
 {
     const bool update = m_mode == Mode::Update && m_heldId > 0;
+    bool added = !update;
     try {
         const VoucherTypes::SaveResult r = VoucherTypes::SaveType(gCompanyDb, m_kind, Gather(), update);
         if (!r.ok) {
@@ -615,6 +616,7 @@ void VoucherTypeWindow::cmdNew_Click()
             return;
         }
         m_heldId = r.id;
+        added = r.added;
         txtTypeID->setText(QString::number(r.id));
         m_lastSaved = txtTypeName->text();
     } catch (const std::exception &e) {
@@ -623,7 +625,8 @@ void VoucherTypeWindow::cmdNew_Click()
     }
     if (m_mode == Mode::Update)
         setMode(Mode::Save);
-    MsgBox::Show(QStringLiteral("New %1 has been added").arg(typeWord()), MsgBox::vbInformation);
+    MsgBox::Show((added ? QStringLiteral("New %1 has been added") : QStringLiteral("%1 has been Updated")).arg(typeWord()),
+                 MsgBox::vbInformation);
     Clean();
     txtTypeName->setFocus();
 }

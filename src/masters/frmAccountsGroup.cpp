@@ -215,7 +215,8 @@ void frmAccountsGroup::cmdAdd_Click()
         return;
     }
     m_lastSaved = txtAccountsGroupName->text();
-    MsgBox::Show(QStringLiteral("New AccountsGroup has been Added"), MsgBox::vbInformation);
+    MsgBox::Show(isNew ? QStringLiteral("New AccountsGroup has been Added") : QStringLiteral("AccountsGroup has been Updated"),
+                 MsgBox::vbInformation);
     txtAccountsGroupName->clear();
     cmdAdd->setText(kGroupAdd);
     fraInformation->setEnabled(false);

@@ -387,6 +387,7 @@ void frmBillSundry::cmdNew_Click()
         return;
     }
     const bool update = m_state == State::Modification && m_heldId > 0;
+    bool added = !update;
     try {
         const BillSundries::SaveResult r = BillSundries::SaveCharge(gCompanyDb, Gather(), update);
         if (!r.ok) {
@@ -396,13 +397,15 @@ void frmBillSundry::cmdNew_Click()
             return;
         }
         m_heldId = r.id;
+        added = r.added;
         txtBillSundryID->setText(QString::number(r.id));
         m_lastSaved = txtBillSundryName->text();
     } catch (const std::exception &e) {
         ShowError(e);
         return;
     }
-    MsgBox::Show(QStringLiteral("New BillSundry has been Added."), MsgBox::vbInformation);
+    MsgBox::Show(added ? QStringLiteral("New BillSundry has been Added.") : QStringLiteral("BillSundry has been Updated."),
+                 MsgBox::vbInformation);
     Clean();
     setState(State::Idle);
     Lvwload();

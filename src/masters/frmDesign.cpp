@@ -180,7 +180,8 @@ void frmDesign::cmdSave_Click()
         }
         txtDesignID->setText(QString::number(f.id));
         cmdSave->setText(kDesignSave);
-        MsgBox::Show(QStringLiteral("New Template has been Added"), MsgBox::vbInformation);
+        MsgBox::Show(update ? QStringLiteral("Template has been Updated") : QStringLiteral("New Template has been Added"),
+                     MsgBox::vbInformation);
         Clean();
         txtDesignName->setFocus();
         Windows::SettleForm(this);

@@ -148,7 +148,8 @@ void frmItemGroup::cmdNew_Click()
     const QString name = txtItemGroupName->text();
     const qint64 saved = ItemsUi::SaveMaster(
         update, [&] { return ItemMasters::SaveItemGroup(gCompanyDb, id, name); },
-        QStringLiteral("New ItemGroup has been Added"), txtItemGroupName);
+        update ? QStringLiteral("ItemGroup has been Updated") : QStringLiteral("New ItemGroup has been Added"),
+        txtItemGroupName);
     if (saved) {
         txtItemGroupID->setText(QString::number(saved));
         cmdNew->setText(kGroupSave);

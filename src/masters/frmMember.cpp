@@ -469,7 +469,8 @@ void frmMember::cmdSave_Click()
     }
     Clean();
     setNewMode();
-    MsgBox::Show(QStringLiteral("New Member has been Added"), MsgBox::vbInformation, QString());
+    MsgBox::Show(isNew ? QStringLiteral("New Member has been Added") : QStringLiteral("Member has been Updated"),
+                 MsgBox::vbInformation, QString());
     Lv1Load();
     fraCard->hide();
     focusTo(cmdNew);

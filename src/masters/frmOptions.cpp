@@ -16,6 +16,7 @@
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "ui/controls/button/WrappingCheckBox.h"
+#include "ui/controls/etextbox/AmountBox.h"
 
 GARNAVO_REGISTER_WINDOW(frmOptions)
 
@@ -159,8 +160,10 @@ frmOptions::frmOptions()
     cmdGeneral_Click();
     if (gCompanyCountry == QLatin1String("Pakistan")) {
         for (const char *name : {"txtThreshholdLimit", "lblLimit", "chkEWayBill"})
-            if (QWidget *w = control(QString::fromLatin1(name)))
+            if (QWidget *w = control(QString::fromLatin1(name))) {
                 w->hide();
+                m_hidden << QString::fromLatin1(name);
+            }
     }
     LoadAllAccount();
     LoadAllSaleType();
@@ -253,7 +256,11 @@ void frmOptions::buildPage(OptionsMap::Page page, QWidget *frame)
                 c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
                 w = c;
             } else {
-                w = new QLineEdit(cell);
+                auto *box = new QLineEdit(cell);
+                // A box of figures tells at once what its save refuses.
+                if (const std::optional<AmountText::Field> rule = OptionsMap::FigureRule(f))
+                    AmountBox::Attach(box, *rule);
+                w = box;
             }
             v->addWidget(w);
         }
@@ -421,11 +428,35 @@ OptionsMap::Screen frmOptions::fromWidgets() const
     return screen;
 }
 
+void frmOptions::showPageOf(const QString &controlName)
+{
+    const OptionsMap::Field *f = OptionsMap::FindField(controlName);
+    if (!f)
+        return;
+    switch (f->page) {
+    case OptionsMap::Page::General: cmdGeneral_Click(); break;
+    case OptionsMap::Page::Stock: cmdStock_Click(); break;
+    case OptionsMap::Page::POS: cmdPOS_Click(); break;
+    case OptionsMap::Page::Printing: cmdPrinting_Click(); break;
+    case OptionsMap::Page::Date: cmdDate_Click(); break;
+    }
+}
+
 void frmOptions::cmdUpdate_Click()
 {
     OptionsMap::Screen screen = fromWidgets();
     try {
-        OptionsMap::ApplyScreen(gCompanyDb, screen, m_lists);
+        if (const std::optional<OptionsMap::FigureRefusal> refused = OptionsMap::ApplyScreen(gCompanyDb, screen, m_lists, m_hidden)) {
+            // The box named is shown, on its page, with the cursor in it.
+            showPageOf(refused->control);
+            QWidget *box = control(refused->control);
+            if (box)
+                box->setFocus();
+            MsgBox::Show(refused->message, MsgBox::vbInformation, QString());
+            if (box)
+                box->setFocus();
+            return;
+        }
     } catch (const std::exception &e) {
         ShowError(e);
         return;

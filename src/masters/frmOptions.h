@@ -5,6 +5,7 @@
 // opens it on the POS page through OpenOnPOSPage (or cmdPOS_Click).
 
 #include <QtCore/QHash>
+#include <QtCore/QSet>
 #include <QtWidgets/QWidget>
 
 #include "masters/OptionsMap.h"
@@ -51,10 +52,13 @@ protected:
 private:
     void buildPage(OptionsMap::Page page, QWidget *frame);
     void showPage(QPushButton *button, QWidget *frame);
+    // Shows the page the control stands on.
+    void showPageOf(const QString &controlName);
     void fillList(const QString &list, const QStringList &names);
     void toWidgets(const OptionsMap::Screen &screen);
     OptionsMap::Screen fromWidgets() const;
 
     QHash<QString, QWidget *> m_controls;
     OptionsMap::LoadedLists m_lists;
+    QSet<QString> m_hidden;  // controls the company's country keeps out of sight
 };

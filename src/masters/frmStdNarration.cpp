@@ -136,18 +136,23 @@ void frmStdNarration::cmdSave_Click()
         txtStdNarrationName->setFocus();
         return;
     }
+    bool updated = false;
     try {
         const std::optional<qint64> id =
             StdNarrations::SaveNarration(gCompanyDb, StdNarrations::Narration{m_heldId, txtStdNarrationName->text(), cboEntry->currentText()}, m_heldId > 0);
         if (!id)
             return;
+        // The narration held is rewritten under its own key; one deleted
+        // meanwhile is saved as a new one.
+        updated = m_heldId > 0 && *id == m_heldId;
         txtStdNarrationID->setText(QString::number(*id));
     } catch (const std::exception &e) {
         ShowError(e);
         return;
     }
     toSaveMode();
-    MsgBox::Show(QStringLiteral("Std. Narration has been Added"), MsgBox::vbInformation);
+    MsgBox::Show(updated ? QStringLiteral("Std. Narration has been Updated") : QStringLiteral("Std. Narration has been Added"),
+                 MsgBox::vbInformation);
     loader();
     txtStdNarrationName->clear();
     txtStdNarrationName->setFocus();

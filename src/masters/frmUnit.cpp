@@ -163,7 +163,7 @@ void frmUnit::cmdNew_Click()
     const QString code = cboUnderUnit->currentIndex() < 0 ? QString() : cboUnderUnit->currentText();
     const qint64 saved = ItemsUi::SaveMaster(
         update, [&] { return ItemMasters::SaveUnit(gCompanyDb, id, name, code); },
-        QStringLiteral("New Unit has been Added"), txtUnitName);
+        update ? QStringLiteral("Unit has been Updated") : QStringLiteral("New Unit has been Added"), txtUnitName);
     if (saved) {
         txtUnitID->setText(QString::number(saved));
         cmdNew->setText(kUnitSave);

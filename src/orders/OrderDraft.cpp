@@ -258,7 +258,7 @@ QString LineRefusal(const OrderDraft &d)
 {
     for (const LineRow &row : d.lines) {
         QString why = GstLineTax::CheckBasic(Num(row[kQty]), Num(row[kPrice]), Num(row[kBasicAmt]), Num(row[kDiscountAmt]),
-                                             Num(row[kTaxableAmt]));
+                                             Num(row[kTaxableAmt]), Num(row[kTax]));
         if (why.isEmpty())
             why = draftTaxWhy(d, row);
         if (!why.isEmpty())
@@ -292,15 +292,19 @@ void orderDraftBlankWhatIsRefused(OrderDraft &d)
     // The basic follows the quantity and the price once a price is typed;
     // without one it is the user's own figure.
     const bool basicKnown = e.selectedPrice.trimmed().isEmpty() ||
-                            (orderDraftTaken(e.qty) && AmountText::Refusal({AmountText::Price(QString(), e.selectedPrice)}).isEmpty());
+                            (orderDraftTaken(e.qty, kLineSign) && AmountText::Refusal({AmountText::Price(QString(), e.selectedPrice)}).isEmpty());
     const bool rateKnown = AmountText::Refusal({AmountText::DiscountRate(QString(), e.discountRate)}).isEmpty();
     if (!basicKnown)
         e.basicAmount.clear();
     if (!rateKnown)
         e.discountAmt.clear();
-    if (basicKnown && rateKnown && orderDraftTaken(e.basicAmount, AmountText::Sign::Any, AmountText::kPaise) &&
-        orderDraftTaken(e.discountAmt, AmountText::Sign::Any, AmountText::kPaise))
+    if (basicKnown && rateKnown && orderDraftTaken(e.basicAmount, kLineSign, AmountText::kPaise) &&
+        AmountText::Refusal({DiscountAmountRule(e)}).isEmpty()) {
+        // A tax typed below zero gives the line no amount either.
+        if (!orderDraftTaken(e.taxAmt, kLineSign, AmountText::kPaise))
+            e.subtotal.clear();
         return;
+    }
     e.taxableAmt.clear();
     e.subtotal.clear();
     if (!SeriesTakesTypedTax(d.taxationType))
@@ -415,6 +419,11 @@ void CleanItemRecord(OrderDraft &d)
 const QString kOrderNeedsSaleType =
     QStringLiteral("Please Select a Series (Sale Type) first: it decides how this line's tax is charged.");
 
+AmountText::Field DiscountAmountRule(const LineEntry &e)
+{
+    return AmountText::LineDiscount(QStringLiteral("Dis Amt."), e.discountAmt, QStringLiteral("Basic Amt"), e.basicAmount);
+}
+
 QString AddValue(OrderDraft &d, const Db &db)
 {
     LineEntry &e = d.entry;
@@ -425,13 +434,13 @@ QString AddValue(OrderDraft &d, const Db &db)
     e.itemId = item.value(0).toString();
     // A box's text that is no amount is refused, never read as the number it
     // begins with ("1,250" as 1).
-    const QString notAmount = AmountText::Refusal({{QStringLiteral("Qty"), e.qty},
+    const QString notAmount = AmountText::Refusal({{QStringLiteral("Qty"), e.qty, kLineSign},
                                                    AmountText::Price(QStringLiteral("Price"), e.selectedPrice),
-                                                   {QStringLiteral("Basic Amt"), e.basicAmount, AmountText::Sign::Any, AmountText::kPaise},
+                                                   {QStringLiteral("Basic Amt"), e.basicAmount, kLineSign, AmountText::kPaise},
                                                    AmountText::DiscountRate(QStringLiteral("Dis. [%]"), e.discountRate),
-                                                   {QStringLiteral("Dis Amt."), e.discountAmt, AmountText::Sign::Any, AmountText::kPaise},
-                                                   {QStringLiteral("Tax Amt"), e.taxAmt, AmountText::Sign::Any, AmountText::kPaise},
-                                                   {QStringLiteral("Amount"), e.subtotal, AmountText::Sign::Any, AmountText::kPaise}});
+                                                   DiscountAmountRule(e),
+                                                   {QStringLiteral("Tax Amt"), e.taxAmt, kLineSign, AmountText::kPaise},
+                                                   {QStringLiteral("Amount"), e.subtotal, kLineSign, AmountText::kPaise}});
     if (!notAmount.isEmpty())
         return notAmount;
     // Without a series the tax is never computed: a line with a tax rate

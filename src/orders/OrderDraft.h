@@ -234,6 +234,13 @@ QString LineRefusal(const OrderDraft &d);
 void GetCalculateNetRate(OrderDraft &d, const Db *db = nullptr);
 
 // ---- lines ----
+// The line's figures are never below zero (quantity, basic, discount, tax and
+// amount; the prices are prices, AmountText::Price), and its discount amount
+// is at most its basic amount: a line never goes below zero. The boxes tell
+// by these rules as they are typed, and Add refuses by them.
+inline constexpr AmountText::Sign kLineSign = AmountText::Sign::NotNegative;
+// The rule of the Dis Amt. box against the line's basic amount as it stands.
+AmountText::Field DiscountAmountRule(const LineEntry &e);
 // Adds the line being entered, or overwrites the line taken up for change.
 // The line goes in with its basic amount following its quantity and price,
 // its taxable value the basic less the discount and its tax by the series

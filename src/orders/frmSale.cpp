@@ -682,14 +682,16 @@ frmSale::frmSale()
              {txtAmount, QStringLiteral("Charge Amount")}})
         // The quantity takes any figures; the prices are prices (the one
         // rule of prices: never below zero, paise at most) and the amounts
-        // money: paise at most. A charge's amount and the value it is worked
-        // on are never below zero: its type says whether it adds or takes off.
+        // money: paise at most. No figure of a line is below zero
+        // (Orders::kLineSign; its discount at most its basic amount, told by
+        // the rule show() keeps); a charge's amount and the value it is
+        // worked on neither: its type says whether it adds or takes off.
         if (amountBox == txtSelectedPrice || amountBox == txtNetRate)
             AmountBox::AttachPrice(amountBox, field);
         else
             AmountBox::Attach(amountBox, field,
                               amountBox == txtOnValue || amountBox == txtAmount ? VoucherStore::kChargeSign
-                                                                                : AmountText::Sign::Any,
+                                                                                : Orders::kLineSign,
                               amountBox == txtQty ? -1 : AmountBox::kPaise);
     // What is received is money never below zero; the line's discount by
     // rate is a line's discount rate and the charge's rate a rate.
@@ -946,6 +948,9 @@ void frmSale::show()
     put(txtBasicAmount, e.basicAmount);
     put(txtDiscountRate, e.discountRate);
     put(txtDiscountAmt, e.discountAmt);
+    // The discount's most is the basic amount the line holds now.
+    if (AmountBox::IsAttached(txtDiscountAmt))
+        AmountBox::SetRule(txtDiscountAmt, Orders::DiscountAmountRule(e));
     put(txtTaxAmt, e.taxAmt);
     put(txtSubtotal, e.subtotal);
     put(txtNetRate, e.netRate);

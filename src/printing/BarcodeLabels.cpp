@@ -6,6 +6,7 @@
 
 #include <QtSql/QSqlQuery>
 
+#include <cmath>
 #include <stdexcept>
 
 namespace BarcodeLabels {
@@ -295,17 +296,32 @@ QList<LabelRow> LoadLabelRows(const Db &companyDb, Source source, const LabelFil
     return rows;
 }
 
-double LabelCount(const QStringList &ticked)
+AmountText::Field QtyRule(const QString &text)
 {
-    double total = 0;
+    return AmountText::Count(ColumnCaptions().at(ColQty), text);
+}
+
+std::optional<qint64> LabelCopies(const QString &qty)
+{
+    // The count's rule (QtyRule) read once: Count reads every ticked row at
+    // each key typed in the grid.
+    const std::optional<double> v = AmountText::Read(qty, AmountText::Sign::NotNegative);
+    if (!v || std::floor(*v) != *v)
+        return std::nullopt;
+    return static_cast<qint64>(*v);
+}
+
+qint64 LabelCount(const QStringList &ticked)
+{
+    qint64 total = 0;
     for (const QString &t : ticked)
-        total += Val(t);
+        total += LabelCopies(t).value_or(0);
     return total;
 }
 
-QString LabelCountText(double count)
+QString LabelCountText(qint64 count)
 {
-    return QStringLiteral("Count : ") + PlainNumber(count);
+    return QStringLiteral("Count : ") + QString::number(count);
 }
 
 QString EmptyListHint(const Db &companyDb, const LabelFilter &f)

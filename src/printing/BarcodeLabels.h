@@ -13,6 +13,8 @@
 #include <array>
 #include <optional>
 
+#include "common/AmountText.h"
+
 class Db;
 
 namespace BarcodeLabels {
@@ -81,10 +83,19 @@ struct LabelRow {
 // database failure and std::invalid_argument for a refused barcode range.
 QList<LabelRow> LoadLabelRows(const Db &companyDb, Source source, const LabelFilter &filter);
 
-// Sum of the "Qty" texts of the ticked rows, each read as a text box's number.
-double LabelCount(const QStringList &ticked);
-// "Count : " and the plain number.
-QString LabelCountText(double count);
+// A row's "Qty" as the print reads it: a whole count of labels, never below
+// zero, by the one reading of a figure (an empty cell prints none). The rule
+// its cell tips by and the print refuses by (AmountText::Count).
+AmountText::Field QtyRule(const QString &text = QString());
+// The labels a "Qty" text prints; no value for a text the print refuses
+// ("2.5", "-1", "12abc": never the 2, 0 or 12 it would be cut to).
+std::optional<qint64> LabelCopies(const QString &qty);
+// "Count": the labels the ticked rows print, each row's "Qty" read as the
+// print reads it; a row whose "Qty" the print refuses counts none (the
+// print names it).
+qint64 LabelCount(const QStringList &ticked);
+// "Count : " and the number.
+QString LabelCountText(qint64 count);
 
 // Why a load listed no label, for the line under the source row: with no
 // barcode range typed only batches with a barcode are listed, so batches

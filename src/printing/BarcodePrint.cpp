@@ -79,22 +79,47 @@ QString PictureFileName(const QString &barcode)
     return ProgramFolder::SafeFileName(barcode.left(60)) + QLatin1Char('-') + hash + QStringLiteral(".jpg");
 }
 
-qint64 LabelCopies(const QString &text)
+AmountText::Field BlankRule(const QString &text)
 {
-    const qint64 n = RoundToInteger(Val(text));
-    return n > 0 ? n : 0;
+    return AmountText::Count(QStringLiteral("No of Barcodes to Keep Blank"), text);
+}
+
+std::optional<PrintRefusal> RefusedPrint(const PrintRun &run)
+{
+    using namespace BarcodeLabels;
+    if (const QString why = AmountText::Refusal({BlankRule(run.blankText)}); !why.isEmpty())
+        return PrintRefusal{why, -1};
+    std::optional<PrintRefusal> first;
+    int refused = 0;
+    for (int i = 0; i < run.ticked.size(); ++i) {
+        const LabelRow &row = run.ticked.at(i);
+        const QString why = AmountText::Refusal({QtyRule(row.cells[ColQty])});
+        if (why.isEmpty())
+            continue;
+        if (!first)
+            first = PrintRefusal{QStringLiteral("The labels of %1, batch %2, can't be printed. %3")
+                                     .arg(row.cells[ColItem], row.cells[ColBatch], why),
+                                 i};
+        ++refused;
+    }
+    if (first && refused > 1)
+        first->message += QStringLiteral("\n%1 ticked lines hold a Qty no print takes: put each right or untick it.")
+                              .arg(refused);
+    return first;
 }
 
 PrintResult RunLabelPrint(const Db &companyDb, const Db &labelDb, const PrintRun &run)
 {
     using namespace BarcodeLabels;
     PrintResult result;
+    if (const std::optional<PrintRefusal> refused = RefusedPrint(run))
+        throw std::invalid_argument(refused->message.toStdString());
     if (!QDir().mkpath(run.barFolder))
         throw std::runtime_error(QStringLiteral("Path not found: %1").arg(run.barFolder).toStdString());
 
     DbTransaction tx(labelDb);
     labelDb.exec(QStringLiteral("DELETE FROM Cake"));
-    const qint64 blanks = run.blankText.isEmpty() ? 0 : LabelCopies(run.blankText);
+    const qint64 blanks = LabelCopies(run.blankText).value_or(0);
     {
         QSqlQuery blank(labelDb.database());
         if (!blank.prepare(QStringLiteral("INSERT INTO Cake DEFAULT VALUES")))
@@ -122,7 +147,7 @@ PrintResult RunLabelPrint(const Db &companyDb, const Db &labelDb, const PrintRun
             throw std::runtime_error(QStringLiteral("Could not write the label picture %1").arg(file).toStdString());
         ++result.pictures;
 
-        const qint64 copies = LabelCopies(row.cells[ColQty]);
+        const qint64 copies = LabelCopies(row.cells[ColQty]).value_or(0);
         if (copies == 0)
             continue;
 
@@ -130,7 +155,7 @@ PrintResult RunLabelPrint(const Db &companyDb, const Db &labelDb, const PrintRun
                             file,                      Val(row.cells[ColRate]),
                             row.cells[ColCompany],     run.companyName,
                             row.cells[ColItem],        row.cells[ColBatch],
-                            PlainNumber(Val(row.cells[ColQty]))};
+                            QString::number(copies)};
 
         QSqlQuery it = companyDb.query(
             QStringLiteral("SELECT ItemGroupName, SalePrice, PurchasePrice, SelfVal, MinimumSale, BasicPrice, MRP, OM2, OM3, "

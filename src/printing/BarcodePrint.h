@@ -6,6 +6,7 @@
 
 #include <QtCore/QList>
 #include <QtCore/QString>
+#include <optional>
 
 #include "printing/BarcodeLabels.h"
 #include "printing/ReportEngine.h"
@@ -19,9 +20,9 @@ namespace BarcodePrint {
 // characters and a short hash of the text, so the picture stays in Bar/.
 QString PictureFileName(const QString &barcode);
 
-// A label or blank count typed as text: its leading number, halves to even;
-// 0 or less gives none.
-qint64 LabelCopies(const QString &text);
+// The blank labels box ("No of Barcodes to Keep Blank"): a count, as a row's
+// "Qty" is (BarcodeLabels::QtyRule).
+AmountText::Field BlankRule(const QString &text = QString());
 
 struct PrintRun {
     QString blankText;              // "No of Barcodes to Keep Blank"
@@ -34,8 +35,20 @@ struct PrintResult {
     int pictures = 0;     // picture files written
 };
 
+// What the print refuses before it writes anything: a blank count or a
+// ticked row's "Qty" that is no whole count of labels never below zero, in
+// the words its box or cell tips with, the row named by its item and batch
+// (and how many ticked rows hold such a "Qty"). row is the refused row's
+// index in run.ticked, -1 for the blank count.
+struct PrintRefusal {
+    QString message;
+    int row = -1;
+};
+std::optional<PrintRefusal> RefusedPrint(const PrintRun &run);
+
 // Replaces the rows of Cake with the run's labels in one transaction: a
-// failure leaves Cake as it was and is thrown (DbError, std::runtime_error).
+// failure leaves Cake as it was and is thrown (DbError, std::runtime_error;
+// a run RefusedPrint refuses, std::invalid_argument with its words).
 PrintResult RunLabelPrint(const Db &companyDb, const Db &labelDb, const PrintRun &run);
 
 struct LabelFormat {

@@ -28,6 +28,8 @@
 #include "common/modWindowHelpers.h"
 #include "printing/BarcodeDrawer.h"
 #include "printing/BarcodePrint.h"
+#include "common/AmountText.h"
+#include "ui/controls/etextbox/AmountBox.h"
 #include "ui/controls/period/PeriodPanel.h"
 #include "ui/grid/LynxGrid.h"
 
@@ -290,10 +292,24 @@ frmDailyPurchase1::frmDailyPurchase1()
     connect(Grid, &LynxGrid::RowCheckChanged, this, &frmDailyPurchase1::GetTotalCount);
     connect(Grid, &LynxGrid::KeyDown, this, [this](int &, int &) { GetTotalCount(); });
     // The edit is stored after this event: count once it is in the cell too.
-    connect(Grid, &LynxGrid::AfterEdit, this, [this](int, int, QString &, bool &) {
+    // A "Qty" written that the print refuses is told beside the cell, which
+    // keeps the text once its editor goes.
+    connect(Grid, &LynxGrid::AfterEdit, this, [this](int, int col, QString &text, bool &) {
+        if (col == BarcodeLabels::ColQty)
+            if (const QString why = AmountText::Refusal({BarcodeLabels::QtyRule(text)}); !why.isEmpty())
+                AmountBox::TellAt(Grid->viewport(), Grid->editBox()->geometry(), why);
         GetTotalCount();
         QTimer::singleShot(0, this, &frmDailyPurchase1::GetTotalCount);
     });
+    // A "Qty" being typed tells at once what the print refuses, as an amount
+    // box with the count's rule does.
+    connect(Grid->editBox(), &QLineEdit::textEdited, this, [this](const QString &t) {
+        if (Grid->Col() != BarcodeLabels::ColQty)
+            return;
+        if (const QString why = AmountBox::EditRefusal(t, BarcodeLabels::QtyRule()); !why.isEmpty())
+            AmountBox::Tell(Grid->editBox(), why);
+    });
+    AmountBox::Attach(txtBlank, BarcodePrint::BlankRule());
     for (QWidget *w : std::initializer_list<QWidget *>{cboSearch, txtSearch, txtSearch1, txtSearch2, txtSearch3, txtSearch4,
                                                        txtSearch5, lblClose1, lblClose2, Label12, lblSelectAll, cboFormat})
         w->installEventFilter(this);
@@ -487,6 +503,7 @@ void frmDailyPurchase1::cmdMyPrint_Click()
     run.blankText = txtBlank->text();
     run.companyName = gCompanyName;
     run.barFolder = ProgramFolder::path(QStringLiteral("Bar"));
+    QList<int> gridRows;  // the grid row of each ticked row
     for (int r = 0; r < Grid->ItemCount(); ++r) {
         if (!Grid->RowChecked(r))
             continue;
@@ -494,6 +511,22 @@ void frmDailyPurchase1::cmdMyPrint_Click()
         for (int c = 0; c < BarcodeLabels::ColumnCount; ++c)
             row.cells[static_cast<size_t>(c)] = Grid->CellText(r, c);
         run.ticked << row;
+        gridRows << r;
+    }
+    // A count the print can't take is named, with the cursor put back in
+    // its box or its cell; nothing is printed.
+    if (const std::optional<BarcodePrint::PrintRefusal> refused = BarcodePrint::RefusedPrint(run)) {
+        MsgBox::Show(refused->message, MsgBox::vbInformation, QString());
+        if (refused->row < 0) {
+            txtBlank->setFocus();
+        } else {
+            const int r = gridRows.at(refused->row);
+            Grid->setRow(r);
+            Grid->setCol(BarcodeLabels::ColQty);
+            Grid->setFocus();
+            Grid->ForceCellEdit(r, BarcodeLabels::ColQty);
+        }
+        return;
     }
     try {
         BarcodePrint::RunLabelPrint(gCompanyDb, gLabelDb, run);

@@ -163,10 +163,11 @@ QStringList PurchaseCharge::columns() const
 
 namespace {
 
-// The line's boxes as Add Line checks them, in the order they stand: the
-// quantity, the price (the one rule of prices), the basic amount and the
-// discount are never below zero; the money has paise at most; the discount
-// by rate is a line's discount rate (AmountText::DiscountRate).
+// The line's boxes as Add Line checks them, in the order they stand: no
+// figure is below zero (kLineSign; the price by the one rule of prices);
+// the money has paise at most; the discount by rate is a line's discount
+// rate (AmountText::DiscountRate) and the discount amount at most the
+// basic amount (DiscountAmountRule).
 struct PurchaseLineBox {
     const char *caption;
     QString LineEntry::*text;
@@ -176,18 +177,20 @@ struct PurchaseLineBox {
     bool rate = false;
 };
 const PurchaseLineBox kPurchaseLineBoxes[] = {
-    {"Qty", &LineEntry::qty, AmountText::Sign::NotNegative, -1},
+    {"Qty", &LineEntry::qty, kLineSign, -1},
     {"Price", &LineEntry::price, AmountText::kPriceSign, AmountText::kPricePlaces},
-    {"Basic Amt", &LineEntry::basicAmount, AmountText::Sign::NotNegative, AmountText::kPaise},
+    {"Basic Amt", &LineEntry::basicAmount, kLineSign, AmountText::kPaise},
     {"Dis. [%]", &LineEntry::discountRate, AmountText::kRateSign, AmountText::kDiscountRatePlaces,
      AmountText::kMostDiscountRate, true},
-    {"Dis Amt.", &LineEntry::discountAmt, AmountText::Sign::NotNegative, AmountText::kPaise},
-    {"Tax Amt", &LineEntry::taxAmt, AmountText::Sign::Any, AmountText::kPaise},
-    {"Amount", &LineEntry::subtotal, AmountText::Sign::Any, AmountText::kPaise},
+    {"Dis Amt.", &LineEntry::discountAmt, kLineSign, AmountText::kPaise},
+    {"Tax Amt", &LineEntry::taxAmt, kLineSign, AmountText::kPaise},
+    {"Amount", &LineEntry::subtotal, kLineSign, AmountText::kPaise},
 };
 
 QString purchaseDraftBoxRefusal(const LineEntry &e, const PurchaseLineBox &b)
 {
+    if (b.text == &LineEntry::discountAmt)
+        return AmountText::Refusal({DiscountAmountRule(e)});
     return AmountText::Refusal({{QLatin1String(b.caption), e.*b.text, b.sign, b.places, b.most, b.rate}});
 }
 
@@ -226,8 +229,12 @@ void purchaseDraftBlankWhatIsRefused(const PurchaseDraft &draft, LineEntry &e)
     if (!rateKnown)
         e.discountAmt.clear();
     if (basicKnown && rateKnown && purchaseDraftBoxTaken(e, &LineEntry::basicAmount) &&
-        purchaseDraftBoxTaken(e, &LineEntry::discountAmt))
+        purchaseDraftBoxTaken(e, &LineEntry::discountAmt)) {
+        // A tax typed below zero gives the line no amount either.
+        if (!purchaseDraftBoxTaken(e, &LineEntry::taxAmt))
+            e.subtotal.clear();
         return;
+    }
     e.taxableAmt.clear();
     e.subtotal.clear();
     if (!purchaseDraftTaxTyped(draft))
@@ -236,6 +243,12 @@ void purchaseDraftBlankWhatIsRefused(const PurchaseDraft &draft, LineEntry &e)
 }
 
 }  // namespace
+
+AmountText::Field DiscountAmountRule(const LineEntry &entry)
+{
+    return AmountText::LineDiscount(QStringLiteral("Dis Amt."), entry.discountAmt, QStringLiteral("Basic Amt"),
+                                    entry.basicAmount);
+}
 
 void CalculateTax(const PurchaseDraft &draft, LineEntry &entry)
 {
@@ -399,7 +412,8 @@ QString LineBasicRefusal(const PurchaseDraft &draft)
 {
     for (const PurchaseLine &l : draft.lines) {
         const QString why = GstLineTax::CheckBasic(l.qty, l.price, AmountText::Rupees(l.basicAmt),
-                                                   AmountText::Rupees(l.discountAmt), AmountText::Rupees(l.taxableAmt));
+                                                   AmountText::Rupees(l.discountAmt), AmountText::Rupees(l.taxableAmt),
+                                                   AmountText::Rupees(l.tax));
         if (!why.isEmpty())
             return QStringLiteral("Line %1 (%2, Qty %3, Price %4) can't be saved: %5.")
                 .arg(l.transactionId, l.itemName, purchaseDraftPlainText(l.qty), purchaseDraftPlainText(l.price), why);
@@ -440,8 +454,10 @@ void FollowLine(const PurchaseDraft &draft, LineEntry &entry)
         entry.taxableAmt = taxable;
         if (moved || draft.billTaxationType != QLatin1String("Tax Manual"))
             CalculateTax(draft, entry);
-        else
+        else if (purchaseDraftBoxTaken(entry, &LineEntry::taxAmt))
             entry.subtotal = Format2(AmountText::Value(entry.taxableAmt) + AmountText::Value(entry.taxAmt));
+        else
+            entry.subtotal.clear();  // nothing is worked from a tax the line refuses
     }
     if (purchaseDraftTaxTyped(draft)) {
         QString *boxes[4] = {&entry.sgstAmt, &entry.cgstAmt, &entry.igstAmt, &entry.cessAmt};
@@ -570,10 +586,8 @@ std::optional<Refusal> AddValue(PurchaseDraft &draft, LineEntry &entry, const st
         return Refusal{QStringLiteral("Please Select a Valid Item"), QString(), 64};
     // A box's text that is no amount is refused, never read as the number it
     // begins with ("1,250" as 1), by the rule its box tells as it is typed:
-    // the quantity, the price, the basic amount and the discount are never
-    // below zero. The sign of what follows from them is left to the line's
-    // own rules: a discount above the basic amount leaves an amount below
-    // zero.
+    // no figure of the line is below zero, and the discount takes off at
+    // most the basic amount.
     for (const PurchaseLineBox &b : kPurchaseLineBoxes)
         if (const QString notAmount = purchaseDraftBoxRefusal(entry, b); !notAmount.isEmpty())
             return Refusal{notAmount, QString(), 64};

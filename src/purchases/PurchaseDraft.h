@@ -178,6 +178,14 @@ struct LineEntry {
     QString taxSystem;  // the tax system of the picked item's slab
 };
 
+// The line's figures are never below zero (quantity, basic, discount, tax and
+// amount; the prices are prices, AmountText::Price), and its discount amount
+// is at most its basic amount: a line never goes below zero. The boxes tell
+// by these rules as they are typed, and Add Line refuses by them.
+inline constexpr AmountText::Sign kLineSign = AmountText::Sign::NotNegative;
+// The rule of the Dis Amt. box against the line's basic amount as it stands.
+AmountText::Field DiscountAmountRule(const LineEntry &entry);
+
 // Quantity x price into the basic amount (where the row has both: a value
 // without a count or a price is typed by hand and stays), the discount from
 // its rate, the taxable value, then the tax (the chain a change of the

@@ -597,7 +597,7 @@ frmPurchaseGST::frmPurchaseGST()
              {txtSelectedPrice, QStringLiteral("Price"), AmountText::kPriceSign},
              {txtBasicAmount, QStringLiteral("Basic Amt"), Sign::NotNegative},
              {txtDiscountAmt, QStringLiteral("Dis Amt."), Sign::NotNegative},
-             {txtTaxAmt, QStringLiteral("Tax Amt"), Sign::Any},
+             {txtTaxAmt, QStringLiteral("Tax Amt"), Purchases::kLineSign},
              {txtSubtotal, QStringLiteral("Amount"), Sign::NotNegative},
              {txtNetRate, QStringLiteral("Net Price"), AmountText::kPriceSign},
              {txtOnValue, QStringLiteral("On Value"), VoucherStore::kChargeSign},
@@ -886,6 +886,9 @@ void frmPurchaseGST::writeEntry()
         if (b.first->text() != b.second)
             b.first->setText(b.second);
     }
+    // The discount's most is the basic amount the row holds now.
+    if (AmountBox::IsAttached(txtDiscountAmt))
+        AmountBox::SetRule(txtDiscountAmt, Purchases::DiscountAmountRule(m_entry));
 }
 
 void frmPurchaseGST::lineChanged(void (*chain)(const Purchases::PurchaseDraft &, Purchases::LineEntry &))

@@ -165,6 +165,10 @@ void StageListPrint(const Db &catalogDb, const Db &companyDb, const std::vector<
     head.heading = QStringLiteral("GST ENTRY LIST");
     head.period = QStringLiteral("From : ") + from.toString(QStringLiteral("dd-MM-yyyy")) + QStringLiteral(" To : ") +
                   to.toString(QStringLiteral("dd-MM-yyyy"));
+    // The Total row says what it adds, in the words the window's boxes are
+    // told with, under it (the last row carries it).
+    const QString sums = TotalList(rows).sums;
+    head.closing = [sums] { return QList<QPair<QString, QVariant>>{{QStringLiteral("T18"), sums}}; };
     QList<ReportPrintPipeline::StageRow> staged;
     for (const ListRow &r : rows) {
         ReportPrintPipeline::StageRow row;

@@ -49,7 +49,8 @@ std::vector<ListRow> LoadList(const Db &db, const ListQuery &query);
 ListTotals TotalList(const std::vector<ListRow> &rows);
 
 // Empties the staging table and writes one row per list row, in list order,
-// in one transaction.
+// in one transaction; the last row carries in T18 what the Total row adds
+// (ListTotals::sums of the same rows), printed under it.
 void StageListPrint(const Db &catalogDb, const Db &companyDb, const std::vector<ListRow> &rows, const QDate &from,
                     const QDate &to);
 

@@ -190,7 +190,7 @@ void frmGSTEntryList::PrintList()
         // The heading names the period the list was loaded for.
         StageListPrint(gCatalogDb, gCompanyDb, m_rows, m_loadedFrom, m_loadedTo);
         ReportPrintPipeline::HandOver h;
-        h.layout = QStringLiteral("GSTEntryList");
+        h.layout = QStringLiteral("GSTEntryList.rpt");
         h.orderByN1 = true;
         ReportPrintPipeline::Show(h);
     } catch (const std::exception &e) {

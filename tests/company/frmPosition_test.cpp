@@ -205,6 +205,8 @@ TEST_F(PositionWindowTest, SaveUpdateDeleteThroughTheWindow)
     EXPECT_FALSE(w->box(R::kPurchase, Delete)->isChecked());
     w->box(R::kPurchase, Print)->setChecked(false);
     w->cmdNew->click();
+    // An update says so; only a new position was added.
+    EXPECT_EQ(MsgBox::History().back().text, QStringLiteral("Position has been Updated"));
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM Position1")), 1);
     EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT Print1 FROM UserProfile WHERE Entry='Purchase'")).toString(), "N");
 

@@ -213,6 +213,8 @@ TEST_F(UsersWindowTest, SuperUserAddsChangesAndDeletesUsers)
     w->txtUserName->setText(QStringLiteral("Meena K"));
     SaveWindowPng(w, QStringLiteral("frmUsers"));
     w->cmdAdd->click();
+    // An update says so; only a new user was added.
+    EXPECT_EQ(MsgBox::History().back().text, QStringLiteral("User has been Updated"));
     EXPECT_EQ(column(3, "UserName"), QStringLiteral("Meena K"));
     EXPECT_EQ(column(3, "Password"), hash);
     EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT count(*) FROM Users")).toLongLong(), 2);

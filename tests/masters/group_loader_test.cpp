@@ -149,6 +149,7 @@ TEST_F(GroupLoaderTest, RoundTripThroughUpdateChangesNoRow)
         EXPECT_FALSE(w->chkPrimaryGroup->isChecked());
         EXPECT_TRUE(w->cboUnderGroup->isEnabled());
         w->cmdAdd->click();
+        EXPECT_EQ(MsgBox::LastText(), QStringLiteral("AccountsGroup has been Updated"));
         EXPECT_EQ(allGroups(), before);
     }
 }

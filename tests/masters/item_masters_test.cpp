@@ -101,8 +101,8 @@ TEST_F(ItemMastersTest, BoxRules)
         QString ItemMaster::ItemForm::*box;
         const char *control, *caption, *text;
         Refused refused;
-        const char *column;
-        double stored;
+        const char *column = nullptr;
+        double stored = 0;
     } cases[] = {
         {&ItemMaster::ItemForm::salePrice, "txtSalePrice", "Sale Price", "12.50", No, "SalePrice", 12.5},
         {&ItemMaster::ItemForm::cuttingPrice, "txtCuttingPrice", "Cutting Rate", " 7.12", No, "BasicPrice", 7.12},

@@ -422,6 +422,10 @@ TEST_F(ItemWindowsTest, SmallMastersOpenCentred)
     group->txtItemGroupName->setText(QStringLiteral("Shirt piece"));  // another group's name
     group->cmdNew->click();
     EXPECT_TRUE(messageShown(QStringLiteral("ItemGroup Master Already Exits")));
+    group->txtItemGroupName->setText(QStringLiteral("Suiting"));
+    group->cmdNew->click();
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("ItemGroup has been Updated"));
+    EXPECT_EQ(gCompanyDb.scalar("SELECT ItemGroupName FROM ItemGroup WHERE ItemGroupID = 1").toString(), QStringLiteral("Suiting"));
 
     ASSERT_TRUE(frame.RunMenuCommand("mnuunit"));
     auto *unit = Windows::Find<frmUnit>();
@@ -441,6 +445,7 @@ TEST_F(ItemWindowsTest, SmallMastersOpenCentred)
     unit->OpenUnit(8);
     EXPECT_EQ(unit->cboUnderUnit->currentText(), QStringLiteral("GAJ-GAJ"));
     unit->cmdNew->click();
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Unit has been Updated"));
     EXPECT_EQ(gCompanyDb.scalar("SELECT OT1 FROM Unit WHERE UnitID = 8").toString(), QStringLiteral("GAJ-GAJ"));
     SaveWindowPng(unit, QStringLiteral("frmUnit"));
 
@@ -532,8 +537,9 @@ TEST_F(ItemWindowsTest, AClickBesideARefusalsTipReachesTheBoxClicked)
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(tip->text(), QStringLiteral("Op. Stock can't be less than zero."));
     for (QWidget *w : items->findChildren<QWidget *>())
-        if (w->isVisible() && (w->focusPolicy() & Qt::ClickFocus) && w != items->txtOpStock)
+        if (w->isVisible() && (w->focusPolicy() & Qt::ClickFocus) && w != items->txtOpStock) {
             EXPECT_FALSE(tip->geometry().intersects(TipOnScreen::OnScreen(w))) << w->objectName().toStdString();
+        }
     QRect aim = tip->geometry().intersected(TipOnScreen::OnScreen(items->txtOpValue));
     if (aim.isEmpty())
         aim = TipOnScreen::OnScreen(items->txtOpValue);

@@ -78,6 +78,7 @@ TEST_F(MemberWindowTest, NewSaveUpdateAndRefusedDelete)
     EXPECT_EQ(w->txtBirthday->text(), "05-04-1990");
     w->txtAccountName->setText(QStringLiteral("Asha Rao"));
     w->cmdSave->click();
+    EXPECT_EQ(MsgBox::LastText(), "Member has been Updated");
     EXPECT_EQ(value("SELECT count(*) FROM Account WHERE OT40 = 'Member'").toInt(), 1);
     EXPECT_EQ(value("SELECT AccountName FROM Account WHERE AccountID = ?", {id}).toString(), "C7-Asha Rao");
     EXPECT_EQ(value("SELECT Amount1 FROM Account WHERE AccountID = ?", {id}).toDouble(), 99.0);

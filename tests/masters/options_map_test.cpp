@@ -154,32 +154,90 @@ TEST_F(OptionsMapTest, StoredToShownToSaved)
     }
 }
 
-TEST_F(OptionsMapTest, TypedNumbersStoreTheNumberTheyBeginWith)
+// A box of figures stores the figure typed, read as the amount boxes read
+// one, or its save refuses the text naming the box, with nothing written:
+// never the number a text begins with ("1,2,00" is not 1, "12.5%" not
+// 12.5). The limits are money (paise at most), the TDS rate a rate, the
+// default quantity a quantity; none is below zero.
+TEST_F(OptionsMapTest, TypedFiguresAreStoredOrRefusedNamingTheBox)
 {
     const OptionsMap::LoadedLists l = lists();
+    const QString limit = QStringLiteral("Rurev TDS Limit"), rate = QStringLiteral("TDS Rate"),
+                  threshold = QStringLiteral("Threshhold Limit"), qty = QStringLiteral("Default Qty in Sale");
     struct Case {
         const char *control;
         const char *typed;
-        QVariant saved;
+        QVariant saved;   // invalid: refused
+        QString refusal;  // the words of the refusal
     };
     const Case cases[] = {
-        {"txtTDSLimit", "25000 abc", 25000.0},
-        {"txtTDSLimit", "1,000", 1000.0},  // grouped figures are read whole
-        {"txtTDSLimit", "1,0", 1.0},
-        {"txtTDSRate", "12.5%", 12.5},
-        {"txtTDSRate", "abc", 0.0},
-        {"txtThreshholdLimit", "1500", "1500"},
-        {"txtThreshholdLimit", "letters", "0"},
-        {"txtDefaultQty", "", 0.0},
+        {"txtTDSLimit", "25000", 25000.0, {}},
+        {"txtTDSLimit", "1,000", 1000.0, {}},  // grouped figures are read whole
+        {"txtTDSLimit", "1,50,000.50", 150000.5, {}},
+        {"txtTDSLimit", "25000 abc", {}, AmountText::NotAnAmountMessage(limit, QStringLiteral("25000 abc"))},
+        {"txtTDSLimit", "1,0", {}, AmountText::NotAnAmountMessage(limit, QStringLiteral("1,0"))},
+        {"txtTDSLimit", "-5", {}, AmountText::BelowZeroMessage(limit)},
+        {"txtTDSLimit", "0.005", {}, AmountText::TooManyPlacesMessage(limit, QStringLiteral("0.005"), 2)},
+        {"txtTDSRate", "12.5", 12.5, {}},
+        {"txtTDSRate", "0.125", 0.125, {}},  // a rate keeps its places
+        {"txtTDSRate", "", 0.0, {}},
+        {"txtTDSRate", "12.5%", {}, AmountText::NotARateMessage(rate, QStringLiteral("12.5%"))},
+        {"txtTDSRate", "1,2,00", {}, AmountText::NotARateMessage(rate, QStringLiteral("1,2,00"))},
+        {"txtTDSRate", "99999999999999999", {}, AmountText::TooLargeMessage(rate, QStringLiteral("99999999999999999"))},
+        {"txtThreshholdLimit", "1500", "1500", {}},
+        {"txtThreshholdLimit", "50,000", "50000", {}},
+        {"txtThreshholdLimit", "letters", {}, AmountText::NotAnAmountMessage(threshold, QStringLiteral("letters"))},
+        {"txtDefaultQty", "", 0.0, {}},
+        {"txtDefaultQty", "2.5", 2.5, {}},
+        {"txtDefaultQty", "-1", {}, AmountText::BelowZeroMessage(qty)},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.typed);
+        SCOPED_TRACE(std::string(c.control) + " <- " + c.typed);
         const OptionsMap::Field *f = OptionsMap::FindField(QString::fromLatin1(c.control));
         ASSERT_NE(f, nullptr);
-        OptionsMap::Shown s;
-        s.text = QString::fromUtf8(c.typed);
-        EXPECT_EQ(OptionsMap::StoredValue(*f, s, OptionsMap::EntriesOf(*f, l)), c.saved);
+        OptionsMap::Screen s = OptionsMap::StartScreen(l);
+        s[f->control].text = QString::fromUtf8(c.typed);
+        const std::optional<OptionsMap::FigureRefusal> refused = OptionsMap::RefusedFigure(s);
+        if (!c.saved.isValid()) {
+            ASSERT_TRUE(refused.has_value());
+            EXPECT_EQ(refused->message, c.refusal);
+            EXPECT_EQ(refused->control, f->control);
+            continue;
+        }
+        EXPECT_FALSE(refused.has_value()) << refused->message.toStdString();
+        EXPECT_EQ(OptionsMap::StoredValue(*f, s.value(f->control), OptionsMap::EntriesOf(*f, l)), c.saved);
     }
+}
+
+// What an earlier release stored (a rate below zero, the number a text began
+// with) opens as stored; Apply then names the box and writes nothing, while
+// a box the window keeps out of sight keeps its stored figure.
+TEST_F(OptionsMapTest, AStoredFigureTheBoxRefusesOpensAsStoredAndApplyNamesIt)
+{
+    gCompanyDb.exec(QStringLiteral("UPDATE Options SET TDSRate = -5, OT80 = '-1500', OT14 = 'N'"));
+    const OptionsMap::LoadedLists l = OptionsMap::ReadLoadedLists(gCompanyDb);
+    OptionsMap::Screen s = OptionsMap::StartScreen(l);
+    OptionsMap::LoadRow(*OptionsMap::ReadRow(gCompanyDb), s, l);
+    EXPECT_EQ(s.value(QStringLiteral("txtTDSRate")).text, QStringLiteral("-5"));
+    EXPECT_EQ(s.value(QStringLiteral("txtThreshholdLimit")).text, QStringLiteral("-1500"));
+    s[QStringLiteral("chkRoundOff")].checked = true;
+    std::optional<OptionsMap::FigureRefusal> refused = OptionsMap::ApplyScreen(gCompanyDb, s, l);
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_EQ(refused->control, QStringLiteral("txtThreshholdLimit"));  // the General page comes first
+    EXPECT_EQ(refused->message, AmountText::BelowZeroMessage(QStringLiteral("Threshhold Limit")));
+    EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT OT14 FROM Options")).toString(), QStringLiteral("N"));
+
+    // The threshold out of sight (a company of Pakistan): the rate is named.
+    const QSet<QString> hidden{QStringLiteral("txtThreshholdLimit")};
+    refused = OptionsMap::ApplyScreen(gCompanyDb, s, l, hidden);
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_EQ(refused->control, QStringLiteral("txtTDSRate"));
+    EXPECT_EQ(refused->message, AmountText::BelowZeroMessage(QStringLiteral("TDS Rate")));
+    s[QStringLiteral("txtTDSRate")].text = QStringLiteral("2");
+    EXPECT_FALSE(OptionsMap::ApplyScreen(gCompanyDb, s, l, hidden).has_value());
+    EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT OT14 FROM Options")).toString(), QStringLiteral("Y"));
+    EXPECT_DOUBLE_EQ(gCompanyDb.scalar(QStringLiteral("SELECT TDSRate FROM Options")).toDouble(), 2);
+    EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT OT80 FROM Options")).toString(), QStringLiteral("-1500"));
 }
 
 TEST_F(OptionsMapTest, ApplyVatUnknownSavesEmptyThenShowsDontHide)

@@ -16,6 +16,8 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTextEdit>
 #include <QtWidgets/QTreeWidget>
+#include <QtTest/QTest>
+#include <tuple>
 
 #include "app/MDIForm1.h"
 #include "common/AmountText.h"
@@ -31,6 +33,7 @@
 #include "masters/frmTradingSettings.h"
 #include "masters/frmVoucherNumbering.h"
 #include "support/TestEnv.h"
+#include "ui/controls/etextbox/AmountBox.h"
 
 namespace {
 
@@ -148,6 +151,54 @@ TEST_F(SettingsWindowsTest, EscClosesWithoutSaving)
     EXPECT_FALSE(qobject_cast<QCheckBox *>(w->control(QStringLiteral("chkRoundOff")))->isChecked());
 }
 
+// The options' boxes of figures tip at once what Apply refuses, and Apply
+// names the box, shows its page with the cursor in it and writes nothing:
+// "1,2,00" in TDS Rate is no rate (never the 1 it begins with), a limit
+// below zero no limit; typed right, the figure is stored.
+TEST_F(SettingsWindowsTest, TheOptionsFigureBoxesTipAndApplyNamesTheBoxItRefuses)
+{
+    gCompanyDb.exec(QStringLiteral("UPDATE Options SET TDSRate = 1, TDSLimit = 0, OT14 = 'N'"));
+    auto *w = Windows::Show<frmOptions>();
+    auto *rate = qobject_cast<QLineEdit *>(w->control(QStringLiteral("txtTDSRate")));
+    auto *limit = qobject_cast<QLineEdit *>(w->control(QStringLiteral("txtTDSLimit")));
+    auto *roundOff = qobject_cast<QCheckBox *>(w->control(QStringLiteral("chkRoundOff")));
+    ASSERT_TRUE(rate && limit && roundOff);
+    EXPECT_EQ(rate->text(), QStringLiteral("1"));
+    roundOff->setChecked(true);
+    w->cmdDate->click();
+    for (const auto &[box, typed, told] :
+         {std::tuple{rate, "1,2,00", AmountText::NotARateMessage(QStringLiteral("TDS Rate"), QStringLiteral("1,2,00"))},
+          std::tuple{limit, "-500", AmountText::BelowZeroMessage(QStringLiteral("Rurev TDS Limit"))}}) {
+        SCOPED_TRACE(typed);
+        box->setFocus();
+        box->selectAll();
+        AmountBox::Told().clear();
+        QTest::keyClicks(box, QLatin1String(typed));
+        ASSERT_FALSE(AmountBox::Told().empty());
+        EXPECT_EQ(AmountBox::Told().back(), told);
+        SaveWindowPng(w, QStringLiteral("frmOptions_figure_told"));
+        w->cmdGeneral->click();  // Apply from another page
+        MsgBox::History().clear();
+        w->cmdUpdate->click();
+        EXPECT_EQ(MsgBox::LastText(), told);
+        EXPECT_FALSE(settingsShown(QStringLiteral("Option Updated")));
+        EXPECT_EQ(w->currentPage(), w->fraDate);
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        EXPECT_EQ(settingsOption("OT14"), QStringLiteral("N"));
+        box->setText(QStringLiteral("0"));
+    }
+    rate->setText(QStringLiteral("1,2,00.5"));
+    w->cmdUpdate->click();
+    EXPECT_EQ(settingsOption("OT14"), QStringLiteral("N"));
+    rate->setText(QStringLiteral("7.5"));
+    limit->setText(QStringLiteral("1,50,000"));
+    w->cmdUpdate->click();
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Option Updated"));
+    EXPECT_EQ(settingsOption("OT14"), QStringLiteral("Y"));
+    EXPECT_DOUBLE_EQ(settingsOption("TDSRate").toDouble(), 7.5);
+    EXPECT_DOUBLE_EQ(settingsOption("TDSLimit").toDouble(), 150000);
+}
+
 TEST_F(SettingsWindowsTest, PakistanHidesThreeControlsAndKeepsTheirValues)
 {
     gCompanyCountry = QStringLiteral("Pakistan");
@@ -237,6 +288,7 @@ TEST_F(SettingsWindowsTest, FormatsSaveAsBareNamesAndReopenForUpdate)
     SaveWindowPng(w, QStringLiteral("frmDesign"));
     w->txtDesignName->setText(QStringLiteral("Labels 2"));
     w->cmdSave->click();
+    EXPECT_TRUE(settingsShown(QStringLiteral("Template has been Updated")));
     EXPECT_EQ(w->cmdSave->text(), QStringLiteral("&Save"));
     EXPECT_EQ(gCatalogDb.scalar(QStringLiteral("SELECT DesignName FROM Design WHERE DesignID = 1")).toString(),
               QStringLiteral("Labels 2"));

@@ -151,6 +151,7 @@ TEST_F(TypesChargesWindowsTest, SaleTypeFromTheMenuSavedListedRenamedAndGuarded)
     SaveWindowPng(w, QStringLiteral("frmSaleType_update"));
     w->txtTypeName->setText(QStringLiteral("Shop Sale"));
     w->cmdNew->click();
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("SaleType has been Updated"));
     EXPECT_EQ(w->cmdNew->text(), QStringLiteral("&Save"));
     EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT count(*) FROM SaleType")).toInt(), 1);
     EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT SaleTypeName FROM SaleType WHERE SaleTypeID = 1")).toString(), QStringLiteral("Shop Sale"));
@@ -225,6 +226,7 @@ TEST_F(TypesChargesWindowsTest, PurchaseTypeListReopensByKeyAndShowsItsFrames)
     // "Capital Goods" now stores a value and the update keeps the key.
     w->option(QStringLiteral("optCapitalGoods"))->setChecked(true);
     w->cmdNew->click();
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("PurchaseType has been Updated"));
     EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT TaxationType FROM PurchaseType WHERE PurchaseTypeID = 1")).toString(),
               QStringLiteral("Capital Goods"));
     EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT OT12 FROM PurchaseType WHERE PurchaseTypeID = 1")).toString(), QStringLiteral("Y"));
@@ -335,6 +337,8 @@ TEST_F(TypesChargesWindowsTest, BillSundryGoesThroughItsThreeStates)
     w->txtBillSundryName->setText(QStringLiteral("Freight Inward"));
     w->chkGSTApplicable->setChecked(false);
     w->cmdNew->click();
+    // The head updated says so; it was added only the first time.
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("BillSundry has been Updated."));
     EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT count(*) FROM BillSundry")).toInt(), 1);
     EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT BillSundryName FROM BillSundry WHERE BillSundryID = 1")).toString(),
               QStringLiteral("Freight Inward"));
@@ -469,6 +473,7 @@ TEST_F(TypesChargesWindowsTest, NarrationsOpenedForBankExpensesHandBackOnClosing
     EXPECT_EQ(w->cboEntry->currentText(), QStringLiteral("Bank Expenses"));
     w->txtStdNarrationName->setText(QStringLiteral("Bank charges"));
     w->cmdSave->click();
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Std. Narration has been Updated"));
     EXPECT_EQ(w->cmdSave->text(), QStringLiteral("&Save"));
     EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT StdNarrationName FROM StdNarration WHERE StdNarrationID = 1")).toString(),
               QStringLiteral("Bank charges"));
@@ -477,8 +482,9 @@ TEST_F(TypesChargesWindowsTest, NarrationsOpenedForBankExpensesHandBackOnClosing
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(w, &esc);
     settleWindows();
-    if (bank)
+    if (bank) {
         EXPECT_EQ(bank->reloads, 1);
+    }
 }
 
 TEST_F(TypesChargesWindowsTest, ACallerThatRegisteredItsWordGetsTheSavedNameOnClosing)

@@ -318,8 +318,9 @@ TEST_F(VoucherTypesTest, NumberBoxesStoreTheFigureTypedOrRefuseIt)
                 EXPECT_FALSE(r.ok) << b.control;
                 EXPECT_EQ(r.focus, QLatin1String(b.control));
                 EXPECT_EQ(r.message, AmountText::Refusal({VoucherTypes::FigureRule(b, f.*b.text)}));
-                if (QByteArray(c.typed) == "12abc")
+                if (QByteArray(c.typed) == "12abc") {
                     EXPECT_EQ(r.message, AmountText::NotAnAmountMessage(caption, QStringLiteral("12abc")));
+                }
                 EXPECT_FALSE(VoucherTypes::TypeNamed(gCompanyDb, VoucherTypes::TypeKind::Sale, f.name));
                 continue;
             }

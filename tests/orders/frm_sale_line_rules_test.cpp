@@ -31,6 +31,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableWidget>
+#include <tuple>
 
 namespace frm_sale_line_rules_test {
 
@@ -516,6 +517,45 @@ TEST_F(FrmSaleLineRules, APaymentBelowZeroAndADiscountRatePastAllAreToldAndRefus
     EXPECT_EQ(w->txtReceiptAmt->text(), "500.00");
     ASSERT_TRUE(saved(w)) << MsgBox::LastText().toStdString();
     EXPECT_DOUBLE_EQ(value("SELECT DiscountRate FROM Inventory").toDouble(), 10);
+}
+
+// A minus typed into a line's Basic Amt or Dis Amt. and a discount past the
+// basic amount are told at once beside the box, the line's amount shows
+// nothing (never a line below zero), and Enter in the Amount box refuses
+// it in the same words; a discount of the whole basic goes in.
+TEST_F(FrmSaleLineRules, AMinusInALineBoxAndADiscountPastTheBasicAreToldAndRefused)
+{
+    frmSale *w = open();
+    ASSERT_NE(w, nullptr);
+    party(w, "Ravi Kumar");
+    line(w, "Trouser", "2");
+    ASSERT_EQ(w->txtBasicAmount->text(), "1800.00");
+    for (const auto &[box, typed, told] :
+         {std::tuple{w->txtDiscountAmt, "2000", QStringLiteral("Dis Amt. can't be more than the Basic Amt (1800.00).")},
+          std::tuple{w->txtDiscountAmt, "-5", AmountText::BelowZeroMessage(QStringLiteral("Dis Amt."))},
+          std::tuple{w->txtTaxAmt, "-5", AmountText::BelowZeroMessage(QStringLiteral("Tax Amt"))},
+          std::tuple{w->txtQty, "-2", AmountText::BelowZeroMessage(QStringLiteral("Qty"))}}) {
+        SCOPED_TRACE(typed);
+        AmountBox::Told().clear();
+        box->setFocus();
+        type(box, QLatin1String(typed));
+        ASSERT_FALSE(AmountBox::Told().empty());
+        EXPECT_EQ(AmountBox::Told().back(), told);
+        if (box != w->txtTaxAmt)
+            EXPECT_EQ(w->txtSubtotal->text(), QString());
+        SaveWindowPng(w, "frmSale_line_below_zero");
+        MsgBox::History().clear();
+        enter(w->txtSubtotal);
+        EXPECT_EQ(MsgBox::LastText(), told);
+        EXPECT_EQ(w->Lv1->rowCount(), 0);
+        type(box, box == w->txtQty ? QStringLiteral("2") : QString());
+    }
+    AmountBox::Told().clear();
+    type(w->txtDiscountAmt, "1,800");
+    EXPECT_TRUE(AmountBox::Told().empty()) << AmountBox::Told().front().toStdString();
+    EXPECT_EQ(w->txtSubtotal->text(), "0.00");
+    enter(w->txtSubtotal);
+    ASSERT_EQ(w->Lv1->rowCount(), 1);
 }
 
 }  // namespace frm_sale_line_rules_test

@@ -6,6 +6,7 @@
 // user typed stays, and a new order gets its try and delivery dates from the
 // series it shows.
 
+#include "common/AmountText.h"
 #include "common/Db.h"
 #include "common/Facades.h"
 #include "common/globals.h"
@@ -253,6 +254,56 @@ TEST_F(OrderLineRules, NoFigureIsWorkedOutFromARefusedTextAndAddLineRefusesIt)
     ASSERT_EQ(AddValue(d, db()), QString());
 }
 
+// No figure of a line goes below zero, nor its discount past its basic
+// amount: a minus in Qty, Basic Amt, Dis Amt. or a typed Tax Amt, or a
+// discount of more than the basic, leaves the line's amount empty (never a
+// line below zero) and Add refuses it in the box's words; a discount of the
+// whole basic is taken.
+TEST_F(OrderLineRules, ALineNeverGoesBelowZeroNorItsDiscountPastItsBasic)
+{
+    const struct {
+        const char *name;
+        QString LineEntry::*box;
+        const char *text;
+        void (*step)(OrderDraft &, const Db *);
+        QString refusal;  // empty: taken
+    } cases[] = {
+        {"a quantity below zero", &LineEntry::qty, "-2", &OnQtyChanged, AmountText::BelowZeroMessage("Qty")},
+        {"a basic below zero", &LineEntry::basicAmount, "-100", &OnBasicAmountChanged,
+         AmountText::BelowZeroMessage("Basic Amt")},
+        {"a discount below zero", &LineEntry::discountAmt, "-10", &OnDiscountAmtChanged,
+         AmountText::BelowZeroMessage("Dis Amt.")},
+        {"a discount past the basic", &LineEntry::discountAmt, "1800.01", &OnDiscountAmtChanged,
+         "Dis Amt. can't be more than the Basic Amt (1800.00)."},
+        {"a tax typed below zero", &LineEntry::taxAmt, "-5", &OnTaxAmtChanged, AmountText::BelowZeroMessage("Tax Amt")},
+        {"the whole basic off", &LineEntry::discountAmt, "1,800", &OnDiscountAmtChanged, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        // Under a series taking typed tax, so that a tax typed stays typed.
+        OrderDraft d = begin("D Kumar", QStringLiteral("Manual"));
+        draftLine(d, "Trouser", "2", "900");
+        ASSERT_EQ(d.entry.basicAmount, "1800.00");
+        if (c.box == &LineEntry::basicAmount) {
+            d.entry.selectedPrice.clear();  // a basic typed by hand
+            d.entry.qty.clear();
+        }
+        d.entry.*c.box = QLatin1String(c.text);
+        c.step(d, &db());
+        RetaxEntry(d, &db());
+        if (c.refusal.isEmpty()) {
+            EXPECT_EQ(d.entry.subtotal, "0.00");
+            ASSERT_EQ(AddValue(d, db()), QString());
+            ASSERT_EQ(d.lines.size(), 1u);
+            EXPECT_EQ(d.lines[0][kAmount], "0.00");
+            continue;
+        }
+        EXPECT_EQ(d.entry.subtotal, QString());
+        EXPECT_EQ(AddValue(d, db()), c.refusal);
+        EXPECT_TRUE(d.lines.empty());
+    }
+}
+
 // A line whose stored figures contradict each other is refused by the save,
 // naming the line; the books stay as they were.
 TEST_F(OrderLineRules, TheSaveRefusesALineWhoseAmountContradictsItsQuantityAndPrice)
@@ -267,6 +318,15 @@ TEST_F(OrderLineRules, TheSaveRefusesALineWhoseAmountContradictsItsQuantityAndPr
         {"taxable beside the discount", [](LineRow &r) { r[kDiscountAmt] = "100.00"; },
          "Line 1 (Trouser, Tax 5 %) can't be saved: its taxable value is 1800.00 where basic 1800.00 less discount "
          "100.00 gives 1700.00."},
+        {"a discount past the basic", [](LineRow &r) { r[kDiscountAmt] = "2000.00"; r[kTaxableAmt] = "-200"; },
+         "Line 1 (Trouser, Tax 5 %) can't be saved: its discount 2000.00 is more than its basic amount 1800.00."},
+        {"a quantity below zero",
+         [](LineRow &r) {
+             r[kQty] = "-2";
+             r[kBasicAmt] = "-1800.00";
+             r[kTaxableAmt] = "-1800";
+         },
+         "Line 1 (Trouser, Tax 5 %) can't be saved: its quantity -2 is below zero."},
         {"as the rule gives", [](LineRow &) {}, ""},
     };
     for (const auto &c : cases) {

@@ -105,6 +105,9 @@ TEST(BarcodeLabelRules, BarcodeBoxRule)
     }
 }
 
+// "Count" is what prints: the ticked rows' labels as the print reads each
+// Qty; a Qty the print refuses ("2.5", "-1", "12abc") counts none, never
+// the figure it begins with or rounds to.
 TEST(BarcodeLabelRules, CountOfTickedRows)
 {
     const struct {
@@ -113,9 +116,11 @@ TEST(BarcodeLabelRules, CountOfTickedRows)
     } cases[] = {
         {{"3", "3"}, "Count : 6"},
         {{"3", "3", "2"}, "Count : 8"},
-        {{"2.5", "1"}, "Count : 3.5"},
+        {{"2.5", "1"}, "Count : 1"},
         {{"abc", "4"}, "Count : 4"},
-        {{" 1 2", "-1"}, "Count : 11"},
+        {{"12abc", "3"}, "Count : 3"},
+        {{" 1 2", "-1"}, "Count : 0"},
+        {{"1,000", "2", ""}, "Count : 1002"},
         {{}, "Count : 0"},
     };
     for (const auto &c : cases)

@@ -7,9 +7,14 @@
 #include <QtCore/QFileInfo>
 #include <QtGui/QImage>
 
+#include <optional>
+#include <stdexcept>
+
+#include "common/AmountText.h"
 #include "common/Db.h"
 #include "common/ProgramFolder.h"
 #include "common/globals.h"
+#include "printing/BarcodeLabels.h"
 #include "printing/BarcodePrint.h"
 #include "support/TestEnv.h"
 
@@ -55,14 +60,65 @@ protected:
 
 }  // namespace
 
-TEST(BarcodePrintRules, LabelCopiesRoundHalvesToEven)
+// A label count is a whole count never below zero, read as an amount box
+// reads a figure: "2.5" is no count (never the 2 it rounds to), "-3" none
+// (never 0), " 4x" and "1e2" no figure (never 4 or 100).
+TEST(BarcodePrintRules, LabelCopiesAreWholeCountsOrNone)
 {
     const struct {
         const char *text;
-        qint64 copies;
-    } cases[] = {{"2", 2}, {"2.5", 2}, {"3.5", 4}, {"0", 0}, {"-3", 0}, {"", 0}, {"abc", 0}, {"1e2", 100}, {" 4x", 4}, {"70000", 70000}};
+        std::optional<qint64> copies;  // no value: the print refuses it
+    } cases[] = {{"2", 2},           {"2.0", 2},       {"1,000", 1000},  {"0", 0},
+                 {"", 0},            {"70000", 70000}, {"2.5", {}},      {"3.5", {}},
+                 {"-3", {}},         {"abc", {}},      {"1e2", {}},      {" 4x", {}},
+                 {"12abc", {}}};
     for (const auto &c : cases)
-        EXPECT_EQ(BarcodePrint::LabelCopies(QString::fromLatin1(c.text)), c.copies) << c.text;
+        EXPECT_EQ(BarcodeLabels::LabelCopies(QString::fromLatin1(c.text)), c.copies) << c.text;
+}
+
+// The print refuses a blank count or a ticked row's Qty it can't take,
+// before it writes anything, in the words the box or the cell tips with,
+// naming the row by its item and batch and how many rows hold such a Qty.
+TEST(BarcodePrintRules, APrintOfACountNoPrintTakesIsRefusedNamingIt)
+{
+    const auto row = [](const char *item, const char *batch, const char *qty) {
+        LabelRow r;
+        r.cells[BarcodeLabels::ColItem] = QString::fromLatin1(item);
+        r.cells[BarcodeLabels::ColBatch] = QString::fromLatin1(batch);
+        r.cells[BarcodeLabels::ColQty] = QString::fromLatin1(qty);
+        return r;
+    };
+    const struct {
+        const char *what;
+        const char *blank;
+        QList<LabelRow> ticked;
+        int row;  // -2: taken
+        QString message;
+    } cases[] = {
+        {"every count taken", "2", {row("Shirt", "L", "3"), row("Kurta", "M", ""), row("Kurta", "S", "0")}, -2, {}},
+        {"a blank count of half a label", "2.5", {row("Shirt", "L", "3")}, -1,
+         AmountText::NotAWholeCountMessage(QStringLiteral("No of Barcodes to Keep Blank"), QStringLiteral("2.5"))},
+        {"a Qty below zero", "", {row("Shirt", "L", "3"), row("Kurta", "M", "-1")}, 1,
+         QStringLiteral("The labels of Kurta, batch M, can't be printed. Qty can't be less than zero.")},
+        {"three rows the print can't take", "",
+         {row("Shirt", "L", "12abc"), row("Kurta", "M", "2.5"), row("Kurta", "S", "1"), row("Coat", "X", "-2")}, 0,
+         QStringLiteral("The labels of Shirt, batch L, can't be printed. Qty: \"12abc\" is not a count. Type it in whole "
+                        "figures, such as 12.\n3 ticked lines hold a Qty no print takes: put each right or untick it.")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        BarcodePrint::PrintRun run;
+        run.blankText = QString::fromLatin1(c.blank);
+        run.ticked = c.ticked;
+        const std::optional<BarcodePrint::PrintRefusal> refused = BarcodePrint::RefusedPrint(run);
+        if (c.row == -2) {
+            EXPECT_FALSE(refused.has_value()) << refused->message.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(refused.has_value());
+        EXPECT_EQ(refused->row, c.row);
+        EXPECT_EQ(refused->message, c.message);
+    }
 }
 
 TEST(BarcodePrintRules, PictureNamesStayInsideBar)
@@ -89,17 +145,26 @@ TEST_F(BarcodePrintTest, BlankLabelsFirstThenCopiesInGridOrder)
     const auto result = BarcodePrint::RunLabelPrint(
         gCompanyDb, gLabelDb,
         run(QStringLiteral("3"), {barcodePrintRow("A1", "2"), barcodePrintRow("Z9", "1"), barcodePrintRow("Q0", "0"),
-                                  barcodePrintRow("Q1", "-1"), barcodePrintRow("Q2", "")}));
+                                  barcodePrintRow("Q2", "")}));
     EXPECT_EQ(result.labels, 6);
-    EXPECT_EQ(result.pictures, 5);
+    EXPECT_EQ(result.pictures, 4);
     EXPECT_EQ(cakeNames(), (QStringList{"-", "-", "-", "A1", "A1", "Z9"}));
     // Rows with no labels still get their picture.
-    for (const char *f : {"A1.jpg", "Z9.jpg", "Q0.jpg", "Q1.jpg", "Q2.jpg"})
+    for (const char *f : {"A1.jpg", "Z9.jpg", "Q0.jpg", "Q2.jpg"})
         EXPECT_TRUE(QFileInfo::exists(ProgramFolder::path(QStringLiteral("Bar/") + QString::fromLatin1(f)))) << f;
 
-    // A later run replaces every row; 2.5 blank labels give 2.
-    BarcodePrint::RunLabelPrint(gCompanyDb, gLabelDb, run(QStringLiteral("2.5"), {barcodePrintRow("A1", "3.5")}));
+    // A later run replaces every row.
+    BarcodePrint::RunLabelPrint(gCompanyDb, gLabelDb, run(QStringLiteral("2"), {barcodePrintRow("A1", "4")}));
     EXPECT_EQ(cakeNames(), (QStringList{"-", "-", "A1", "A1", "A1", "A1"}));
+    // A count no print takes (half a label, one below zero) prints nothing:
+    // the buffer keeps the run before, and no picture is drawn.
+    for (const auto &[blank, qty] : {std::pair{"2.5", "4"}, std::pair{"", "-1"}, std::pair{"", "3.5"}}) {
+        EXPECT_THROW(BarcodePrint::RunLabelPrint(gCompanyDb, gLabelDb, run(QLatin1String(blank), {barcodePrintRow("Q1", qty)})),
+                     std::invalid_argument)
+            << blank << "/" << qty;
+        EXPECT_EQ(cakeNames(), (QStringList{"-", "-", "A1", "A1", "A1", "A1"}));
+    }
+    EXPECT_FALSE(QFileInfo::exists(ProgramFolder::path(QStringLiteral("Bar/Q1.jpg"))));
 }
 
 TEST_F(BarcodePrintTest, PictureIsABitmapReadByContent)

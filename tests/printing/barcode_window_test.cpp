@@ -12,17 +12,21 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTreeWidget>
+#include <QtTest/QTest>
 
 #include "app/MDIForm1.h"
+#include "common/AmountText.h"
 #include "common/Db.h"
 #include "common/Facades.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "masters/frmItemsList.h"
+#include "printing/BarcodeLabels.h"
 #include "printing/frmBarcodeLabels.h"
 #include "printing/frmPrint1.h"
 #include "support/TestEnv.h"
 #include "support/MainWindowTest.h"
+#include "support/TipOnScreen.h"
 #include "ui/grid/LynxGrid.h"
 
 namespace {
@@ -178,6 +182,76 @@ TEST_F(BarcodeWindowTest, AltBLoadTickPrintPreview)
     barcodeWindowKey(w->txtSearch7, Qt::Key_Escape);
     barcodeWindowSettle();
     EXPECT_EQ(Windows::Find<frmDailyPurchase1>(), nullptr);
+}
+
+// A ticked row's Qty typed key by key, as a shop corrects a label count:
+// a minus, half a label or a letter is kept as typed, told at once and
+// again once written, and counts none in "Count", which is what the print
+// prints; the print refuses it naming the row, puts the cursor back in the
+// cell and writes nothing; put right, Count and the labels printed agree.
+TEST_F(BarcodeWindowTest, AQtyNoPrintTakesIsToldCountsNoneAndIsRefusedByThePrint)
+{
+    auto *w = Windows::Show<frmDailyPurchase1>();
+    ASSERT_NE(w, nullptr);
+    w->activateWindow();
+    QApplication::setActiveWindow(w->window());
+    w->cmdOK->click();
+    ASSERT_EQ(w->Grid->ItemCount(), 3);
+    ASSERT_EQ(w->Grid->CellText(0, 0), QStringLiteral("Kurta"));
+    w->chkSelectAll->click();
+    EXPECT_EQ(w->lblCount->text(), QStringLiteral("Count : 8"));  // 2 + 3 + 3
+    gLabelDb.exec(QStringLiteral("DELETE FROM Cake"));
+    const struct {
+        const char *typed;
+        QString told;
+        const char *count;
+    } cases[] = {
+        {"-1", AmountText::BelowZeroMessage(QStringLiteral("Qty")), "Count : 6"},
+        {"2.5", AmountText::NotAWholeCountMessage(QStringLiteral("Qty"), QStringLiteral("2.5")), "Count : 6"},
+        {"12abc", AmountText::NotACountMessage(QStringLiteral("Qty"), QStringLiteral("12abc")), "Count : 6"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        w->Grid->setFocus();
+        w->Grid->RowColSet(0, BarcodeLabels::ColQty);
+        QApplication::processEvents();
+        // The first key on the chosen cell opens its editor, which takes the rest.
+        for (const QChar k : QString::fromLatin1(c.typed))
+            QTest::keyClick(w->Grid->EditPending() ? static_cast<QWidget *>(w->Grid->editBox()) : w->Grid, k.toLatin1());
+        ASSERT_TRUE(w->Grid->EditPending());
+        EXPECT_EQ(w->Grid->editBox()->text(), QLatin1String(c.typed));
+        EXPECT_EQ(TipOnScreen::ShownText(), c.told);
+        QTest::keyClick(w->Grid->editBox(), Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(w->Grid->CellText(0, BarcodeLabels::ColQty), QLatin1String(c.typed));
+        EXPECT_EQ(TipOnScreen::ShownText(), c.told);
+        EXPECT_EQ(w->lblCount->text(), QLatin1String(c.count));
+        SaveWindowPng(w, QStringLiteral("frmDailyPurchase1_qty_refused"));
+        MsgBox::History().clear();
+        w->cmdMyPrint->click();
+        EXPECT_EQ(MsgBox::LastText(), QStringLiteral("The labels of Kurta, batch M, can't be printed. ") + c.told);
+        EXPECT_EQ(gLabelDb.scalar(QStringLiteral("SELECT count(*) FROM Cake")).toInt(), 0);
+        EXPECT_TRUE(w->fraPrint->isHidden());
+        EXPECT_EQ(w->Grid->Row(), 0);
+        EXPECT_EQ(w->Grid->Col(), BarcodeLabels::ColQty);
+        ASSERT_TRUE(w->Grid->EditPending());  // the cell opened for the correction
+        QTest::keyClick(w->Grid->editBox(), Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    // Half a blank label: refused naming the box, with the cursor in it.
+    w->Grid->setCellText(0, BarcodeLabels::ColQty, QStringLiteral("4"));
+    w->GetTotalCount();
+    EXPECT_EQ(w->lblCount->text(), QStringLiteral("Count : 10"));
+    w->txtBlank->setText(QStringLiteral("1.5"));
+    w->cmdMyPrint->click();
+    EXPECT_EQ(MsgBox::LastText(),
+              AmountText::NotAWholeCountMessage(QStringLiteral("No of Barcodes to Keep Blank"), QStringLiteral("1.5")));
+    EXPECT_EQ(QApplication::focusWidget(), w->txtBlank);
+    EXPECT_EQ(gLabelDb.scalar(QStringLiteral("SELECT count(*) FROM Cake")).toInt(), 0);
+    w->txtBlank->clear();
+    w->cmdMyPrint->click();
+    EXPECT_EQ(gLabelDb.scalar(QStringLiteral("SELECT count(*) FROM Cake")).toInt(), 10);
+    EXPECT_FALSE(w->fraPrint->isHidden());
 }
 
 TEST_F(BarcodeWindowTest, MissingLayoutShowsTheMessageAndNoPreview)

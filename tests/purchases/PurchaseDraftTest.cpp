@@ -293,6 +293,55 @@ TEST(PurchaseLines, NoFigureIsWorkedOutFromARefusedTextAndAddLineRefusesIt)
     }
 }
 
+// No figure of a line goes below zero, nor its discount past its basic
+// amount: "-10" or "1000.01" in Dis Amt. on a basic of 1000, a basic typed
+// below zero, a tax typed below zero under "Tax Manual" leave the line's
+// amount empty (never "-500.00") and Add Line refuses them in the box's
+// words; the whole basic taken off is a line of nothing, taken.
+TEST(PurchaseLines, ALineNeverGoesBelowZeroNorItsDiscountPastItsBasic)
+{
+    const struct {
+        const char *name;
+        QString LineEntry::*box;
+        const char *text;
+        QString refusal;  // empty: taken
+    } cases[] = {
+        {"a discount below zero", &LineEntry::discountAmt, "-10", AmountText::BelowZeroMessage("Dis Amt.")},
+        {"a discount past the basic", &LineEntry::discountAmt, "1000.01",
+         "Dis Amt. can't be more than the Basic Amt (1000.00)."},
+        {"a discount far past it", &LineEntry::discountAmt, "1,50,000.50",
+         "Dis Amt. can't be more than the Basic Amt (1000.00)."},
+        {"a basic below zero", &LineEntry::basicAmount, "-100", AmountText::BelowZeroMessage("Basic Amt")},
+        {"a tax typed below zero", &LineEntry::taxAmt, "-5", AmountText::BelowZeroMessage("Tax Amt")},
+        {"the whole basic off", &LineEntry::discountAmt, "1,000", {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        PurchaseDraft d = localDraft(QStringLiteral("Tax Manual"));
+        LineEntry e = entryFor(shirting(), QStringLiteral("2"), QStringLiteral("500"));
+        CalculatAsBasicAmt(d, e);
+        ASSERT_EQ(e.basicAmount, QStringLiteral("1000.00"));
+        if (c.box == &LineEntry::basicAmount)
+            e.qty = e.price = QString();  // a value typed by hand
+        e.*c.box = QLatin1String(c.text);
+        if (c.box == &LineEntry::taxAmt)
+            FollowLine(d, e);
+        else
+            RecalculateTaxable(d, e);
+        const auto r = AddValue(d, e, shirting());
+        if (c.refusal.isEmpty()) {
+            ASSERT_FALSE(r) << r->message.toStdString();
+            ASSERT_EQ(d.lines.size(), 1);
+            EXPECT_EQ(d.lines[0].amount, 0);
+            continue;
+        }
+        EXPECT_EQ(e.subtotal, QString());
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->message, c.refusal);
+        EXPECT_TRUE(d.lines.isEmpty());
+    }
+}
+
 // A basic typed by hand with no price is the user's figure: a quantity
 // that is no amount leaves it as typed, and only what follows from a
 // refused box is left empty.
@@ -432,6 +481,7 @@ TEST(PurchaseLines, TheBasicAmountRuleRefusesALineThatContradictsIt)
     struct Case {
         const char *qty, *price, *basic, *discount, *taxable;
         bool refused;
+        const char *tax = "0";
     } cases[] = {
         {"5", "200", "1000.00", "0.00", "1000", false},
         {"1", "0.125", "0.13", "0.00", "0.13", false},
@@ -440,6 +490,12 @@ TEST(PurchaseLines, TheBasicAmountRuleRefusesALineThatContradictsIt)
         {"5", "200", "0.00", "0.00", "0", true},     // the old amount of a changed quantity
         {"5", "200", "1000.00", "0.00", "900", true},
         {"3", "33.33", "100.00", "0.00", "100", true},
+        // No line below zero: a discount past the basic, a basic or a tax
+        // below zero, each figure beside the others as the line keeps it.
+        {"2", "500", "1000.00", "1500.00", "-500", true},
+        {"0", "0", "-100.00", "0.00", "-100", true},
+        {"2", "500", "1000.00", "1000.00", "0", false},
+        {"2", "500", "1000.00", "0.00", "1000", true, "-5"},
     };
     for (const Case &c : cases) {
         PurchaseDraft d = localDraft();
@@ -451,6 +507,7 @@ TEST(PurchaseLines, TheBasicAmountRuleRefusesALineThatContradictsIt)
         l.basicAmt = paiseOf(c.basic);
         l.discountAmt = paiseOf(c.discount);
         l.taxableAmt = paiseOf(c.taxable);
+        l.tax = paiseOf(c.tax);
         d.lines << l;
         const QString why = LineBasicRefusal(d);
         EXPECT_EQ(!why.isEmpty(), c.refused) << c.qty << " x " << c.price << ": " << why.toStdString();

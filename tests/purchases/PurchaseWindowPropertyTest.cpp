@@ -22,6 +22,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTreeWidget>
 
+#include "common/AmountText.h"
 #include "common/Db.h"
 #include "common/Facades.h"
 #include "common/VoucherStore.h"
@@ -179,10 +180,14 @@ protected:
             type(w->txtDiscountRate, QString::number(m_rng.bounded(20)));
             step(QStringLiteral("disc % ") + w->txtDiscountRate->text());
             break;
-        case 1:
-            type(w->txtDiscountAmt, QString::number(m_rng.bounded(30)));
+        case 1: {
+            // A discount takes off at most the basic amount (a line never
+            // goes below zero; the window refuses more).
+            const int most = std::min(29, int(AmountText::Value(w->txtBasicAmount->text())));
+            type(w->txtDiscountAmt, QString::number(m_rng.bounded(most + 1)));
             step(QStringLiteral("disc amt ") + w->txtDiscountAmt->text());
             break;
+        }
         case 2:
             if (qty != 0) {
                 type(w->txtBasicAmount, QString::number(10 + m_rng.bounded(900)));

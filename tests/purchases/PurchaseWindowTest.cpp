@@ -9,6 +9,7 @@
 #include <QtGui/QClipboard>
 #include <QtGui/QKeyEvent>
 #include <QtTest/QTest>
+#include <tuple>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDateEdit>
@@ -893,6 +894,50 @@ TEST_F(PurchaseWindowTest, TheDiscountRateAndTheChargesGstFrameAreRefusedAsThePr
     type(w->txtBillSundryGST[0], QStringLiteral("50"));
     EXPECT_EQ(w->txtBillSundryGST[1]->text(), QStringLiteral("4.50"));
     EXPECT_EQ(w->txtAmount->text(), QStringLiteral("59.00"));
+}
+
+// A discount amount past the line's basic amount and a tax typed below
+// zero are refused as the Price box refuses: told at once beside the box,
+// the line's amount shows nothing (never "-1000.00"), and Enter in the
+// Amount box refuses it in the tip's words; the whole basic off goes in.
+TEST_F(PurchaseWindowTest, ADiscountPastTheBasicAndATaxBelowZeroAreRefusedAsThePriceIs)
+{
+    frmPurchaseGST *w = open(Purchases::kPurchase);
+    ASSERT_NE(w, nullptr);
+    focusIn(w->txtAccount);
+    type(w->txtAccount, QStringLiteral("mehta mills"));
+    key(w->txtAccount, Qt::Key_Return);
+    w->cboPurchaseType->setCurrentText(QStringLiteral("GST Purchase"));
+    key(w->cboPurchaseType, Qt::Key_Return);
+    w->txtBillNo->setText(QStringLiteral("M-4"));
+    focusIn(w->txtItemName);
+    type(w->txtItemName, QStringLiteral("shirt"));
+    key(w->txtItemName, Qt::Key_Return);
+    type(w->txtQty, QStringLiteral("10"));
+    type(w->txtSelectedPrice, QStringLiteral("200"));
+    ASSERT_EQ(w->txtBasicAmount->text(), QStringLiteral("2000.00"));
+    for (const auto &[box, typed, told] :
+         {std::tuple{w->txtDiscountAmt, "3000", QStringLiteral("Dis Amt. can't be more than the Basic Amt (2000.00).")},
+          std::tuple{w->txtDiscountAmt, "2000.01", QStringLiteral("Dis Amt. can't be more than the Basic Amt (2000.00).")},
+          std::tuple{w->txtTaxAmt, "-5", AmountText::BelowZeroMessage(QStringLiteral("Tax Amt"))}}) {
+        SCOPED_TRACE(typed);
+        AmountBox::Told().clear();
+        type(box, QLatin1String(typed));
+        ASSERT_FALSE(AmountBox::Told().empty());
+        EXPECT_EQ(AmountBox::Told().back(), told);
+        if (box == w->txtDiscountAmt)
+            EXPECT_EQ(w->txtSubtotal->text(), QString());
+        SaveWindowPng(w, QStringLiteral("purchase_discount_past_basic"));
+        MsgBox::History().clear();
+        key(w->txtSubtotal, Qt::Key_Return);
+        EXPECT_EQ(MsgBox::LastText(), told);
+        EXPECT_EQ(w->Lv1->topLevelItemCount(), 0);
+        type(box, QString());
+    }
+    type(w->txtDiscountAmt, QStringLiteral("2,000"));
+    EXPECT_EQ(w->txtSubtotal->text(), QStringLiteral("0.00"));
+    key(w->txtSubtotal, Qt::Key_Return);
+    ASSERT_EQ(w->Lv1->topLevelItemCount(), 1);
 }
 
 }  // namespace purchase_window_test

@@ -5,6 +5,7 @@
 #include "ui/controls/etextbox/AmountBox.h"
 #include "vouchers/frmGSTEntry.h"
 #include "vouchers/frmGSTEntryList.h"
+#include "printing/frmPrint1.h"
 
 #include <QtGui/QAction>
 #include <QtGui/QFocusEvent>
@@ -292,6 +293,26 @@ TEST_F(GstEntryWindowTest, TheListSaysWhatItsTotalsAdd)
         EXPECT_FALSE(list->lblTotalsOf->isVisible());
         Windows::CloseAll();
     }
+    // Printed, the list's Total row says the same under it: the preview
+    // opens on the shipped layout, the last row carrying the sentence.
+    MDIForm1 frame;
+    frame.resize(1366, 768);
+    frame.show();
+    auto *list = static_cast<frmGSTEntryList *>(Windows::Show(QStringLiteral("frmGSTEntryList")));
+    ASSERT_NE(list, nullptr);
+    list->period->cmdOK->click();
+    QApplication::processEvents();
+    MsgBox::History().clear();
+    list->cmdPrint->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(MsgBox::History().empty()) << MsgBox::LastText().toStdString();
+    auto *preview = Windows::Find<frmPrint1>();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_GE(preview->pageCount(), 1);
+    EXPECT_EQ(gCatalogDb.scalar(QStringLiteral("SELECT T18 FROM Printing ORDER BY N1 DESC LIMIT 1")).toString(),
+              list->lblTotalsOf->text());
+    SaveWindowPng(preview, QStringLiteral("gst_voucher_list_print"));
+    Windows::CloseAll();
 }
 
 // The window puts no GST on a charge: a charge whose head bears GST goes in

@@ -106,6 +106,55 @@ TEST_F(GstVoucherListTest, RowsTotalsAndPrint)
     EXPECT_TRUE(texts.contains(QStringLiteral("1500.00")));
 }
 
+// The printed list's Total row says what it adds as the window's boxes do:
+// under it, the sentence of the same rows (ListTotals::sums) while the list
+// holds more than one kind, nothing while it holds one.
+TEST_F(GstVoucherListTest, ThePrintedTotalSaysWhatItAdds)
+{
+    const Report::Layout layout = Report::LoadLayout(ProgramFolder::path(QStringLiteral("Reports/GSTEntryList.rpt")));
+    const auto printed = [&] {
+        const Report::Document doc = Report::Paginate(layout, Report::Snapshot(gCatalogDb, layout, true));
+        QStringList texts;
+        for (int p = 0; p < int(doc.pages.size()); ++p) {
+            Report::PaintLog log;
+            Report::RenderPage(doc, p, 1.0, &log);
+            for (const auto &e : log)
+                texts << e.text;
+        }
+        return texts.join(QLatin1Char(' '));
+    };
+    const struct {
+        const char *what;
+        QString kind;
+        QDate to;
+        const char *total;
+    } cases[] = {
+        {"a sale, a purchase and a sale return", ListKindChoices().first(), QDate(2025, 5, 3), "1512.00"},
+        {"sales alone", QStringLiteral("Sale"), QDate(2025, 5, 4), "1120.50"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ListQuery q;
+        q.from = QDate(2025, 5, 1);
+        q.to = c.to;
+        q.kind = c.kind;
+        const auto rows = LoadList(gCompanyDb, q);
+        const ListTotals t = TotalList(rows);
+        StageListPrint(gCatalogDb, gCompanyDb, rows, q.from, q.to);
+        const QString page = printed();
+        EXPECT_TRUE(page.contains(QLatin1String(c.total))) << page.toStdString();
+        EXPECT_EQ(gCatalogDb.scalar(QStringLiteral("SELECT coalesce(T18, '') FROM Printing ORDER BY N1 DESC LIMIT 1")).toString(),
+                  t.sums);
+        if (t.sums.isEmpty()) {
+            EXPECT_FALSE(page.contains(QStringLiteral("The totals add"))) << page.toStdString();
+            continue;
+        }
+        // The sentence, however its lines wrap, under the Total row.
+        EXPECT_TRUE(page.simplified().contains(QStringLiteral("Choose one Entry to total one kind."))) << page.toStdString();
+        EXPECT_TRUE(page.simplified().contains(QStringLiteral("The totals add every voucher listed alike"))) << page.toStdString();
+    }
+}
+
 // The four boxes add every listed voucher as the list shows it, whatever its
 // kind; once the list holds more than one kind they say so, naming the kinds
 // in the Entry box's order, and a list of one kind is that kind's total.

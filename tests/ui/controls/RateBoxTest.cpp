@@ -80,6 +80,52 @@ TEST(RateBox, ARateIsReadAsAnAmountIsAndToldInARatesWords)
     EXPECT_TRUE(MsgBox::History().empty());
 }
 
+// A count box (labels to print) takes whole figures never below zero and is
+// told in a count's words; a line's discount amount takes at most the
+// amount its basic box holds, told with that amount. Each box tells at once
+// what the save refuses, in the save's words.
+TEST(RateBox, ACountAndADiscountAgainstItsBasicAreToldInTheirWords)
+{
+    Facades::setTestMode(true);
+    using namespace AmountText;
+    const Field count = Count(QStringLiteral("Qty"), QString());
+    const Field discount = LineDiscount(QStringLiteral("Dis Amt."), QString(), QStringLiteral("Basic Amt"), QStringLiteral("1,000.00"));
+    const struct {
+        const Field *rule;
+        QString text, told;  // told: the last refusal told (empty: none)
+    } cases[] = {
+        {&count, QStringLiteral("12"), {}},
+        {&count, QStringLiteral("2.0"), {}},
+        {&count, QStringLiteral("1,000"), {}},
+        {&count, QStringLiteral("2.5"), NotAWholeCountMessage(QStringLiteral("Qty"), QStringLiteral("2.5"))},
+        {&count, QStringLiteral("-1"), BelowZeroMessage(QStringLiteral("Qty"))},
+        {&count, QStringLiteral("12abc"), NotACountMessage(QStringLiteral("Qty"), QStringLiteral("12abc"))},
+        {&discount, QStringLiteral("1000"), {}},
+        {&discount, QStringLiteral("999.99"), {}},
+        {&discount, QStringLiteral("1000.01"), QStringLiteral("Dis Amt. can't be more than the Basic Amt (1000.00).")},
+        {&discount, QStringLiteral("-5"), BelowZeroMessage(QStringLiteral("Dis Amt."))},
+        {&discount, QStringLiteral("0.005"), TooManyPlacesMessage(QStringLiteral("Dis Amt."), QStringLiteral("0.005"), kPaise)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        QLineEdit box;
+        AmountBox::Attach(&box, *c.rule);
+        typed(&box, c.text);
+        EXPECT_EQ(box.text(), c.text);
+        EXPECT_EQ(AmountBox::Told().empty() ? QString() : AmountBox::Told().back(), c.told);
+        Field rule = *c.rule;
+        rule.text = c.text;
+        EXPECT_EQ(Refusal({rule}), c.told);
+    }
+    // No basic amount to take a discount off: the basic box is refused first
+    // and the discount keeps no most of its own.
+    EXPECT_EQ(Refusal({LineDiscount(QStringLiteral("Dis Amt."), QStringLiteral("50"), QStringLiteral("Basic Amt"),
+                                    QStringLiteral("1,2,00"))}),
+              QString());
+    EXPECT_EQ(Refusal({LineDiscount(QStringLiteral("Dis Amt."), QStringLiteral("50"), QStringLiteral("Basic Amt"), QString())}),
+              QStringLiteral("Dis Amt. can't be more than the Basic Amt (0.00)."));
+}
+
 TEST(RateBox, ABoxTakesTheRuleAChoiceBesideItGives)
 {
     Facades::setTestMode(true);

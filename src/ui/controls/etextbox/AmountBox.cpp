@@ -1,5 +1,7 @@
 #include "ui/controls/etextbox/AmountBox.h"
 
+#include <cmath>
+
 #include <QtCore/QEvent>
 #include <QtCore/QPointer>
 #include <QtGui/QFocusEvent>
@@ -130,14 +132,17 @@ QString EditRefusal(const QString &text, const AmountText::Field &r)
     // A figure past the most the box takes can't come back under it by more
     // keys.
     const bool fits = amount_box::mayBecome(text, r.sign, r.places);
-    if (fits && !(AmountText::Read(text, r.sign).value_or(0) > r.most))
+    const double read = AmountText::Read(text, r.sign).value_or(0);
+    // A count with figures after the point that aren't zeros stays no count.
+    if (fits && !(read > r.most) && !(r.count && std::floor(read) != read))
         return {};
     // A sign typed where the amount can't be below zero is told as such at
     // once, not as no amount.
     const bool belowZero =
         !fits && r.sign == AmountText::Sign::NotNegative && amount_box::mayBecome(text, AmountText::Sign::Any, r.places);
-    return belowZero ? AmountText::BelowZeroMessage(r.name)
-                     : AmountText::Refusal({{r.name, text, r.sign, r.places, r.most, r.rate}});
+    AmountText::Field typed = r;
+    typed.text = text;
+    return belowZero ? AmountText::BelowZeroMessage(r.name) : AmountText::Refusal({typed});
 }
 
 QString EditRefusal(const QString &text, const QString &field, AmountText::Sign sign, int places)
