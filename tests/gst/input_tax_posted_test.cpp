@@ -47,10 +47,7 @@ protected:
         CompanyTest::SetUp();
         if (HasFatalFailure())
             return;
-        const QString file = home() + QStringLiteral("/c8ab728d.mdb");
-        MakeReleaseBooks(QStringLiteral("c8ab728d"), file);
-        gCompanyDb.close();
-        gCompanyDb.open(file);
+        OpenReleaseBooks(QStringLiteral("c8ab728d"), home() + QStringLiteral("/c8ab728d.mdb"), gCompanyDb);
     }
     static QStringList named(const QList<InputTaxPosted::Bill> &bills)
     {
@@ -270,10 +267,7 @@ protected:
         CompanyTest::SetUp();
         if (HasFatalFailure())
             return;
-        const QString file = home() + QStringLiteral("/173ba94d.mdb");
-        MakeReleaseBooks(QStringLiteral("173ba94d"), file);
-        gCompanyDb.close();
-        gCompanyDb.open(file);
+        OpenReleaseBooks(QStringLiteral("173ba94d"), home() + QStringLiteral("/173ba94d.mdb"), gCompanyDb);
         UpgradeDatabase(gCompanyDb);
     }
     static QStringList named(const QList<InputTaxPosted::Bill> &bills)

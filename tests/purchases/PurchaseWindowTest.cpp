@@ -96,6 +96,25 @@ protected:
         return w;
     }
 
+    // A bill of Mehta Mills under "GST Purchase" numbered billNo, with the
+    // cursor on a new line of shirts: where the line box tests begin.
+    frmPurchaseGST *openAtLine(const QString &billNo)
+    {
+        frmPurchaseGST *w = open(Purchases::kPurchase);
+        if (!w)
+            return nullptr;
+        focusIn(w->txtAccount);
+        type(w->txtAccount, QStringLiteral("mehta mills"));
+        key(w->txtAccount, Qt::Key_Return);
+        w->cboPurchaseType->setCurrentText(QStringLiteral("GST Purchase"));
+        key(w->cboPurchaseType, Qt::Key_Return);
+        w->txtBillNo->setText(billNo);
+        focusIn(w->txtItemName);
+        type(w->txtItemName, QStringLiteral("shirt"));
+        key(w->txtItemName, Qt::Key_Return);
+        return w;
+    }
+
     void enterBill(frmPurchaseGST *w, bool pictures)
     {
         // Supplier: the list follows the typing, Enter confirms.
@@ -693,17 +712,8 @@ TEST(PurchaseEway, EnterOrderOfTheEwayBoxes)
 // Figures and a point go in.
 TEST_F(PurchaseWindowTest, ATextThatIsNoAmountIsRefusedNotReadAsItsLeadingNumber)
 {
-    frmPurchaseGST *w = open(Purchases::kPurchase);
+    frmPurchaseGST *w = openAtLine(QStringLiteral("M-1"));
     ASSERT_NE(w, nullptr);
-    focusIn(w->txtAccount);
-    type(w->txtAccount, QStringLiteral("mehta mills"));
-    key(w->txtAccount, Qt::Key_Return);
-    w->cboPurchaseType->setCurrentText(QStringLiteral("GST Purchase"));
-    key(w->cboPurchaseType, Qt::Key_Return);
-    w->txtBillNo->setText(QStringLiteral("M-1"));
-    focusIn(w->txtItemName);
-    type(w->txtItemName, QStringLiteral("shirt"));
-    key(w->txtItemName, Qt::Key_Return);
     MsgBox::History().clear();
     AmountBox::Told().clear();
     type(w->txtQty, QStringLiteral("1,5,"));
@@ -755,17 +765,8 @@ TEST_F(PurchaseWindowTest, ATextThatIsNoAmountIsRefusedNotReadAsItsLeadingNumber
 // the text in the tip's words.
 TEST_F(PurchaseWindowTest, ThePriceGivesNoFigureWhileItIsNoPrice)
 {
-    frmPurchaseGST *w = open(Purchases::kPurchase);
+    frmPurchaseGST *w = openAtLine(QStringLiteral("M-2"));
     ASSERT_NE(w, nullptr);
-    focusIn(w->txtAccount);
-    type(w->txtAccount, QStringLiteral("mehta mills"));
-    key(w->txtAccount, Qt::Key_Return);
-    w->cboPurchaseType->setCurrentText(QStringLiteral("GST Purchase"));
-    key(w->cboPurchaseType, Qt::Key_Return);
-    w->txtBillNo->setText(QStringLiteral("M-2"));
-    focusIn(w->txtItemName);
-    type(w->txtItemName, QStringLiteral("shirt"));
-    key(w->txtItemName, Qt::Key_Return);
     w->txtQty->clear();
     type(w->txtQty, QStringLiteral("2.5"));
     w->txtSelectedPrice->clear();
@@ -818,17 +819,8 @@ TEST_F(PurchaseWindowTest, ThePriceGivesNoFigureWhileItIsNoPrice)
 // "-50"), and Add refuses it in the tip's words.
 TEST_F(PurchaseWindowTest, TheDiscountRateAndTheChargesGstFrameAreRefusedAsThePriceIs)
 {
-    frmPurchaseGST *w = open(Purchases::kPurchase);
+    frmPurchaseGST *w = openAtLine(QStringLiteral("M-3"));
     ASSERT_NE(w, nullptr);
-    focusIn(w->txtAccount);
-    type(w->txtAccount, QStringLiteral("mehta mills"));
-    key(w->txtAccount, Qt::Key_Return);
-    w->cboPurchaseType->setCurrentText(QStringLiteral("GST Purchase"));
-    key(w->cboPurchaseType, Qt::Key_Return);
-    w->txtBillNo->setText(QStringLiteral("M-3"));
-    focusIn(w->txtItemName);
-    type(w->txtItemName, QStringLiteral("shirt"));
-    key(w->txtItemName, Qt::Key_Return);
     type(w->txtQty, QStringLiteral("10"));
     type(w->txtSelectedPrice, QStringLiteral("200"));
     ASSERT_EQ(w->txtBasicAmount->text(), QStringLiteral("2000.00"));
@@ -902,17 +894,8 @@ TEST_F(PurchaseWindowTest, TheDiscountRateAndTheChargesGstFrameAreRefusedAsThePr
 // Amount box refuses it in the tip's words; the whole basic off goes in.
 TEST_F(PurchaseWindowTest, ADiscountPastTheBasicAndATaxBelowZeroAreRefusedAsThePriceIs)
 {
-    frmPurchaseGST *w = open(Purchases::kPurchase);
+    frmPurchaseGST *w = openAtLine(QStringLiteral("M-4"));
     ASSERT_NE(w, nullptr);
-    focusIn(w->txtAccount);
-    type(w->txtAccount, QStringLiteral("mehta mills"));
-    key(w->txtAccount, Qt::Key_Return);
-    w->cboPurchaseType->setCurrentText(QStringLiteral("GST Purchase"));
-    key(w->cboPurchaseType, Qt::Key_Return);
-    w->txtBillNo->setText(QStringLiteral("M-4"));
-    focusIn(w->txtItemName);
-    type(w->txtItemName, QStringLiteral("shirt"));
-    key(w->txtItemName, Qt::Key_Return);
     type(w->txtQty, QStringLiteral("10"));
     type(w->txtSelectedPrice, QStringLiteral("200"));
     ASSERT_EQ(w->txtBasicAmount->text(), QStringLiteral("2000.00"));

@@ -110,6 +110,13 @@ void MakeReleaseBooks(const QString &commit, const QString &file)
     db.close();
 }
 
+void OpenReleaseBooks(const QString &commit, const QString &file, Db &db)
+{
+    MakeReleaseBooks(commit, file);
+    db.close();
+    db.open(file);
+}
+
 QStringList TablesOf(const Db &db)
 {
     QStringList out;

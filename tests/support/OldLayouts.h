@@ -42,6 +42,9 @@ void MakeOldCompanyFile(const OldLayout &layout, const QString &file, const QStr
 // (ReleaseLayout) as MakeOldCompanyFile makes it, without ledger lines of its
 // own, and the rows that release's engine wrote (ReleaseBooksRows); closed.
 void MakeReleaseBooks(const QString &commit, const QString &file);
+// Makes those books at file and opens them in db in place of what it held:
+// the company a test's windows and engines then read.
+void OpenReleaseBooks(const QString &commit, const QString &file, Db &db);
 
 // The tables of a database, as named in it, in order of name.
 QStringList TablesOf(const Db &db);
