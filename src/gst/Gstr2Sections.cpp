@@ -105,27 +105,29 @@ QStringList creditCells(const QVariant &kind, const QVariant &inputTaxCredit, co
 }
 
 // Whether a VAT row (of the alias, or none) is of a bill whose tax the shop
-// pays itself under reverse charge and which credits the supplier its bill
-// less that tax: the GST voucher's purchase and expense voucher under a
-// series of "Unregistered Dealer" taxation.
+// pays itself under reverse charge (InputCredit::PaysReverseCharge): a
+// purchase or expense voucher under a series of "Unregistered Dealer"
+// taxation, from either window.
 QString selfPaidTax(const QString &vat)
 {
     const QString p = vat.isEmpty() ? QStringLiteral("VAT.") : vat + QLatin1Char('.');
-    return QStringLiteral("(%1TaxationType = 'Unregistered Dealer' AND %1TransactionType IN ('Purchase', 'Exp. Voucher') "
-                          "AND EXISTS (SELECT 1 FROM Voucher sh WHERE sh.VoucherID = %1VoucherID "
-                          "AND sh.SubType = 'GST Entry'))")
+    return QStringLiteral("(%1TaxationType = 'Unregistered Dealer' AND %1TransactionType IN ('Purchase', 'Exp. Voucher'))")
         .arg(p);
 }
 
 // The value of the bill a row belongs to, as the supplier bills it: the
 // bill's total (its charges, taxed or not, included), less the tax the shop
-// pays itself under reverse charge, the same on every row of the bill. Over
-// rows of the alias VAT.
+// pays itself under reverse charge, which is what the bill owes on GST
+// Payable (Reverse Charge) (its lines' tax and its charges'; none on a bill
+// an earlier release saved without it), the same on every row of the bill.
+// Over rows of the alias VAT; the ledger is read by its voucher index.
 QString billValue()
 {
     return QStringLiteral("coalesce(VAT.TotalAmount, 0) - CASE WHEN %1 THEN "
-                          "coalesce((SELECT VatAmount FROM Voucher vh WHERE vh.VoucherID = VAT.VoucherID), 0) ELSE 0 END")
-        .arg(selfPaidTax(QString()));
+                          "coalesce((SELECT -sum(l.Amount1) FROM Ledger l WHERE l.VoucherID = VAT.VoucherID "
+                          "AND +l.AccountID = %2), 0) ELSE 0 END")
+        .arg(selfPaidTax(QString()))
+        .arg(InputCredit::kReverseChargeTaxAccount);
 }
 
 // The purchase-side bills a list of bills reads, purchases and expense

@@ -51,7 +51,9 @@ protected:
     // item, quantity and price added, then each charge chosen, typed and
     // added, then the save.
     qint64 purchase(const QString &billNo, const QList<std::pair<qint64, double>> &lines, double price,
-                    const QList<std::pair<const char *, double>> &charges)
+                    const QList<std::pair<const char *, double>> &charges,
+                    const QString &supplier = QStringLiteral("Mumbai Cloth Mills"),
+                    const QString &series = QStringLiteral("GST Purchase"))
     {
         using namespace Purchases;
         PurchaseDraft d;
@@ -60,8 +62,8 @@ protected:
         d.date = kDay;
         d.dateText = kDay.toString(QStringLiteral("dd-MM-yyyy"));
         d.billNo = billNo;
-        const std::optional<Supplier> s = FindSupplier(gCompanyDb, QStringLiteral("Mumbai Cloth Mills"), gCompanyStateCode);
-        const std::optional<PurchaseTypeRef> type = PurchaseTypeNamed(gCompanyDb, QStringLiteral("GST Purchase"));
+        const std::optional<Supplier> s = FindSupplier(gCompanyDb, supplier, gCompanyStateCode);
+        const std::optional<PurchaseTypeRef> type = PurchaseTypeNamed(gCompanyDb, series);
         EXPECT_TRUE(s && type);
         if (!s || !type)
             return 0;
@@ -168,6 +170,11 @@ TEST_F(Gstr2BillsTest, EveryPurchaseSideBillTheReturnsCountIsListedAtItsValue)
                                          "GST 18% Services", "Freight Inward", 300);
     const qint64 plainExpense = gstVoucher("Exp. Voucher", "Road Carriers", "GST Purchase", QStringLiteral("RC-3"),
                                            "GST 5%", "Freight Inward", 1000);
+    // And a bill of the purchase screen under reverse charge: 10 x 200 at
+    // 5 % (50 + 50) with freight 100 at 12 % (6 + 6), 2,212 with its tax,
+    // of which the supplier bills 2,100.
+    const qint64 rcmBill = purchase(QStringLiteral("RC-4"), {{kSuitingItem, 10}}, 200, {{"Freight GST", 100}},
+                                    QStringLiteral("Road Carriers"), QStringLiteral("RCM Purchase"));
     ASSERT_FALSE(HasFailure());
 
     // Registered: every row of a bill carries the bill's value; the strip
@@ -183,7 +190,7 @@ TEST_F(Gstr2BillsTest, EveryPurchaseSideBillTheReturnsCountIsListedAtItsValue)
     EXPECT_EQ(b2b.totals.at(1), QStringLiteral("5100.00"));
     EXPECT_EQ(b2b.totals.at(6), QStringLiteral("532.00"));
 
-    // Unregistered: the purchase and both expense vouchers, each at the bill
+    // Unregistered: the purchases and both expense vouchers, each at the bill
     // the supplier gave (reverse-charge tax the shop pays is none of it).
     const Result ur = UnregisteredLoad(gCompanyDb, kDecember);
     QMap<QString, QString> urValues;
@@ -195,15 +202,16 @@ TEST_F(Gstr2BillsTest, EveryPurchaseSideBillTheReturnsCountIsListedAtItsValue)
     EXPECT_EQ(urValues.value(QString::number(rcmPurchase)), QStringLiteral("100.00"));
     EXPECT_EQ(urValues.value(QString::number(rcmExpense)), QStringLiteral("300.00"));
     EXPECT_EQ(urValues.value(QString::number(plainExpense)), QStringLiteral("1050.00"));
+    EXPECT_EQ(urValues.value(QString::number(rcmBill)), QStringLiteral("2100.00"));
     EXPECT_EQ(eligibility.value(QString::number(rcmExpense)), QStringLiteral("Inputs"));
     EXPECT_EQ(eligibility.value(QString::number(plainExpense)), QStringLiteral("Ineligible"));
-    EXPECT_EQ(ur.totals.at(0), QStringLiteral("1450.00"));
-    EXPECT_EQ(ur.totals.at(6), QStringLiteral("72.00"));
+    EXPECT_EQ(ur.totals.at(0), QStringLiteral("3550.00"));
+    EXPECT_EQ(ur.totals.at(6), QStringLiteral("184.00"));
 
     // The lists' credit is the return's: 4(A)(3) the unregistered list's,
     // 4(A) all of it.
     const Gstr3b::Figures f = Gstr3b::Gstr3bFigures(gCompanyDb, kDecember.from, kDecember.to);
-    EXPECT_NEAR(creditOf(f.itcReverseCharge), 72, 1e-9);
+    EXPECT_NEAR(creditOf(f.itcReverseCharge), 184, 1e-9);
     EXPECT_NEAR(Val(ur.totals.at(6)), creditOf(f.itcReverseCharge), 1e-9);
     EXPECT_NEAR(Val(b2b.totals.at(6)) + Val(ur.totals.at(6)), creditOf(f.itcAllKinds), 1e-9);
 }

@@ -134,7 +134,8 @@ TEST_F(Gstr2B2bTest, EmptyAndReversedPeriods)
 
 // A bill's value is the supplier's bill. OT-3 (a GST voucher's purchase under
 // a series of "Unregistered Dealer" taxation, 2,000 @ 5 %: 50 + 50) credits
-// the supplier 2,000 and the shop pays the 100 itself: the list shows 2,000,
+// the supplier 2,000 and owes the 100 on GST Payable (Reverse Charge), which
+// the shop pays itself: the list shows 2,000,
 // and the strip's bills total 2,000 + 1,050 (G-7, 1,000 @ 5 % from Ganesh,
 // no reverse charge). A registered supplier's bill under reverse charge lists
 // in B2B at its taxable value, "Reverse" Y; its GSTIN is read without the
@@ -145,6 +146,9 @@ TEST_F(Gstr2SectionsTest, AReverseChargeBillIsValuedAtTheSuppliersBill)
                     "(21, 'Purchase', 'GST Entry', '2025-01-10', 2100, 100), "
                     "(22, 'Purchase', 'GST Entry', '2025-01-11', 1050, 50), "
                     "(23, 'Purchase', 'GST Entry', '2025-01-12', 1180, 180)");
+    // What each bill under reverse charge owes on GST Payable (Reverse Charge).
+    gCompanyDb.exec("INSERT INTO Ledger (VoucherID, AccountID, EntryDate, DC, Amount, Amount1) VALUES "
+                    "(21, 90, '2025-01-10', 'C', 100, -100), (23, 90, '2025-01-12', 'C', 180, -180)");
     row({{"VoucherID", 21}, {"TransactionType", "Purchase"}, {"InputTaxCredit", "N"}, {"Region", "Local"},
          {"TaxationType", "Unregistered Dealer"}, {"PartyName", "Om Traders"}, {"PurchaseBillNo", "OT-3"},
          {"EntryDate", "2025-01-10"}, {"StateCode", "33"}, {"TotalAmount", 2100.0}, {"IGSTPercentage", 5.0},
