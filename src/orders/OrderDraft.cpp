@@ -285,8 +285,11 @@ bool orderDraftTaken(const QString &text, AmountText::Sign sign = AmountText::Si
 // is put right, never the figure an earlier text gave nor one read from
 // part of the text. A tax the series takes typed stays the user's. Run at
 // the end of each step a box of the line runs (never over the listed lines,
-// whose texts the line's own boxes do not feed).
-void orderDraftBlankWhatIsRefused(OrderDraft &d)
+// whose texts the line's own boxes do not feed). The basic and the discount
+// amount are emptied only by a step that works them out (worked), never
+// while the user types into them: what the user types into a box stays in it.
+enum class OrderWorked { Neither, Discount, BasicAndDiscount };
+void orderDraftBlankWhatIsRefused(OrderDraft &d, OrderWorked worked = OrderWorked::Neither)
 {
     LineEntry &e = d.entry;
     // The basic follows the quantity and the price once a price is typed;
@@ -294,9 +297,9 @@ void orderDraftBlankWhatIsRefused(OrderDraft &d)
     const bool basicKnown = e.selectedPrice.trimmed().isEmpty() ||
                             (orderDraftTaken(e.qty, kLineSign) && AmountText::Refusal({AmountText::Price(QString(), e.selectedPrice)}).isEmpty());
     const bool rateKnown = AmountText::Refusal({AmountText::DiscountRate(QString(), e.discountRate)}).isEmpty();
-    if (!basicKnown)
+    if (!basicKnown && worked == OrderWorked::BasicAndDiscount)
         e.basicAmount.clear();
-    if (!rateKnown)
+    if (!rateKnown && worked != OrderWorked::Neither)
         e.discountAmt.clear();
     if (basicKnown && rateKnown && orderDraftTaken(e.basicAmount, kLineSign, AmountText::kPaise) &&
         AmountText::Refusal({DiscountAmountRule(e)}).isEmpty()) {
@@ -327,21 +330,21 @@ void CalculatAsBasicAmt(OrderDraft &d, const Db *db)
     e.basicTyped = e.taxTyped = false;
     draftTaxable(d);
     CalculateTax(d, db);
-    orderDraftBlankWhatIsRefused(d);
+    orderDraftBlankWhatIsRefused(d, OrderWorked::BasicAndDiscount);
 }
 
 void OnPriceChanged(OrderDraft &d, const Db *db)
 {
     CalculatAsBasicAmt(d, db);
     CalculateTax(d, db);
-    orderDraftBlankWhatIsRefused(d);
+    orderDraftBlankWhatIsRefused(d, OrderWorked::BasicAndDiscount);
 }
 
 void OnQtyChanged(OrderDraft &d, const Db *db)
 {
     if (Num(d.entry.selectedPrice) != 0) {
         CalculatAsBasicAmt(d, db);
-        orderDraftBlankWhatIsRefused(d);
+        orderDraftBlankWhatIsRefused(d, OrderWorked::BasicAndDiscount);
         return;
     }
     d.entry.taxTyped = false;
@@ -373,7 +376,7 @@ void OnDiscountRateChanged(OrderDraft &d, const Db *db)
     OnDiscountAmtChanged(d, db);
     draftTaxable(d);
     CalculateTax(d, db);
-    orderDraftBlankWhatIsRefused(d);
+    orderDraftBlankWhatIsRefused(d, OrderWorked::Discount);
 }
 
 void OnTaxAmtChanged(OrderDraft &d, const Db *db)
@@ -397,7 +400,7 @@ void GetCalculateNetRate(OrderDraft &d, const Db *db)
     OnPriceChanged(d, db);
     CalculatAsBasicAmt(d, db);
     e.netRateShown = false;
-    orderDraftBlankWhatIsRefused(d);
+    orderDraftBlankWhatIsRefused(d, OrderWorked::BasicAndDiscount);
 }
 
 // ---------------------------------------------------------------- lines

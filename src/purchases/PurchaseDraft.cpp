@@ -212,22 +212,27 @@ GstLineTax::Variant purchaseDraftVariant(const PurchaseDraft &draft, const QStri
     return GstLineTax::Variant::Purchase(InputCredit::PaysReverseCharge(draft.kind, taxationType));
 }
 
+// The basic follows the quantity and the price once a price is typed;
+// without one it is the user's own figure.
+bool purchaseDraftBasicKnown(const LineEntry &e)
+{
+    return e.price.trimmed().isEmpty() ||
+           (purchaseDraftBoxTaken(e, &LineEntry::qty) && purchaseDraftBoxTaken(e, &LineEntry::price));
+}
+
 // No figure is worked out from a box whose text Add Line refuses ("1,2,00",
 // a price below zero or finer than a paisa): what it would give is left
 // empty, as the boxes it feeds show nothing until it is put right, never
 // the figure an earlier text gave nor one read from part of the text. A tax
 // the user types (a type that works none out) stays the user's.
+// The boxes a refused box feeds are emptied here; the basic and the
+// discount amount only by the steps that work them out (a quantity or
+// price typed, a discount rate typed), never while the user types into
+// them: what the user types into a box stays in it.
 void purchaseDraftBlankWhatIsRefused(const PurchaseDraft &draft, LineEntry &e)
 {
-    // The basic follows the quantity and the price once a price is typed;
-    // without one it is the user's own figure.
-    const bool basicKnown = e.price.trimmed().isEmpty() ||
-                            (purchaseDraftBoxTaken(e, &LineEntry::qty) && purchaseDraftBoxTaken(e, &LineEntry::price));
+    const bool basicKnown = purchaseDraftBasicKnown(e);
     const bool rateKnown = purchaseDraftBoxTaken(e, &LineEntry::discountRate);
-    if (!basicKnown)
-        e.basicAmount.clear();
-    if (!rateKnown)
-        e.discountAmt.clear();
     if (basicKnown && rateKnown && purchaseDraftBoxTaken(e, &LineEntry::basicAmount) &&
         purchaseDraftBoxTaken(e, &LineEntry::discountAmt)) {
         // A tax typed below zero gives the line no amount either.
@@ -429,7 +434,9 @@ void RecalculateTaxable(const PurchaseDraft &draft, LineEntry &entry)
 
 void DiscountRateChanged(const PurchaseDraft &draft, LineEntry &entry)
 {
-    entry.discountAmt = Format2(AmountText::Value(entry.basicAmount) * AmountText::Value(entry.discountRate) / 100.0);
+    entry.discountAmt = purchaseDraftBoxTaken(entry, &LineEntry::discountRate)
+                            ? Format2(AmountText::Value(entry.basicAmount) * AmountText::Value(entry.discountRate) / 100.0)
+                            : QString();
     RecalculateTaxable(draft, entry);
 }
 
@@ -440,6 +447,8 @@ void CalculatAsBasicAmt(const PurchaseDraft &draft, LineEntry &entry)
         entry.basicAmount = Format2(GstLineTax::BasicOf(qty, price));
     else
         entry.basicAmount = Format2(AmountText::Value(entry.basicAmount));
+    if (!purchaseDraftBasicKnown(entry))
+        entry.basicAmount.clear();
     DiscountRateChanged(draft, entry);
 }
 

@@ -237,6 +237,22 @@ TEST_F(OrderLineRules, NoFigureIsWorkedOutFromARefusedTextAndAddLineRefusesIt)
             RetaxEntry(d, &db());
             EXPECT_EQ(d.entry.subtotal, QString());
             EXPECT_EQ(d.entry.taxAmt, QString());
+            // A basic typed while the price stands refused stays as typed,
+            // and so does a discount amount typed while the discount rate
+            // stands refused; still no amount is worked.
+            d.entry.basicAmount = QStringLiteral("3.00");
+            OnBasicAmountChanged(d, &db());
+            EXPECT_EQ(d.entry.basicAmount, QStringLiteral("3.00"));
+            EXPECT_EQ(d.entry.subtotal, QString());
+            d.entry.discountRate = QStringLiteral("-50");
+            OnDiscountRateChanged(d, &db());
+            EXPECT_EQ(d.entry.discountAmt, QString());
+            d.entry.discountAmt = QStringLiteral("1.50");
+            OnDiscountAmtChanged(d, &db());
+            EXPECT_EQ(d.entry.discountAmt, QStringLiteral("1.50"));
+            EXPECT_EQ(d.entry.basicAmount, QStringLiteral("3.00"));
+            EXPECT_EQ(d.entry.subtotal, QString());
+            d.entry.discountRate.clear();
             EXPECT_EQ(AddValue(d, db()), QLatin1String(c.refusal));
             EXPECT_TRUE(d.lines.empty());
         }

@@ -264,6 +264,14 @@ TEST(PurchaseLines, NoFigureIsWorkedOutFromARefusedTextAndAddLineRefusesIt)
             EXPECT_EQ(e.sgstAmt, QString());
             EXPECT_EQ(e.cgstAmt, QString());
             EXPECT_EQ(e.subtotal, QString());
+            // A figure typed into the box the refused one works out stays
+            // as typed, and still no amount is worked while the other
+            // stands refused.
+            QString LineEntry::*worked = c.box == &LineEntry::discountRate ? &LineEntry::discountAmt : &LineEntry::basicAmount;
+            e.*worked = QStringLiteral("1.50");
+            RecalculateTaxable(d, e);
+            EXPECT_EQ(e.*worked, QStringLiteral("1.50"));
+            EXPECT_EQ(e.subtotal, QString());
             const auto r = AddValue(d, e, shirting());
             ASSERT_TRUE(r);
             EXPECT_EQ(r->message, QLatin1String(c.refusal));
