@@ -927,35 +927,72 @@ TEST_F(MainWindowWalk, TheChargeMasterGoesOnByKeysFromItsOpening)
     EXPECT_EQ(list->Rows(), 2);
 }
 
-// The GST voucher list loaded by OK goes on to its rows: the list takes the
-// focus with its first voucher current, and Enter opens it. The focus used
-// to stay on OK, where Down moves among the buttons and Enter loads again.
+// A list loaded by OK goes on to its rows, whether OK was reached by Enter
+// or pressed by its letter from a date box: the list takes the focus with
+// its first row current at a cell it shows, Down moves to the next, and
+// Enter opens that one. The focus used to stay on OK (or in the date box
+// after Alt+O), and where the list's first column is kept out of sight (the
+// day book's, the GST voucher list's) its current cell sat there, so Down
+// moved nothing, or the row drawn chosen was not the one Enter opened.
 TEST_F(MainWindowWalk, OkBringsTheKeysToTheRowsItLoaded)
 {
     main->MnuItemEnable();
     gCompanyDb.exec(QStringLiteral("INSERT INTO Voucher (VoucherID, TransactionType, SubType, VchNo, PartyName, EntryDate, "
                                    "PaymentTerms, PurchaseBillNo, BasicAmount, VatAmount, BillSundryAmount, TotalAmount) "
                                    "VALUES (41, 'Sale', 'GST Entry', 1, 'Cash', '2025-12-18', 'Cash', '1', 1000, 120, 0, "
-                                   "1120)"));
-    QWidget *w = Windows::Show(QStringLiteral("frmGSTEntryList"));
-    ASSERT_NE(w, nullptr);
-    settle();
-    auto *period = w->findChild<PeriodPanel *>(QStringLiteral("period"));
-    auto *list = w->findChild<QTreeWidget *>(QStringLiteral("Lv1"));
-    ASSERT_TRUE(period && list);
-    period->txtFromDate->setFocus(Qt::MouseFocusReason);
-    type(QStringLiteral("18-12-2025"));
-    press(Qt::Key_Return);
-    type(QStringLiteral("18-12-2025"));
-    press(Qt::Key_Return);  // on to OK
-    ASSERT_EQ(QApplication::focusWidget(), period->cmdOK);
-    press(Qt::Key_Return);  // OK: the day's vouchers
-    ASSERT_EQ(list->topLevelItemCount(), 1);
-    EXPECT_EQ(QApplication::focusWidget(), list);
-    ASSERT_NE(list->currentItem(), nullptr);
-    gOpenRecordID = 0;
-    press(Qt::Key_Return);
-    EXPECT_EQ(gOpenRecordID, 41) << "Enter opens the voucher";
+                                   "1120), (42, 'Sale', 'GST Entry', 2, 'Cash', '2025-12-18', 'Cash', '2', 500, 60, 0, 560)"));
+    gCompanyDb.exec(QStringLiteral("INSERT INTO Ledger (VoucherID, TranType, EntryDate, AccountID, AccountName, Amount, DC, "
+                                   "Amount1, ON5) VALUES (41, 'Sale', '2025-12-18', 1, 'Cash', 1120, 'D', 1120, 0), "
+                                   "(41, 'Sale', '2025-12-18', 4, 'Sales', 1120, 'C', -1120, 0), "
+                                   "(42, 'Sale', '2025-12-18', 1, 'Cash', 560, 'D', 560, 0), "
+                                   "(42, 'Sale', '2025-12-18', 4, 'Sales', 560, 'C', -560, 0)"));
+    const struct {
+        const char *window;
+        bool byLetter;
+        qint64 second;  // the voucher of the list's second row
+    } cases[] = {
+        {"frmGSTEntryList", false, 42},
+        {"frmGSTEntryList", true, 42},
+        {"frmDayBook", false, 41},  // the day book's second row is the first sale's other line
+        {"frmDayBook", true, 41},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.window) + (c.byLetter ? " Alt+O" : " Enter on OK"));
+        QWidget *w = Windows::Show(QString::fromLatin1(c.window));
+        ASSERT_NE(w, nullptr);
+        settle();
+        auto *period = w->findChild<PeriodPanel *>(QStringLiteral("period"));
+        auto *list = w->findChild<QAbstractItemView *>(QStringLiteral("Lv1"));
+        ASSERT_TRUE(period && list);
+        period->txtFromDate->setFocus(Qt::MouseFocusReason);
+        type(QStringLiteral("18-12-2025"));
+        press(Qt::Key_Return);
+        type(QStringLiteral("18-12-2025"));
+        if (c.byLetter) {
+            press(Qt::Key_O, Qt::AltModifier);
+            QTest::qWait(150);
+        } else {
+            press(Qt::Key_Return);  // on to OK
+            ASSERT_EQ(QApplication::focusWidget(), period->cmdOK);
+            press(Qt::Key_Return);  // OK: the day's vouchers
+        }
+        settle();
+        ASSERT_GE(list->model()->rowCount(), 2);
+        EXPECT_EQ(QApplication::focusWidget(), list);
+        ASSERT_TRUE(list->currentIndex().isValid());
+        EXPECT_EQ(list->currentIndex().row(), 0);
+        EXPECT_GT(list->visualRect(list->currentIndex()).width(), 0) << "the current cell is one the list shows";
+        press(Qt::Key_Down);
+        EXPECT_EQ(list->currentIndex().row(), 1);
+        const QModelIndexList chosen = list->selectionModel()->selectedIndexes();
+        ASSERT_FALSE(chosen.isEmpty());
+        EXPECT_EQ(chosen.first().row(), 1) << "the row drawn chosen is the current one";
+        gOpenRecordID = 0;
+        press(Qt::Key_Return);
+        EXPECT_EQ(gOpenRecordID, c.second) << "Enter opens the row chosen";
+        Windows::CloseAll();
+        settle();
+    }
 }
 
 // GSTR-3B's formats answer their letters after the JSON file: Alt+J writes

@@ -8,12 +8,15 @@
 #include <QtSql/QSqlQuery>
 #include <QtWidgets/QCalendarWidget>
 #include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableView>
+#include <QtWidgets/QTreeView>
 
 #include "common/Db.h"
 #include "common/Facades.h"
@@ -317,6 +320,7 @@ void PeriodPanel::build()
     // moves no focus): the typed dates are taken first, and a refused one
     // keeps a click from running the report on the picker's date.
     connect(cmdOK, &QPushButton::pressed, this, [this] {
+        m_focusAtPress = QApplication::focusWidget();
         if (!takeTypedDates())
             cmdOK->setDown(false);
     });
@@ -324,9 +328,12 @@ void PeriodPanel::build()
     // OK brings the user to the rows it loaded: once the window has loaded
     // them, its list takes the focus, where the keys go down the rows and
     // open one; a window that sent the focus elsewhere itself keeps it so.
+    // OK pressed by its letter leaves the focus in the panel's box it was
+    // in, which is OK's too.
     connect(cmdOK, &QPushButton::clicked, this, [this] {
         QTimer::singleShot(0, this, [this] {
-            if (QApplication::focusWidget() == cmdOK)
+            QWidget *focus = QApplication::focusWidget();
+            if (focus == cmdOK || (focus && focus == m_focusAtPress && isAncestorOf(focus)))
                 focusLoadedRows();
         });
     });
@@ -339,6 +346,36 @@ void PeriodPanel::build()
     connect(dtpToDate, &PeriodPicker::calendarPicked, this, [this](const QDate &d) { txtToDate->setText(FormatDMY(d)); });
 }
 
+namespace {
+// Whether a list shows a column: a list's key column is often kept out of
+// sight (a width of nothing, or hidden), and a current cell there is one the
+// keys can't move from, while the row drawn chosen is not its own.
+bool periodPanelShows(QAbstractItemView *list, int column)
+{
+    QHeaderView *header = nullptr;
+    if (auto *table = qobject_cast<QTableView *>(list))
+        header = table->horizontalHeader();
+    else if (auto *tree = qobject_cast<QTreeView *>(list))
+        header = tree->header();
+    return !header || (!header->isSectionHidden(column) && header->sectionSize(column) > 0);
+}
+
+// The first column the list shows, in the order it shows them.
+int periodPanelFirstShownColumn(QAbstractItemView *list)
+{
+    QHeaderView *header = nullptr;
+    if (auto *table = qobject_cast<QTableView *>(list))
+        header = table->horizontalHeader();
+    else if (auto *tree = qobject_cast<QTreeView *>(list))
+        header = tree->header();
+    if (header)
+        for (int v = 0; v < header->count(); ++v)
+            if (periodPanelShows(list, header->logicalIndex(v)))
+                return header->logicalIndex(v);
+    return 0;
+}
+}  // namespace
+
 void PeriodPanel::focusLoadedRows()
 {
     QWidget *window = this;
@@ -349,8 +386,13 @@ void PeriodPanel::focusLoadedRows()
             continue;
         if (auto *list = qobject_cast<QAbstractItemView *>(w);
             list && list->model() && list->model()->rowCount(list->rootIndex()) > 0) {
-            if (!list->currentIndex().isValid())
-                list->setCurrentIndex(list->model()->index(0, 0, list->rootIndex()));
+            // The row the window made current, else the first, at a cell the
+            // list shows.
+            const QModelIndex current = list->currentIndex();
+            const int row = current.isValid() ? current.row() : 0;
+            const QModelIndex parent = current.isValid() ? current.parent() : list->rootIndex();
+            if (!current.isValid() || !periodPanelShows(list, current.column()))
+                list->setCurrentIndex(list->model()->index(row, periodPanelFirstShownColumn(list), parent));
             list->setFocus(Qt::TabFocusReason);
             return;
         }

@@ -22,6 +22,7 @@
 
 #include <QtCore/QDate>
 #include <QtCore/QPair>
+#include <QtCore/QPointer>
 #include <QtCore/QSet>
 #include <QtCore/QString>
 #include <QtWidgets/QDateEdit>
@@ -177,5 +178,6 @@ private:
     QLineEdit *m_selectAfterClick = nullptr;
     QPair<QLineEdit *, QString> m_refused;
     QSet<QLineEdit *> m_typed;  // boxes typed into since their picker last changed
+    QPointer<QWidget> m_focusAtPress;  // where the focus was as OK was pressed (by click or letter)
     QWidget *m_focusAfterTo = nullptr;
 };
