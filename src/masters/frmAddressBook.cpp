@@ -303,6 +303,10 @@ void frmAddressBook::build()
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
     connect(chkSelectAll, &QCheckBox::clicked, this, [this](bool on) { m_list->setAll(on); });
     connect(Lv1, &QTreeView::clicked, this, [this](const QModelIndex &i) { showDetails(i.row()); });
+    // The details follow the row the keys make current too, the row Enter
+    // opens.
+    connect(Lv1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &i) { showDetails(i.row()); });
     connect(Lv1, &QTreeView::doubleClicked, this, [this] { OpenSelectedRecord(); });
     connect(m_list, &QAbstractItemModel::dataChanged, this, [this] { rebuildRecipients(); });
     // The search panel's choosers were made before their boxes: Tab goes

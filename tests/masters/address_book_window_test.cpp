@@ -117,6 +117,12 @@ TEST_F(AddressBookWindowTest, EnterOpensTheAccountForUpdateAndEscClosesPanelByPa
     w->SelectRow(2);
     EXPECT_EQ(w->lblAccountName->text(), "Ramesh Traders");
     EXPECT_EQ(w->lblCity->text(), "Pune");
+    // The details follow the row the keys make current, the one Enter opens.
+    abKey(w->Lv1, Qt::Key_Up);
+    EXPECT_EQ(w->lblAccountName->text(), "Rakesh Stores");
+    EXPECT_EQ(w->lblCity->text(), "Mumbai");
+    abKey(w->Lv1, Qt::Key_Down);
+    EXPECT_EQ(w->lblAccountName->text(), "Ramesh Traders");
     abKey(w->Lv1, Qt::Key_Return);
     auto *acc = Windows::Find<frmAccounts>();
     ASSERT_NE(acc, nullptr);
