@@ -317,6 +317,32 @@ private:
                 return true;
         return false;
     }
+    // Whether a letter is held by the menu bar's menus out of sight alone
+    // (the company menu after login) and by nothing else of the main window:
+    // the menu bar keeps the letters of its hidden menus, and one pressed
+    // takes the keys into the menu bar with nothing shown chosen, where the
+    // next keys open its other menus and Esc goes nowhere. (A menu shown but
+    // disabled is drawn chosen there, and is left to the menu bar.)
+    static bool heldOutOfSightOnly(const QKeySequence &key)
+    {
+        QMainWindow *main = gMainWindow;
+        auto *bar = main ? qobject_cast<QMenuBar *>(main->menuWidget()) : nullptr;
+        if (!bar)
+            return false;
+        bool held = false;
+        for (QAction *a : bar->actions())
+            if (QKeySequence::mnemonic(a->text()) == key) {
+                if (a->isVisible())
+                    return false;
+                held = true;
+            }
+        if (!held)
+            return false;
+        for (QAction *a : main->findChildren<QAction *>())
+            if (mainActionBinds(a, key))
+                return false;
+        return true;
+    }
     // The text whose underlined letter a control shows, where its letter
     // reaches it.
     static QString accessText(QWidget *w)
@@ -394,8 +420,16 @@ private:
         if (!mainBinds(key) && !(accessKey && behindClaims(front, key)))
             return false;
         const QList<QObject *> claimants = claimantsIn(front, key);
-        if (claimants.isEmpty())
+        if (claimants.isEmpty()) {
+            // A letter of a menu out of sight alone is nobody's: it is taken
+            // here, as a press that does nothing.
+            if (accessKey && heldOutOfSightOnly(key)) {
+                m_pending = key;
+                k->accept();
+                return true;
+            }
             return false;
+        }
         // The key goes to the window as a key press, not to the main
         // window's shortcut.
         m_pending = key;
@@ -417,8 +451,14 @@ private:
         for (const QPointer<QObject> &c : claimants)
             if (c)
                 live << c;
-        if (live.isEmpty())
+        if (live.isEmpty()) {
+            // A letter of a menu out of sight (above): nothing is pressed.
+            if (claimants.isEmpty()) {
+                k->accept();
+                return true;
+            }
             return false;
+        }
         if (live.size() == 1) {
             press(live.first(), key);
         } else {

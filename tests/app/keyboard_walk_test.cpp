@@ -18,6 +18,7 @@
 #include <QtWidgets/QListView>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QMenuBar>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
@@ -993,6 +994,39 @@ TEST_F(MainWindowWalk, OkBringsTheKeysToTheRowsItLoaded)
         Windows::CloseAll();
         settle();
     }
+}
+
+// A letter only a menu out of sight holds is nobody's: after login the
+// company menu is hidden, but the menu bar kept its letter, so Alt+C in a
+// window that underlines no C took the keys into the menu bar, where the
+// next keys opened its other menus (Alt+O the Tools menu, not the window's
+// Close) and Esc went nowhere. The keys stay in the window.
+TEST_F(MainWindowWalk, ALetterOfAHiddenMenuLeavesTheKeysInTheWindow)
+{
+    main->MnuItemEnable();
+    QAction *company = main->menuAction(QStringLiteral("File"));
+    ASSERT_NE(company, nullptr);
+    company->setVisible(false);
+    gCompanyDb.exec(QStringLiteral("INSERT INTO VatSlab (VatSlabID, VatSlabName, TaxSystem) VALUES (3, 'GST 5', 'GST'), "
+                                   "(4, 'GST 12', 'GST')"));
+    QWidget *w = Windows::Show(QStringLiteral("frmGSTSlab"));
+    ASSERT_NE(w, nullptr);
+    settle();
+    auto *list = w->findChild<LynxGrid *>(QStringLiteral("lv1"));
+    ASSERT_NE(list, nullptr);
+    list->setFocus(Qt::TabFocusReason);
+    settle();
+    ASSERT_EQ(QApplication::focusWidget(), list);
+    press(Qt::Key_C, Qt::AltModifier);
+    settle();
+    EXPECT_EQ(QApplication::focusWidget(), list) << "the keys stay in the list";
+    auto *bar = qobject_cast<QMenuBar *>(main->menuWidget());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->activeAction(), nullptr) << "no menu of the bar is chosen";
+    press(Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(Windows::Find(QStringLiteral("frmGSTSlab")), nullptr) << "Esc closes the window";
+    company->setVisible(true);
 }
 
 // GSTR-3B's formats answer their letters after the JSON file: Alt+J writes
