@@ -34,7 +34,7 @@ class Db;
 namespace InputTaxPosted {
 
 struct Tax {
-    double sgst = 0, cgst = 0, igst = 0, cess = 0;  // the cess with the special cess
+    double sgst = 0, cgst = 0, igst = 0, cess = 0;  // cess and special cess together
 };
 
 struct Bill {
