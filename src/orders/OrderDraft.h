@@ -328,6 +328,12 @@ std::vector<AccountHit> AccountLoad(const Db &db, const QString &text, int limit
 // state is then cleared: id, globals, labels, region, type).
 bool PickaccName(OrderDraft &d, const Db &db);
 bool GETAccountID(OrderDraft &d, const Db &db);
+// The party and the series the boxes name, read as the save reads them
+// (GETAccountID, then GetSaleTypeID): the listed lines' tax and the totals
+// follow them. The window runs it as either box changes, however it was
+// typed, picked or left, so the bill it shows is the bill the save posts.
+// Gives whether the party was found.
+bool ReadPartyAndSeries(OrderDraft &d, const Db &db);
 // The region ("Local" or "Central") of the party looked up: the order's own
 // place where it was saved for this party (madePlace), else by the party's
 // state code against the company's. The lines' tax follows a change.
