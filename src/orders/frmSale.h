@@ -78,7 +78,8 @@ public:
     void LoadForUpdate(const Orders::OrderDraft &order);
     // The party and the series as their boxes name them now, the listed
     // lines' tax and the totals worked out with them and shown: as either
-    // box changes by the user's hand.
+    // box changes by the user's hand, and after a save that found the bill
+    // worked out to other figures.
     void TakePartyAndSeries();
 
 public Q_SLOTS:
