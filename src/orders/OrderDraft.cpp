@@ -646,7 +646,7 @@ void Totalcharges(OrderDraft &d)
     t.amount = Format2(before);
     t.amount = Format2(RoundRupee(Num(t.amount)));
     t.roundOff = Format2(Num(t.amount) - before);
-    if (!d.updating)
+    if (!d.updating && !d.payment.cashTyped)
         d.payment.cash = PlainNumber(Num(t.amount));
     CalculateAllAmt(d);
 }
@@ -1491,6 +1491,7 @@ void CleanBox(OrderDraft &d)
     Payment &p = d.payment;
     // The payment split belongs to the order just saved; the accounts stay.
     p.cash.clear();
+    p.cashTyped = false;
     p.card.clear();
     p.ewallet.clear();
     p.cheque.clear();

@@ -102,6 +102,9 @@ struct Payment {
     QString cash, card, cardAccount, cardRef, ewallet, ewalletAccount, ewalletRef, cheque, bankAccount, bankRef,
         chequeNo;
     QDate chequeDate;
+    // The user typed into the cash box: what it holds is theirs, and the
+    // bill's total is no longer proposed there as the bill changes.
+    bool cashTyped = false;
 };
 // The payment's amount boxes as their boxes tell them and the save refuses
 // them: money received, never below zero (paise at most), in the order the
@@ -257,6 +260,8 @@ void CleanItemRecord(OrderDraft &d);
 
 // ---- totals and payment ----
 void TotQtyAmt(OrderDraft &d);
+// The charges, the bill's total and its round off; on a new order whose cash
+// box the user has not typed into, the cash box is proposed the total.
 void Totalcharges(OrderDraft &d);
 // The receipt and the balance from the payment's amounts; empty while one
 // holds a text the save refuses (no figure is worked from it).

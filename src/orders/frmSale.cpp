@@ -730,6 +730,9 @@ frmSale::frmSale()
     connect(txtBasicAmount, &QLineEdit::textEdited, this, [this] { lineChanged(&Orders::OnBasicAmountChanged); });
     connect(txtDiscountRate, &QLineEdit::textEdited, this, [this] { lineChanged(&Orders::OnDiscountRateChanged); });
     connect(txtDiscountAmt, &QLineEdit::textEdited, this, [this] { lineChanged(&Orders::OnDiscountAmtChanged); });
+    // What the user types into the cash box is theirs: the bill's total is
+    // no longer proposed there.
+    connect(txtCashAmt, &QLineEdit::textEdited, this, [this] { m_draft.payment.cashTyped = true; });
     for (QLineEdit *e : {txtCashAmt, txtCardAmt, txteWalletAmt, txtChequeAmt})
         connect(e, &QLineEdit::textEdited, this, [this] {
             gather();

@@ -1078,4 +1078,68 @@ TEST_F(OrderPosting, TheSaveRefusesABillItsReadingAgainWorksToOtherFigures)
     }
 }
 
+// The bill's total is proposed in the cash box of a new order until the
+// user types there; what they typed stays as the bill changes, at the save
+// too: "-50" is refused in the box's words however the save reworks the
+// bill, and the amount typed then is the cash posted.
+TEST_F(OrderPosting, ACashAmountTypedStaysAndIsRefusedInItsBoxsWords)
+{
+    const struct {
+        const char *name;
+        bool typed;
+        const char *cash, *after;  // the cash box before and after a second line
+    } proposals[] = {
+        {"left to the program", false, "", "1570"},
+        {"typed", true, "300", "300"},
+        {"typed and emptied", true, "", ""},
+        {"typed below zero", true, "-50", "-50"},
+    };
+    for (const auto &c : proposals) {
+        SCOPED_TRACE(c.name);
+        OrderDraft d = draft();
+        ASSERT_TRUE(PickaccName(d, db()));
+        enterLine(d, db(), "Coat", 1, 1000);
+        if (c.typed) {
+            d.payment.cash = QLatin1String(c.cash);
+            d.payment.cashTyped = true;
+        } else {
+            EXPECT_EQ(d.payment.cash, "1120");
+        }
+        enterLine(d, db(), "Shirt", 1, 428.57);
+        EXPECT_EQ(d.totals.amount, "1570.00");
+        EXPECT_EQ(d.payment.cash, QLatin1String(c.after));
+        CleanBox(d);
+        EXPECT_FALSE(d.payment.cashTyped);
+    }
+
+    OrderDraft d = draft();
+    d.account.clear();
+    enterLine(d, db(), "Coat", 1, 1000);
+    d.account = "D Kumar";  // typed, never picked
+    d.payment.cash = "-50";
+    d.payment.cashTyped = true;
+    const QString before = books();
+    MsgBox::History().clear();
+    PostingOutcome o = SaveOrder(d, db());
+    EXPECT_FALSE(o.done);
+    EXPECT_TRUE(o.reworked);
+    EXPECT_EQ(d.payment.cash, "-50");
+    ReadPartyAndSeries(d, db());
+    EXPECT_EQ(d.totals.amount, "1120.00");
+    EXPECT_EQ(d.payment.cash, "-50");
+    MsgBox::History().clear();
+    o = SaveOrder(d, db());
+    EXPECT_FALSE(o.done);
+    EXPECT_EQ(MsgBox::LastText(), AmountText::BelowZeroMessage(QStringLiteral("Cash Amt.")));
+    EXPECT_EQ(o.focus, "txtCashAmt");
+    EXPECT_EQ(books(), before);
+    d.payment.cash = "500";
+    CalculateAllAmt(d);
+    o = SaveOrder(d, db());
+    ASSERT_TRUE(o.done) << MsgBox::LastText().toStdString();
+    EXPECT_DOUBLE_EQ(value("SELECT ON14 FROM Voucher WHERE VoucherID = ?", {o.voucherId}).toDouble(), 500);
+    EXPECT_DOUBLE_EQ(value("SELECT Amount1 FROM Ledger WHERE VoucherID = ? AND AccountID = 1", {o.voucherId}).toDouble(), 500);
+    EXPECT_DOUBLE_EQ(value("SELECT TotalAmount FROM Voucher WHERE VoucherID = ?", {o.voucherId}).toDouble(), 1120);
+}
+
 }  // namespace order_posting_test
