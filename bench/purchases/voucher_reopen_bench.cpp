@@ -56,6 +56,9 @@ Orders::OrderDraft reopenBenchOrder(int number)
         r[kQty] = "1";
         r[kBasicAmt] = Format2(taxable);
         r[kTaxableAmt] = PlainNumber(taxable);
+        // The rates beside the tax: the save works the tax out again from them.
+        r[kTaxPct] = r[kIGSTPct] = "5";
+        r[kSGSTPct] = r[kCGSTPct] = "2.5";
         r[kSGSTAmt] = r[kCGSTAmt] = Format2(taxable * 0.025);
         r[kTax] = Format2(taxable * 0.05);
         r[kAmount] = Format2(taxable * 1.05);

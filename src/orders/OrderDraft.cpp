@@ -447,8 +447,9 @@ QString AddValue(OrderDraft &d, const Db &db)
     if (!notAmount.isEmpty())
         return notAmount;
     // Without a series the tax is never computed: a line with a tax rate
-    // would go in with no tax at all.
-    GetSaleTypeID(d, db);
+    // would go in with no tax at all. The party is the one its box names,
+    // whether it was picked or only typed.
+    ReadPartyAndSeries(d, db);
     if (Num(e.igstPct) != 0 && d.taxationType.trimmed().isEmpty())
         return kOrderNeedsSaleType;
     // The basic amount is the quantity times the price wherever the line has
@@ -645,7 +646,7 @@ void Totalcharges(OrderDraft &d)
     t.amount = Format2(before);
     t.amount = Format2(RoundRupee(Num(t.amount)));
     t.roundOff = Format2(Num(t.amount) - before);
-    if (!d.updating)
+    if (!d.updating && !d.payment.cashTyped)
         d.payment.cash = PlainNumber(Num(t.amount));
     CalculateAllAmt(d);
 }
@@ -1189,6 +1190,13 @@ bool draftReadParty(OrderDraft &d, const Db &db, bool pick)
 bool PickaccName(OrderDraft &d, const Db &db) { return draftReadParty(d, db, true); }
 bool GETAccountID(OrderDraft &d, const Db &db) { return draftReadParty(d, db, false); }
 
+bool ReadPartyAndSeries(OrderDraft &d, const Db &db)
+{
+    const bool found = GETAccountID(d, db);
+    GetSaleTypeID(d, db);
+    return found;
+}
+
 void GetBalance(OrderDraft &d, const Db &db)
 {
     Balance::Variant v;
@@ -1483,6 +1491,7 @@ void CleanBox(OrderDraft &d)
     Payment &p = d.payment;
     // The payment split belongs to the order just saved; the accounts stay.
     p.cash.clear();
+    p.cashTyped = false;
     p.card.clear();
     p.ewallet.clear();
     p.cheque.clear();

@@ -102,6 +102,9 @@ struct Payment {
     QString cash, card, cardAccount, cardRef, ewallet, ewalletAccount, ewalletRef, cheque, bankAccount, bankRef,
         chequeNo;
     QDate chequeDate;
+    // The user typed into the cash box: what it holds is theirs, and the
+    // bill's total is no longer proposed there as the bill changes.
+    bool cashTyped = false;
 };
 // The payment's amount boxes as their boxes tell them and the save refuses
 // them: money received, never below zero (paise at most), in the order the
@@ -257,6 +260,8 @@ void CleanItemRecord(OrderDraft &d);
 
 // ---- totals and payment ----
 void TotQtyAmt(OrderDraft &d);
+// The charges, the bill's total and its round off; on a new order whose cash
+// box the user has not typed into, the cash box is proposed the total.
 void Totalcharges(OrderDraft &d);
 // The receipt and the balance from the payment's amounts; empty while one
 // holds a text the save refuses (no figure is worked from it).
@@ -328,6 +333,12 @@ std::vector<AccountHit> AccountLoad(const Db &db, const QString &text, int limit
 // state is then cleared: id, globals, labels, region, type).
 bool PickaccName(OrderDraft &d, const Db &db);
 bool GETAccountID(OrderDraft &d, const Db &db);
+// The party and the series the boxes name, read as the save reads them
+// (GETAccountID, then GetSaleTypeID): the listed lines' tax and the totals
+// follow them. The window runs it as either box changes, however it was
+// typed, picked or left, so the bill it shows is the bill the save posts.
+// Gives whether the party was found.
+bool ReadPartyAndSeries(OrderDraft &d, const Db &db);
 // The region ("Local" or "Central") of the party looked up: the order's own
 // place where it was saved for this party (madePlace), else by the party's
 // state code against the company's. The lines' tax follows a change.

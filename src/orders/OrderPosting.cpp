@@ -170,6 +170,38 @@ std::optional<Refusal> checkLookups(const OrderDraft &d, const Db &db, Lookups &
     return std::nullopt;
 }
 
+// The figures of the bill as the window shows them: each line's tax, its
+// parts and its amount, and the bill's tax, parts, round off and total.
+QStringList shownFigures(const OrderDraft &d)
+{
+    QStringList f;
+    for (const LineRow &line : d.lines)
+        for (const int column : {kTax, kSGSTAmt, kCGSTAmt, kIGSTAmt, kAddTaxAmt, kAmount})
+            f << Format2(Num(line[column]));
+    const Totals &t = d.totals;
+    for (const QString *total : {&t.tax, &t.sgst, &t.cgst, &t.igst, &t.roundOff, &t.amount})
+        f << Format2(Num(*total));
+    return f;
+}
+
+QString billTaxText(const Totals &t)
+{
+    return QStringLiteral("tax %1 (SGST %2, CGST %3, IGST %4) and total %5")
+        .arg(Format2(Num(t.tax)), Format2(Num(t.sgst)), Format2(Num(t.cgst)), Format2(Num(t.igst)), Format2(Num(t.amount)));
+}
+
+// Empty when the bill the save worked out again is the bill shown, else the
+// refusal: the save stores only figures the window showed.
+QString reworkedRefusal(const OrderDraft &shown, const OrderDraft &worked)
+{
+    if (shownFigures(shown) == shownFigures(worked))
+        return {};
+    return QStringLiteral("Worked out with the party \"%1\" and the series \"%2\" the boxes hold, this bill has %3, "
+                          "where the window showed %4.\nNothing was saved: the window now shows the bill worked out "
+                          "again. Check it and save again.")
+        .arg(worked.account, worked.saleTypeName, billTaxText(worked.totals), billTaxText(shown.totals));
+}
+
 // The screen's checks in their order, then the look-ups. True when the
 // save may write; a refusal has been shown.
 bool checkSave(OrderDraft &d, const Db &db, Lookups &k, PostingOutcome &out)
@@ -177,6 +209,9 @@ bool checkSave(OrderDraft &d, const Db &db, Lookups &k, PostingOutcome &out)
     const qint64 ownId = d.updating ? idOf(d.voucherId) : 0;
     if (!UserRights::RequireAction(UserRights::kOrder, d.updating ? UserRights::Right::Modify : UserRights::Right::Add))
         return false;
+    // The bill as the window shows it, which is what the save stores or
+    // refuses, never figures worked out anew behind it.
+    const OrderDraft shown = d;
     const bool partyFound = GETAccountID(d, db);
     auto refuse = [&](const Refusal &r) {
         showRefusal(r);
@@ -199,9 +234,16 @@ bool checkSave(OrderDraft &d, const Db &db, Lookups &k, PostingOutcome &out)
         return false;
     // Every line's basic amount follows its quantity and price, and its tax
     // its rate, value and the order's place of supply, by whichever path it
-    // came in: the series is read again (the party was above), which works
-    // a changed one out again, and a line that doesn't follow is refused.
+    // came in: the series is read again (the party was above). A bill they
+    // work out to other figures than the window showed is refused as it
+    // stands (what the user typed in the payment boxes with it), and a
+    // line that doesn't follow is refused.
     GetSaleTypeID(d, db);
+    if (const QString reworked = reworkedRefusal(shown, d); !reworked.isEmpty()) {
+        d = shown;
+        out.reworked = true;
+        return refuse({reworked, QString(), QString()});
+    }
     const QString lineRefusal = LineRefusal(d);
     if (!lineRefusal.isEmpty())
         return refuse({lineRefusal, QString(), QString()});

@@ -2,8 +2,9 @@
 // Saving, rewriting and deleting an order in the voucher tables with its
 // whole double entry. The save checks the draft in a fixed order (the
 // order's rights, lines, party, bill number and its duplicates, the year and
-// freeze dates, the state codes, each line's basic amount and tax, then
-// every look-up the rows will need), so
+// freeze dates, the state codes, the bill against the party and series read
+// again (it stores only the figures the window showed), each line's basic
+// amount and tax, then every look-up the rows will need), so
 // that a refused save writes nothing; then it writes, in one transaction
 // through VoucherStore: the Voucher row, the payment and party postings, the
 // tax and round-off postings, one Inventory row per line, the VAT rows and
@@ -34,6 +35,10 @@ struct PostingOutcome {
     // For the saved message: the bill number the save stored when another
     // voucher took the one shown meanwhile, else empty.
     QString notice;
+    // Refused because the party and the series the boxes name, read again
+    // by the save, work the bill to other figures than the draft held: the
+    // window takes them again (ReadPartyAndSeries) to show the bill so.
+    bool reworked = false;
 };
 
 // Called after each writing step with its name, inside the transaction; a

@@ -716,6 +716,13 @@ frmSale::frmSale()
         l->installEventFilter(this);
     }
     connect(txtAccount, &QLineEdit::textEdited, this, &frmSale::AccountLoad);
+    // The bill follows the party and the series their boxes name as the user
+    // types or picks them, before any box is left: a name typed whole and
+    // never picked (an account the party list leaves out, as Cash), a series
+    // chosen and Save clicked at once, all show the tax the save posts.
+    connect(txtAccount, &QLineEdit::textEdited, this, &frmSale::TakePartyAndSeries);
+    connect(cboSaleTypeName, &QComboBox::activated, this, &frmSale::TakePartyAndSeries);
+    connect(cboSaleTypeName->lineEdit(), &QLineEdit::textEdited, this, &frmSale::TakePartyAndSeries);
     connect(txtItemName, &QLineEdit::textEdited, this, &frmSale::LoadItemList);
     connect(txtQty, &QLineEdit::textEdited, this, [this] { lineChanged(&Orders::OnQtyChanged); });
     connect(txtSelectedPrice, &QLineEdit::textEdited, this, [this] { lineChanged(&Orders::OnPriceChanged); });
@@ -723,6 +730,9 @@ frmSale::frmSale()
     connect(txtBasicAmount, &QLineEdit::textEdited, this, [this] { lineChanged(&Orders::OnBasicAmountChanged); });
     connect(txtDiscountRate, &QLineEdit::textEdited, this, [this] { lineChanged(&Orders::OnDiscountRateChanged); });
     connect(txtDiscountAmt, &QLineEdit::textEdited, this, [this] { lineChanged(&Orders::OnDiscountAmtChanged); });
+    // What the user types into the cash box is theirs: the bill's total is
+    // no longer proposed there.
+    connect(txtCashAmt, &QLineEdit::textEdited, this, [this] { m_draft.payment.cashTyped = true; });
     for (QLineEdit *e : {txtCashAmt, txtCardAmt, txteWalletAmt, txtChequeAmt})
         connect(e, &QLineEdit::textEdited, this, [this] {
             gather();
@@ -1047,6 +1057,18 @@ void frmSale::lineChanged(void (*rule)(Orders::OrderDraft &, const Db *))
         ShowError(ex);
     }
     publishParty();  // the line's tax looked the party up again
+    show();
+}
+
+void frmSale::TakePartyAndSeries()
+{
+    gather();
+    try {
+        Orders::ReadPartyAndSeries(m_draft, gCompanyDb);
+    } catch (const std::exception &ex) {
+        ShowError(ex);
+    }
+    publishParty();
     show();
 }
 

@@ -76,6 +76,11 @@ public:
     // mode: "&Update", Delete and Print enabled, then the modify rights.
     // The line and charge being typed keep their boxes.
     void LoadForUpdate(const Orders::OrderDraft &order);
+    // The party and the series as their boxes name them now, the listed
+    // lines' tax and the totals worked out with them and shown: as either
+    // box changes by the user's hand, and after a save that found the bill
+    // worked out to other figures.
+    void TakePartyAndSeries();
 
 public Q_SLOTS:
     void AccountLoad();

@@ -68,6 +68,10 @@ void SaveRecord(frmSale *w)
     Orders::OrderDraft d = w->Draft();
     const Orders::PostingOutcome out = Orders::SaveOrder(d, gCompanyDb);
     if (!out.done) {
+        // The bill worked out again with the party and series its boxes
+        // name, for the user to check before saving again.
+        if (out.reworked)
+            w->TakePartyAndSeries();
         salesavingFocus(w, out.focus);
         return;
     }

@@ -15,6 +15,7 @@
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "common/modFormat.h"
+#include "common/modWindowHelpers.h"
 #include "orders/OrderReopen.h"
 #include "orders/frmSale.h"
 #include "purchases/frmPurchaseGST.h"
@@ -556,6 +557,131 @@ TEST_F(FrmSaleLineRules, AMinusInALineBoxAndADiscountPastTheBasicAreToldAndRefus
     EXPECT_EQ(w->txtSubtotal->text(), "0.00");
     enter(w->txtSubtotal);
     ASSERT_EQ(w->Lv1->rowCount(), 1);
+}
+
+// A West Bengal shop's order for "Cash" (an account the party list leaves
+// out, so it is typed whole and never picked) of a Kurta of 240 at 12 %, by
+// each way the party and the series come in: the line entered first and
+// the party typed after it, the box left by a click or Save clicked at once;
+// the party left by Tab before the line; the series chosen from its list or
+// typed, after a line under a series computing none, and Save clicked at
+// once. Before Save the window shows the tax the save posts (28.80 on 240,
+// 269.00 with the round off), and the books hold what it showed. A cash
+// amount typed below zero is refused at the save in its tip's words and
+// stays in its box; the one typed then is the one posted.
+TEST_F(FrmSaleLineRules, TheBillShownIsTheBillSavedHoweverThePartyAndSeriesComeIn)
+{
+    gCompanyStateCode = "19";
+    gCompanyDb.exec("UPDATE Account SET OT23 = '19' WHERE AccountID = 1");  // as the company's creation sets it
+    gCompanyDb.exec("INSERT INTO SaleType (SaleTypeID, SaleTypeName, OT1, TaxationType, ON3, ON4) "
+                    "VALUES (4, 'Retail', 'R/', 'Taxable', 0, 0)");
+    gCompanyDb.exec("INSERT INTO VatSlab (VatSlabID, VatSlabName, IGSTPercentage, SGSTPercentage, CGSTPercentage) "
+                    "VALUES (2, 'GST 12', 12, 6, 6)");
+    gCompanyDb.exec("INSERT INTO Items (ItemID, ItemName, SalePrice, VatSlabID, SrNo, SaleAccountID, SaleAccountName) "
+                    "VALUES (4, 'Kurta', 240, 2, 'N', 4, 'Sales')");
+    enum class Way { LineThenPartyLeftByClick, LineThenPartySavedAtOnce, PartyLeftByTabThenLine, SeriesPickedSavedAtOnce,
+                     SeriesTypedSavedAtOnce };
+    const struct {
+        const char *name;
+        Way way;
+        bool cashTyped;  // "-50" typed in Cash Amt. before the first Save
+    } cases[] = {
+        {"line, then the party typed and left by a click", Way::LineThenPartyLeftByClick, true},
+        {"line, then the party typed and Save clicked", Way::LineThenPartySavedAtOnce, false},
+        {"the party typed and left by Tab, then the line", Way::PartyLeftByTabThenLine, true},
+        {"the series picked from its list and Save clicked", Way::SeriesPickedSavedAtOnce, false},
+        {"the series typed and Save clicked", Way::SeriesTypedSavedAtOnce, true},
+    };
+    auto clickSave = [](frmSale *w) {
+        MsgBox::History().clear();
+        MsgBox::ScriptAnswer(MsgBox::vbOK);
+        MsgBox::ScriptAnswer(MsgBox::vbNo);
+        QTest::mouseClick(w->cmdSave, Qt::LeftButton, Qt::NoModifier, w->cmdSave->rect().center());
+        settle();
+    };
+    auto typeParty = [](frmSale *w) {
+        w->txtAccount->setFocus();
+        settle();
+        typeHere("Cash");
+        settle();
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        gCompanyDb.exec("DELETE FROM Voucher");
+        frmSale *w = open();
+        ASSERT_NE(w, nullptr);
+        const bool seriesLater = c.way == Way::SeriesPickedSavedAtOnce || c.way == Way::SeriesTypedSavedAtOnce;
+        series(w, seriesLater ? "Tax Free" : "Retail");
+        w->txtBillNo->setFocus();  // the order number proposed
+        settle();
+        ASSERT_FALSE(w->txtBillNo->text().isEmpty());
+        if (c.way == Way::PartyLeftByTabThenLine || seriesLater) {
+            typeParty(w);
+            QTest::keyClick(w->txtAccount, Qt::Key_Tab);
+            settle();
+        }
+        line(w, "Kurta", "1");
+        enter(w->txtSubtotal);
+        ASSERT_EQ(w->Lv1->rowCount(), 1);
+        if (c.way == Way::LineThenPartyLeftByClick || c.way == Way::LineThenPartySavedAtOnce)
+            typeParty(w);
+        if (c.way == Way::LineThenPartyLeftByClick) {
+            QTest::mouseClick(w->txtItemName, Qt::LeftButton, Qt::NoModifier, w->txtItemName->rect().center());
+            settle();
+        }
+        if (c.way == Way::SeriesPickedSavedAtOnce) {
+            EXPECT_EQ(w->txtTotalTaxAmt->text(), "0.00");  // no tax under a series computing none
+            const int at = w->cboSaleTypeName->findText("Retail");
+            ASSERT_GE(at, 0);
+            // The row clicked in its open list: the box keeps the focus.
+            FocusWithoutList(w->cboSaleTypeName);
+            settle();
+            w->cboSaleTypeName->setCurrentIndex(at);
+            emit w->cboSaleTypeName->activated(at);
+        }
+        if (c.way == Way::SeriesTypedSavedAtOnce) {
+            FocusWithoutList(w->cboSaleTypeName);
+            settle();
+            w->cboSaleTypeName->lineEdit()->selectAll();
+            typeHere("Retail");
+            settle();
+        }
+        settle();
+        // What the window shows before Save is pressed.
+        EXPECT_EQ(w->Lv1->item(0, Orders::kTax - 1)->text(), "28.80");
+        EXPECT_EQ(w->Lv1->item(0, Orders::kAmount - 1)->text(), "268.80");
+        EXPECT_EQ(w->txtTotalTaxAmt->text(), "28.80");
+        EXPECT_EQ(w->txtTotalAmount->text(), "269.00");
+        if (c.cashTyped) {
+            w->cmdPaymentOptions->click();
+            settle();
+            ASSERT_EQ(QApplication::focusWidget(), w->txtCashAmt);
+            type(w->txtCashAmt, "-50");
+            SaveWindowPng(w, "frmSale_typed_party_cash_below_zero");
+            clickSave(w);
+            ASSERT_FALSE(MsgBox::History().empty());
+            EXPECT_EQ(MsgBox::History().front().text, AmountText::BelowZeroMessage(QStringLiteral("Cash Amt.")));
+            EXPECT_EQ(value("SELECT count(*) FROM Voucher").toInt(), 0);
+            EXPECT_EQ(w->txtCashAmt->text(), "-50");
+            EXPECT_EQ(QApplication::focusWidget(), w->txtCashAmt);
+            type(w->txtCashAmt, "200");
+            EXPECT_EQ(w->txtBalanceAmt->text(), "69.00");
+        }
+        clickSave(w);
+        ASSERT_FALSE(MsgBox::History().empty());
+        ASSERT_EQ(MsgBox::History().front().text, "Order Entry Saved");
+        const qint64 id = lastOrder();
+        EXPECT_EQ(value("SELECT AccountID FROM Voucher WHERE VoucherID = ?", {id}).toLongLong(), 1);
+        EXPECT_DOUBLE_EQ(value("SELECT VatAmount FROM Voucher WHERE VoucherID = ?", {id}).toDouble(), 28.8);
+        EXPECT_DOUBLE_EQ(value("SELECT TotalAmount FROM Voucher WHERE VoucherID = ?", {id}).toDouble(), 269);
+        EXPECT_DOUBLE_EQ(value("SELECT ON14 FROM Voucher WHERE VoucherID = ?", {id}).toDouble(), c.cashTyped ? 200 : 269);
+        // The cash received, then (Cash being the party) what it owes.
+        EXPECT_DOUBLE_EQ(value("SELECT Amount1 FROM Ledger WHERE VoucherID = ? AND AccountID = 1 ORDER BY rowid LIMIT 1", {id})
+                             .toDouble(),
+                         c.cashTyped ? 200 : 269);
+        Windows::CloseAll();
+        settle();
+    }
 }
 
 }  // namespace frm_sale_line_rules_test

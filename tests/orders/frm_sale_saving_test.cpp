@@ -454,6 +454,39 @@ TEST_F(FrmSaleSaving, ALineEnteredBeforeThePartyIsTaxedOnceThePartyIsPicked)
     EXPECT_DOUBLE_EQ(gCompanyDb.scalar("SELECT -sum(Amount1) FROM Ledger WHERE AccountID IN (901, 902, 903)").toDouble(), 120);
 }
 
+// The party moved to another state by another counter after it was picked:
+// Save finds the bill's tax filed otherwise (IGST for SGST and CGST) and
+// refuses it as shown, the window then shows the bill worked out again, and
+// the next Save stores what it shows.
+TEST_F(FrmSaleSaving, ABillTheSaveWorksOutAgainIsRefusedAndShownSo)
+{
+    auto *w = Windows::Show<frmSale>();
+    ASSERT_NE(w, nullptr);
+    w->resize(1366, 768);
+    enterOrder(w, "1");
+    w->txtBillNo->setText("ORD/1");
+    w->txtVchNo->setText("1");
+    ASSERT_EQ(w->Lv1->rowCount(), 1);
+    EXPECT_EQ(w->Lv1->item(0, Orders::kSGSTAmt - 1)->text(), "15");
+    gCompanyDb.exec("UPDATE Account SET OT23 = '27' WHERE AccountID = 500");
+    saveWithoutPrint(w);
+    ASSERT_FALSE(MsgBox::History().empty());
+    EXPECT_TRUE(MsgBox::History().front().text.startsWith(
+        "Worked out with the party \"Ravi Kumar\" and the series \"Counter\" the boxes hold, this bill has tax 30.00 "
+        "(SGST 0.00, CGST 0.00, IGST 30.00) and total 630.00, where the window showed tax 30.00 (SGST 15.00, CGST 15.00, "
+        "IGST 0.00) and total 630.00."))
+        << MsgBox::History().front().text.toStdString();
+    EXPECT_EQ(rows("Voucher"), 0);
+    ASSERT_EQ(w->Lv1->rowCount(), 1);
+    EXPECT_EQ(w->Lv1->item(0, Orders::kSGSTAmt - 1)->text(), "0");
+    EXPECT_EQ(w->Lv1->item(0, Orders::kIGSTAmt - 1)->text(), "30");
+    SaveWindowPng(w, "frmSale_bill_worked_out_again");
+    saveWithoutPrint(w);
+    ASSERT_FALSE(MsgBox::History().empty());
+    EXPECT_EQ(MsgBox::History().front().text, "Order Entry Saved");
+    EXPECT_DOUBLE_EQ(gCompanyDb.scalar("SELECT -sum(Amount1) FROM Ledger WHERE AccountID = 903").toDouble(), 30);
+}
+
 // Generated orders entered through the window: one or two lines of two
 // rates, the customer (of this state or another) picked before, between or
 // after them. Each saved order posts the tax its lines' rates and values give

@@ -7,6 +7,7 @@
 // whichever path it came in (party or series chosen before or after the
 // line, or changed), and the save refuses a line whose tax contradicts it.
 
+#include "common/AmountText.h"
 #include "common/Db.h"
 #include "common/Facades.h"
 #include "common/VoucherStore.h"
@@ -987,6 +988,158 @@ TEST_F(OrderPosting, GeneratedOrdersPostTheTaxTheirRatesGiveWhateverTheOrderOfEn
         EXPECT_DOUBLE_EQ(postedTax(db(), id), ruleTax(d, party == "C Mehta"));
         EXPECT_EQ(LineTaxRefusal(d), QString());
     }
+}
+
+// The save reads the party and the series again as their boxes name them; a
+// bill they work out to other figures than the draft holds (the window's
+// figures) is refused as it stands, with the figures both ways, and the
+// books stay as they were: a line entered before the party, the party then
+// typed and never picked; a series whose taxation changed since it was
+// read; a party moved to another state since it was picked (the same tax,
+// filed as IGST). Read again as the window then reads it, the bill saves
+// with the figures it shows.
+TEST_F(OrderPosting, TheSaveRefusesABillItsReadingAgainWorksToOtherFigures)
+{
+    db().exec("INSERT INTO SaleType (SaleTypeID, SaleTypeName, OT1, TaxationType) VALUES (2, 'Free', 'F', 'Tax Free')");
+    const struct {
+        const char *name;
+        std::function<void(OrderDraft &)> make;
+        const char *shown, *worked;  // the bill's tax and total before and after the reading again
+        double tax;                  // posted at last
+    } cases[] = {
+        {"a line before the party, the party typed",
+         [this](OrderDraft &d) {
+             d.account.clear();
+             enterLine(d, db(), "Coat", 1, 1000);
+             d.account = "D Kumar";
+         },
+         "tax 0.00 (SGST 0.00, CGST 0.00, IGST 0.00) and total 1000.00",
+         "tax 120.00 (SGST 60.00, CGST 60.00, IGST 0.00) and total 1120.00", 120},
+        {"the series' taxation changed since it was read",
+         [this](OrderDraft &d) {
+             d.saleTypeName = "Free";
+             ASSERT_TRUE(GetSaleTypeID(d, db()));
+             ASSERT_TRUE(PickaccName(d, db()));
+             enterLine(d, db(), "Coat", 1, 1000);
+             db().exec("UPDATE SaleType SET TaxationType = 'Taxable' WHERE SaleTypeID = 2");
+         },
+         "tax 0.00 (SGST 0.00, CGST 0.00, IGST 0.00) and total 1000.00",
+         "tax 120.00 (SGST 60.00, CGST 60.00, IGST 0.00) and total 1120.00", 120},
+        {"the party moved to another state since it was picked",
+         [this](OrderDraft &d) {
+             ASSERT_TRUE(PickaccName(d, db()));
+             enterLine(d, db(), "Coat", 1, 1000);
+             db().exec("UPDATE Account SET OT23 = '27' WHERE AccountID = ?", {kPartyD});
+         },
+         "tax 120.00 (SGST 60.00, CGST 60.00, IGST 0.00) and total 1120.00",
+         "tax 120.00 (SGST 0.00, CGST 0.00, IGST 120.00) and total 1120.00", 120},
+        {"as the window shows it", [this](OrderDraft &d) {
+             ASSERT_TRUE(PickaccName(d, db()));
+             enterLine(d, db(), "Coat", 1, 1000);
+         },
+         "", "", 120},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        db().exec("UPDATE SaleType SET TaxationType = 'Tax Free' WHERE SaleTypeID = 2");
+        db().exec("UPDATE Account SET OT23 = '07' WHERE AccountID = ?", {kPartyD});
+        OrderDraft d = draft(kPartyD, QStringLiteral("S%1").arg(500 + n++));
+        c.make(d);
+        const std::vector<LineRow> shownLines = d.lines;
+        const Totals shownTotals = d.totals;
+        const QString before = books();
+        MsgBox::History().clear();
+        PostingOutcome o = SaveOrder(d, db());
+        if (*c.shown) {
+            EXPECT_FALSE(o.done);
+            EXPECT_TRUE(o.reworked);
+            EXPECT_EQ(books(), before);
+            EXPECT_EQ(MsgBox::LastText(),
+                      QStringLiteral("Worked out with the party \"D Kumar\" and the series \"%1\" the boxes hold, this bill "
+                                     "has %2, where the window showed %3.\nNothing was saved: the window now shows the bill "
+                                     "worked out again. Check it and save again.")
+                          .arg(d.saleTypeName, QLatin1String(c.worked), QLatin1String(c.shown)));
+            // The draft is the bill as it was shown.
+            ASSERT_EQ(d.lines.size(), shownLines.size());
+            EXPECT_EQ(d.lines[0].cells, shownLines[0].cells);
+            EXPECT_EQ(d.totals.amount, shownTotals.amount);
+            // The window reads them again and shows the bill so; it saves.
+            ReadPartyAndSeries(d, db());
+            MsgBox::History().clear();
+            o = SaveOrder(d, db());
+        }
+        ASSERT_TRUE(o.done) << MsgBox::LastText().toStdString();
+        EXPECT_FALSE(o.reworked);
+        EXPECT_DOUBLE_EQ(postedTax(db(), o.voucherId), c.tax);
+        EXPECT_DOUBLE_EQ(value("SELECT VatAmount FROM Voucher WHERE VoucherID = ?", {o.voucherId}).toDouble(), Num(d.totals.tax));
+        EXPECT_DOUBLE_EQ(value("SELECT TotalAmount FROM Voucher WHERE VoucherID = ?", {o.voucherId}).toDouble(),
+                         Num(d.totals.amount));
+    }
+}
+
+// The bill's total is proposed in the cash box of a new order until the
+// user types there; what they typed stays as the bill changes, at the save
+// too: "-50" is refused in the box's words however the save reworks the
+// bill, and the amount typed then is the cash posted.
+TEST_F(OrderPosting, ACashAmountTypedStaysAndIsRefusedInItsBoxsWords)
+{
+    const struct {
+        const char *name;
+        bool typed;
+        const char *cash, *after;  // the cash box before and after a second line
+    } proposals[] = {
+        {"left to the program", false, "", "1570"},
+        {"typed", true, "300", "300"},
+        {"typed and emptied", true, "", ""},
+        {"typed below zero", true, "-50", "-50"},
+    };
+    for (const auto &c : proposals) {
+        SCOPED_TRACE(c.name);
+        OrderDraft d = draft();
+        ASSERT_TRUE(PickaccName(d, db()));
+        enterLine(d, db(), "Coat", 1, 1000);
+        if (c.typed) {
+            d.payment.cash = QLatin1String(c.cash);
+            d.payment.cashTyped = true;
+        } else {
+            EXPECT_EQ(d.payment.cash, "1120");
+        }
+        enterLine(d, db(), "Shirt", 1, 428.57);
+        EXPECT_EQ(d.totals.amount, "1570.00");
+        EXPECT_EQ(d.payment.cash, QLatin1String(c.after));
+        CleanBox(d);
+        EXPECT_FALSE(d.payment.cashTyped);
+    }
+
+    OrderDraft d = draft();
+    d.account.clear();
+    enterLine(d, db(), "Coat", 1, 1000);
+    d.account = "D Kumar";  // typed, never picked
+    d.payment.cash = "-50";
+    d.payment.cashTyped = true;
+    const QString before = books();
+    MsgBox::History().clear();
+    PostingOutcome o = SaveOrder(d, db());
+    EXPECT_FALSE(o.done);
+    EXPECT_TRUE(o.reworked);
+    EXPECT_EQ(d.payment.cash, "-50");
+    ReadPartyAndSeries(d, db());
+    EXPECT_EQ(d.totals.amount, "1120.00");
+    EXPECT_EQ(d.payment.cash, "-50");
+    MsgBox::History().clear();
+    o = SaveOrder(d, db());
+    EXPECT_FALSE(o.done);
+    EXPECT_EQ(MsgBox::LastText(), AmountText::BelowZeroMessage(QStringLiteral("Cash Amt.")));
+    EXPECT_EQ(o.focus, "txtCashAmt");
+    EXPECT_EQ(books(), before);
+    d.payment.cash = "500";
+    CalculateAllAmt(d);
+    o = SaveOrder(d, db());
+    ASSERT_TRUE(o.done) << MsgBox::LastText().toStdString();
+    EXPECT_DOUBLE_EQ(value("SELECT ON14 FROM Voucher WHERE VoucherID = ?", {o.voucherId}).toDouble(), 500);
+    EXPECT_DOUBLE_EQ(value("SELECT Amount1 FROM Ledger WHERE VoucherID = ? AND AccountID = 1", {o.voucherId}).toDouble(), 500);
+    EXPECT_DOUBLE_EQ(value("SELECT TotalAmount FROM Voucher WHERE VoucherID = ?", {o.voucherId}).toDouble(), 1120);
 }
 
 }  // namespace order_posting_test

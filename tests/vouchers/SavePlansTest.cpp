@@ -246,6 +246,10 @@ Orders::OrderDraft order(int number)
         r[kQty] = "1";
         r[kBasicAmt] = Format2(taxable);
         r[kTaxableAmt] = PlainNumber(taxable);
+        // The line's rates beside its tax: the save works the tax out again
+        // from them and refuses a bill they would change.
+        r[kTaxPct] = r[kIGSTPct] = "5";
+        r[kSGSTPct] = r[kCGSTPct] = "2.5";
         r[kSGSTAmt] = r[kCGSTAmt] = Format2(taxable * 0.025);
         r[kTax] = Format2(taxable * 0.05);
         r[kAmount] = Format2(taxable * 1.05);
