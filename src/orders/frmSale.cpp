@@ -1062,14 +1062,10 @@ void frmSale::lineChanged(void (*rule)(Orders::OrderDraft &, const Db *))
 
 void frmSale::TakePartyAndSeries()
 {
-    gather();
-    try {
-        Orders::ReadPartyAndSeries(m_draft, gCompanyDb);
-    } catch (const std::exception &ex) {
-        ShowError(ex);
-    }
-    publishParty();
-    show();
+    lineChanged([](Orders::OrderDraft &d, const Db *db) {
+        if (db)
+            Orders::ReadPartyAndSeries(d, *db);
+    });
 }
 
 void frmSale::publishParty()
