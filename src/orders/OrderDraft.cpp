@@ -154,10 +154,8 @@ bool SeriesTakesTypedTax(const QString &taxationType)
 
 void CalculateTax(OrderDraft &d, const Db *db)
 {
-    if (db) {
-        GetSaleTypeID(d, *db);
-        GETAccountID(d, *db);
-    }
+    if (db)
+        ReadPartyAndSeries(d, *db);
     LineEntry &e = d.entry;
     e.addTaxAmt.clear();  // an order line carries no additional tax
     const double taxable = Num(e.taxableAmt);
