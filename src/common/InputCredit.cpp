@@ -42,6 +42,13 @@ bool TaxIsCost(const QString &kind, const QString &inputTaxCredit, const QString
     return PurchaseSideKind(kind) && !Counts(kind, inputTaxCredit, taxationType);
 }
 
+QString PaysReverseChargeSql(const QString &vat)
+{
+    const QString p = vat.isEmpty() ? QString() : vat + QLatin1Char('.');
+    return QStringLiteral("(%1TaxationType = 'Unregistered Dealer' AND %1TransactionType IN ('Purchase', 'Exp. Voucher'))")
+        .arg(p);
+}
+
 QString PartySql(const QString &vat)
 {
     const QString p = vat.isEmpty() ? QString() : vat + QLatin1Char('.');

@@ -43,6 +43,9 @@ QString PartySql(const QString &vat = QString());
 // rows of a party without a GSTIN; every other row, a row without a mark
 // included, is of a registered one.
 QString FromUnregisteredSql(const QString &vat = QString());
+// PaysReverseCharge as an SQL condition over VAT (by its alias, or none):
+// the rows of a purchase or expense voucher the shop pays the tax of itself.
+QString PaysReverseChargeSql(const QString &vat = QString());
 // What a window taking a purchase-side voucher tells the shop when it enters
 // tax on it from a party without a GSTIN that it does not pay under reverse
 // charge: empty when the tax is credit (or there is no tax).

@@ -104,17 +104,6 @@ QStringList creditCells(const QVariant &kind, const QVariant &inputTaxCredit, co
             QStringLiteral("0")};
 }
 
-// Whether a VAT row (of the alias, or none) is of a bill whose tax the shop
-// pays itself under reverse charge (InputCredit::PaysReverseCharge): a
-// purchase or expense voucher under a series of "Unregistered Dealer"
-// taxation, from either window.
-QString selfPaidTax(const QString &vat)
-{
-    const QString p = vat.isEmpty() ? QStringLiteral("VAT.") : vat + QLatin1Char('.');
-    return QStringLiteral("(%1TaxationType = 'Unregistered Dealer' AND %1TransactionType IN ('Purchase', 'Exp. Voucher'))")
-        .arg(p);
-}
-
 // The value of the bill a row belongs to, as the supplier bills it: the
 // bill's total (its charges, taxed or not, included), less the tax the shop
 // pays itself under reverse charge, which is what the bill owes on GST
@@ -126,7 +115,7 @@ QString billValue()
     return QStringLiteral("coalesce(VAT.TotalAmount, 0) - CASE WHEN %1 THEN "
                           "coalesce((SELECT -sum(l.Amount1) FROM Ledger l WHERE l.VoucherID = VAT.VoucherID "
                           "AND +l.AccountID = %2), 0) ELSE 0 END")
-        .arg(selfPaidTax(QString()))
+        .arg(InputCredit::PaysReverseChargeSql(QStringLiteral("VAT")))
         .arg(InputCredit::kReverseChargeTaxAccount);
 }
 
@@ -186,7 +175,7 @@ Result B2bLoad(const Db &db, const Period &period)
                        "coalesce(sum(TaxableAmt), 0), coalesce(sum(IGSTAmount), 0), coalesce(sum(CGSTAmount), 0), "
                        "coalesce(sum(SGSTAmount), 0), coalesce(sum(AdditionalTaxAmount), 0), TransactionType, InputTaxCredit, "
                        "TaxationType, %2, CASE WHEN %3 THEN 1 ELSE 0 END FROM (")
-                .arg(Gstin::OfSql(QStringLiteral("GSTIN")), billValue(), selfPaidTax(QString())) +
+                .arg(Gstin::OfSql(QStringLiteral("GSTIN")), billValue(), InputCredit::PaysReverseChargeSql(QStringLiteral("VAT"))) +
             Gstr3b::InwardTaxRowsSql() + QStringLiteral(") AS VAT WHERE ") + kinds + QStringLiteral(" AND ") + days.condition +
             QStringLiteral(" AND NOT ") + InputCredit::FromUnregisteredSql() + region +
             QStringLiteral(" GROUP BY EntryDate, VoucherID, InputTaxCredit, StateCode, TaxCategory, IGSTPercentage, "
