@@ -445,7 +445,7 @@ private:
         QList<QPointer<QObject>> claimants;
         claimants.swap(m_claimants);
         m_pending = QKeySequence();
-        if (sequenceOf(k) != key)
+        if (key.isEmpty() || sequenceOf(k) != key)
             return false;
         QList<QObject *> live;
         for (const QPointer<QObject> &c : claimants)
